@@ -137,6 +137,10 @@ void HeadlessStep(float days)
 void BM_ToolbarStepAgainstHeadless(benchmark::State& state)
 {
     ToolBarStrip& bar = *Bench().program->frame()->toolBar();
+    // The two listings in front, as a user stepping through a forecast watches them.
+    for (ListWindow* list : {App().nodeListing, App().wells})
+        App().mdiArea->setActiveSubWindow(SubWindowOf(list));
+    QApplication::processEvents();
     double windowed = 0.0;
     double headless = 0.0;
     for (auto _ : state) {

@@ -33,6 +33,28 @@ QPoint ToQPoint(PixelPoint p)
     return {p.x, p.y};
 }
 
+// The box around a line that holds its shading and arrowhead.
+int LinkReach(int lineScale)
+{
+    return static_cast<int>(kArrowMaximumSize + 1.0) * lineScale + std::abs(kFirstGreyShift) * lineScale;
+}
+
+QRect SpanOf(PixelPoint from, PixelPoint to, int reach)
+{
+    return QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)), QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRect ArrowBox(const ArrowHead& a)
+{
+    // Whole pixels around the corners; a pixel more each side covers the truncation.
+    const int left = static_cast<int>(std::min({a.leftX, a.apexX, a.rightX}));
+    const int right = static_cast<int>(std::max({a.leftX, a.apexX, a.rightX}));
+    const int top = static_cast<int>(std::min({a.leftY, a.apexY, a.rightY}));
+    const int bottom = static_cast<int>(std::max({a.leftY, a.apexY, a.rightY}));
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
+}
+
 QLine ShiftedLine(const SceneLink& link, bool steep, int shift)
 {
     const int dx = steep ? shift : 0;
@@ -137,6 +159,10 @@ SceneMetrics DiagramSceneMetrics(const DiagramPaintStyle& style, int labelOffset
     m.transferOffset = (kTransferRadius + 1) * labelOffsetScale;
     m.jumperOffset = (kJumperRadius + 1) * labelOffsetScale;
     m.arrowScale = style.symbolScale;
+    if (!style.exposed.isEmpty()) {
+        const QRect box = style.exposed.boundingRect();
+        m.labelBox = {box.left(), box.top(), box.right(), box.bottom()};
+    }
     return m;
 }
 
@@ -145,7 +171,8 @@ void PaintDiagramLink(QPainter& painter, const SceneLink& link, int lineScale)
     PaintDiagramLinks(painter, &link, 1, lineScale);
 }
 
-void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale)
+void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale,
+                       const QRegion* visible)
 {
     // Each pen draws all its lines at once: the grey shading, then the black lines, then the
     // arrowheads over them.
@@ -153,8 +180,11 @@ void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t co
     std::vector<QLine> grey;
     black.reserve(count);
     grey.reserve(2 * count);
+    const int reach = LinkReach(lineScale);
     for (std::size_t i = 0; i < count; ++i) {
         const SceneLink& link = links[i];
+        if (visible && !visible->intersects(SpanOf(link.from, link.to, reach)))
+            continue;
         if (!link.arrow.drawn) {
             // A plain line (the wells' links drawn past ignored transfers); nothing for length 0.
             if (link.from.x != link.to.x || link.from.y != link.to.y)
@@ -174,7 +204,7 @@ void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t co
     painter.setBrush(DiagramColour::LightGrey);
     for (std::size_t i = 0; i < count; ++i) {
         const ArrowHead& a = links[i].arrow;
-        if (!a.drawn)
+        if (!a.drawn || (visible && !visible->intersects(ArrowBox(a))))
             continue;
         const QPointF head[] = {{a.leftX, a.leftY}, {a.apexX, a.apexY}, {a.rightX, a.rightY}};
         painter.drawConvexPolygon(head, 3);
@@ -189,21 +219,29 @@ void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const Diagr
     if (style.background && !style.background->isNull())
         PaintBackground(painter, *style.background);
 
-    painter.setPen(QPen(DiagramColour::LightGrey, scale));
-    for (const SceneSegment& line : scene.reservoirLines)
-        painter.drawLine(ToQPoint(line.from), ToQPoint(line.to));
-    for (const SceneSymbol& symbol : scene.reservoirs)
-        DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
-
-    PaintDiagramLinks(painter, scene.links.data(), scene.links.size(), scale);
-    PaintDiagramLinks(painter, scene.equipmentLinks.data(), scene.equipmentLinks.size(), scale);
-    // What lies wholly outside the device is not drawn (a zoomed view leaves most items out).
+    // Only what meets the part asked for is drawn: a window mostly covered by others, or zoomed
+    // into a corner of a large network, leaves most items out.
     const QPaintDevice* device = painter.device();
     const QRect bounds = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+    const QRegion area = style.exposed.isEmpty() ? QRegion(bounds) : style.exposed.intersected(bounds);
+    const QRegion* visible = bounds.isNull() ? nullptr : &area;
+    auto shows = [&](const QRect& box) { return !visible || visible->intersects(box); };
+
+    std::vector<QLine> reservoirLines;
+    reservoirLines.reserve(scene.reservoirLines.size());
+    for (const SceneSegment& line : scene.reservoirLines)
+        if (shows(SpanOf(line.from, line.to, scale)))
+            reservoirLines.emplace_back(ToQPoint(line.from), ToQPoint(line.to));
+    painter.setPen(QPen(DiagramColour::LightGrey, scale));
+    painter.drawLines(reservoirLines.data(), static_cast<int>(reservoirLines.size()));
     const int reach = (kSymbolHalfSize + 1) * scale;
-    auto symbolShows = [&](const SceneSymbol& symbol) {
-        return bounds.isNull() || bounds.adjusted(-reach, -reach, reach, reach).contains(ToQPoint(symbol.at));
-    };
+    auto symbolShows = [&](const SceneSymbol& symbol) { return shows(SpanOf(symbol.at, symbol.at, reach)); };
+    for (const SceneSymbol& symbol : scene.reservoirs)
+        if (symbolShows(symbol))
+            DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
+
+    PaintDiagramLinks(painter, scene.links.data(), scene.links.size(), scale, visible);
+    PaintDiagramLinks(painter, scene.equipmentLinks.data(), scene.equipmentLinks.size(), scale, visible);
     for (const SceneSymbol& symbol : scene.symbols)
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
@@ -211,9 +249,7 @@ void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const Diagr
     const QFontMetrics metrics(style.font);
     auto textShows = [&](const SceneText& text) {
         const int width = static_cast<int>(text.text.size()) * (metrics.averageCharWidth() + 1);
-        return bounds.isNull()
-            || (text.at.x < bounds.right() + 1 && text.at.x + width >= 0 && text.at.y < bounds.bottom() + 1
-                && text.at.y + metrics.height() >= 0);
+        return shows(QRect(text.at.x, text.at.y, width, metrics.height()));
     };
     painter.setFont(style.font);
     painter.setPen(DiagramColour::Black);

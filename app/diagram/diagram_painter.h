@@ -4,6 +4,7 @@
 #include "app/diagram/diagram_scene.h"
 
 #include <QFont>
+#include <QRegion>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
@@ -42,6 +43,7 @@ struct DiagramPaintStyle {
     int symbolScale = 1;         // symbols, pens and arrowheads are this many times as large
     const QImage* background = nullptr;  // the project's background picture, when it is drawn
     DiagramLabelGlyphs* glyphs = nullptr;  // when set, the labels are drawn as one run of glyphs
+    QRegion exposed;             // the part a paint event asks for; empty: the whole device
 };
 
 // The metrics the layout needs for a paint style (font heights and widths, label offsets).
@@ -58,4 +60,5 @@ void MeasureDiagramTitleBlock();
 // One link as the diagram draws it: a black line beside two light grey ones, and the arrowhead
 // (black outline, light grey fill) a fifth of the way along.
 void PaintDiagramLink(QPainter& painter, const SceneLink& link, int lineScale);
-void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale);
+void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale,
+                       const QRegion* visible = nullptr);

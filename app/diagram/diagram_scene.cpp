@@ -48,6 +48,21 @@ std::string ReservoirName(int reservoir)
     return IsReservoirInUse(reservoir) ? std::string(FieldText(g_ReservoirBlock->name[reservoir])) : std::string();
 }
 
+// Whether a label anchored at `at` may reach the label box. Labels run right and down from their
+// anchor (a two-pressure line starts a little left of it); no label is wider than this many
+// characters or taller than this many lines.
+constexpr int kLabelReachCharacters = 64;
+constexpr int kLabelReachLines = 8;
+
+bool LabelMayShow(const SceneMetrics& m, PixelPoint at)
+{
+    const SceneBox& box = m.labelBox;
+    if (box.empty())
+        return true;
+    return at.x >= box.left - kLabelReachCharacters * m.charWidth && at.x <= box.right + kTwoPressureShift
+        && at.y >= box.top - kLabelReachLines * m.textHeight && at.y <= box.bottom;
+}
+
 void AddLines(DiagramScene& scene, PixelPoint at, int offset, int pitch, const std::vector<LabelLine>& lines)
 {
     int y = at.y + 1 + offset;
@@ -156,7 +171,7 @@ void AddReservoirs(DiagramScene& scene, const SceneMetrics& m)
     for (int r = 0; r < reservoirs; ++r) {
         const PixelPoint at = ReservoirPixel(r);
         scene.reservoirs.push_back({SymbolReservoir, at});
-        if (Shows(ShowNames))
+        if (Shows(ShowNames) && LabelMayShow(m, at))
             AddLines(scene, at, m.labelOffset, m.textHeight - kLabelLineTighten, {{ReservoirName(r)}});
     }
 }
@@ -173,6 +188,8 @@ void AddPipelineDetails(DiagramScene& scene, int level, int node, const SceneMet
     PixelPoint at = NodePixel(level, node);
     if (b.diagramX[node] > 0.0f)
         at = {static_cast<int>(b.diagramX[node]), static_cast<int>(b.diagramY[node])};
+    if (!LabelMayShow(m, at))
+        return;
     const int x = at.x + m.labelOffset / 2;
     const int pitch = m.textHeight - kPipelineLineTighten;
     scene.texts.push_back({{x, at.y}, FormatText("%7.1f\"", static_cast<double>(pipe.insideDiameter))});
@@ -209,8 +226,11 @@ void AddNodes(DiagramScene& scene, const SceneMetrics& m)
             }
             if (type == NodeTransfer && (g_IgnoreTransfers || g_HideTransferNames))
                 continue;
-            const int offset = type == NodeTransfer ? m.transferOffset : type == NodeJumper ? m.jumperOffset : m.labelOffset;
-            AddLines(scene, at, offset, pitch, NodeLabelLines(level, n));
+            if (LabelMayShow(m, at)) {
+                const int offset =
+                    type == NodeTransfer ? m.transferOffset : type == NodeJumper ? m.jumperOffset : m.labelOffset;
+                AddLines(scene, at, offset, pitch, NodeLabelLines(level, n));
+            }
             if (Shows(ShowPipelineDetails))
                 AddPipelineDetails(scene, level, n, m);
         }
@@ -226,7 +246,8 @@ void AddWells(DiagramScene& scene, const SceneMetrics& m)
         if (g_ShowSymbols)
             scene.symbols.push_back(
                 {g_WellBlock->deliverabilityModel[i] == WellUseStreamData ? SymbolStreamWell : SymbolWell, at});
-        AddLines(scene, at, m.labelOffset, pitch, WellLabelLines(i));
+        if (LabelMayShow(m, at))
+            AddLines(scene, at, m.labelOffset, pitch, WellLabelLines(i));
     }
 }
 

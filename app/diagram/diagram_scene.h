@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+// A box of pixels, edges included; empty when right < left or bottom < top.
+struct SceneBox {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    bool empty() const { return right < left || bottom < top; }
+};
+
 // What the layout needs of the fonts and symbols it is drawn with.
 struct SceneMetrics {
     int textHeight = 14;     // the small font's height in pixels
@@ -16,6 +25,9 @@ struct SceneMetrics {
     int transferOffset = 3;  // the same beside a transfer's small circle
     int jumperOffset = 7;    // and beside a jumper's ring
     double arrowScale = 1.0; // arrowhead sizes are multiplied by it (printing)
+    // Labels are laid out only for items whose text may reach this box (everywhere when it is
+    // empty): a paint of a narrow strip need not format the numbers of thousands of items.
+    SceneBox labelBox;
 };
 
 // The symbols: a node's type code (0..14), or one of these.

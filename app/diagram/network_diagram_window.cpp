@@ -279,6 +279,7 @@ void NetworkDiagramWindow::draw(QPainter& painter)
         style.titleFont = DiagramFont();
     }
     style.glyphs = m_glyphs.get();
+    style.exposed = m_exposed;
     const bool gesture = m_drag != DragIdle;
     if (g_ShowBackground && !gesture)
         style.background = backgroundImage();
@@ -347,10 +348,12 @@ void NetworkDiagramWindow::paintOverlay(QPainter& painter)
     painter.restore();
 }
 
-void NetworkDiagramWindow::paintEvent(QPaintEvent* /*event*/)
+void NetworkDiagramWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    m_exposed = event->region();
     draw(painter);
+    m_exposed = QRegion();
 }
 
 void NetworkDiagramWindow::resizeEvent(QResizeEvent* event)

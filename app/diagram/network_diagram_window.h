@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QRegion>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -157,4 +158,5 @@ private:
     QString m_backgroundPath;
     QImage m_background;
     std::unique_ptr<DiagramLabelGlyphs> m_glyphs;
+    QRegion m_exposed;  // the part the paint event in progress asks for
 };

@@ -99,6 +99,10 @@ PlacedSubWindow::PlacedSubWindow(QWidget* child, const QString& title, bool clos
     setWindowTitle(title);
     child->setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose, closable);
+    // A child that fills its own background is opaque to the painter, so the windows it covers are
+    // not painted again beneath it: the diagram of a large network behind the listings would
+    // otherwise be drawn whole after every step.
+    setAutoFillBackground(true);
     if (closable) {
         setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

@@ -72,6 +72,29 @@ TEST_F(DiagramRenderTest, KeepsAPictureWhenAsked)
     EXPECT_FALSE(image.isNull());
 }
 
+// A paint of part of the window (another window lying over the rest) leaves out what cannot
+// reach that part; what it does draw there must be exactly what a whole paint draws.
+TEST_F(DiagramRenderTest, APaintOfPartOfTheWindowMatchesTheWholePaintThere)
+{
+    g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs | ShowReservoirNames
+        | ShowPipelineDetails | ShowProjectDescription;
+    const QImage whole = render();
+    const QRect parts[] = {
+        {0, kDiagramClientHeight / 2, kDiagramClientWidth, 5},  // a strip between two windows
+        {kDiagramClientWidth / 3, 0, 7, kDiagramClientHeight},
+        {kDiagramClientWidth / 2, kDiagramClientHeight - 160, 200, 120},  // among the wells' labels
+        {20, 20, 300, 200},
+    };
+    for (const QRect& part : parts) {
+        // The window paints just `part`, in the whole picture's own pixels.
+        QImage painted(whole.size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        viewport()->render(&painted, part.topLeft(), QRegion(part));
+        EXPECT_EQ(painted.copy(part), whole.copy(part)) << part.x() << "," << part.y() << " " << part.width() << "x"
+                                                        << part.height();
+    }
+}
+
 TEST_F(DiagramRenderTest, TheArrowheadSitsAFifthOfTheWayFromTheUpstreamEnd)
 {
     const QPoint g1 = At(Node("G1"));
