@@ -126,8 +126,11 @@ void DiagramLabelGlyphs::add(const std::string& text, double x, double baseline)
 {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        m_indexes.push_back(m_glyph[c]);
-        m_positions.emplace_back(x, baseline);
+        // A space marks nothing; the numbers' padding would otherwise be a quarter of the run.
+        if (ch != ' ') {
+            m_indexes.push_back(m_glyph[c]);
+            m_positions.emplace_back(x, baseline);
+        }
         x += m_advance[c];
     }
 }
