@@ -108,16 +108,17 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_ignoreMinimumLift =
         check("Ignore Calculated Minimum Lift Rates (no s.i.)", IgnoreMinimumLift, form.ignoreMinimumLiftRates);
 
+    auto* steps = new QGroupBox("Time steps", this);
+    auto* stepRows = new QVBoxLayout(steps);
     m_timeStep = Named(new QComboBox(this), TimeStep);
     for (const char* text : kTimeStepChoiceTexts)
         m_timeStep->addItem(text);
     m_timeStep->setCurrentIndex(form.timeStepIndex);
+    stepRows->addWidget(m_timeStep);
 
     m_workDir = Named(new QLineEdit(QString::fromStdString(form.workDir), this), WorkDir);
     m_workDir->setMinimumWidth(m_workDir->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 36);
     auto* folderRows = new QVBoxLayout;
-    folderRows->addWidget(m_timeStep);
-    folderRows->addSpacing(6);
     folderRows->addWidget(MakeLabel(this, "Working directory"));
     folderRows->addWidget(m_workDir);
 
@@ -137,6 +138,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(options);
+    right->addWidget(steps);
     right->addStretch(1);
     top->addLayout(left);
     top->addLayout(right);

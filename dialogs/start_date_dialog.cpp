@@ -6,6 +6,7 @@
 #include "dialogs/font_chooser.h"
 #include "model/settings/start_date_form.h"
 #include "model/store/capacities.h"
+#include "platform/qt/file_dialogs.h"
 #include "platform/ui_services.h"
 
 #include <QGridLayout>
@@ -53,9 +54,14 @@ StartDateDialog::StartDateDialog(QWidget* parent) : QDialog(parent)
 
     m_backgroundMap = Named(new QLineEdit(QString::fromStdString(form.backgroundMap), this), BackgroundMap);
     m_backgroundMap->setMaxLength(kMapChars);
+    auto* browse = MakeButton(this, "Browse...", BrowseMap);
+    connect(browse, &QPushButton::clicked, this, &StartDateDialog::browseMap);
+    auto* mapLine = new QHBoxLayout;
+    mapLine->addWidget(m_backgroundMap, 1);
+    mapLine->addWidget(browse);
     auto* mapRow = new QVBoxLayout;
     mapRow->addWidget(MakeLabel(this, "Background Map file (*.bmp)"));
-    mapRow->addWidget(m_backgroundMap);
+    mapRow->addLayout(mapLine);
 
     auto* fonts = MakeButton(this, "Fonts", Fonts);
     connect(fonts, &QPushButton::clicked, this, &StartDateDialog::chooseFont);
@@ -90,6 +96,17 @@ void StartDateDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void StartDateDialog::browseMap()
+{
+    FileDialogRequest request{"Background Map file",
+                              "*.bmp",
+                              {{"Bitmap Files (*.bmp)", "*.bmp"},
+                               {"Pictures (*.png;*.jpg)", "*.png;*.jpg"},
+                               {"All Files (*.*)", "*.*"}}};
+    if (std::optional<std::string> path = ChooseFile(false, std::move(request)))
+        m_backgroundMap->setText(QString::fromStdString(*path));
 }
 
 // The label font replaces the diagram's; the other boxes are left as they were stored.

@@ -14,6 +14,7 @@ enum : int {
     FirstTitle = 1001,  // four boxes, 1001..1004
     BackgroundMap = 1005,
     Fonts = 1006,
+    BrowseMap = 1007,
 };
 }  // namespace StartDateId
 
@@ -27,6 +28,7 @@ public slots:
 
 private:
     void chooseFont();
+    void browseMap();
 
     QLineEdit* m_startDate = nullptr;
     std::array<QLineEdit*, 4> m_titles{};

@@ -16,10 +16,12 @@
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/util/text_utils.h"
+#include "platform/qt/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -302,6 +304,27 @@ TEST_F(SettingsDialogsTest, StartDateRefusalsKeepTheDialogOpenAndStoreNothing)
         EXPECT_EQ(Titles()[0], "Brackwater Field");
         EXPECT_EQ(g_ProjectSaved, 1);
     }
+}
+
+// "Browse..." fills the map box with the chosen file, which OK then loads and stores.
+TEST_F(SettingsDialogsTest, BrowsedBackgroundMapIsLoaded)
+{
+    using namespace StartDateId;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const std::string map = work.path() + "field map.bmp";
+    ASSERT_TRUE(picture.save(QString::fromStdString(map), "BMP"));
+    prompts.fileChoices.push_back(map);
+    withDialog(Cmd::StartDate, "STARTDATE", [&](QDialog& d) {
+        Find<QPushButton>(d, BrowseMap)->click();
+        EXPECT_EQ(Find<QLineEdit>(d, BackgroundMap)->text().toStdString(), map);
+        Ok(d);
+    });
+    EXPECT_EQ(LastFileDialogRequest().title, "Background Map file");
+    EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+    EXPECT_EQ(FieldText(g_ProjectHeader->backgroundBitmap), map);
+    EXPECT_EQ(g_BackgroundMapWidth, 40);
+    EXPECT_EQ(g_BackgroundMapHeight, 30);
 }
 
 TEST_F(SettingsDialogsTest, StartDateCancelChangesNothing)
