@@ -5,6 +5,7 @@
 
 #include "app/diagram/diagram_style.h"
 #include "app/frame/command_table.h"
+#include "app/frame/forecast_runner.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/auto_develop_dialog.h"
 #include "dialogs/dialog_controls.h"
@@ -33,6 +34,13 @@
 #include <functional>
 
 namespace {
+
+int g_solves = 0;
+void CountingSolve()
+{
+    ++g_solves;
+    RunForecast();
+}
 
 class SettingsDialogsTest : public FrameTest {
 protected:
@@ -191,6 +199,22 @@ TEST_F(SettingsDialogsTest, PreferencesCancelChangesNothing)
     EXPECT_EQ(g_StepUnitDays, unit);
     EXPECT_EQ(g_WorkDir, work.path());
     EXPECT_EQ(iniText(), ini);
+}
+
+// New preferences are solved with at once; a cancelled dialog solves nothing.
+TEST_F(SettingsDialogsTest, PreferencesOkSolvesTheOpenProjectAgain)
+{
+    g_solves = 0;
+    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) { Cancel(d); });
+    EXPECT_EQ(g_solves, 0);
+    withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) {
+        Find<QCheckBox>(d, PreferencesId::DontExtrapolate)->setChecked(true);
+        Ok(d);
+    });
+    SetForecastSolver(engine);
+    EXPECT_EQ(g_solves, 1);
+    EXPECT_EQ(g_DontExtrapolate, 1);
 }
 
 // A working folder that takes no files keeps the dialog open, the other settings already stored
