@@ -1,6 +1,7 @@
 #pragma once
 // The diagram's fonts, colours and pens. The small font is the views' fixed-pitch font, Liberation
-// Mono at 12 pixels (metric-compatible with Courier New, so label columns keep their widths).
+// Mono at 12 pixels (metric-compatible with Courier New, so label columns keep their widths),
+// until the user chooses another label font.
 #include <QColor>
 #include <QFont>
 
@@ -18,5 +19,12 @@ inline const QColor White{255, 255, 255};
 inline constexpr int kDiagramFontPixels = 12;
 inline constexpr const char* kDiagramFontFamily = "Liberation Mono";
 
-// The small font of labels and value boxes, and the title box's font, at `pixels` high.
+// The small font of labels and value boxes, and the title box's font, at `pixels` high: the
+// fixed-pitch font, or the label font the user chose scaled alike.
 QFont DiagramFont(int pixels = kDiagramFontPixels);
+
+// The label font as the user last chose it (for the font dialog to start from).
+QFont DiagramLabelFont();
+// The user's choice of label font for the rest of the session; Reset goes back to the default.
+void SetDiagramLabelFont(const QFont& font);
+void ResetDiagramLabelFont();

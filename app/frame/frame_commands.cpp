@@ -14,6 +14,7 @@
 #include "app/toolbar/tool_commands.h"
 #include "app/views/list_window.h"
 #include "dialogs/dialog_openers.h"
+#include "dialogs/settings_openers.h"
 #include "model/settings/ini_settings.h"
 #include "platform/ui_services.h"
 
@@ -131,6 +132,10 @@ void FrameWindow::command(int id)
     case Cmd::InputReport: InputReportCommand(); return;
     case Cmd::UpdatePlot: UpdatePlotCommand(); return;
     case Cmd::Utilities: UtilitiesCommand(); return;
+    case Cmd::StartDate: OpenStartDateDialog(this); return;
+    case Cmd::Preferences: OpenPreferencesDialog(this); return;
+    case Cmd::AutoDevelop: OpenAutoDevelopDialog(this); return;
+    case Cmd::AboutBox: OpenAboutBox(this); return;
     case Cmd::ConvertPrnReport: ConvertPrnCommand(); return;
     default: break;
     }

@@ -223,6 +223,15 @@ std::string_view FieldText(const char* field, std::size_t size)
     return std::string_view(field, strnlen(field, size));
 }
 
+std::string TrimmedText(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
 std::string FormatText(const char* format, ...)
 {
     va_list args;

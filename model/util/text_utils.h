@@ -70,6 +70,8 @@ void CopyName(char* field, std::size_t size, std::string_view text);
 
 // The text of a fixed field of `size` characters, which may lack its terminator.
 std::string_view FieldText(const char* field, std::size_t size);
+// `text` without its leading and trailing blanks and tabs.
+std::string TrimmedText(std::string_view text);
 template <std::size_t Size>
 std::string_view FieldText(const char (&field)[Size])
 {
