@@ -30,28 +30,44 @@ void StorePressureTableRows(int reservoir, int model, const std::vector<EntryRow
     if (!g_ReservoirBlock || !IsReservoirSlot(reservoir))
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = reservoir;
     const bool pz = model == ReservoirUsePzCumTab;
-    float* left = pz ? b.tablePz[reservoir] : b.tablePressure[reservoir];
-    float* cumulative = b.tableCumGas[reservoir];
-    int taken = 0;
+    // The p/z table is built from its pressure and z columns (p/z = p / z): a p/z typed over a row
+    // keeps that row's z and takes the pressure that gives it; a row left as it was keeps all four.
+    struct Row {
+        float left, cumulative, pressure, z;
+    };
+    std::vector<Row> taken;
     const int n = std::min(static_cast<int>(rows.size()), kMaxPressureTableRows);
     for (int row = 0; row < n; ++row) {
         if (IsBlankCell(rows[row].second))
             continue;
         const float value = BoxNumber(rows[row].first);
-        left[taken] = value == 0.0f ? kZeroPressure : value;
-        cumulative[taken] = BoxNumber(rows[row].second);
-        ++taken;
+        Row entry{value == 0.0f ? kZeroPressure : value, BoxNumber(rows[row].second), 0.0f, 0.0f};
+        if (pz) {
+            entry.z = b.tableZ[r][row];
+            entry.pressure = entry.left == b.tablePz[r][row] ? b.tablePressure[r][row]
+                                                             : entry.left * (entry.z > 0.0f ? entry.z : 1.0f);
+        }
+        taken.push_back(entry);
     }
-    if (taken == 0) {
-        left[0] = kZeroPressure;
-        cumulative[0] = 0.0f;
+    const bool thin = static_cast<int>(taken.size()) < kFewestTableRows;
+    if (taken.empty())
+        taken.push_back({kZeroPressure, 0.0f, pz ? kZeroPressure : 0.0f, 0.0f});
+    // Largest first, every column moving with its row.
+    std::stable_sort(taken.begin(), taken.end(), [](const Row& a, const Row& c) { return a.left > c.left; });
+    const int count = static_cast<int>(taken.size());
+    for (int row = 0; row < count; ++row) {
+        (pz ? b.tablePz : b.tablePressure)[r][row] = taken[row].left;
+        b.tableCumGas[r][row] = taken[row].cumulative;
+        if (pz) {
+            b.tablePressure[r][row] = taken[row].pressure;
+            b.tableZ[r][row] = taken[row].z;
+        }
     }
-    b.tableRows[reservoir] = std::max(taken, 1);
-    if (taken < kFewestTableRows)
+    b.tableRows[r] = count;
+    if (thin)
         ShowMessageBox(pz ? kFewPzRows : kFewPressureRows, kWarningCaption, BoxOk);
-    if (taken > 1)
-        SortPointsDescending(left, cumulative, taken);
 }
 
 void StoreYieldEntry(int reservoir, const YieldEntry& entry)

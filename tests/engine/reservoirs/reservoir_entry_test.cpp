@@ -202,4 +202,34 @@ TEST_F(ReservoirEntryTest, SubDialogTableRows)
     EXPECT_EQ(first[2], 14500.0f);
 }
 
+// The p/z table is built from its pressure and z columns: rows left as they were keep both, and a
+// p/z typed over a row keeps the row's z and takes the pressure that gives that p/z, so the table
+// the forecast builds holds what was typed.
+TEST_F(ReservoirEntryTest, PzRowsKeepTheirPressureAndZ)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const float pz[] = {3350.0f, 2900.0f, 2300.0f};
+    const float gp[] = {0.0f, 20000.0f, 45000.0f};
+    const float p[] = {2900.0f, 2550.0f, 2060.0f};
+    const float z[] = {0.8657f, 0.8793f, 0.8956f};
+    for (int row = 0; row < 3; ++row) {
+        b.tablePz[0][row] = pz[row];
+        b.tableCumGas[0][row] = gp[row];
+        b.tablePressure[0][row] = p[row];
+        b.tableZ[0][row] = z[row];
+    }
+    b.tableRows[0] = 3;
+    StorePressureTableRows(0, ReservoirUsePzCumTab, {{"3350", "0"}, {"1800", "20000"}, {"2300", "45000"}});
+    // 1800 now sorts last, with its own Gp, z and the pressure 1800 x z.
+    const float pressures[] = {2900.0f, 2060.0f, 1800.0f * 0.8793f};
+    const float zs[] = {0.8657f, 0.8956f, 0.8793f};
+    const float cumulatives[] = {0.0f, 45000.0f, 20000.0f};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(b.tablePressure[0][row], pressures[row]) << row;
+        EXPECT_EQ(b.tableZ[0][row], zs[row]) << row;
+        EXPECT_EQ(b.tableCumGas[0][row], cumulatives[row]) << row;
+    }
+    EXPECT_EQ(b.tablePz[0][2], 1800.0f);
+}
+
 }  // namespace
