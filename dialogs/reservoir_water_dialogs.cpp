@@ -78,6 +78,17 @@ float Value(const NumberBox* box)
     return static_cast<float>(box->value());
 }
 
+// The record keeps the Kim-Bishnoi constants and the decline as doubles: a typed number is read
+// at that precision.
+double DoubleValue(const NumberBox* box)
+{
+    if (!box->edited())
+        return box->value();
+    bool ok = false;
+    const double typed = box->text().trimmed().toDouble(&ok);
+    return ok ? typed : box->value();
+}
+
 }  // namespace
 
 // ---- "Water Influx" ----------------------------------------------------------------------------------
@@ -213,9 +224,9 @@ void HydrateDialog::accept()
     h.netThickness = Value(m_values[Thickness]);
     h.formationWidth = Value(m_values[Width]);
     h.porosity = Value(m_values[PorosityValue]);
-    h.timeConstant = m_values[Time]->value();
-    h.dissociationConstant = m_values[Dissociation]->value();
-    h.pressureDecline = m_values[Decline]->value();
+    h.timeConstant = DoubleValue(m_values[Time]);
+    h.dissociationConstant = DoubleValue(m_values[Dissociation]);
+    h.pressureDecline = DoubleValue(m_values[Decline]);
     h.rowCount = StoreTableRows(m_table->entryRows(), kMaxDepthTableRows, h.depth, h.area);
     QDialog::accept();
 }
