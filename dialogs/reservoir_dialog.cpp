@@ -37,6 +37,7 @@ using namespace ReservoirDialogId;
 
 constexpr const char* kCaption = "Reservoir Data";
 constexpr const char* kNotApplicable = "N/A";
+constexpr const char* kNoDeliverabilityTable = "No deliverability table for this reservoir";
 constexpr float kPercent = 100.0f;
 constexpr float kGravityQuestionLimit = 1.1f;
 constexpr int kTableRowsShown = 10;
@@ -170,7 +171,6 @@ void ReservoirDialog::build()
     m_plot = new CurvePlot(this, Plot);
     m_plot->setAccessibleName("Reservoir Performance");
     m_plot->setAxisTitles("Cumulative Prod MM", "Reservoir P/z psig");
-    m_plot->setKeysShown(false);
     m_plot->setMinimumSize(420, 340);
     m_coalNote = new QLabel(m_plot);
     m_coalNote->setFrameShape(QFrame::Box);
@@ -318,8 +318,10 @@ QWidget* ReservoirDialog::buildButtonColumn()
     auto* wgr = MakeButton(column, "WGR data", WgrData);
     auto* hydrates = MakeButton(column, "Hydrates", Hydrates);
     auto* deleteButton = MakeButton(column, "Delete Reservoir", ReservoirDialogId::DeleteReservoir);
-    for (QPushButton* b : {composition, ipr, influx, m_deliverability, wgr, hydrates})
+    for (QPushButton* b : {composition, ipr, influx, m_deliverability, wgr, hydrates}) {
+        b->setMinimumWidth(b->sizeHint().width());
         layout->addWidget(b);
+    }
     layout->addStretch(1);
     layout->addWidget(deleteButton);
     connect(composition, &QPushButton::clicked, this, &ReservoirDialog::compositionClicked);
@@ -402,14 +404,15 @@ void ReservoirDialog::fillModel(int model)
     m_deliverability->setEnabled(model == ReservoirResDeliv);
 
     const bool pz = model == ReservoirUsePzCumTab;
-    if (table)
-        m_tableKind->setCurrentIndex(pz ? kTableKindPz : kTableKindPressure);
+    m_tableKind->setCurrentIndex(pz ? kTableKindPz : kTableKindPressure);
     m_tableKind->setEnabled(table);
     m_table->setHeading(0, pz ? "P/z" : "Prs");
     m_table->clear();
     // Every row the table holds is shown (the grid scrolls), so reading it back keeps them all.
+    // Under the deliverability model the pressure table plays no part and shows nothing.
     const float* left = pz ? b.tablePz[r] : b.tablePressure[r];
-    for (int row = 0; row < RowCount(b.tableRows[r], kMaxPressureTableRows); ++row) {
+    const int rows = model == ReservoirResDeliv ? 0 : RowCount(b.tableRows[r], kMaxPressureTableRows);
+    for (int row = 0; row < rows; ++row) {
         m_table->box(0, row)->showValue(left[row], kTableLeftFormat);
         m_table->box(1, row)->showValue(b.tableCumGas[r][row], kTableCumFormat);
     }
@@ -537,16 +540,36 @@ void ReservoirDialog::updatePlot()
     const int r = g_CurrentReservoir;
     std::vector<PlotCurve> curves;
     const ReservoirBlock& b = *g_ReservoirBlock;
-    PlotCurve curve;
-    float yMax = 0.0f;
-    for (int row = 0; row < RowCount(b.tableRows[r], kMaxPressureTableRows); ++row) {
-        curve.points.emplace_back(b.tableCumGas[r][row], b.tablePz[r][row]);
-        yMax = std::max(yMax, b.tablePz[r][row]);
+    if (b.model[r] == ReservoirResDeliv) {
+        // The reservoir's performance is its deliverability table: rate against gas produced, one
+        // curve per flowing tubing pressure.
+        const ResDeliverabilityRecord& d = b.deliverability[r];
+        for (int c = 0; c < std::clamp(static_cast<int>(d.curveCount), 0, kMaxDeliverabilityCurves); ++c) {
+            PlotCurve curve;
+            curve.key = d.key[c];
+            for (int row = 0; row < RowCount(d.pointCount[c], kMaxCurvePoints); ++row)
+                curve.points.emplace_back(d.cumulative[0][row], d.rate[c][row]);
+            if (!curve.points.empty())
+                curves.push_back(std::move(curve));
+        }
+        m_plot->setEmptyText(kNoDeliverabilityTable);
+        m_plot->setAxisTitles("Cumulative Prod MM", "Gas Rate MM/d");
+        m_plot->setKeysShown(true);
+        m_plot->setCurves(std::move(curves), -1);
+    } else {
+        PlotCurve curve;
+        float yMax = 0.0f;
+        for (int row = 0; row < RowCount(b.tableRows[r], kMaxPressureTableRows); ++row) {
+            curve.points.emplace_back(b.tableCumGas[r][row], b.tablePz[r][row]);
+            yMax = std::max(yMax, b.tablePz[r][row]);
+        }
+        if (!curve.points.empty())
+            curves.push_back(std::move(curve));
+        m_plot->setEmptyText("");
+        m_plot->setAxisTitles("Cumulative Prod MM", PzAxisTitle(yMax));
+        m_plot->setKeysShown(false);
+        m_plot->setCurves(std::move(curves), 0);
     }
-    if (!curve.points.empty())
-        curves.push_back(std::move(curve));
-    m_plot->setAxisTitles("Cumulative Prod MM", PzAxisTitle(yMax));
-    m_plot->setCurves(std::move(curves), 0);
 
     const bool coal = b.iprKind[r] == 2;
     if (coal) {

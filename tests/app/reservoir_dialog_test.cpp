@@ -369,6 +369,22 @@ TEST_F(ReservoirDialogTest, WellsListAndPlot)
     dialog->reject();
 }
 
+// Under the deliverability model the plot shows the reservoir's deliverability curves (rate
+// against gas produced, one per tubing pressure) and the grid shows no pressure table, which that
+// model does not use.
+TEST_F(ReservoirDialogTest, DeliverabilityModelPlotsItsTable)
+{
+    auto dialog = openAt("DEEP");
+    const CurvePlot* plot = dialog->plot();
+    ASSERT_EQ(plot->curves().size(), 2u);
+    EXPECT_EQ(plot->curves()[0].key, 900.0f);
+    EXPECT_EQ(plot->curves()[1].key, 1500.0f);
+    ASSERT_EQ(plot->curves()[1].points.size(), 4u);
+    EXPECT_EQ(plot->curves()[1].points[3], QPointF(220000.0, 2.0));
+    EXPECT_EQ(Shown(dialog.get(), FirstTableLeft), "");
+    dialog->reject();
+}
+
 // Cancel puts back the whole model after new and copied reservoirs, a deletion, typed fields, a
 // sub-dialog's OK and the re-solves of Apply.
 TEST_F(ReservoirDialogTest, CancelRestoresTheWholeModel)
