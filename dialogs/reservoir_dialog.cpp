@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,6 +110,7 @@ ReservoirDialog::~ReservoirDialog()
 {
     // A box losing its focus as the dialog goes must not reach the panel's handlers.
     m_closed = true;
+    m_plot->removeEventFilter(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
@@ -172,10 +174,11 @@ void ReservoirDialog::build()
     m_plot->setAccessibleName("Reservoir Performance");
     m_plot->setAxisTitles("Cumulative Prod MM", "Reservoir P/z psig");
     m_plot->setMinimumSize(420, 340);
-    m_coalNote = new QLabel(m_plot);
-    m_coalNote->setFrameShape(QFrame::Box);
-    m_coalNote->setStyleSheet("QLabel { background: white; font-family: monospace; padding: 3px; }");
-    m_coalNote->hide();
+    m_note = new QLabel(m_plot);
+    m_note->setFrameShape(QFrame::Box);
+    m_note->setStyleSheet("QLabel { background: white; font-family: monospace; padding: 3px; }");
+    m_note->hide();
+    m_plot->installEventFilter(this);
     auto* plotBox = new QGroupBox("Reservoir Performance", this);
     auto* plotLayout = new QVBoxLayout(plotBox);
     plotLayout->addWidget(m_plot, 1);
@@ -554,7 +557,7 @@ void ReservoirDialog::updatePlot()
         }
         m_plot->setEmptyText(kNoDeliverabilityTable);
         m_plot->setAxisTitles("Cumulative Prod MM", "Gas Rate MM/d");
-        m_plot->setKeysShown(true);
+        m_plot->setKeysShown(false);
         m_plot->setCurves(std::move(curves), -1);
     } else {
         PlotCurve curve;
@@ -571,16 +574,39 @@ void ReservoirDialog::updatePlot()
         m_plot->setCurves(std::move(curves), 0);
     }
 
-    const bool coal = b.iprKind[r] == 2;
-    if (coal) {
-        m_coalNote->setText(ShownText(FormatText(" Coal SG   %8.3f\n Lang Pres %8.1f\n Lang Vol  %8.1f",
-                                                 static_cast<double>(b.spgCoal[r]), static_cast<double>(b.pLang[r]),
-                                                 static_cast<double>(b.vLang[r]))));
-        m_coalNote->adjustSize();
-        const PlotFrame f = m_plot->frame();
-        m_coalNote->move(f.left + f.width - m_coalNote->width() - 10, f.bottom - f.height + 10);
+    // A box in the plot's corner: the coal parameters of a coal-bed reservoir, or the tubing
+    // pressures of the deliverability curves (their keys would fall outside the plot's left edge).
+    QString note;
+    if (b.model[r] == ReservoirResDeliv && !m_plot->curves().empty()) {
+        note = "FTP (psig):";
+        for (const PlotCurve& curve : m_plot->curves())
+            note += ShownText(FormatText(" %.0f", static_cast<double>(curve.key)));
+    } else if (b.iprKind[r] == 2) {
+        note = ShownText(FormatText(" Coal SG   %8.3f\n Lang Pres %8.1f\n Lang Vol  %8.1f",
+                                    static_cast<double>(b.spgCoal[r]), static_cast<double>(b.pLang[r]),
+                                    static_cast<double>(b.vLang[r])));
     }
-    m_coalNote->setVisible(coal);
+    if (!note.isEmpty()) {
+        m_note->setText(note);
+        m_note->adjustSize();
+        placeNote();
+    }
+    m_note->setVisible(!note.isEmpty());
+}
+
+// The note stands in the plot's top right corner, where falling curves leave room.
+void ReservoirDialog::placeNote()
+{
+    constexpr int kNoteInset = 10;
+    const PlotFrame f = m_plot->frame();
+    m_note->move(f.left + f.width - m_note->width() - kNoteInset, f.bottom - f.height + kNoteInset);
+}
+
+bool ReservoirDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_plot && event->type() == QEvent::Resize)
+        placeNote();
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- Apply, OK and Cancel ---------------------------------------------------------------------------

@@ -84,8 +84,12 @@ public slots:
     // Reads the panel, shows it again, re-solves the network and repaints every view.
     void apply();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
+    void placeNote();
     QWidget* buildModelGroup();
     QWidget* buildYieldGroup();
     QWidget* buildButtonColumn();
@@ -151,5 +155,5 @@ private:
     QPushButton* m_deliverability = nullptr;
     QListWidget* m_wells = nullptr;
     CurvePlot* m_plot = nullptr;
-    QLabel* m_coalNote = nullptr;
+    QLabel* m_note = nullptr;
 };

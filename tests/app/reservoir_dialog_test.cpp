@@ -43,6 +43,12 @@ protected:
     static void Ok(QDialog& dialog) { Click(Find<QPushButton>(&dialog, kOkId)); }
     static const ReservoirBlock& B() { return *g_ReservoirBlock; }
     static std::string Name(int r) { return std::string(FieldText(g_ReservoirBlock->name[r])); }
+    // The note shown in the plot's corner, or "" when none shows.
+    static std::string PlotNote(const ReservoirDialog& dialog)
+    {
+        const QLabel* note = dialog.plot()->findChild<QLabel*>();
+        return note && note->isVisible() ? note->text().toStdString() : "";
+    }
 };
 
 struct ModelCase {
@@ -382,6 +388,13 @@ TEST_F(ReservoirDialogTest, DeliverabilityModelPlotsItsTable)
     ASSERT_EQ(plot->curves()[1].points.size(), 4u);
     EXPECT_EQ(plot->curves()[1].points[3], QPointF(220000.0, 2.0));
     EXPECT_EQ(Shown(dialog.get(), FirstTableLeft), "");
+    EXPECT_EQ(PlotNote(*dialog), "FTP (psig): 900 1500");
+    dialog->reject();
+
+    // A coal-bed reservoir's plot carries its coal parameters.
+    dialog = openAt("COAL");
+    EXPECT_EQ(PlotNote(*dialog), " Coal SG      0.570\n Lang Pres    600.0\n Lang Vol     450.0");
+    EXPECT_EQ(dialog->plot()->curves().size(), 1u);
     dialog->reject();
 }
 
