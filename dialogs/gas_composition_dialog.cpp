@@ -65,7 +65,13 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
         componentGrid->addWidget(new QLabel(kComponentBoxes[i].label), i, 0);
         componentGrid->addWidget(box, i, 1);
         m_components.push_back(box);
+        connect(box, &QLineEdit::textChanged, this, &GasCompositionDialog::showTotal);
     }
+    // The total as typed, so the question about a total other than 100 % comes as no surprise.
+    m_total = Named(new QLabel(components), Total);
+    componentGrid->addWidget(new QLabel("Total %"), kGasComponents, 0);
+    componentGrid->addWidget(m_total, kGasComponents, 1);
+    showTotal();
 
     auto* zGroup = new QGroupBox("P versus Z factor Data", this);
     auto* zLayout = new QVBoxLayout(zGroup);
@@ -127,6 +133,14 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
     connect(co2Calc, &QPushButton::clicked, this, &GasCompositionDialog::co2Check);
     for (QLineEdit* z : m_zTable->column(1))
         connect(z, &QLineEdit::textEdited, this, &GasCompositionDialog::zTyped);
+}
+
+void GasCompositionDialog::showTotal()
+{
+    double total = 0.0;
+    for (const NumberBox* box : m_components)
+        total += box->value();
+    m_total->setText(FormattedNumber(total, kComponentFormat));
 }
 
 void GasCompositionDialog::fillZTable()

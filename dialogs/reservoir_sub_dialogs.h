@@ -46,6 +46,7 @@ enum : int {
     Co2Density = 1715,
     Co2Viscosity = 1716,
     Co2Z = 1717,
+    Total = 1718,
     // "Water Influx"
     WiConstant = 1800,
     TrappedGas = 1801,
@@ -124,6 +125,7 @@ public slots:
 
 private:
     void fillZTable();
+    void showTotal();
     void zTyped();
     void calcZ();
     void defineZ(bool checked);
@@ -133,6 +135,7 @@ private:
     int m_reservoir;
     bool m_filling = false;
     std::vector<NumberBox*> m_components;
+    QLabel* m_total = nullptr;
     EntryGrid* m_zTable = nullptr;
     QCheckBox* m_defineZ = nullptr;
     NumberBox* m_co2Temperature = nullptr;

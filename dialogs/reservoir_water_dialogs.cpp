@@ -113,6 +113,7 @@ WaterInfluxDialog::WaterInfluxDialog(int reservoir, QWidget* parent) : QDialog(p
                             {FirstInfluxDepth, FirstInfluxVolume}, kMaxDepthTableRows, kTableRowsShown);
     distributionLayout->addWidget(m_table);
     ShowRows(m_table, w.depth, kDepthFormat, w.volume, kShareFormat, Rows(w.rowCount, kMaxDepthTableRows));
+    constants->setRowStretch(constants->rowCount(), 1);
     auto* body = new QHBoxLayout;
     body->addLayout(constants);
     body->addWidget(distribution);

@@ -199,8 +199,13 @@ TEST_F(ReservoirSubDialogsTest, ImpuritiesGoToTheirOwnComponents)
     const char* percents[] = {"90", "5", "0", "0", "0", "0", "0", "0", "0", "0", "1", "3", "1"};
     for (int i = 0; i < kGasComponents; ++i)
         Type(Box(&dialog, FirstComponent + i), percents[i]);
+    EXPECT_EQ(Find<QLabel>(&dialog, Total)->text(), "100.0000");
+    Type(Box(&dialog, FirstComponent + 1), "4");
+    EXPECT_EQ(Find<QLabel>(&dialog, Total)->text(), "99.0000");
+    ui.queueAnswer(AnswerCancel);  // the total question: leave as typed
     Ok(dialog);
     const float* x = B().composition[r].component;
+    EXPECT_EQ(ui.boxes().size(), 1u);
     EXPECT_FLOAT_EQ(x[ComponentH2S], 0.01f);
     EXPECT_FLOAT_EQ(x[ComponentN2], 0.03f);
     EXPECT_FLOAT_EQ(x[ComponentCO2], 0.01f);
