@@ -204,6 +204,26 @@ TEST_F(ReservoirDialogTest, PzRowsAreSortedAsPairsAndZeroBecomesOne)
     }
 }
 
+// Every row a table holds is shown and read back: a zero pressure inside a loaded table does not
+// cut off the rows after it; it is held as 1.0 and ordered with its own Gp.
+TEST_F(ReservoirDialogTest, ZeroPressureDoesNotCutTheTable)
+{
+    const int r = SelectReservoir("EAST");
+    g_ReservoirBlock->tablePressure[r][2] = 0.0f;
+    ReservoirDialog dialog;
+    dialog.show();
+    EXPECT_EQ(Shown(&dialog, FirstTableLeft + 2), "0");
+    EXPECT_EQ(Shown(&dialog, FirstTableLeft + 4), "1500");
+    Ok(dialog);
+    ASSERT_EQ(B().tableRows[r], 5);
+    const float pressures[] = {4400.0f, 3900.0f, 2500.0f, 1500.0f, 1.0f};
+    const float cumulatives[] = {0.0f, 12000.0f, 52000.0f, 75000.0f, 30000.0f};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(B().tablePressure[r][row], pressures[row]) << row;
+        EXPECT_EQ(B().tableCumGas[r][row], cumulatives[row]) << row;
+    }
+}
+
 struct WarningCase {
     int kind;
     const char* text;

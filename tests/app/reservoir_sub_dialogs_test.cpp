@@ -229,6 +229,23 @@ TEST_F(ReservoirSubDialogsTest, HeavyGasKeepsTheDialogOpen)
     dialog.reject();
 }
 
+// A gas without hydrocarbons cannot be stored: the user is told and the dialog stays open.
+TEST_F(ReservoirSubDialogsTest, NoHydrocarbonsKeepsTheDialogOpen)
+{
+    const int r = SelectReservoir("NORTH");
+    const CompositionRecord before = B().composition[r];
+    GasCompositionDialog dialog(r);
+    dialog.show();
+    for (int i = 0; i < kGasComponents; ++i)
+        Type(Box(&dialog, FirstComponent + i), i == 11 ? "100" : "0");  // all nitrogen
+    Ok(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes(), "Data Validation Error: The hydrocarbon fractions add to zero.\nPlease enter the gas "
+                       "composition again.\n");
+    EXPECT_EQ(std::memcmp(&before, &B().composition[r], sizeof before), 0);
+    dialog.reject();
+}
+
 // "Define z" puts the reservoir on the p/z table with the user's z; a z typed gives p/z = p / z.
 // "Calc Z factors" gives every row the z of the reservoir's gas.
 TEST_F(ReservoirSubDialogsTest, UserAndCalculatedZFactors)
