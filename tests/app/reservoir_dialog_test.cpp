@@ -286,6 +286,23 @@ TEST_F(ReservoirDialogTest, ModelRadiosSwitchTheModel)
     EXPECT_EQ(B().ogipMmcf[r], 170000.0f);
 }
 
+// A name typed into the combo is stored when the box is left (its first blank taken out); a name
+// not typed is left as it is.
+TEST_F(ReservoirDialogTest, TypedNameIsStored)
+{
+    const int r = SelectReservoir("SOUTH");
+    ReservoirDialog dialog;
+    dialog.show();
+    QLineEdit* name = Find<QComboBox>(&dialog, NameCombo)->lineEdit();
+    Type(name, "South Lobe");
+    emit name->editingFinished();
+    EXPECT_EQ(Name(r), "SouthLobe");
+    EXPECT_EQ(Find<QComboBox>(&dialog, NameCombo)->itemText(r), "SouthLobe");
+    Ok(dialog);
+    EXPECT_EQ(Name(r), "SouthLobe");
+    EXPECT_EQ(Name(SelectReservoir("NORTH")), "NORTH");
+}
+
 // "<" and ">" walk without wrapping: greyed at the ends, and a step past an end stays.
 TEST_F(ReservoirDialogTest, StepsDoNotWrap)
 {
