@@ -135,6 +135,12 @@ void CurvePlot::setAxisTitles(const QString& x, const QString& y)
     update();
 }
 
+void CurvePlot::setKeysShown(bool shown)
+{
+    m_keysShown = shown;
+    update();
+}
+
 PlotFrame CurvePlot::frame() const
 {
     PlotFrame f;
@@ -313,6 +319,8 @@ void CurvePlot::drawCurves(QPainter& painter) const
                                  kPointSquare);
         // The key goes beside the curve's first point, where the curves stand furthest apart (at
         // their low-rate ends they often run together).
+        if (!m_keysShown)
+            return;
         const QString key = ShownText(FormatText("%-.0f", static_cast<double>(curve.key)));
         const QPoint first = line.front();
         painter.drawText(first.x() - painter.fontMetrics().horizontalAdvance(key) - 4, first.y() - 4, key);

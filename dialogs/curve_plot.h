@@ -65,6 +65,8 @@ public:
     int selectedCurve() const { return m_selected; }
     void setEmptyText(const QString& text);
     void setAxisTitles(const QString& x, const QString& y);
+    // Whether each curve's key is written beside it (a plot of one unkeyed curve writes none).
+    void setKeysShown(bool shown);
 
     // The scaled ranges of the curves shown; false when nothing is scaled (no data, or all of it
     // on one x or one y value).
@@ -112,6 +114,7 @@ private:
     std::vector<PlotCurve> m_curves;
     int m_selected = -1;
     QString m_emptyText;
+    bool m_keysShown = true;
     QString m_xTitle;
     QString m_yTitle;
     PlotRanges m_ranges;

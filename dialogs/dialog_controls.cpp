@@ -2,6 +2,7 @@
 
 #include "model/edit/entry_checks.h"
 #include "model/util/number_format.h"
+#include "model/util/text_utils.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -40,6 +41,15 @@ NumberBox::NumberBox(QWidget* parent, int id, int widthChars) : QLineEdit(parent
 void NumberBox::showValue(double value, double spec)
 {
     m_shown = FormattedNumber(value, spec);
+    m_value = value;
+    m_hasValue = true;
+    setText(m_shown);
+    setCursorPosition(0);
+}
+
+void NumberBox::showGeneral(double value)
+{
+    m_shown = ShownText(FormatText("%g", value));
     m_value = value;
     m_hasValue = true;
     setText(m_shown);

@@ -43,6 +43,8 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(QWidget* parent, int id, int widthChars = 9);
     void showValue(double value, double spec);
+    // The value as "%g" writes it (six significant digits), read back exactly when left as shown.
+    void showGeneral(double value);
     // A text instead of a value ("N/A", "Reset", nothing); it reads back as a typed text would.
     void showText(const QString& text);
     double value() const;

@@ -4,6 +4,7 @@
 #include "app/views/grid_list_window.h"
 #include "app/views/solve_guard.h"
 #include "dialogs/node_dialog.h"
+#include "dialogs/reservoir_dialog.h"
 
 #include <QApplication>
 
@@ -29,6 +30,29 @@ int OpenNodeDialogAtCursor(QWidget* parent)
     int result = QDialog::Rejected;
     if (listing->selectCursorItem())
         result = OpenNodeDialog(parent);
+    if (focus)
+        focus->setFocus();
+    return result;
+}
+
+int OpenReservoirDialog(QWidget* parent)
+{
+    int result = QDialog::Rejected;
+    {
+        ReservoirDialog dialog(parent);
+        result = dialog.exec();
+    }
+    ResolveAndRefresh();
+    g_ProjectLoaded = 1;
+    return result;
+}
+
+int OpenReservoirDialogFromList(QWidget* parent)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (App().reservoirs)
+        App().reservoirs->setFocus();
+    const int result = OpenReservoirDialog(parent);
     if (focus)
         focus->setFocus();
     return result;

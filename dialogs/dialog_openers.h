@@ -11,3 +11,11 @@ int OpenNodeDialog(QWidget* parent);
 // The node dialog on the node at the Network Listing's cell cursor (command 1002): nothing when
 // the cursor stands on no node.
 int OpenNodeDialogAtCursor(QWidget* parent);
+
+// "Reservoir Data" on the current reservoir (the first when it is out of range). Returns the
+// dialog's result.
+int OpenReservoirDialog(QWidget* parent);
+
+// The reservoir dialog from the Reservoirs window (command 1003): that window takes the focus, the
+// dialog opens on the reservoir last picked there, and the focus goes back.
+int OpenReservoirDialogFromList(QWidget* parent);

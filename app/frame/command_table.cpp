@@ -127,7 +127,7 @@ const std::vector<int>& PendingCommandIds()
     using namespace Cmd;
     static const std::vector<int> ids = {
         // Data dialogs and their openers
-        OpenWellDialog, OpenReservoirDialog, EditWell, EditReservoir,
+        OpenWellDialog, EditWell,
         // The report and graph set-up dialogs
         OutputReports, PlotResults,
     };

@@ -7,11 +7,11 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr const char* kWarningCaption = "Korvane Warning";
-constexpr int kPressureGridRows = 10;
 constexpr int kFewestTableRows = 3;
 constexpr float kZeroPressure = 1.0f;  // a table pressure of 0 is stored as 1.0
 constexpr float kPercent = 100.0f;
@@ -30,28 +30,44 @@ void StorePressureTableRows(int reservoir, int model, const std::vector<EntryRow
     if (!g_ReservoirBlock || !IsReservoirSlot(reservoir))
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = reservoir;
     const bool pz = model == ReservoirUsePzCumTab;
-    float* left = pz ? b.tablePz[reservoir] : b.tablePressure[reservoir];
-    float* cumulative = b.tableCumGas[reservoir];
-    int taken = 0;
-    const int n = std::min(static_cast<int>(rows.size()), kPressureGridRows);
+    // The p/z table is built from its pressure and z columns (p/z = p / z): a p/z typed over a row
+    // keeps that row's z and takes the pressure that gives it; a row left as it was keeps all four.
+    struct Row {
+        float left, cumulative, pressure, z;
+    };
+    std::vector<Row> taken;
+    const int n = std::min(static_cast<int>(rows.size()), kMaxPressureTableRows);
     for (int row = 0; row < n; ++row) {
         if (IsBlankCell(rows[row].second))
             continue;
         const float value = BoxNumber(rows[row].first);
-        left[taken] = value == 0.0f ? kZeroPressure : value;
-        cumulative[taken] = BoxNumber(rows[row].second);
-        ++taken;
+        Row entry{value == 0.0f ? kZeroPressure : value, BoxNumber(rows[row].second), 0.0f, 0.0f};
+        if (pz) {
+            entry.z = b.tableZ[r][row];
+            entry.pressure = entry.left == b.tablePz[r][row] ? b.tablePressure[r][row]
+                                                             : entry.left * (entry.z > 0.0f ? entry.z : 1.0f);
+        }
+        taken.push_back(entry);
     }
-    if (taken == 0) {
-        left[0] = kZeroPressure;
-        cumulative[0] = 0.0f;
+    const bool thin = static_cast<int>(taken.size()) < kFewestTableRows;
+    if (taken.empty())
+        taken.push_back({kZeroPressure, 0.0f, pz ? kZeroPressure : 0.0f, 0.0f});
+    // Largest first, every column moving with its row.
+    std::stable_sort(taken.begin(), taken.end(), [](const Row& a, const Row& c) { return a.left > c.left; });
+    const int count = static_cast<int>(taken.size());
+    for (int row = 0; row < count; ++row) {
+        (pz ? b.tablePz : b.tablePressure)[r][row] = taken[row].left;
+        b.tableCumGas[r][row] = taken[row].cumulative;
+        if (pz) {
+            b.tablePressure[r][row] = taken[row].pressure;
+            b.tableZ[r][row] = taken[row].z;
+        }
     }
-    b.tableRows[reservoir] = std::max(taken, 1);
-    if (taken < kFewestTableRows)
+    b.tableRows[r] = count;
+    if (thin)
         ShowMessageBox(pz ? kFewPzRows : kFewPressureRows, kWarningCaption, BoxOk);
-    if (taken > 1)
-        SortPointsDescending(left, cumulative, taken);
 }
 
 void StoreYieldEntry(int reservoir, const YieldEntry& entry)
@@ -105,6 +121,30 @@ int AddReservoir()
     return reservoir;
 }
 
+void CopyReservoirRecords(int from, int to)
+{
+    if (!g_ReservoirBlock || !IsReservoirSlot(from) || !IsReservoirSlot(to) || from == to)
+        return;
+    ReservoirBlock& b = *g_ReservoirBlock;
+    b.ipr[to] = b.ipr[from];
+    b.iprKind[to] = b.iprKind[from];
+    b.spgCoal[to] = b.spgCoal[from];
+    b.pLang[to] = b.pLang[from];
+    b.vLang[to] = b.vLang[from];
+    b.composition[to] = b.composition[from];
+    b.compositionValue[to] = b.compositionValue[from];
+    b.waterInflux[to] = b.waterInflux[from];
+    b.wiConPot[to] = b.wiConPot[from];
+    b.deliverability[to] = b.deliverability[from];
+    b.hydrate[to] = b.hydrate[from];
+    b.hydrateValue[to] = b.hydrateValue[from];
+    std::copy(std::begin(b.wgrRecovery[from]), std::end(b.wgrRecovery[from]), b.wgrRecovery[to]);
+    std::copy(std::begin(b.wgrRatio[from]), std::end(b.wgrRatio[from]), b.wgrRatio[to]);
+    b.wgrRows[to] = b.wgrRows[from];
+    std::copy(std::begin(b.tableZ[from]), std::end(b.tableZ[from]), b.tableZ[to]);
+    b.zFromTable[to] = b.zFromTable[from];
+}
+
 std::string DuplicateReservoirName(std::string_view shown)
 {
     constexpr std::string_view kSuffix = "cpy";
@@ -125,4 +165,63 @@ bool CheckHydrateEntry(int reservoir, float formationWidth)
     ShowMessageBox("Width, GIP and KimBishnoiTerm1 cannot be zero, please fix or cancel", "Data Validation Error",
                    BoxOk);
     return false;
+}
+
+void StoreReservoirName(int reservoir, std::string_view typed)
+{
+    if (!g_ReservoirBlock || !IsReservoirSlot(reservoir) || IsBlankCell(typed))
+        return;
+    constexpr std::size_t kTypedNameLength = kNameLength;
+    std::string name(typed.substr(0, kTypedNameLength));
+    if (const std::size_t blank = name.find(' '); blank != std::string::npos)
+        name.erase(blank, 1);
+    name.resize(std::min<std::size_t>(name.size(), kNameLength - 1));
+    char* stored = g_ReservoirBlock->name[reservoir];
+    std::memset(stored, 0, kNameLength);
+    std::memcpy(stored, name.data(), name.size());
+}
+
+float DeliverabilityTableGas(int reservoir)
+{
+    if (!g_ReservoirBlock || !IsReservoirSlot(reservoir))
+        return 0.0f;
+    const ReservoirBlock& b = *g_ReservoirBlock;
+    const ResDeliverabilityRecord& d = b.deliverability[reservoir];
+    const int rows = d.curveCount > 0 ? std::clamp(static_cast<int>(d.pointCount[0]), 0, kMaxCurvePoints) : 0;
+    return rows > 0 ? d.cumulative[0][rows - 1] : b.ogipMmcf[reservoir];
+}
+
+std::vector<int> WellsCompletedIn(int reservoir)
+{
+    std::vector<int> wells;
+    if (!g_WellBlock || !IsReservoirSlot(reservoir))
+        return wells;
+    const WellBlock& w = *g_WellBlock;
+    for (int well = 0; well < std::clamp(g_WellCount, 0, kMaxWells); ++well) {
+        bool completed = w.firstReservoir[well] == reservoir;
+        for (int zone = 1; zone < kMaxWellZones && !completed; ++zone) {
+            const int r = w.completion[well].zone[zone];
+            if (r < 0)
+                break;
+            completed = r == reservoir;
+        }
+        if (completed)
+            wells.push_back(well);
+    }
+    return wells;
+}
+
+int StoreTableRows(const std::vector<EntryRow>& rows, int capacity, float* first, float* second)
+{
+    int taken = 0;
+    for (const EntryRow& row : rows) {
+        if (taken >= capacity)
+            break;
+        if (IsBlankCell(row.first))
+            continue;
+        first[taken] = BoxNumber(row.first);
+        second[taken] = BoxNumber(row.second);
+        ++taken;
+    }
+    return taken;
 }

@@ -9,7 +9,8 @@
 
 // The pressure table of the table models, from the grid's rows (left cell, "Gp (MM)"): under
 // USEPCUMTAB (3) the left cell is the pressure, under USEPZCUMTAB (5) p/z. Every row whose Gp cell
-// is not blank is taken in order, a left value of 0 as 1.0 (at least one row is held). Fewer than 3
+// is not blank is taken in order, up to the table's 25 rows, a left value of 0 as 1.0 (at least one
+// row is held). Fewer than 3
 // rows are stored with a warning that the performance will be a straight line. The rows are then
 // ordered by their left value, largest first, each keeping its own Gp.
 void StorePressureTableRows(int reservoir, int model, const std::vector<EntryRow>& rows);
@@ -31,6 +32,9 @@ void StoreYieldEntry(int reservoir, const YieldEntry& entry);
 // "New": one more reservoir with the reservoir defaults; refused with a message at 200 reservoirs.
 // Returns the new reservoir's index, or -1.
 int AddReservoir();
+// What "Dupl" copies beside the panel: the reservoir's data records (IPR and coal, composition,
+// water influx, deliverability, hydrate, water production), so the copy is a whole reservoir.
+void CopyReservoirRecords(int from, int to);
 // The name "Dupl" gives the copy: the shown name followed by "cpy" (the name cut so that both fit).
 std::string DuplicateReservoirName(std::string_view shown);
 
@@ -42,3 +46,19 @@ int IprKindForCoal(float coalGravity);
 // please fix or cancel" (caption "Data Validation Error") when the formation width times the
 // reservoir's gas in place is 0.
 bool CheckHydrateEntry(int reservoir, float formationWidth);
+
+// The name typed for a reservoir: at most 32 characters read, the first blank taken out, cut to
+// what a name holds. A blank name leaves the name as it was.
+void StoreReservoirName(int reservoir, std::string_view typed);
+
+// The gas in place of a reservoir on its own deliverability table: the cumulative gas at the
+// table's last row, or the gas in place as it stands when the table has no rows.
+float DeliverabilityTableGas(int reservoir);
+
+// The wells that produce from a reservoir: every well whose first reservoir it is, and every well
+// that has it in a further connection of its completion; in well order, each once.
+std::vector<int> WellsCompletedIn(int reservoir);
+
+// A two-column table of a sub-dialog: the rows whose first cell is not blank, in order, at most
+// `capacity`, into `first` and `second`. Returns the count taken.
+int StoreTableRows(const std::vector<EntryRow>& rows, int capacity, float* first, float* second);

@@ -36,6 +36,10 @@ void StoreResDeliverabilityGrid(int reservoir, const DeliverabilityGrid& grid)
     int rows = 0;
     while (rows < kMaxCurvePoints && !IsBlankCell(grid.cumulative[rows]))
         ++rows;
+    // A table without rows is no table: the record stays out of use, so the reservoir's wells keep
+    // their own deliverability.
+    if (rows == 0)
+        return;
     int columns = 1;
     while (columns < kMaxDeliverabilityCurves && !IsBlankCell(grid.columnPressure[columns]))
         ++columns;

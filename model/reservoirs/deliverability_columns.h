@@ -20,5 +20,6 @@ struct DeliverabilityGrid {
 // The dialog's OK: the first column's pressure; the rows up to the first blank cumulative cell give
 // the cumulatives and the first column's rates; each further column whose pressure cell is not
 // blank gives its pressure and its rates for those rows, and the first blank pressure ends the
-// columns. Then the columns are put in order.
+// columns. Then the columns are put in order. A grid without a cumulative row clears the record
+// (out of use).
 void StoreResDeliverabilityGrid(int reservoir, const DeliverabilityGrid& grid);

@@ -87,4 +87,17 @@ TEST_F(DeliverabilityColumnsTest, GridStoresTheFullTable)
     EXPECT_EQ(Record().pointCount[2], 4);
 }
 
+// OK on an empty grid leaves the record out of use: a record in use would take the reservoir's
+// wells off their own deliverability models.
+TEST_F(DeliverabilityColumnsTest, EmptyGridLeavesTheRecordOutOfUse)
+{
+    Record().curveCount = 2;
+    Record().pointCount[0] = Record().pointCount[1] = 3;
+    DeliverabilityGrid grid;
+    grid.columnPressure[0] = "500";
+    StoreResDeliverabilityGrid(0, grid);
+    EXPECT_EQ(Record().curveCount, 0);
+    EXPECT_EQ(Record().pointCount[0], 0);
+}
+
 }  // namespace
