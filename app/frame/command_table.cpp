@@ -128,8 +128,6 @@ const std::vector<int>& PendingCommandIds()
     static const std::vector<int> ids = {
         // Data dialogs and their openers
         AboutBox, Preferences, StartDate, AutoDevelop, OpenWellDialog, OpenReservoirDialog, EditWell, EditReservoir,
-        // The report and graph set-up dialogs
-        OutputReports, PlotResults,
     };
     return ids;
 }
