@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -34,6 +35,8 @@ using namespace GraphSetupId;
 
 constexpr const char* kNothingChosenText = "You must select at least one X-axis and\nat least one Y-axis plot item.";
 constexpr const char* kNothingChosenCaption = "Korvane Graph Error";
+constexpr int kDialogMargin = 16;  // pixels from the frame's right edge
+constexpr int kDialogTop = 60;     // pixels below the frame's top: under the menu and toolbar
 
 // The labels of the subject's plot items, as the chart loader names them.
 std::vector<std::string> PlotItemLabels(int subject)
@@ -208,5 +211,13 @@ void GraphSetupDialog::saveData()
 void OpenGraphSetupDialog(QWidget* parent)
 {
     GraphSetupDialog dialog(parent);
+    // The result chart opens at the top left of the window area: the dialog stands at the top
+    // right, so that each graph built can be looked at before the next is set up.
+    if (QWidget* frame = parent ? parent->window() : nullptr) {
+        dialog.adjustSize();
+        const QRect area = frame->geometry();
+        const int left = std::max(area.left(), area.right() - dialog.width() - kDialogMargin);
+        dialog.move(left, area.top() + kDialogTop);
+    }
     dialog.exec();
 }
