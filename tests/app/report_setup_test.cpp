@@ -27,8 +27,11 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -199,6 +202,35 @@ TEST_F(ReportSetupTest, BuildReportWritesTheChosenNodesAndOffersAnotherUntilCanc
     ASSERT_EQ(launcher.launches.size(), 1u);
     EXPECT_EQ(launcher.launches[0].program, "xdg-open");
     EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{work.path() + "yearly.xls"}));
+}
+
+// Fifteen months of the example, every well by year ends: each well's block holds its first row
+// (always written) and the end of the first year, nothing else.
+TEST_F(ReportSetupTest, AYearlyReportOfEveryWellHoldsEachWellsYearEnds)
+{
+    withDialog(Cmd::OutputReports, "Report", [&](QDialog& dialog) {
+        Click(dialog, ReportChoiceId::Yearly);
+        Click(dialog, ReportChoiceId::SelectAll);
+        prompts.fileChoices.push_back(work.path() + "wells.xls");
+        prompts.queueAnswer(AnswerCancel);
+        Click(dialog, ReportSetupId::BuildReport);
+    });
+    ASSERT_EQ(g_ReportItemCount, g_WellCount);
+    std::map<std::string, std::vector<std::string>> dates;
+    std::istringstream report(work.read("wells.xls"));
+    for (std::string line; std::getline(report, line);) {
+        const std::size_t tab = line.find('\t');
+        const bool dated = line.size() > 10 && std::isdigit(static_cast<unsigned char>(line[0])) && line[2] == '/';
+        if (dated && tab != std::string::npos) {
+            const std::size_t nameEnd = line.find('\t', tab + 1);
+            std::string name = line.substr(tab + 1, nameEnd - tab - 1);
+            name.erase(name.find_last_not_of(' ') + 1);
+            dates[name].push_back(line.substr(0, 10));
+        }
+    }
+    ASSERT_EQ(dates.size(), static_cast<std::size_t>(g_WellCount));
+    for (int well = 0; well < g_WellCount; ++well)
+        EXPECT_EQ(dates[WellName(well)], (std::vector<std::string>{"01/01/2025", "12/31/2025"})) << WellName(well);
 }
 
 // Each kind of report shows its own choices and writes its own report.
