@@ -38,20 +38,6 @@ constexpr const char* kNothingChosenCaption = "Korvane Graph Error";
 constexpr int kDialogMargin = 16;  // pixels from the frame's right edge
 constexpr int kDialogTop = 60;     // pixels below the frame's top: under the menu and toolbar
 
-// The labels of the subject's plot items, as the chart loader names them.
-std::vector<std::string> PlotItemLabels(int subject)
-{
-    switch (subject) {
-    case ReportNodes: SetNodePlotItems(); break;
-    case ReportReservoirs: SetReservoirPlotItems(); break;
-    default: SetWellPlotItems(); break;
-    }
-    std::vector<std::string> labels;
-    for (int i = 0; i < g_PlotItemCount; ++i)
-        labels.emplace_back(g_PlotItemLabels[i]);
-    return labels;
-}
-
 } // namespace
 
 bool SavePlotWorkFileAs(const std::string& target)
@@ -136,7 +122,7 @@ GraphSetupDialog::GraphSetupDialog(QWidget* parent) : QDialog(parent)
 
     connect(m_form, &ReportChoiceForm::choiceChanged, this, [this] {
         // A new subject has other plot items; a new level or period keeps them.
-        if (m_plotItems->count() != PlotItemCountOf(readChoice().subject))
+        if (m_form->read({}).subject != m_plotSubject)
             refillPlotItems();
     });
     connect(build, &QPushButton::clicked, this, &GraphSetupDialog::buildGraph);
@@ -161,7 +147,10 @@ GraphSetupDialog::GraphSetupDialog(QWidget* parent) : QDialog(parent)
 void GraphSetupDialog::refillPlotItems()
 {
     m_plotItems->clear();
-    for (const std::string& label : PlotItemLabels(m_form->read({}).subject))
+    // Only the list changes: the labels the result chart names its series with stay those of the
+    // report last written, until a graph of this subject is built.
+    m_plotSubject = m_form->read({}).subject;
+    for (std::string_view label : PlotItemLabelsOf(m_plotSubject))
         m_plotItems->addItem(ShownText(label));
 }
 

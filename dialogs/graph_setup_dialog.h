@@ -43,6 +43,7 @@ private:
     QListWidget* m_plotItems = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_save = nullptr;
+    int m_plotSubject = -1;  // the subject whose plot items the list shows
 };
 
 // Runs the dialog modally on `parent` (the frame's command 201).

@@ -61,12 +61,7 @@ std::vector<std::string> ReportEntityNames(int subject, int level)
 
 int PlotItemCountOf(int subject)
 {
-    switch (subject) {
-    case ReportWells: return kWellPlotItems;
-    case ReportNodes: return kNodePlotItems;
-    case ReportReservoirs: return kReservoirPlotItems;
-    default: return 0;
-    }
+    return static_cast<int>(PlotItemLabelsOf(subject).size());
 }
 
 ReportChoice StoredReportChoice()

@@ -361,6 +361,17 @@ TEST_F(ReportSetupTest, BuildGraphDrawsEveryChosenItemAndPlotItem)
     EXPECT_GT(cumulative.back().y(), cumulative.front().y());
     EXPECT_EQ(chart.yAxis()->titleText(), "Cumulative Gas MM");
     EXPECT_TRUE(work.exists("scratch"));
+
+    // Looking at the nodes' plot items and leaving without a graph changes nothing that
+    // "Update Plot" draws.
+    withDialog(Cmd::PlotResults, "APPLOT", [&](QDialog& dialog) {
+        Click(dialog, ReportChoiceId::Nodes);
+        EXPECT_EQ(Entries(dialog, GraphSetupId::PlotItemList).size(), kNodePlotItems);
+    });
+    command(Cmd::UpdatePlot);
+    ASSERT_EQ(window->chart()->seriesCount(), 4);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(window->chart()->lineSeries(s)->name().toStdString(), names[s]);
 }
 
 TEST_F(ReportSetupTest, TheGraphDialogReopensWithTheChoiceMadeLast)
