@@ -128,8 +128,6 @@ const std::vector<int>& PendingCommandIds()
     static const std::vector<int> ids = {
         // Data dialogs and their openers
         OpenWellDialog, EditWell,
-        // The report and graph set-up dialogs
-        OutputReports, PlotResults,
     };
     return ids;
 }

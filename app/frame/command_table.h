@@ -56,7 +56,7 @@ inline constexpr const char* GraphPrintText = "Print";
 const std::vector<int>& ProjectCommandIds();
 
 // Commands that are in the menus but whose work belongs to parts not yet in the program (the data
-// dialogs, the report and graph set-up dialogs, the network diagram's own commands, the manual).
+// dialogs, the network diagram's own commands, the manual).
 // They stay greyed whatever the project state.
 const std::vector<int>& PendingCommandIds();
 bool IsPendingCommand(int id);

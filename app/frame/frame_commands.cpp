@@ -12,8 +12,11 @@
 #include "app/status/user_input_gate.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_commands.h"
+#include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
 #include "dialogs/dialog_openers.h"
+#include "dialogs/graph_setup_dialog.h"
+#include "dialogs/report_setup_dialog.h"
 #include "dialogs/settings_openers.h"
 #include "model/settings/ini_settings.h"
 #include "platform/ui_services.h"
@@ -133,6 +136,8 @@ void FrameWindow::command(int id)
     case Cmd::SaveReport: SaveReportCommand(); return;
     case Cmd::InputReport: InputReportCommand(); return;
     case Cmd::UpdatePlot: UpdatePlotCommand(); return;
+    case Cmd::OutputReports: OpenReportSetupDialog(this); return;
+    case Cmd::PlotResults: OpenGraphSetupDialog(m_toolBar); return;
     case Cmd::Utilities: UtilitiesCommand(); return;
     case Cmd::StartDate: OpenStartDateDialog(this); return;
     case Cmd::Preferences: OpenPreferencesDialog(this); return;

@@ -17,15 +17,15 @@
 #include "reports/text/report_selection.h"
 #include "reports/text/text_report.h"
 
-void SaveReportCommand()
+bool SaveReportCommand()
 {
     const std::optional<std::string> choice =
         ChooseFile(true, {"Save Korvane Report File", g_ReportPath,
                           {{"Korvane Report (*.xls;*.rpt)", "*.xls;*.rpt"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
-        return;
+        return false;
     g_ReportPath = ForceExtension(*choice, ".rpt");
-    CreateTextReport();
+    return CreateTextReport() == kReportWritten;
 }
 
 void InputReportCommand()
@@ -51,10 +51,9 @@ void InputReportCommand()
         ViewWithTextViewer(g_ReportPath);
 }
 
-void UpdatePlotCommand()
+bool DrawResultGraph()
 {
-    // The report of the current selection goes to the plot work file, always in the full form:
-    // the loader finds each item's rows under its dash row, which the compact form does not have.
+    // The loader finds each item's rows under its dash row, which the compact form does not have.
     const std::string keptPath = g_ReportPath;
     const int keptCompact = g_CompactReport;
     g_ReportPath = PlotWorkFilePath();
@@ -62,12 +61,16 @@ void UpdatePlotCommand()
     const int result = CreateTextReport();
     g_CompactReport = keptCompact;
     g_ReportPath = keptPath;
-    if (result != kReportWritten)
-        return;
-    if (LoadGraphData()) {
-        PlotResults();
+    if (result != kReportWritten || !LoadGraphData())
+        return false;
+    PlotResults();
+    return true;
+}
+
+void UpdatePlotCommand()
+{
+    if (DrawResultGraph())
         ProbeTempFile();
-    }
 }
 
 std::string ConverterFolder()

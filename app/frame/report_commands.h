@@ -4,9 +4,14 @@
 // fixed-column listings (300, 302).
 #include <string>
 
-void SaveReportCommand();
+// Asks where to save the report of the selection and writes it there; true when it was written
+// (false when the file dialog was cancelled, the file could not be made or the user aborted).
+bool SaveReportCommand();
 void InputReportCommand();
 void UpdatePlotCommand();
+// Writes the report of the selection to the plot work file, always in the full form, and draws the
+// result chart from it; the report path and form the user set are kept. True when a chart was drawn.
+bool DrawResultGraph();
 void UtilitiesCommand();
 void ConvertPrnCommand();
 

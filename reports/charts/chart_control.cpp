@@ -257,12 +257,17 @@ void ChartControl::applyYAxis()
     double high = m_yMaximum;
     if (!(high > low))
         high = low + 1.0;  // an empty chart: a unit axis from its minimum
-    m_yAxis->setRange(low, high);
     const AxisScale scale = NiceAxisScale(static_cast<float>(low), static_cast<float>(high));
     const double step = scale.step > 0.0f ? scale.step : (high - low) / 10.0;
-    m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    // The axis lays its ticks out on every change: with the old interval over a new, much wider
+    // range (the maximum set before the minimum, a cumulative after a rate) it would make
+    // hundreds of thousands of ticks. A fixed tick count while the range and interval change
+    // keeps each step cheap.
+    m_yAxis->setTickType(QValueAxis::TicksFixed);
+    m_yAxis->setRange(low, high);
     m_yAxis->setTickAnchor(low);
     m_yAxis->setTickInterval(step);
+    m_yAxis->setTickType(QValueAxis::TicksDynamic);
     m_yAxis->setLabelFormat(QString("%.%1f").arg(DecimalsOf(step)));
     m_yAxis->setGridLineVisible(m_settings.grid);
 }

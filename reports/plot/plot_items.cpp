@@ -52,6 +52,16 @@ bool IsSeparator(char c)
 
 } // namespace
 
+std::vector<std::string_view> PlotItemLabelsOf(int subject)
+{
+    switch (subject) {
+    case 0: return {kWellLabels.begin(), kWellLabels.end()};
+    case 1: return {kNodeLabels.begin(), kNodeLabels.end()};
+    case 2: return {kReservoirLabels.begin(), kReservoirLabels.end()};
+    default: return {};
+    }
+}
+
 void SetWellPlotItems()
 {
     SetLabels(kWellLabels);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kMaxPlotItems = 23;
 inline constexpr int kPlotItemLabelChars = 21;  // 20 characters and the terminator
@@ -25,6 +26,10 @@ extern int g_PlotColumnCount;
 void SetWellPlotItems();
 void SetNodePlotItems();
 void SetReservoirPlotItems();
+
+// The labels of a subject's plot items (0 wells, 1 nodes, 2 reservoirs; none for another value),
+// in list order, leaving g_PlotItemLabels as it is.
+std::vector<std::string_view> PlotItemLabelsOf(int subject);
 
 // The report column (0-based, tab-separated) of plot item `item`.
 constexpr int PlotItemColumn(int item)

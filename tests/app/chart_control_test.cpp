@@ -270,6 +270,25 @@ TEST(ChartControl, APointLetGoWithoutAValueSetGoesBack)
     EXPECT_EQ(chart.drawnPoints(1)[2], QPointF(30, 70));
 }
 
+// A chart of small values redrawn with large ones, the maximum given before the minimum as the
+// result chart gives them: the axis takes the new range with ticks at the new step. Laid out with
+// the old 0.005 step over the new range, the axis would build hundreds of millions of ticks and
+// never finish.
+TEST(ChartControl, AYAxisWidenedAThousandfoldKeepsItsTicksToTheNewStep)
+{
+    ShownChart shown;
+    ChartControl& chart = *shown.chart;
+    chart.setDouble(ChartProperty::YMinimum, 0.0);
+    chart.setDouble(ChartProperty::YMaximum, 0.02);
+    EXPECT_NEAR(chart.yAxis()->tickInterval(), 0.005, 1e-9);
+    chart.setDouble(ChartProperty::YMaximum, 2.0e6);
+    chart.setDouble(ChartProperty::YMinimum, 0.0);
+    shown.layOut();
+    EXPECT_DOUBLE_EQ(chart.yAxis()->max(), 2.0e6);
+    EXPECT_DOUBLE_EQ(chart.yAxis()->tickInterval(), 500000.0);  // 0 to 2e6 in five steps
+    EXPECT_EQ(chart.yAxis()->tickType(), QValueAxis::TicksDynamic);
+}
+
 TEST(ChartPens, PairsAdvanceColourFirstThenStyle)
 {
     struct Case {
