@@ -128,6 +128,13 @@ void CurvePlot::setEmptyText(const QString& text)
     update();
 }
 
+void CurvePlot::setEmptyRanges(std::optional<PlotRanges> ranges)
+{
+    m_emptyRanges = ranges;
+    rescale();
+    update();
+}
+
 void CurvePlot::setAxisTitles(const QString& x, const QString& y)
 {
     m_xTitle = x;
@@ -176,8 +183,19 @@ void CurvePlot::beginDrag(CurvePointHit hit)
 void CurvePlot::rescale()
 {
     m_scaled = false;
-    const std::optional<PlotRanges> data = CurveDataRanges(m_curves);
+    std::optional<PlotRanges> data = CurveDataRanges(m_curves);
     m_hasData = data.has_value();
+    const bool degenerate = data && (data->xMax == data->xMin || data->yMax == data->yMin);
+    if ((!data || degenerate) && m_emptyRanges) {
+        PlotRanges widened = *m_emptyRanges;
+        if (data) {
+            widened.xMax = std::max(widened.xMax, data->xMax);
+            widened.xMin = std::min(widened.xMin, data->xMin);
+            widened.yMax = std::max(widened.yMax, data->yMax);
+            widened.yMin = std::min(widened.yMin, data->yMin);
+        }
+        data = widened;
+    }
     if (!data)
         return;
     m_ranges = *data;
@@ -341,8 +359,10 @@ void CurvePlot::drawRubberBand(QPainter& painter) const
 
 void CurvePlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressModifiers = event->modifiers();
         emit pressed(event->position().toPoint());
+    }
     event->accept();
 }
 

@@ -64,6 +64,10 @@ public:
     const std::vector<PlotCurve>& curves() const { return m_curves; }
     int selectedCurve() const { return m_selected; }
     void setEmptyText(const QString& text);
+    // The ranges drawn, and clicked in, while the data give none (no point, or all on one value: a
+    // table the user starts by clicking), widened to the data; nothing: such a plot shows only its
+    // frame (and, without data, the empty text).
+    void setEmptyRanges(std::optional<PlotRanges> ranges);
     void setAxisTitles(const QString& x, const QString& y);
 
     // The scaled ranges of the curves shown; false when nothing is scaled (no data, or all of it
@@ -81,6 +85,8 @@ public:
     bool dragging() const { return m_drag.has_value(); }
     // The rubber band of a dragged point shows for a moment after each move.
     bool rubberBandShown() const { return m_band.has_value(); }
+    // The keys held down at the last press of the left button (Ctrl-click merges a well test).
+    Qt::KeyboardModifiers pressModifiers() const { return m_pressModifiers; }
     static constexpr int kRubberBandMs = 100;
 
     void draw(QPainter& painter) const;
@@ -112,6 +118,8 @@ private:
     std::vector<PlotCurve> m_curves;
     int m_selected = -1;
     QString m_emptyText;
+    std::optional<PlotRanges> m_emptyRanges;
+    Qt::KeyboardModifiers m_pressModifiers;
     QString m_xTitle;
     QString m_yTitle;
     PlotRanges m_ranges;

@@ -4,6 +4,7 @@
 #include "app/views/grid_list_window.h"
 #include "app/views/solve_guard.h"
 #include "dialogs/node_dialog.h"
+#include "dialogs/well_dialog.h"
 
 #include <QApplication>
 
@@ -29,6 +30,33 @@ int OpenNodeDialogAtCursor(QWidget* parent)
     int result = QDialog::Rejected;
     if (listing->selectCursorItem())
         result = OpenNodeDialog(parent);
+    if (focus)
+        focus->setFocus();
+    return result;
+}
+
+int OpenWellDialog(QWidget* parent)
+{
+    int result = QDialog::Rejected;
+    {
+        WellDialog dialog(parent);
+        result = dialog.exec();
+    }
+    ResolveAndRefresh();
+    g_ProjectLoaded = 1;
+    return result;
+}
+
+int OpenWellDialogAtCursor(QWidget* parent)
+{
+    auto* wells = qobject_cast<GridListWindow*>(App().wells);
+    if (!wells)
+        return QDialog::Rejected;
+    QWidget* focus = QApplication::focusWidget();
+    wells->setFocus();
+    int result = QDialog::Rejected;
+    if (wells->selectCursorItem())
+        result = OpenWellDialog(parent);
     if (focus)
         focus->setFocus();
     return result;

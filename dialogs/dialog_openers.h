@@ -11,3 +11,10 @@ int OpenNodeDialog(QWidget* parent);
 // The node dialog on the node at the Network Listing's cell cursor (command 1002): nothing when
 // the cursor stands on no node.
 int OpenNodeDialogAtCursor(QWidget* parent);
+
+// "Well Deliverability" on the current well (the first when none is current).
+int OpenWellDialog(QWidget* parent);
+
+// The well dialog on the well at the Wells window's cell cursor (command 1001): nothing when the
+// cursor stands on no well.
+int OpenWellDialogAtCursor(QWidget* parent);

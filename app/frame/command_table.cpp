@@ -127,7 +127,7 @@ const std::vector<int>& PendingCommandIds()
     using namespace Cmd;
     static const std::vector<int> ids = {
         // Data dialogs and their openers
-        AboutBox, Preferences, StartDate, AutoDevelop, OpenWellDialog, OpenReservoirDialog, EditWell, EditReservoir,
+        AboutBox, Preferences, StartDate, AutoDevelop, OpenReservoirDialog, EditReservoir,
         // The report and graph set-up dialogs
         OutputReports, PlotResults,
     };

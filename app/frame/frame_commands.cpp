@@ -127,6 +127,8 @@ void FrameWindow::command(int id)
     case Cmd::HelpManualAlt: Ui().showHelpTopic(""); return;
     case Cmd::OpenNodeDialog: OpenNodeDialog(this); return;
     case Cmd::EditNode: OpenNodeDialogAtCursor(this); return;
+    case Cmd::OpenWellDialog: OpenWellDialog(this); return;
+    case Cmd::EditWell: OpenWellDialogAtCursor(this); return;
     case Cmd::SaveReport: SaveReportCommand(); return;
     case Cmd::InputReport: InputReportCommand(); return;
     case Cmd::UpdatePlot: UpdatePlotCommand(); return;

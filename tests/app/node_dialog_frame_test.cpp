@@ -71,12 +71,12 @@ protected:
     static std::string HelpPage(const char* topic) { return g_ProgramFolder + "help/" + topic + ".htm"; }
 };
 
-// The dialog commands are no longer waiting for their work; the well and reservoir dialogs are.
+// The dialog commands are no longer waiting for their work; the reservoir dialog is.
 TEST_F(NodeDialogFrameTest, NodeDialogCommandsAreBuilt)
 {
     for (int id : {Cmd::OpenNodeDialog, Cmd::EditNode, Cmd::HelpManual, Cmd::HelpManualAlt, Cmd::ToolHelp})
         EXPECT_FALSE(IsPendingCommand(id)) << id;
-    for (int id : {Cmd::OpenWellDialog, Cmd::OpenReservoirDialog, Cmd::EditWell, Cmd::EditReservoir})
+    for (int id : {Cmd::OpenReservoirDialog, Cmd::EditReservoir})
         EXPECT_TRUE(IsPendingCommand(id)) << id;
     EXPECT_TRUE(action(Cmd::EditNode)->isEnabled());
     EXPECT_TRUE(action(Cmd::HelpManual)->isEnabled());
