@@ -18,6 +18,7 @@ class QPainter;
 struct PlotCurve {
     float key = 0.0f;
     std::vector<QPointF> points;
+    bool showKey = true;  // the key written beside the curve (a table of one curve has none)
 };
 
 // The axis ranges a plot draws between.
@@ -68,6 +69,8 @@ public:
     // table the user starts by clicking), widened to the data; nothing: such a plot shows only its
     // frame (and, without data, the empty text).
     void setEmptyRanges(std::optional<PlotRanges> ranges);
+    // Both axes start at 0 at the latest (rates and pressures of a well, say).
+    void setAxesFromZero(bool fromZero);
     void setAxisTitles(const QString& x, const QString& y);
 
     // The scaled ranges of the curves shown; false when nothing is scaled (no data, or all of it
@@ -119,6 +122,7 @@ private:
     int m_selected = -1;
     QString m_emptyText;
     std::optional<PlotRanges> m_emptyRanges;
+    bool m_fromZero = false;
     Qt::KeyboardModifiers m_pressModifiers;
     QString m_xTitle;
     QString m_yTitle;

@@ -211,6 +211,7 @@ void WellDialog::build()
     m_plot = new CurvePlot(this, Plot);
     m_plot->setAccessibleName("Well Deliverability Plot");
     m_plot->setMinimumSize(340, 260);
+    m_plot->setAxesFromZero(true);
     right->addWidget(m_plotCaption);
     right->addWidget(m_plot, 1);
     auto* completion = new QHBoxLayout;
@@ -271,7 +272,7 @@ QWidget* WellDialog::buildZoneGroup()
 {
     m_zoneGroup = Named(new QGroupBox("Zones", this), ZoneGroup);
     auto* box = new QVBoxLayout(m_zoneGroup);
-    auto* listLabel = MakeLabel(m_zoneGroup, "Connect tubing to following reservoirs (SHIFT && Ctrl for multipleselection)");
+    auto* listLabel = MakeLabel(m_zoneGroup, "Connect tubing to following reservoirs (SHIFT & Ctrl for multipleselection)");
     listLabel->setWordWrap(true);
     box->addWidget(listLabel);
     m_zoneList = Named(new QListWidget(m_zoneGroup), ZoneList);

@@ -81,7 +81,7 @@ ModelPanel PanelOfModel(int model)
     case WellUseAbData: return {"A mcfd", "B Factor", 1, "", false, false, false, false, false, false, true};
     case WellUseAbBhData: return {"A mcfd", "B ", 1, "", false, true, false, false, false, false, true};
     case WellUseWellTestData:
-        return {"FBHP psia", "Q mscfpd", kCurveRows, "", false, true, false, true, false, false, true};
+        return {"FBHP psia", "Q mscfpd", kCurveRows, "Well Tests", false, true, false, true, false, false, true};
     default: return {kNotApplicable, kNotApplicable, 0, "", false, false, true, false, true, false, false};
     }
 }
@@ -641,6 +641,7 @@ void WellDialog::updatePlot()
         m_plot->setEmptyText("");
         const WellRateTime& table = g_WellRateTime->well[well];
         PlotCurve curve;
+        curve.showKey = false;
         for (int r = 0; r < std::clamp(static_cast<int>(table.rowCount), 0, kMaxRateTimeRows); ++r)
             curve.points.emplace_back(table.time[r] / kMonthsPerYear, table.rate[r]);
         curves.push_back(std::move(curve));
@@ -649,10 +650,20 @@ void WellDialog::updatePlot()
         constexpr float kEmptyRateAxis = 10.0f;
         const float top = g_WellBlock->rteMaxWell[well] > 0.0f ? g_WellBlock->rteMaxWell[well] : kEmptyRateAxis;
         empty = PlotRanges{kEmptyYears, 0.0f, top, 0.0f};
+    } else if (model == WellUseWellTestData) {
+        // The tests the quadratic is fitted to.
+        m_plot->setAxisTitles("Q mscfpd", "FBHP psia");
+        m_plot->setEmptyText("No well tests for this well");
+        PlotCurve tests;
+        tests.showKey = false;
+        for (int j = 0; CurveCount(well) > 0 && j < PointCount(well, 0); ++j)
+            tests.points.emplace_back(g_WellCurveRates->value[well][0][j], g_WellCurvePressures->value[well][0][j]);
+        curves.push_back(std::move(tests));
     } else {
         m_plot->setAxisTitles("", "");
-        m_plot->setEmptyText("");
+        m_plot->setEmptyText("No plot for this deliverability model");
     }
     m_plot->setEmptyRanges(empty);
-    m_plot->setCurves(std::move(curves), model == WellUseDelivData ? g_CurrentWellCurve : -1);
+    const int selected = model == WellUseDelivData ? g_CurrentWellCurve : (model == WellUseWellTestData ? 0 : -1);
+    m_plot->setCurves(std::move(curves), selected);
 }
