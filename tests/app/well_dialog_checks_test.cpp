@@ -250,3 +250,69 @@ TEST_F(WellDialogTest, CancelRestoresTheWholeModel)
 }
 
 }  // namespace
+
+namespace {
+
+struct WellheadCase {
+    const char* typed;  // nullptr: "WHP=Next Node Inlet" checked
+    int mode;
+    float pressure;
+    const char* shown;
+};
+
+// The wellhead box: a value up to 1.0 is a share of the reservoir pressure (mode 2, three
+// decimals), a larger one a pressure (mode 0); the check box ties the wellhead to the next node.
+TEST_F(WellDialogTest, WellheadPressureModes)
+{
+    const WellheadCase cases[] = {
+        {"1", 2, 1.0f, "1.000"},
+        {"0.85", 2, 0.85f, "0.850"},
+        {"1.5", 0, 1.5f, "2"},
+        {"475", 0, 475.0f, "475"},
+        {nullptr, 1, -1.0f, "N/A"},  // the solve then sets the pressure from the next node
+    };
+    const auto dialog = openAt("N-02");
+    const int well = g_CurrentWell;
+    auto* inlet = Find<QCheckBox>(dialog.get(), NextNodeInlet);
+    auto* box = Find<QLineEdit>(dialog.get(), WellheadPressure);
+    for (const WellheadCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.typed)
+            Type(box, c.typed);
+        else
+            Click(inlet);
+        Click(Find<QPushButton>(dialog.get(), Apply));
+        Settle();
+        EXPECT_EQ(g_WellBlock->useDnstrmPrs[well], c.mode);
+        if (c.pressure >= 0.0f) {
+            EXPECT_EQ(g_WellBlock->prsSepInit[well], c.pressure);
+        }
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        EXPECT_EQ(box->isEnabled(), c.typed != nullptr);
+    }
+    Click(inlet);  // unchecked: the pressure the well now has comes back into the box, fixed
+    EXPECT_EQ(box->text(), FormattedNumber(g_WellBlock->prsSepInit[well], 6.0));
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(g_WellBlock->useDnstrmPrs[well], 0);
+    dialog->reject();
+}
+
+// "Curve" under "Delete Current ..." asks first; OK deletes the curve shown, Cancel nothing.
+TEST_F(WellDialogTest, DeleteCurveAsksFirst)
+{
+    const auto dialog = openAt("N-01");
+    const int well = g_CurrentWell;
+    Choose(Find<QComboBox>(dialog.get(), CurveCombo), 0);
+    ui.queueAnswer(AnswerCancel);
+    Click(Find<QPushButton>(dialog.get(), WellDialogId::DeleteCurve));
+    EXPECT_EQ(boxes(), "Delete Curve: Delete Curve 800.0?\n");
+    EXPECT_EQ(g_WellCurveHead->curveCount[well], 2);
+    ui.queueAnswer(AnswerOk);
+    Click(Find<QPushButton>(dialog.get(), WellDialogId::DeleteCurve));
+    ASSERT_EQ(g_WellCurveHead->curveCount[well], 1);
+    EXPECT_EQ(g_WellCurveHead->psep[well][0], 400.0f);
+    EXPECT_EQ(Find<QComboBox>(dialog.get(), CurveCombo)->currentText(), "400.0");
+    dialog->reject();
+}
+
+}  // namespace

@@ -7,11 +7,15 @@
 #include "dialogs/well_sub_dialogs.h"
 #include "engine/wells/well_entry.h"
 #include "model/settings/ini_settings.h"
+#include "model/store/model_state.h"
+#include "model/vfp/vfp_reader.h"
 #include "platform/qt/file_dialogs.h"
 
 #include <QTest>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -220,6 +224,51 @@ TEST_F(WellDialogTest, ImportAndExport)
     EXPECT_EQ(header, "wellname \tftp \tpr \tqg\r");
     EXPECT_EQ(first.substr(0, 16), "N-01            ");
     dialog->reject();
+}
+
+}  // namespace
+
+namespace {
+
+// "..." picks a lift-table file: one in the project's folder is kept by its name relative to the
+// project and read at once; a file that cannot be read is refused on OK. Cancel puts back the
+// table of the file the well had.
+TEST_F(WellDialogTest, VfpFileChosenAndCancelled)
+{
+    std::ifstream in(ExampleProject("deep_well_lift.vfp"));
+    std::stringstream lift;
+    lift << in.rdbuf();
+    std::string other = lift.str();
+    const std::size_t datum = other.find("BHPTAB 1 14400.0");
+    ASSERT_NE(datum, std::string::npos);
+    other.replace(datum, 16, "BHPTAB 1 12000.0");
+    folder.write("deep_well_lift.vfp", lift.str());
+    folder.write("other lift.vfp", other);
+    g_ProjectPath = folder.path() + "brackwater_field.pro";
+    const int well = SelectWell("D-03");
+    ASSERT_NE(g_WellVfpTables[well], nullptr);
+    const auto loaded = std::make_unique<VfpTable>(*g_WellVfpTables[well]);
+
+    const auto dialog = openAt("D-03");
+    ui.fileChoices.push_back(folder.path() + "other lift.vfp");
+    Click(Find<QPushButton>(dialog.get(), VfpBrowse));
+    EXPECT_EQ(CurrentFileDialogRequest().title, "Select VIP FORMAT VFP File");
+    EXPECT_STREQ(g_WellBlock->vfpFileName[well], "other lift.vfp");
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), VfpFile)->text(), "other lift.vfp");
+    ASSERT_NE(g_WellVfpTables[well], nullptr);
+    EXPECT_EQ(g_WellVfpTables[well]->datum, 12000.0);
+    EXPECT_EQ(boxes(), "");
+
+    Type(Find<QLineEdit>(dialog.get(), VfpFile), "missing.vfp");
+    Click(Find<QPushButton>(dialog.get(), kOkId));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(boxes().find("missing.vfp"), std::string::npos);
+    EXPECT_EQ(g_WellVfpTables[well], nullptr);
+
+    dialog->reject();
+    EXPECT_STREQ(g_WellBlock->vfpFileName[well], "deep_well_lift.vfp");
+    ASSERT_NE(g_WellVfpTables[well], nullptr);
+    EXPECT_EQ(std::memcmp(g_WellVfpTables[well], loaded.get(), sizeof(VfpTable)), 0);
 }
 
 }  // namespace
