@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,15 @@ QString AxisValueText(float value, bool leftAligned)
     const bool whole = value > 1.0f;
     const char* format = leftAligned ? (whole ? "%-.0f" : "%-.4f") : (whole ? "%6.0f" : "%6.4f");
     return ShownText(FormatText(format, static_cast<double>(value))).trimmed();
+}
+
+// The label of a division between the ends: as the ends are written while the step is whole,
+// else with the decimals the step needs (2.5, not 2).
+QString DivisionText(float value, float step)
+{
+    if (step >= 1.0f && std::floor(step) == step)
+        return AxisValueText(value, true);
+    return QString::number(static_cast<double>(value), 'g', 6);
 }
 
 } // namespace
@@ -128,6 +138,20 @@ void CurvePlot::setEmptyText(const QString& text)
     update();
 }
 
+void CurvePlot::setAxesFromZero(bool fromZero)
+{
+    m_fromZero = fromZero;
+    rescale();
+    update();
+}
+
+void CurvePlot::setEmptyRanges(std::optional<PlotRanges> ranges)
+{
+    m_emptyRanges = ranges;
+    rescale();
+    update();
+}
+
 void CurvePlot::setAxisTitles(const QString& x, const QString& y)
 {
     m_xTitle = x;
@@ -182,11 +206,26 @@ void CurvePlot::beginDrag(CurvePointHit hit)
 void CurvePlot::rescale()
 {
     m_scaled = false;
-    const std::optional<PlotRanges> data = CurveDataRanges(m_curves);
+    std::optional<PlotRanges> data = CurveDataRanges(m_curves);
     m_hasData = data.has_value();
+    const bool degenerate = data && (data->xMax == data->xMin || data->yMax == data->yMin);
+    if ((!data || degenerate) && m_emptyRanges) {
+        PlotRanges widened = *m_emptyRanges;
+        if (data) {
+            widened.xMax = std::max(widened.xMax, data->xMax);
+            widened.xMin = std::min(widened.xMin, data->xMin);
+            widened.yMax = std::max(widened.yMax, data->yMax);
+            widened.yMin = std::min(widened.yMin, data->yMin);
+        }
+        data = widened;
+    }
     if (!data)
         return;
     m_ranges = *data;
+    if (m_fromZero) {
+        m_ranges.xMin = std::min(m_ranges.xMin, 0.0f);
+        m_ranges.yMin = std::min(m_ranges.yMin, 0.0f);
+    }
     if (m_ranges.xMax == m_ranges.xMin || m_ranges.yMax == m_ranges.yMin)
         return;
     m_xScale = NiceAxisScale(m_ranges.xMin, m_ranges.xMax);
@@ -270,7 +309,7 @@ void CurvePlot::drawLabels(QPainter& painter) const
     painter.setPen(Qt::darkGray);
     for (int i = 1; i < m_xScale.count; ++i) {
         const float value = m_xScale.minimum + i * m_xScale.step;
-        const QString text = AxisValueText(value, true);
+        const QString text = DivisionText(value, m_xScale.step);
         const int x = pixelOf({value, m_ranges.yMin}).x() - metrics.horizontalAdvance(text) / 2;
         if (x > minRight + 4 && x + metrics.horizontalAdvance(text) < maxLeft - 4)
             painter.drawText(x, valueBase, text);
@@ -291,7 +330,7 @@ void CurvePlot::drawLabels(QPainter& painter) const
     painter.setPen(Qt::darkGray);
     for (int i = 1; i < m_yScale.count; ++i) {
         const float value = m_yScale.minimum + i * m_yScale.step;
-        const QString text = AxisValueText(value, true);
+        const QString text = DivisionText(value, m_yScale.step);
         const int along = f.bottom - pixelOf({m_ranges.xMin, value}).y() - metrics.horizontalAdvance(text) / 2;
         if (along > yMinRight + 4 && along + metrics.horizontalAdvance(text) < yMaxLeft - 4)
             painter.drawText(along, 0, text);
@@ -319,7 +358,7 @@ void CurvePlot::drawCurves(QPainter& painter) const
                                  kPointSquare);
         // The key goes beside the curve's first point, where the curves stand furthest apart (at
         // their low-rate ends they often run together).
-        if (!m_keysShown)
+        if (!m_keysShown || !curve.showKey)
             return;
         const QString key = ShownText(FormatText("%-.0f", static_cast<double>(curve.key)));
         const QPoint first = line.front();
@@ -349,8 +388,10 @@ void CurvePlot::drawRubberBand(QPainter& painter) const
 
 void CurvePlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressModifiers = event->modifiers();
         emit pressed(event->position().toPoint());
+    }
     event->accept();
 }
 

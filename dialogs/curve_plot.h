@@ -18,6 +18,7 @@ class QPainter;
 struct PlotCurve {
     float key = 0.0f;
     std::vector<QPointF> points;
+    bool showKey = true;  // the key written beside the curve (a table of one curve has none)
 };
 
 // The axis ranges a plot draws between.
@@ -64,6 +65,12 @@ public:
     const std::vector<PlotCurve>& curves() const { return m_curves; }
     int selectedCurve() const { return m_selected; }
     void setEmptyText(const QString& text);
+    // The ranges drawn, and clicked in, while the data give none (no point, or all on one value: a
+    // table the user starts by clicking), widened to the data; nothing: such a plot shows only its
+    // frame (and, without data, the empty text).
+    void setEmptyRanges(std::optional<PlotRanges> ranges);
+    // Both axes start at 0 at the latest (rates and pressures of a well, say).
+    void setAxesFromZero(bool fromZero);
     void setAxisTitles(const QString& x, const QString& y);
     // Whether each curve's key is written beside it (a plot of one unkeyed curve writes none).
     void setKeysShown(bool shown);
@@ -83,6 +90,8 @@ public:
     bool dragging() const { return m_drag.has_value(); }
     // The rubber band of a dragged point shows for a moment after each move.
     bool rubberBandShown() const { return m_band.has_value(); }
+    // The keys held down at the last press of the left button (Ctrl-click merges a well test).
+    Qt::KeyboardModifiers pressModifiers() const { return m_pressModifiers; }
     static constexpr int kRubberBandMs = 100;
 
     void draw(QPainter& painter) const;
@@ -115,6 +124,9 @@ private:
     int m_selected = -1;
     QString m_emptyText;
     bool m_keysShown = true;
+    std::optional<PlotRanges> m_emptyRanges;
+    bool m_fromZero = false;
+    Qt::KeyboardModifiers m_pressModifiers;
     QString m_xTitle;
     QString m_yTitle;
     PlotRanges m_ranges;

@@ -5,6 +5,7 @@
 #include "app/views/solve_guard.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/reservoir_dialog.h"
+#include "dialogs/well_dialog.h"
 
 #include <QApplication>
 
@@ -53,6 +54,33 @@ int OpenReservoirDialogFromList(QWidget* parent)
     if (App().reservoirs)
         App().reservoirs->setFocus();
     const int result = OpenReservoirDialog(parent);
+    if (focus)
+        focus->setFocus();
+    return result;
+}
+
+int OpenWellDialog(QWidget* parent)
+{
+    int result = QDialog::Rejected;
+    {
+        WellDialog dialog(parent);
+        result = dialog.exec();
+    }
+    ResolveAndRefresh();
+    g_ProjectLoaded = 1;
+    return result;
+}
+
+int OpenWellDialogAtCursor(QWidget* parent)
+{
+    auto* wells = qobject_cast<GridListWindow*>(App().wells);
+    if (!wells)
+        return QDialog::Rejected;
+    QWidget* focus = QApplication::focusWidget();
+    wells->setFocus();
+    int result = QDialog::Rejected;
+    if (wells->selectCursorItem())
+        result = OpenWellDialog(parent);
     if (focus)
         focus->setFocus();
     return result;

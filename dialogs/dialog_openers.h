@@ -19,3 +19,10 @@ int OpenReservoirDialog(QWidget* parent);
 // The reservoir dialog from the Reservoirs window (command 1003): that window takes the focus, the
 // dialog opens on the reservoir last picked there, and the focus goes back.
 int OpenReservoirDialogFromList(QWidget* parent);
+
+// "Well Deliverability" on the current well (the first when none is current).
+int OpenWellDialog(QWidget* parent);
+
+// The well dialog on the well at the Wells window's cell cursor (command 1001): nothing when the
+// cursor stands on no well.
+int OpenWellDialogAtCursor(QWidget* parent);

@@ -271,6 +271,7 @@ void NodeDialog::build()
     connect(m_nextNodeInlet, &QCheckBox::clicked, this, &NodeDialog::nextNodeInletClicked);
     connect(m_equipment, &QPushButton::clicked, this, &NodeDialog::equipmentClicked);
     connect(m_curveCombo, &QComboBox::activated, this, &NodeDialog::curveChosen);
+    connect(m_curveCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_keyTyped = true; });
     connect(m_curveCombo->lineEdit(), &QLineEdit::editingFinished, this, &NodeDialog::curveKeyEdited);
     connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
     connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
@@ -352,7 +353,7 @@ void NodeDialog::showCurveRows(int level, int node)
         m_pressureRows[r]->setEnabled(!ignoreDp);
         m_rateRows[r]->setEnabled(!ignoreDp);
     }
-    m_curveKeyShown.clear();
+    m_keyTyped = false;
     if (ignoreDp)
         return;
     const NodeCurveMain& main = *g_NodeCurveMain[level];
@@ -365,7 +366,6 @@ void NodeDialog::showCurveRows(int level, int node)
     m_nextCurve->setEnabled(curve >= 0 && curve < count - 1);
     if (curve < 0 || curve >= count)
         return;
-    m_curveKeyShown = m_curveCombo->currentText();
     const float* pressures = g_NodeCurvePressures[level]->inletPrs[node][curve];
     const float* rates = main.rate[node][curve];
     const int points = PointCount(level, node, curve);
@@ -417,7 +417,7 @@ void NodeDialog::readPanel()
         return;  // nothing typed for a node without curves: "new" makes its first curve
     const int curve = std::clamp(g_CurrentNodeCurve, 0, std::max(count - 1, 0));
     float key = count > 0 ? g_NodeCurveMain[level]->prsOut[node][curve] : 0.0f;
-    if (m_curveCombo->currentText() != m_curveKeyShown)
+    if (m_keyTyped)
         key = BoxNumber(ModelText(m_curveCombo->currentText()));
     g_CurrentNodeCurve = StoreNodeCurveRows(level, node, curve, key, rows);
 }
@@ -649,7 +649,7 @@ void NodeDialog::nameEdited()
 
 void NodeDialog::curveKeyEdited()
 {
-    if (m_filling || m_closed || m_curveCombo->currentText() == m_curveKeyShown)
+    if (m_filling || m_closed || !m_keyTyped)
         return;
     readPanel();
     fillPanel();

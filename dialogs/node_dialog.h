@@ -125,7 +125,9 @@ private:
     QPushButton* m_previousCurve = nullptr;
     QPushButton* m_nextCurve = nullptr;
     QPushButton* m_newCurve = nullptr;
-    QString m_curveKeyShown;
+    // A key typed into the curve combo since the last fill (a curve picked from its list changes
+    // the combo's text too, but is no new key for the curve shown before).
+    bool m_keyTyped = false;
     std::vector<NumberBox*> m_pressureRows;
     std::vector<NumberBox*> m_rateRows;
     CurvePlot* m_plot = nullptr;

@@ -122,18 +122,3 @@ const std::vector<int>& ProjectCommandIds()
     return ids;
 }
 
-const std::vector<int>& PendingCommandIds()
-{
-    using namespace Cmd;
-    static const std::vector<int> ids = {
-        // Data dialogs and their openers
-        OpenWellDialog, EditWell,
-    };
-    return ids;
-}
-
-bool IsPendingCommand(int id)
-{
-    const std::vector<int>& ids = PendingCommandIds();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}

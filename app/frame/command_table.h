@@ -54,9 +54,3 @@ inline constexpr const char* GraphPrintText = "Print";
 
 // The commands EnableProjectCommands enables and greys with the project.
 const std::vector<int>& ProjectCommandIds();
-
-// Commands that are in the menus but whose work belongs to parts not yet in the program (the data
-// dialogs, the network diagram's own commands, the manual).
-// They stay greyed whatever the project state.
-const std::vector<int>& PendingCommandIds();
-bool IsPendingCommand(int id);

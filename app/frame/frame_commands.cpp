@@ -133,6 +133,8 @@ void FrameWindow::command(int id)
     case Cmd::EditNode: OpenNodeDialogAtCursor(this); return;
     case Cmd::OpenReservoirDialog: OpenReservoirDialog(this); return;
     case Cmd::EditReservoir: OpenReservoirDialogFromList(this); return;
+    case Cmd::OpenWellDialog: OpenWellDialog(this); return;
+    case Cmd::EditWell: OpenWellDialogAtCursor(this); return;
     case Cmd::SaveReport: SaveReportCommand(); return;
     case Cmd::InputReport: InputReportCommand(); return;
     case Cmd::UpdatePlot: UpdatePlotCommand(); return;
@@ -154,9 +156,6 @@ void FrameWindow::command(int id)
         ToolButtonCommand(id);
         return;
     }
-    // Work of parts not yet in the program: nothing happens.
-    if (IsPendingCommand(id))
-        return;
     // The network options (modes, display toggles, zoom) belong to the diagram, whichever window
     // is active.
     const bool networkOption = id == Cmd::ShowColor || id == Cmd::ShowScrollBars || id == Cmd::ZoomIn

@@ -168,8 +168,6 @@ void FrameWindow::setMenuSet(MenuSet set)
 
 bool FrameWindow::commandAvailable(int id) const
 {
-    if (IsPendingCommand(id))
-        return false;
     if (id == Cmd::CopyTextWindows)
         return static_cast<bool>(App().exportTextWindows);
     if (id == Cmd::DumpResults)

@@ -3,6 +3,7 @@
 // messages (shown through the platform's message boxes), the conversions between the boxes and the
 // well's fields, and the edits of its curves, zones and rate table.
 #include "model/edit/entry_checks.h"
+#include "model/store/capacities.h"
 
 #include <string_view>
 #include <vector>
@@ -76,8 +77,8 @@ void StoreRateTimeRows(int well, const std::vector<EntryRow>& rows);
 // false when it is full.
 bool AppendRateTimeRow(int well, float years, float rate);
 
-// "Rate Decline Table" OK: up to 11 rows of "OGIP Produced (%)" and "Deflate Calculated Rate by
-// ..(%)"; a row counts when its first cell is neither empty nor a single blank; both values are
+// "Rate Decline Table" OK: the rows of "OGIP Produced (%)" and "Deflate Calculated Rate by ..(%)",
+// as many as the record holds (a table read from a project keeps all its rows); a row counts when its first cell is neither empty nor a single blank; both values are
 // stored divided by 100, and the well's decline flag is set when a row was taken.
-inline constexpr int kDeclineGridRows = 11;
+inline constexpr int kDeclineGridRows = kMaxDeclineRows;
 void StoreDeclineRows(int well, const std::vector<EntryRow>& rows);

@@ -365,9 +365,6 @@ TEST_F(ProjectCommandsTest, IdsTheFrameDoesNotHandleGoToTheActiveChild)
     command(Cmd::Delete);
     command(Cmd::NewProject + 100000);
     EXPECT_EQ(child->received, (std::vector<int>{Cmd::Cut, Cmd::Delete, Cmd::NewProject + 100000}));
-    // Greyed and pending commands reach nobody.
-    command(Cmd::OpenWellDialog);
-    EXPECT_EQ(child->received.size(), 3u);
 }
 
 } // namespace

@@ -114,6 +114,22 @@ TEST_F(NodeDialogCurvesTest, TypedKeyReordersTheCurves)
     dialog->reject();
 }
 
+// Picking another curve in the curve combo shows it; the curve shown before keeps its own key.
+TEST_F(NodeDialogCurvesTest, PickingACurveKeepsTheKeys)
+{
+    giveCurve(700.0f, {{10, 800}, {5, 900}});
+    giveCurve(900.0f, {{10, 1000}, {5, 1100}});
+    const auto dialog = open();
+    Choose(Find<QComboBox>(dialog.get(), CurveCombo), 1);
+    EXPECT_EQ(g_CurrentNodeCurve, 1);
+    ASSERT_EQ(curveCount(), 2);
+    EXPECT_EQ(key(0), 700.0f);
+    EXPECT_EQ(key(1), 900.0f);
+    EXPECT_EQ(points(0), (Points{{10, 800}, {5, 900}}));
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), FirstPressureRow)->text(), "1000.0");
+    dialog->reject();
+}
+
 // The curve navigation stays within the curves; a 16th curve is refused with a message.
 TEST_F(NodeDialogCurvesTest, CurveStepsAndTheCurveLimit)
 {

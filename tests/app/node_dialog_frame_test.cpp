@@ -71,14 +71,9 @@ protected:
     static std::string HelpPage(const char* topic) { return g_ProgramFolder + "help/" + topic + ".htm"; }
 };
 
-// The node and reservoir dialog commands are no longer waiting for their work; the well dialog's are.
+// The node dialog and help commands are enabled with a project open.
 TEST_F(NodeDialogFrameTest, NodeDialogCommandsAreBuilt)
 {
-    for (int id : {Cmd::OpenNodeDialog, Cmd::EditNode, Cmd::HelpManual, Cmd::HelpManualAlt, Cmd::ToolHelp,
-                   Cmd::OpenReservoirDialog, Cmd::EditReservoir})
-        EXPECT_FALSE(IsPendingCommand(id)) << id;
-    for (int id : {Cmd::OpenWellDialog, Cmd::EditWell})
-        EXPECT_TRUE(IsPendingCommand(id)) << id;
     EXPECT_TRUE(action(Cmd::EditNode)->isEnabled());
     EXPECT_TRUE(action(Cmd::HelpManual)->isEnabled());
 }

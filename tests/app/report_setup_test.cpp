@@ -134,7 +134,6 @@ protected:
 TEST_F(ReportSetupTest, TheSetupCommandsAreBuilt)
 {
     for (int id : {Cmd::OutputReports, Cmd::PlotResults}) {
-        EXPECT_FALSE(IsPendingCommand(id)) << id;
         EXPECT_TRUE(action(id)->isEnabled()) << id;
     }
 }

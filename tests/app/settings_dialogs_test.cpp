@@ -128,7 +128,6 @@ TEST_F(SettingsDialogsTest, SettingsCommandsOpenTheirDialogs)
     const char* names[] = {"STARTDATE", "Prefs", "AutoDevelop", "AboutBox"};
     int i = 0;
     for (const auto& [id, caption] : dialogs) {
-        EXPECT_FALSE(IsPendingCommand(id)) << id;
         ASSERT_TRUE(action(id)->isEnabled()) << id;
         withDialog(id, names[i++], [&, caption = caption](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), caption); });
     }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class WellEntryTest : public WellCurveTest {
@@ -211,6 +214,18 @@ TEST_F(WellEntryTest, DeclineRows)
     StoreDeclineRows(kWell, {{"", "1"}, {" ", "2"}});
     EXPECT_EQ(g_WellBlock->decline[kWell].rowCount, 0);
     EXPECT_EQ(g_WellBlock->declineSwitch[kWell], 0);
+}
+
+// A table as long as the record holds (a project may hold 20 rows) is stored whole.
+TEST_F(WellEntryTest, DeclineRowsFillTheRecord)
+{
+    std::vector<EntryRow> rows;
+    for (int r = 0; r < kMaxDeclineRows + 2; ++r)
+        rows.push_back({std::to_string(r + 1), "50"});
+    StoreDeclineRows(kWell, rows);
+    const DeclineRecord& d = g_WellBlock->decline[kWell];
+    ASSERT_EQ(d.rowCount, kMaxDeclineRows);
+    EXPECT_FLOAT_EQ(d.volume[kMaxDeclineRows - 1], 0.20f);
 }
 
 }  // namespace

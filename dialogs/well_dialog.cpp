@@ -1,0 +1,753 @@
+#include "dialogs/well_dialog.h"
+
+#include "app/views/refresh_displays.h"
+#include "app/views/solve_guard.h"
+#include "dialogs/curve_plot.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/help_topics.h"
+#include "dialogs/well_sub_dialogs.h"
+#include "engine/tables/table_sorting.h"
+#include "engine/wells/sensitivity_import.h"
+#include "engine/wells/well_curve_order.h"
+#include "engine/wells/well_entry.h"
+#include "engine/wells/well_test_merge.h"
+#include "model/edit/deletion.h"
+#include "model/files/deliverability_export.h"
+#include "model/store/curve_blocks.h"
+#include "model/store/data_store.h"
+#include "model/store/model_state.h"
+#include "model/store/well_block.h"
+#include "model/util/text_utils.h"
+#include "model/vfp/vfp_reader.h"
+#include "platform/qt/file_dialogs.h"
+#include "platform/ui_services.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using namespace WellDialogId;
+
+constexpr const char* kCaption = "Well Deliverability";
+constexpr int kCurveRows = kMaxCurvePoints;
+constexpr const char* kModelNames[] = {
+    "Surface Deliverabiltiy Data", "Tubing and IPR Description", "Defined Rate over Time",
+    "Surface C & N",               "Bottom Hole C & N",          "Surface A and B (m(p) units)",
+    "BH A and B (m(p) units)",     "Well Tests Q & FBHP",        "IPR and VFP Table",
+};
+
+QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
+{
+    auto* combo = Named(new QComboBox(parent), id);
+    combo->setEditable(editable);
+    if (editable)
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWidget* control)
+{
+    grid->addWidget(MakeLabel(parent, label), row, 0);
+    grid->addWidget(control, row++, 1);
+}
+
+int CurveCount(int well)
+{
+    return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves);
+}
+
+int PointCount(int well, int curve)
+{
+    return std::clamp(static_cast<int>(g_WellCurveHead->pointCount[well][curve]), 0, kMaxCurvePoints);
+}
+
+}  // namespace
+
+WellDialog::WellDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("WellData");
+    setWindowTitle(kCaption);
+    build();
+    m_snapshot.Take();
+    if (!IsWellInUse(g_CurrentWell))
+        g_CurrentWell = 0;
+    g_CurrentWellCurve = 0;
+    m_zone = 0;
+    if (IsWellInUse(g_CurrentWell)) {
+        WellCompletion& completion = g_WellBlock->completion[g_CurrentWell];
+        if (completion.tbg2pMethod == 0)
+            completion.tbg2pMethod = kDefaultTubingMethod;
+    }
+    fillPanel();
+}
+
+WellDialog::~WellDialog()
+{
+    // The controls outlive this part of the dialog: a box losing its focus as it goes must not
+    // reach the panel's handlers.
+    m_closed = true;
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
+void WellDialog::build()
+{
+    // The well: its name, links, limits and model.
+    auto* left = new QGridLayout;
+    int row = 0;
+    m_wellCombo = MakeCombo(this, WellCombo, true);
+    m_wellCombo->setMinimumContentsLength(14);
+    m_previousWell = MakeButton(this, "<", PreviousWell);
+    m_nextWell = MakeButton(this, ">", NextWell);
+    auto* newWellButton = MakeButton(this, "new", NewWell);
+    for (QPushButton* b : {m_previousWell, m_nextWell})
+        b->setMaximumWidth(28);
+    newWellButton->setMaximumWidth(48);
+    auto* wellRow = new QHBoxLayout;
+    wellRow->addWidget(m_wellCombo, 1);
+    wellRow->addWidget(m_previousWell);
+    wellRow->addWidget(m_nextWell);
+    wellRow->addWidget(newWellButton);
+    left->addWidget(MakeLabel(this, "Well"), row, 0);
+    left->addLayout(wellRow, row++, 1);
+    m_maxDeliver = new NumberBox(this, MaxDeliver);
+    m_maxRate = new NumberBox(this, MaxRate);
+    m_minRate = new NumberBox(this, MinRate);
+    AddRow(left, row, this, "Max Deliver (%)", m_maxDeliver);
+    AddRow(left, row, this, "Max", m_maxRate);
+    AddRow(left, row, this, "Min", m_minRate);
+    m_linkTo = MakeCombo(this, LinkTo, false);
+    AddRow(left, row, this, "LinkTo", m_linkTo);
+    m_nextNodeInlet = Named(new QCheckBox("WHP=Next Node Inlet", this), NextNodeInlet);
+    left->addWidget(m_nextNodeInlet, row++, 1);
+    m_wellheadPressure = new NumberBox(this, WellheadPressure);
+    AddRow(left, row, this, "or cnst WH Prs", m_wellheadPressure);
+    m_recompleteTo = MakeCombo(this, RecompleteTo, false);
+    AddRow(left, row, this, "Recomplete to Well...", m_recompleteTo);
+    m_reservoir = MakeCombo(this, Reservoir, false);
+    AddRow(left, row, this, "Reservoir to connect to", m_reservoir);
+    m_plotRates = Named(new QCheckBox("Plot well rates", this), PlotRates);
+    left->addWidget(m_plotRates, row++, 1);
+    m_wellDepth = new NumberBox(this, WellDepth);
+    AddRow(left, row, this, "Well Depth (+ftss)", m_wellDepth);
+    m_model = MakeCombo(this, Model, false);
+    for (const char* name : kModelNames)
+        m_model->addItem(name);
+    left->addWidget(MakeLabel(this, "Deliverability Model"), row++, 0, 1, 2);
+    left->addWidget(m_model, row++, 0, 1, 2);
+    m_fittedGroup = Named(new QGroupBox("Fitted to the tests", this), FittedGroup);
+    auto* fitted = new QGridLayout(m_fittedGroup);
+    int fittedRow = 0;
+    m_aFactor = new NumberBox(m_fittedGroup, AFactor);
+    m_bFactor = new NumberBox(m_fittedGroup, BFactor);
+    AddRow(fitted, fittedRow, m_fittedGroup, "A factor", m_aFactor);
+    AddRow(fitted, fittedRow, m_fittedGroup, "B", m_bFactor);
+    left->addWidget(m_fittedGroup, row++, 0, 1, 2);
+    m_vfpGroup = Named(new QGroupBox("VFP Table File:", this), VfpGroup);
+    auto* vfp = new QHBoxLayout(m_vfpGroup);
+    m_vfpFile = Named(new QLineEdit(m_vfpGroup), VfpFile);
+    auto* browse = MakeButton(m_vfpGroup, "...", VfpBrowse);
+    browse->setMaximumWidth(32);
+    vfp->addWidget(m_vfpFile, 1);
+    vfp->addWidget(browse);
+    left->addWidget(m_vfpGroup, row++, 0, 1, 2);
+    left->setRowStretch(row, 1);
+
+    // The curves, or the rate table, or the model's factors: a grid of two columns.
+    auto* middle = new QGridLayout;
+    m_curveLabel = MakeLabel(this, "FTP", CurveLabel);
+    m_curveCombo = MakeCombo(this, CurveCombo, true);
+    m_curveCombo->setMinimumContentsLength(7);
+    m_previousCurve = MakeButton(this, "<", PreviousCurve);
+    m_nextCurve = MakeButton(this, ">", NextCurve);
+    m_newCurve = MakeButton(this, "new", NewCurve);
+    for (QPushButton* b : {m_previousCurve, m_nextCurve})
+        b->setMaximumWidth(28);
+    m_newCurve->setMaximumWidth(48);
+    auto* curveRow = new QHBoxLayout;
+    curveRow->addWidget(m_curveLabel);
+    curveRow->addWidget(m_curveCombo, 1);
+    curveRow->addWidget(m_previousCurve);
+    curveRow->addWidget(m_nextCurve);
+    curveRow->addWidget(m_newCurve);
+    middle->addLayout(curveRow, 0, 0, 1, 2);
+    m_firstHeader = MakeLabel(this, "Res Press", FirstHeader);
+    m_secondHeader = MakeLabel(this, "Gas Rate", SecondHeader);
+    middle->addWidget(m_firstHeader, 1, 0);
+    middle->addWidget(m_secondHeader, 1, 1);
+    for (int r = 0; r < kWellGridRows; ++r) {
+        m_firstRows.push_back(new NumberBox(this, FirstRow + r, 8));
+        m_secondRows.push_back(new NumberBox(this, FirstSecondRow + r, 8));
+        middle->addWidget(m_firstRows.back(), r + 2, 0);
+        middle->addWidget(m_secondRows.back(), r + 2, 1);
+    }
+    m_import = MakeButton(this, "Import", Import);
+    auto* exportButton = MakeButton(this, "Export", Export);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_import);
+    fileRow->addWidget(exportButton);
+    middle->addLayout(fileRow, kWellGridRows + 2, 0, 1, 2);
+    middle->setRowStretch(kWellGridRows + 3, 1);
+
+    // The plot, and under it the completion: tubing, zones and their inflow parameters.
+    auto* right = new QVBoxLayout;
+    m_plotCaption = MakeLabel(this, "", PlotCaption);
+    QFont captionFont = m_plotCaption->font();
+    captionFont.setBold(true);
+    m_plotCaption->setFont(captionFont);
+    m_plot = new CurvePlot(this, Plot);
+    m_plot->setAccessibleName("Well Deliverability Plot");
+    m_plot->setMinimumSize(340, 260);
+    m_plot->setAxesFromZero(true);
+    right->addWidget(m_plotCaption);
+    right->addWidget(m_plot, 1);
+    auto* completion = new QHBoxLayout;
+    completion->addWidget(buildTubingGroup());
+    completion->addWidget(buildZoneGroup(), 1);
+    right->addLayout(completion);
+
+    auto* deleteBox = new QGroupBox("Delete Current ...", this);
+    auto* deleteRow = new QHBoxLayout(deleteBox);
+    deleteRow->addWidget(MakeButton(this, "Well", WellDialogId::DeleteWell));
+    deleteRow->addWidget(MakeButton(this, "Curve", DeleteCurve));
+    const StandardButtons standard = MakeStandardButtons(this, true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(deleteBox);
+    buttons->addStretch(1);
+    for (QPushButton* b : {MakeButton(this, "Match points", MatchPoints), MakeButton(this, "Capital", Capital),
+                           MakeButton(this, "Rate Decline Table", RateDecline), MakeButton(this, "Update", Update),
+                           MakeButton(this, "Apply", Apply), standard.ok, standard.cancel, standard.help})
+        buttons->addWidget(b, 0, Qt::AlignBottom);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(10);
+    columns->addLayout(middle);
+    columns->addSpacing(10);
+    columns->addLayout(right, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns, 1);
+    whole->addLayout(buttons);
+    connectControls();
+}
+
+QWidget* WellDialog::buildTubingGroup()
+{
+    m_tubingGroup = Named(new QGroupBox("Tubing", this), TubingGroup);
+    auto* grid = new QGridLayout(m_tubingGroup);
+    int row = 0;
+    m_tubingId = new NumberBox(m_tubingGroup, TubingId, 8);
+    m_tubingMd = new NumberBox(m_tubingGroup, TubingMd, 8);
+    m_tubingTvd = new NumberBox(m_tubingGroup, TubingTvd, 8);
+    m_roughness = new NumberBox(m_tubingGroup, Roughness, 8);
+    m_wellheadTemperature = new NumberBox(m_tubingGroup, WellheadTemperature, 8);
+    AddRow(grid, row, m_tubingGroup, "Tubing ID (in)", m_tubingId);
+    AddRow(grid, row, m_tubingGroup, "Length MD (ft)", m_tubingMd);
+    AddRow(grid, row, m_tubingGroup, "Depth TVD (ft)", m_tubingTvd);
+    AddRow(grid, row, m_tubingGroup, "Roughness (in)", m_roughness);
+    AddRow(grid, row, m_tubingGroup, "WH Temperature (deg f)", m_wellheadTemperature);
+    m_correlation = MakeCombo(m_tubingGroup, Correlation, false);
+    for (int i = 0; i < kTubingCorrelations; ++i)
+        m_correlation->addItem(ShownText(TubingCorrelationName(i)));
+    AddRow(grid, row, m_tubingGroup, "Correlation", m_correlation);
+    grid->addWidget(MakeButton(m_tubingGroup, "Tubing Help", TubingHelp), row++, 1);
+    grid->setRowStretch(row, 1);
+    return m_tubingGroup;
+}
+
+QWidget* WellDialog::buildZoneGroup()
+{
+    m_zoneGroup = Named(new QGroupBox("Zones", this), ZoneGroup);
+    auto* box = new QVBoxLayout(m_zoneGroup);
+    auto* listLabel = MakeLabel(m_zoneGroup, "Connect tubing to following reservoirs (SHIFT & Ctrl for multipleselection)");
+    listLabel->setWordWrap(true);
+    box->addWidget(listLabel);
+    m_zoneList = Named(new QListWidget(m_zoneGroup), ZoneList);
+    m_zoneList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_zoneList->setMaximumHeight(80);
+    box->addWidget(m_zoneList);
+    auto* grid = new QGridLayout;
+    int row = 0;
+    m_iprZone = MakeCombo(m_zoneGroup, IprZone, false);
+    AddRow(grid, row, m_zoneGroup, "IPR (each connected zone)", m_iprZone);
+    m_permeability = new NumberBox(m_zoneGroup, Permeability, 8);
+    m_thickness = new NumberBox(m_zoneGroup, Thickness, 8);
+    m_skin = new NumberBox(m_zoneGroup, Skin, 8);
+    m_externalRadius = new NumberBox(m_zoneGroup, ExternalRadius, 8);
+    m_wellRadius = new NumberBox(m_zoneGroup, WellRadius, 8);
+    m_percentOfPr = new NumberBox(m_zoneGroup, PercentOfPr, 8);
+    AddRow(grid, row, m_zoneGroup, "Permeability (md)", m_permeability);
+    AddRow(grid, row, m_zoneGroup, "Thickness (ft)", m_thickness);
+    AddRow(grid, row, m_zoneGroup, "Skin (-8 to 10)", m_skin);
+    AddRow(grid, row, m_zoneGroup, "Re (ft)", m_externalRadius);
+    AddRow(grid, row, m_zoneGroup, "Rw (ft)", m_wellRadius);
+    AddRow(grid, row, m_zoneGroup, "% of Pr", m_percentOfPr);
+    m_dFactorRadio = Named(new QRadioButton("D(1/mscfpd)", m_zoneGroup), DFactorRadio);
+    m_dFactor = new NumberBox(m_zoneGroup, DFactor, 8);
+    m_automaticQuadratic = Named(new QRadioButton("Automatic Quadratic", m_zoneGroup), AutomaticQuadratic);
+    auto* turbulence = new QButtonGroup(m_zoneGroup);
+    turbulence->addButton(m_dFactorRadio);
+    turbulence->addButton(m_automaticQuadratic);
+    grid->addWidget(m_dFactorRadio, row, 0);
+    grid->addWidget(m_dFactor, row++, 1);
+    grid->addWidget(m_automaticQuadratic, row++, 0, 1, 2);
+    box->addLayout(grid);
+    return m_zoneGroup;
+}
+
+void WellDialog::connectControls()
+{
+    auto button = [this](int id) { return findChild<QPushButton*>(ControlName(id)); };
+    connect(m_wellCombo, &QComboBox::activated, this, &WellDialog::wellChosen);
+    connect(m_wellCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_nameTyped = true; });
+    connect(m_wellCombo->lineEdit(), &QLineEdit::editingFinished, this, &WellDialog::nameEdited);
+    connect(m_previousWell, &QPushButton::clicked, this, [this] { stepWell(-1); });
+    connect(m_nextWell, &QPushButton::clicked, this, [this] { stepWell(1); });
+    connect(button(NewWell), &QPushButton::clicked, this, &WellDialog::newWell);
+    connect(m_model, &QComboBox::activated, this, &WellDialog::modelChosen);
+    connect(m_reservoir, &QComboBox::activated, this, &WellDialog::reservoirChosen);
+    connect(m_nextNodeInlet, &QCheckBox::clicked, this, &WellDialog::nextNodeInletClicked);
+    connect(m_curveCombo, &QComboBox::activated, this, &WellDialog::curveChosen);
+    connect(m_curveCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_keyTyped = true; });
+    connect(m_curveCombo->lineEdit(), &QLineEdit::editingFinished, this, &WellDialog::curveKeyEdited);
+    connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
+    connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
+    connect(m_newCurve, &QPushButton::clicked, this, &WellDialog::newCurve);
+    connect(m_zoneList, &QListWidget::itemSelectionChanged, this, &WellDialog::zonesChanged);
+    connect(m_iprZone, &QComboBox::activated, this, &WellDialog::iprZoneChosen);
+    connect(m_import, &QPushButton::clicked, this, &WellDialog::importCurves);
+    connect(button(Export), &QPushButton::clicked, this, &WellDialog::exportCurves);
+    connect(button(VfpBrowse), &QPushButton::clicked, this, &WellDialog::browseVfpFile);
+    connect(button(WellDialogId::DeleteWell), &QPushButton::clicked, this, &WellDialog::deleteWell);
+    connect(button(DeleteCurve), &QPushButton::clicked, this, &WellDialog::deleteCurve);
+    connect(button(MatchPoints), &QPushButton::clicked, this, &WellDialog::openWellTest);
+    connect(button(Capital), &QPushButton::clicked, this, &WellDialog::openCapital);
+    connect(button(RateDecline), &QPushButton::clicked, this, &WellDialog::openDecline);
+    connect(button(Update), &QPushButton::clicked, this, &WellDialog::updateClicked);
+    connect(button(Apply), &QPushButton::clicked, this, &WellDialog::apply);
+    connect(button(kHelpId), &QPushButton::clicked, this, &WellDialog::helpClicked);
+    connect(button(TubingHelp), &QPushButton::clicked, this, &WellDialog::tubingHelpClicked);
+    connect(m_plot, &CurvePlot::pressed, this, &WellDialog::plotPressed);
+    connect(m_plot, &CurvePlot::dropped, this, &WellDialog::pointDropped);
+    connect(m_plot, &CurvePlot::hovered, this, &WellDialog::plotHovered);
+}
+
+// ---- Apply, OK and Cancel ---------------------------------------------------------------------------
+
+void WellDialog::postApply()
+{
+    if (m_applyPosted)
+        return;
+    m_applyPosted = true;
+    QMetaObject::invokeMethod(this, &WellDialog::apply, Qt::QueuedConnection);
+}
+
+void WellDialog::apply()
+{
+    m_applyPosted = false;
+    if (m_closed)
+        return;
+    readPanel(PanelRead::Lenient);
+    fillPanel();
+    // A solve never moves the user's selection; the panel keeps showing the well it showed.
+    const int well = g_CurrentWell, curve = g_CurrentWellCurve;
+    ResolveAndRefresh();
+    g_CurrentWell = well;
+    g_CurrentWellCurve = curve;
+}
+
+void WellDialog::accept()
+{
+    if (m_closed || !readPanel(PanelRead::Strict))
+        return;
+    g_ProjectSaved = 0;
+    m_closed = true;
+    m_snapshot.Clear();
+    m_vfpReloaded.clear();
+    QDialog::accept();
+}
+
+void WellDialog::reject()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_snapshot.Restore();
+    m_snapshot.Clear();
+    restoreVfpTables();
+    QDialog::reject();
+}
+
+// ---- commands -----------------------------------------------------------------------------------
+
+void WellDialog::wellChosen(int index)
+{
+    if (!readPanel(PanelRead::Strict)) {
+        fillPanel();  // the selection goes back to the well that was refused
+        return;
+    }
+    if (IsWellInUse(index)) {
+        g_CurrentWell = index;
+        g_CurrentWellCurve = 0;
+        m_zone = 0;
+    }
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::stepWell(int delta)
+{
+    if (!readPanel(PanelRead::Strict))
+        return;
+    const int count = std::min(g_WellCount, kMaxWells);
+    if (count <= 0)
+        return;
+    g_CurrentWell = ((g_CurrentWell + delta) % count + count) % count;
+    g_CurrentWellCurve = std::clamp(g_CurrentWellCurve, 0, std::max(CurveCount(g_CurrentWell) - 1, 0));
+    m_zone = 0;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::newWell()
+{
+    if (!readPanel(PanelRead::Strict))
+        return;
+    const int added = AddWell();
+    if (added < 0)
+        return;
+    g_CurrentWell = added;
+    g_CurrentWellCurve = 0;
+    m_zone = 0;
+    g_ProjectSaved = 0;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::modelChosen(int index)
+{
+    readPanel(PanelRead::Quiet);
+    if (IsWellInUse(g_CurrentWell) && index >= 0 && index <= WellUseIprVfpFile)
+        g_WellBlock->deliverabilityModel[g_CurrentWell] = index;
+    g_NetworkChanged = 1;
+    fillPanel();
+}
+
+void WellDialog::reservoirChosen(int)
+{
+    postApply();
+}
+
+void WellDialog::nextNodeInletClicked(bool checked)
+{
+    const int well = g_CurrentWell;
+    if (!IsWellInUse(well))
+        return;
+    if (checked) {
+        m_wellheadPressure->showText("N/A");
+        g_WellBlock->useDnstrmPrs[well] = 1;
+    } else {
+        const float pressure = g_WellBlock->prsSepInit[well];
+        ApplyWellheadPressureEntry(well, false, pressure);
+        m_wellheadPressure->showValue(pressure, WellheadPressureSpec(pressure));
+    }
+    m_wellheadPressure->setEnabled(!checked);
+    postApply();
+}
+
+void WellDialog::curveChosen(int index)
+{
+    readPanel(PanelRead::Lenient);
+    if (IsWellInUse(g_CurrentWell) && index >= 0 && index < CurveCount(g_CurrentWell))
+        g_CurrentWellCurve = index;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::stepCurve(int delta)
+{
+    readPanel(PanelRead::Lenient);
+    const int curve = g_CurrentWellCurve + delta;
+    if (IsWellInUse(g_CurrentWell) && curve >= 0 && curve < CurveCount(g_CurrentWell))
+        g_CurrentWellCurve = curve;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::newCurve()
+{
+    readPanel(PanelRead::Lenient);
+    const int added = AddWellCurve(g_CurrentWell);
+    if (added < 0)
+        return;
+    g_CurrentWellCurve = added;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::zonesChanged()
+{
+    if (m_filling || m_closed || !IsWellInUse(g_CurrentWell))
+        return;
+    // Too many zones stay selected as the user left them, for OK to refuse them with its message.
+    if (m_zoneList->selectedItems().size() > kMaxFlowingZones)
+        return;
+    readPanel(PanelRead::Quiet);
+    // The zone under the caret becomes the one whose parameters show, when it is connected.
+    const int caret = m_zoneList->currentRow();
+    const WellCompletion& completion = g_WellBlock->completion[g_CurrentWell];
+    const auto at = std::find(std::begin(completion.zone), std::end(completion.zone), caret);
+    if (caret >= 0 && at != std::end(completion.zone))
+        m_zone = static_cast<int>(at - std::begin(completion.zone));
+    fillZoneLists(g_CurrentWell);
+    showIprFields(g_CurrentWell);
+}
+
+void WellDialog::iprZoneChosen(int index)
+{
+    readPanel(PanelRead::Quiet);
+    m_zone = std::max(index, 0);
+    showIprFields(g_CurrentWell);
+}
+
+void WellDialog::importCurves()
+{
+    readPanel(PanelRead::Lenient);
+    const int well = g_CurrentWell;
+    if (!IsWellInUse(well))
+        return;
+    const std::optional<std::string> path =
+        ChooseFile(false, {"Open Deliverability Import File",
+                           "*.rpt",
+                           {{"OpenFlow Report (*.rpt)", "*.rpt"},
+                            {"OpenFlow KWD Dump (*.pro)", "*.pro"},
+                            {"All Files (*.*)", "*.*"}}});
+    if (!path)
+        return;
+    if (ImportSensitivityCurves(well, *path) != SensitivityImport::Imported)
+        return;
+    // The slot the import leaves between the old curves and the new is no curve to show.
+    for (int c = CurveCount(well) - 1; c >= 0; --c)
+        if (PointCount(well, c) == 0)
+            DeleteWellCurveAt(well, c);
+    // The engine reads each curve with its rates falling.
+    SortWellCurves(well);
+    for (int c = 0; c < CurveCount(well); ++c)
+        SortPointsDescending(g_WellCurveRates->value[well][c], g_WellCurvePressures->value[well][c],
+                             PointCount(well, c));
+    g_CurrentWellCurve = 0;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::exportCurves()
+{
+    ExportWellDeliverability();
+}
+
+void WellDialog::browseVfpFile()
+{
+    readPanel(PanelRead::Lenient);
+    const int well = g_CurrentWell;
+    if (!IsWellInUse(well))
+        return;
+    const std::optional<std::string> path = ChooseFile(
+        false, {"Select VIP FORMAT VFP File", std::string(FieldText(g_WellBlock->vfpFileName[well])),
+                {{"All Files (*.*)", "*.*"}}});
+    if (!path)
+        return;
+    // A file in the project's folder, or below it, is kept by its name relative to the project.
+    std::string name = *path;
+    const std::size_t slash = g_ProjectPath.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : g_ProjectPath.substr(0, slash + 1);
+    if (!folder.empty() && name.compare(0, folder.size(), folder) == 0)
+        name = name.substr(folder.size());
+    m_vfpFile->setText(ShownText(name));
+    FreeWellVfpTable(well);
+    m_vfpReloaded.insert(well);
+    g_WellBlock->vfpFileName[well][0] = '\0';  // read again from the box
+    readPanel(PanelRead::Lenient);
+    fillPanel();
+}
+
+void WellDialog::deleteWell()
+{
+    g_DeleteKind = DeleteKindWell;
+    if (!::DeleteWell(1))
+        return;
+    RefreshDisplays(AppView::All);
+    g_CurrentWell = std::clamp(g_CurrentWell, 0, std::max(g_WellCount - 1, 0));
+    g_CurrentWellCurve = std::clamp(g_CurrentWellCurve, 0, std::max(CurveCount(g_CurrentWell) - 1, 0));
+    m_zone = 0;
+    m_listedWell = -1;  // the wells after the deleted one moved down
+    g_NetworkChanged = 1;
+    g_ProjectSaved = 0;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::deleteCurve()
+{
+    if (m_curveCombo->currentIndex() < 0 || !m_curveCombo->isVisible())
+        return;
+    const std::string question = "Delete Curve " + ModelText(m_curveCombo->currentText()) + "?";
+    if (ShowMessageBox(question, "Delete Curve", BoxOkCancel) != AnswerOk)
+        return;
+    DeleteWellCurve();
+    g_CurrentWellCurve = std::clamp(g_CurrentWellCurve, 0, std::max(CurveCount(g_CurrentWell) - 1, 0));
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::openWellTest()
+{
+    readPanel(PanelRead::Lenient);
+    fillPanel();
+    // Each merged test shows at once: the panel is filled from the curves before Apply reads it.
+    WellTestDialog dialog(this, [this] {
+        fillPanel();
+        postApply();
+    });
+    dialog.exec();
+    postApply();
+}
+
+void WellDialog::openCapital()
+{
+    readPanel(PanelRead::Lenient);
+    CapitalDialog dialog(this);
+    dialog.exec();
+    postApply();
+}
+
+void WellDialog::openDecline()
+{
+    readPanel(PanelRead::Lenient);
+    DeclineDialog dialog(this);
+    dialog.exec();
+    postApply();
+}
+
+void WellDialog::updateClicked()
+{
+    readPanel(PanelRead::Strict);
+}
+
+void WellDialog::helpClicked()
+{
+    Ui().showHelpTopic(HelpTopic::WellPanel);
+}
+
+void WellDialog::tubingHelpClicked()
+{
+    Ui().showHelpTopic(HelpTopic::StartPage);
+}
+
+void WellDialog::nameEdited()
+{
+    if (m_filling || m_closed || !m_nameTyped)
+        return;
+    readPanel(PanelRead::Quiet);
+    fillPanel();
+}
+
+void WellDialog::curveKeyEdited()
+{
+    if (m_filling || m_closed || !m_keyTyped)
+        return;
+    readPanel(PanelRead::Lenient);
+    fillPanel();
+}
+
+// ---- the plot -----------------------------------------------------------------------------------
+
+void WellDialog::plotPressed(QPoint at)
+{
+    const int well = g_CurrentWell;
+    if (!IsWellInUse(well))
+        return;
+    const int model = g_WellBlock->deliverabilityModel[well];
+    if (model != WellUseDelivData && model != WellUseStreamData)
+        return;
+    // What the rows hold goes in first, so the plot works on the curves as they now stand.
+    const bool merge = m_plot->pressModifiers().testFlag(Qt::ControlModifier);
+    readPanel(PanelRead::Lenient);
+    fillPanel();
+    if (!m_plot->scaled())
+        return;
+    const QPointF value = m_plot->valueAt(at);
+    const PlotRanges& r = m_plot->ranges();
+    const bool inside = value.x() >= r.xMin && value.x() <= r.xMax && value.y() >= r.yMin && value.y() <= r.yMax;
+    if (model == WellUseStreamData) {
+        if (!inside)
+            return;
+        if (!AppendRateTimeRow(well, static_cast<float>(value.x()), static_cast<float>(value.y()))) {
+            RefuseAtCapacity("rate-table rows", kRateTableGridRows);
+            return;
+        }
+        Ui().showToolbarText(FormatText("% 6.3f % 6.1f", value.x(), value.y()));
+        fillPanel();
+        postApply();
+        return;
+    }
+    if (merge) {
+        if (!inside)
+            return;
+        const int curve = g_CurrentWellCurve;
+        const double key = curve < CurveCount(well) ? g_WellCurveHead->psep[well][curve] : 0.0;
+        MergeWellTest(well, value.x(), key, value.y(), kWellTestKeyTolerance);
+        fillPanel();
+        postApply();
+        return;
+    }
+    const std::optional<CurvePointHit> hit = m_plot->hitPoint(at);
+    if (!hit)
+        return;
+    g_CurrentWellCurve = hit->curve;
+    g_CurrentPoint = hit->point;
+    fillPanel();
+    m_plot->beginDrag(*hit);
+}
+
+void WellDialog::pointDropped(int curve, int point, QPointF value)
+{
+    const int well = g_CurrentWell;
+    if (!IsWellInUse(well) || g_WellBlock->deliverabilityModel[well] != WellUseDelivData || curve < 0
+        || curve >= CurveCount(well) || point < 0 || point >= PointCount(well, curve))
+        return;
+    float* rates = g_WellCurveRates->value[well][curve];
+    float* pressures = g_WellCurvePressures->value[well][curve];
+    rates[point] = std::max(0.0f, static_cast<float>(value.x()));
+    pressures[point] = std::max(0.0f, static_cast<float>(value.y()));
+    // The engine reads a curve with its rates falling: a point dragged past its neighbour moves.
+    SortPointsDescending(rates, pressures, PointCount(well, curve));
+    g_CurrentWellCurve = curve;
+    g_CurrentPoint = point;
+    fillPanel();
+    postApply();
+}
+
+void WellDialog::plotHovered(bool inside, QPointF value)
+{
+    if (!inside || !IsWellInUse(g_CurrentWell))
+        return;
+    switch (g_WellBlock->deliverabilityModel[g_CurrentWell]) {
+    case WellUseDelivData: Ui().showToolbarText(FormatText("q% 7.2f p% 6.1f", value.x(), value.y())); break;
+    case WellUseStreamData: Ui().showToolbarText(FormatText("t% 7.2f q% 6.1f", value.x(), value.y())); break;
+    case WellUseCnData: Ui().showToolbarText("Back Pressr Plot"); break;
+    default: break;
+    }
+}

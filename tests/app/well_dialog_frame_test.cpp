@@ -1,0 +1,113 @@
+// The well dialog from the frame: command 140 on the current well, command 1001 at the Wells
+// window's cell cursor, a double click on a well row, and the dialog's help pages.
+#include "tests/app/frame_fixture.h"
+
+#include "app/frame/command_table.h"
+#include "app/frame/forecast_runner.h"
+#include "app/views/grid_list_window.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/well_dialog.h"
+#include "model/listings/listing_style.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+int g_solves = 0;
+void CountingSolve()
+{
+    ++g_solves;
+    RunForecast();
+}
+
+class WellDialogFrameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
+        prompts.clearRecord();
+        launcher.launches.clear();
+    }
+
+    // Runs `open`, which opens the well dialog modally; `drive` gets the dialog, which is then
+    // cancelled if still open. The name of the well the dialog showed is returned.
+    std::string withWellDialog(const std::function<void()>& open,
+                               const std::function<void(QDialog&)>& drive = [](QDialog&) {})
+    {
+        std::string shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "WellData")
+                return;
+            shown = dialog->findChild<QComboBox*>(ControlName(WellDialogId::WellCombo))->currentText().toStdString();
+            drive(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        open();
+        return shown;
+    }
+};
+
+// Commands 140 and 1001 are built and enabled with a project open.
+TEST_F(WellDialogFrameTest, WellCommandsAreBuilt)
+{
+    for (int id : {Cmd::OpenWellDialog, Cmd::EditWell}) {
+        EXPECT_TRUE(action(id)->isEnabled()) << id;
+    }
+}
+
+// Command 140 opens the dialog on the current well; when it ends the network is solved again.
+TEST_F(WellDialogFrameTest, CommandOpensTheDialogAndResolves)
+{
+    g_CurrentWell = 2;
+    g_solves = 0;
+    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    EXPECT_EQ(withWellDialog([&] { command(Cmd::OpenWellDialog); }), "N-03");
+    SetForecastSolver(engine);
+    EXPECT_EQ(g_solves, 1);
+}
+
+// Command 1001 opens the dialog on the well at the Wells window's cell cursor.
+TEST_F(WellDialogFrameTest, EditWellOpensAtTheWellsCursor)
+{
+    auto* wells = qobject_cast<GridListWindow*>(App().wells);
+    ASSERT_NE(wells, nullptr);
+    wells->parentWidget()->showNormal();
+    wells->parentWidget()->resize(700, 400);
+    QCoreApplication::processEvents();
+    wells->selectCell({1, 1});
+    ASSERT_EQ(wells->cursor().row, 1);
+    g_CurrentWell = 0;
+    EXPECT_EQ(withWellDialog([&] { command(Cmd::EditWell); }), "N-02");
+}
+
+// A double click on a well row of the Wells window opens the dialog on that well.
+TEST_F(WellDialogFrameTest, DoubleClickOnAWellRowOpensTheDialog)
+{
+    auto* wells = App().wells;
+    const QPoint at(60, kGridTop + kListingRowHeight * 1 + 6);
+    EXPECT_EQ(withWellDialog([&] { QTest::mouseDClick(wells->viewport(), Qt::LeftButton, {}, at); }), "N-02");
+}
+
+// "Help" opens the well page; "Tubing Help" the start page.
+TEST_F(WellDialogFrameTest, HelpButtonsOpenTheirPages)
+{
+    withWellDialog([&] { command(Cmd::OpenWellDialog); },
+                   [](QDialog& dialog) {
+                       dialog.findChild<QPushButton*>(ControlName(kHelpId))->click();
+                       dialog.findChild<QPushButton*>(ControlName(WellDialogId::TubingHelp))->click();
+                   });
+    ASSERT_EQ(launcher.launches.size(), 2u);
+    EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{g_ProgramFolder + "help/WellPanel.htm"}));
+    EXPECT_EQ(launcher.launches[1].arguments, (std::vector<std::string>{g_ProgramFolder + "help/index.htm"}));
+}
+
+}  // namespace
