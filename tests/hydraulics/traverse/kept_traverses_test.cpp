@@ -21,17 +21,24 @@ const char* const kKeptFile = KORVANE_TEST_DATA "/traverses/kept_traverses.txt";
 struct KeptColumn {
     int column;
     const char* name;
-    // Relative change allowed. The z-factor solve stops at |F| <= 1e-4 in the Hall-Yarborough
-    // equation, which leaves z uncertain by a few parts in 10^5 where F is steep; the densities,
-    // viscosities and rates computed from z carry that along, and the pressures that the steps
-    // integrate stay well inside the 0.1 psi step tolerance.
-    double relative;
+    double relative;  // relative change allowed
 };
 
+// The z-factor solve stops at |F| <= 1e-4 in the Hall-Yarborough equation. From the cold start
+// that leaves z up to about 2e-3 from the equation's root at these states; started from the last
+// point's z it lands within about 1e-5. So z, and the gas density and the rates computed from it,
+// may move by the first; the pressures the steps integrate move far less, and the liquid side
+// hardly at all.
+constexpr double kZSolveReach = 3e-3;
 constexpr KeptColumn kColumns[] = {
-    {TAVIK_COL_PRS, "p", 2e-4},      {TAVIK_COL_Z, "z", 2e-4},          {TAVIK_COL_RHOG, "rhog", 2e-4},
-    {TAVIK_COL_VISG, "mug", 2e-4},   {TAVIK_COL_QGMINL, "qgmin", 2e-4}, {TAVIK_COL_EROSIONAL_QG, "qgero", 2e-4},
-    {TAVIK_COL_RHOL, "rhol", 2e-4},  {TAVIK_COL_LIQHOLD, "holdup", 2e-3},
+    {TAVIK_COL_PRS, "p", 3e-4},
+    {TAVIK_COL_Z, "z", kZSolveReach},
+    {TAVIK_COL_RHOG, "rhog", kZSolveReach},
+    {TAVIK_COL_VISG, "mug", 1e-4},
+    {TAVIK_COL_QGMINL, "qgmin", kZSolveReach},
+    {TAVIK_COL_EROSIONAL_QG, "qgero", kZSolveReach},
+    {TAVIK_COL_RHOL, "rhol", 1e-4},
+    {TAVIK_COL_LIQHOLD, "holdup", 1e-3},
 };
 
 class KeptTraverses : public PressureTraverse {
