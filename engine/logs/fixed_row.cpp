@@ -215,8 +215,15 @@ bool QuickScaledRound(double value, int decimals, std::uint64_t& digits)
 // rounding is decided by the scaled product; 0 when not, and the caller formats it exactly.
 std::size_t QuickGeneral(char* out, double value, int significant)
 {
-    if (significant < 1 || significant > kMaxQuickSignificant || !std::isfinite(value) || value == 0.0)
+    if (significant < 1 || significant > kMaxQuickSignificant || !std::isfinite(value))
         return 0;
+    if (value == 0.0) {  // "0", or "-0" for a negative zero: most components of a gas are absent
+        const bool negative = std::signbit(value);
+        std::memcpy(out, "-0", 2);
+        if (!negative)
+            out[0] = '0';
+        return negative ? 2 : 1;
+    }
     // The exponent printf's "%e" would show: the one that rounds the value to `significant` digits
     // from 10^(significant-1) up to 10^significant. A first guess from the binary exponent, then
     // moved by the rounded digits themselves.
