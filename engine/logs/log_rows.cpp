@@ -74,7 +74,7 @@ std::string_view LogName(const char* field)
     return std::string_view(field, strnlen(field, kNameLength - 1));
 }
 
-std::string WellLogRow(int w, double time, std::string_view date)
+void AppendWellLogRow(std::string& out, int w, double time, std::string_view date)
 {
     const WellBlock& b = *g_WellBlock;
     const int r = b.firstReservoir[w];
@@ -87,7 +87,7 @@ std::string WellLogRow(int w, double time, std::string_view date)
     if (btuConcentration > 2000.0)
         btuConcentration /= 1000.0;
 
-    FixedRow row(kWellLogRowBytes);
+    FixedRow row(out, kWellLogRowBytes);
     RowStart(row, kWellLogColumns, time, date, w + 1, b.name[w], false);
     IntegerField(row, kWellLogColumns[WellGroup], b.flowToNode[w] + 1);
     IntegerField(row, kWellLogColumns[WellPriority], b.priorityWell[w]);
@@ -110,10 +110,10 @@ std::string WellLogRow(int w, double time, std::string_view date)
     Field(row, kWellLogColumns[WellBottomHolePressure], b.flowingBhp[w]);
     Field(row, kWellLogColumns[WellBtuContent], btuConcentration);
     row.literal("\r\n");
-    return row.finish();
+    row.finish();
 }
 
-std::string NodeLogRow(int level, int n, double time, std::string_view date)
+void AppendNodeLogRow(std::string& out, int level, int n, double time, std::string_view date)
 {
     const NodeBlock& b = *g_NodeBlocks[level];
     const double outletRate = b.outletRate[n];
@@ -123,7 +123,7 @@ std::string NodeLogRow(int level, int n, double time, std::string_view date)
     if (b.useDnstrmPrs[n] == 1 && next <= kMaxLevels && g_LevelActive[next] && IsNodeSlot(next, b.flowToNode[n]))
         outletPressure = g_NodeBlocks[next]->inletPressure[b.flowToNode[n]];
 
-    FixedRow row(kNodeLogRowBytes);
+    FixedRow row(out, kNodeLogRowBytes);
     RowStart(row, kNodeLogColumns, time, date, n + 1, b.name[n], true);
     IntegerField(row, kNodeLogColumns[NodeAssignedTo], b.flowToNode[n] + 1);
     IntegerField(row, kNodeLogColumns[NodePriority], b.priorityGrp[n]);
@@ -147,13 +147,13 @@ std::string NodeLogRow(int level, int n, double time, std::string_view date)
     Field(row, kNodeLogColumns[NodeOutletPressure], outletPressure);
     Field(row, kNodeLogColumns[NodeWaterRate], b.waterRate[n]);  // a value with no header column
     row.literal("\r\n");
-    return row.finish();
+    row.finish();
 }
 
-std::string ReservoirLogRow(int r, double time, std::string_view date)
+void AppendReservoirLogRow(std::string& out, int r, double time, std::string_view date)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
-    FixedRow row(kReservoirLogRowBytes);
+    FixedRow row(out, kReservoirLogRowBytes);
     RowStart(row, kReservoirLogColumns, time, date, r + 1, b.name[r], false);
     Field(row, kReservoirLogColumns[ResPressure], b.currentPressure[r]);
     Field(row, kReservoirLogColumns[ResCumGas], b.cumGas[r]);
@@ -165,15 +165,15 @@ std::string ReservoirLogRow(int r, double time, std::string_view date)
     Field(row, kReservoirLogColumns[ResOilCum], b.cumOil[r]);
     Field(row, kReservoirLogColumns[ResWaterCum], b.cumWater[r]);
     row.literal("\r\n");
-    return row.finish();
+    row.finish();
 }
 
-std::string LevelBalanceRow(int level, double time, std::string_view date)
+void AppendLevelBalanceRow(std::string& out, int level, double time, std::string_view date)
 {
     const float* totals = g_NodeBlocks[level]->levelBalance;
     const double gasIn = totals[BalanceGasIn];
     const double lost = totals[BalanceFuel] + totals[BalanceShrinkage] + totals[BalanceFlared];
-    FixedRow row(kBalanceLogRowBytes);
+    FixedRow row(out, kBalanceLogRowBytes);
     row.number(time, kBalanceLogColumns[BalTime].width, kBalanceLogColumns[BalTime].precision);
     row.literal("\t");
     row.text(date, kBalanceLogColumns[BalDate].width);
@@ -188,18 +188,16 @@ std::string LevelBalanceRow(int level, double time, std::string_view date)
     Field(row, kBalanceLogColumns[BalEnergy], totals[BalanceEnergyOut]);
     Field(row, kBalanceLogColumns[BalLiquids], totals[BalanceLiquidOut]);
     row.literal("\r\n");
-    return row.finish();
+    row.finish();
 }
 
-std::string CompositionLogRow(std::string_view kind, int index, const char* name, const CompositionRecord& composition,
-                              double time, std::string_view date)
+void AppendCompositionLogRow(std::string& row, std::string_view kind, int index, const char* name,
+                             const CompositionRecord& composition, double time, std::string_view date)
 {
     const std::string_view shown = LogName(name);
     // "%9.3f\t%10s\t%2d\t%-32s\t%s" (minimum widths: a longer value widens the row, which this
     // log, read by line, allows), built without printf for the thousands of rows of a step.
-    std::string row;
-    row.reserve(192);
-    char buffer[64];
+    char buffer[kGeneralBuffer];
     auto pad = [&row](std::string_view text, std::size_t width, bool left) {
         if (!left && text.size() < width)
             row.append(width - text.size(), ' ');
@@ -220,17 +218,41 @@ std::string CompositionLogRow(std::string_view kind, int index, const char* name
     pad(shown, 32, true);
     row.push_back('\t');
     row.append(kind);
-    // "\t%10.4g" for each value; to_chars gives printf's digits without parsing a format each time.
+    // "\t%10.4g" for each value: printf's digits without parsing a format each time.
     for (int i = 0; i < kCompositionLogValues; ++i) {
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer,
-                                                static_cast<double>(composition.component[i]),
-                                                std::chars_format::general, 4);
-        const std::size_t length = error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0;
+        const std::size_t length = FormatGeneral(buffer, static_cast<double>(composition.component[i]), 4);
         row.push_back('\t');
         if (length < 10)
             row.append(10 - length, ' ');
         row.append(buffer, length);
     }
     row.append("\r\n");
+}
+
+std::string WellLogRow(int well, double time, std::string_view date)
+{
+    std::string row;
+    AppendWellLogRow(row, well, time, date);
+    return row;
+}
+
+std::string NodeLogRow(int level, int node, double time, std::string_view date)
+{
+    std::string row;
+    AppendNodeLogRow(row, level, node, time, date);
+    return row;
+}
+
+std::string ReservoirLogRow(int reservoir, double time, std::string_view date)
+{
+    std::string row;
+    AppendReservoirLogRow(row, reservoir, time, date);
+    return row;
+}
+
+std::string LevelBalanceRow(int level, double time, std::string_view date)
+{
+    std::string row;
+    AppendLevelBalanceRow(row, level, time, date);
     return row;
 }

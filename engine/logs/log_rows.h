@@ -11,14 +11,20 @@ extern const std::string_view kNodeLogHeader;
 extern const std::string_view kReservoirLogHeader;
 extern const std::string_view kBalanceLogHeader;
 
-// Rows for the state now; `date` is the "MM/DD/YYYY" text of the current time.
+// Rows for the state now, appended to `out`; `date` is the "MM/DD/YYYY" text of the current time.
+void AppendWellLogRow(std::string& out, int well, double time, std::string_view date);
+void AppendNodeLogRow(std::string& out, int level, int node, double time, std::string_view date);
+void AppendReservoirLogRow(std::string& out, int reservoir, double time, std::string_view date);
+void AppendLevelBalanceRow(std::string& out, int level, double time, std::string_view date);
+// A composition row, "Well" or "Node" by `kind`, with the ten logged components of `composition`.
+void AppendCompositionLogRow(std::string& out, std::string_view kind, int index, const char* name,
+                             const CompositionRecord& composition, double time, std::string_view date);
+
+// One row as its own text (the writers above append to a step's buffer instead).
 std::string WellLogRow(int well, double time, std::string_view date);
 std::string NodeLogRow(int level, int node, double time, std::string_view date);
 std::string ReservoirLogRow(int reservoir, double time, std::string_view date);
 std::string LevelBalanceRow(int level, double time, std::string_view date);
-// A composition row, "Well" or "Node" by `kind`, with the ten logged components of `composition`.
-std::string CompositionLogRow(std::string_view kind, int index, const char* name, const CompositionRecord& composition,
-                              double time, std::string_view date);
 
 // A name field's text: at most 31 characters, stopping at its NUL (the slot may lack one).
 std::string_view LogName(const char* field);

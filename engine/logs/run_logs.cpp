@@ -58,11 +58,13 @@ void Append(LogFile& log, std::string_view bytes)
 }
 
 // Rows of one step are gathered and written together: a large network writes thousands of rows a
-// step, and a write each would cost more than formatting them.
-void Queue(LogFile& log, std::string_view bytes)
+// step, and a write each would cost more than formatting them. The rows are formatted straight
+// into the log's buffer, which keeps its room from step to step.
+template <typename AppendRow, typename... Args>
+void Queue(LogFile& log, AppendRow appendRow, const Args&... args)
 {
     if (log.fd >= 0)
-        log.pending.append(bytes);
+        appendRow(log.pending, args...);
 }
 
 void Flush(LogFile& log)
@@ -228,28 +230,29 @@ void WriteStepResults()
 
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w)
-        Queue(g_wellLog, WellLogRow(w, time, date));
+        Queue(g_wellLog, AppendWellLogRow, w, time, date);
     if (compositions)
         for (int w = 0; w < wells; ++w)
-            Queue(g_compositionLog,
-                   CompositionLogRow("Well", w, g_WellBlock->name[w], g_WellBlock->composition[w], time, date));
+            Queue(g_compositionLog, AppendCompositionLogRow, std::string_view("Well"), w, g_WellBlock->name[w],
+                  g_WellBlock->composition[w], time, date);
 
     const int levels = LoggedLevelCount();
     for (int level = 1; level <= levels; ++level) {
         const NodeBlock& block = *g_NodeBlocks[level];
         const int nodes = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int n = 0; n < nodes; ++n) {
-            Queue(g_nodeLogs[level], NodeLogRow(level, n, time, date));
+            Queue(g_nodeLogs[level], AppendNodeLogRow, level, n, time, date);
             if (compositions)
-                Queue(g_compositionLog, CompositionLogRow("Node", n, block.name[n], block.composition[n], time, date));
+                Queue(g_compositionLog, AppendCompositionLogRow, std::string_view("Node"), n, block.name[n],
+                      block.composition[n], time, date);
         }
     }
 
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs; ++r)
-        Queue(g_reservoirLog, ReservoirLogRow(r, time, date));
+        Queue(g_reservoirLog, AppendReservoirLogRow, r, time, date);
     for (int level = 1; level <= levels; ++level)
-        Queue(g_balanceLog, LevelBalanceRow(level, time, date));
+        Queue(g_balanceLog, AppendLevelBalanceRow, level, time, date);
 
     for (LogFile* log : {&g_wellLog, &g_compositionLog, &g_reservoirLog, &g_balanceLog})
         Flush(*log);

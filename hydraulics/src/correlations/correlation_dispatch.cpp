@@ -30,10 +30,20 @@ void clearOutputs(SegmentGradientArgs& step)
     step.reynolds = 0.0;
 }
 
+// A name into a fixed field, cut to fit and NUL-terminated: what snprintf("%s") does, without
+// parsing a format at every gradient call.
+template <std::size_t N>
+void copyName(char (&field)[N], const char* name)
+{
+    const std::size_t n = name ? strnlen(name, N - 1) : 0;
+    std::memcpy(field, name ? name : "", n);
+    field[n] = '\0';
+}
+
 void writeCode(SegmentGradientArgs& step, int32_t number)
 {
     step.code[5] = '\0';
-    std::snprintf(step.code, sizeof step.code, "%s", correlationCode(number));
+    copyName(step.code, correlationCode(number));
 }
 
 // The gas rate (MMscf/d) and the two liquid terms of the gas-well methods.
@@ -141,7 +151,7 @@ GradientStatus CalcSegmentGradient(SegmentGradientArgs& step)
         }
     }
 
-    std::snprintf(step.patternName, sizeof step.patternName, "%s", flowPatternName(call.pattern));
+    copyName(step.patternName, flowPatternName(call.pattern));
     writeCode(step, step.correlation);
     return status;
 }

@@ -17,27 +17,21 @@ constexpr double kStartDensity = 0.001;
 // double precision, so the limit never ends a solve that still has a bracket to halve.
 constexpr int kMaxPasses = 100;
 
-// The Hall-Yarborough equation F(y) = 0 in the reduced density y, and its slope.
+// The Hall-Yarborough equation F(y) = 0 in the reduced density y, and its slope, evaluated
+// together: they share y^D, the one power a pass needs.
 struct HallYarboroughEquation {
     double A, B, C, D, Ppr;
 
-    double F(double y) const
+    void evaluate(double y, double& F, double& dF) const
     {
         const double y2 = y * y;
         const double y3 = y2 * y;
         const double y4 = y3 * y;
         const double oneMinus = 1.0 - y;
-        return -A * Ppr + (y + y2 + y3 - y4) / (oneMinus * oneMinus * oneMinus) - B * y2 +
-               C * std::pow(y, D);
-    }
-
-    double dF(double y) const
-    {
-        const double y2 = y * y;
-        const double y3 = y2 * y;
-        const double y4 = y3 * y;
-        return (1.0 + 4.0 * y + 4.0 * y2 - 4.0 * y3 + y4) / std::pow(1.0 - y, 4) - 2.0 * B * y +
-               C * D * std::pow(y, D - 1.0);
+        const double oneMinus2 = oneMinus * oneMinus;
+        const double yD = std::pow(y, D);
+        F = -A * Ppr + (y + y2 + y3 - y4) / (oneMinus2 * oneMinus) - B * y2 + C * yD;
+        dF = (1.0 + 4.0 * y + 4.0 * y2 - 4.0 * y3 + y4) / (oneMinus2 * oneMinus2) - 2.0 * B * y + C * D * yD / y;
     }
 };
 
@@ -45,22 +39,28 @@ struct HallYarboroughEquation {
 // bound as y nears 1, so the root is bracketed from the start; each pass narrows the bracket by
 // the sign of F. A Newton step is taken while it stays inside the bracket and at least halves the
 // step before last; otherwise the bracket is bisected (Newton alone from the low start can leap
-// to y near 1 and wander there until the passes run out).
-double solveReducedDensity(const HallYarboroughEquation& equation, double tolerance)
+// to y near 1 and wander there until the passes run out). `start` is where the passes begin: a
+// root near it (the last point of a traverse) takes two or three passes, not a dozen. A start
+// taken from a nearby state is never accepted as it stands, though its |F| may pass the test: a
+// traverse's z would stay at its first point's until the drift broke the tolerance. One Newton
+// step from there lands far closer to the root than the tolerance asks.
+double solveReducedDensity(const HallYarboroughEquation& equation, double tolerance, double start, bool nearStart)
 {
     double low = 0.0;
     double high = 1.0;
-    double y = kStartDensity;
+    double y = start;
     double lastStep = high - low;
     double stepBeforeLast = lastStep;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        const double F = equation.F(y);
+        double F = 0.0;
+        double dF = 0.0;
+        equation.evaluate(y, F, dF);
         if (!std::isfinite(F))
             return 0.0;
-        if (std::fabs(F) <= tolerance)
+        if (std::fabs(F) <= tolerance && !(nearStart && pass == 0))
             return y;
         (F < 0.0 ? low : high) = y;
-        double step = F / equation.dF(y);
+        double step = F / dF;
         double next = y - step;
         if (!(next > low && next < high) || !(std::fabs(step) <= 0.5 * std::fabs(stepBeforeLast))) {
             next = 0.5 * (low + high);
@@ -77,7 +77,7 @@ double solveReducedDensity(const HallYarboroughEquation& equation, double tolera
 
 }  // namespace
 
-double hallYarboroughZ(double Tpr, double Ppr)
+double hallYarboroughZ(double Tpr, double Ppr, double zNear)
 {
     if (!std::isfinite(Tpr) || !std::isfinite(Ppr) || Ppr <= 0.0)
         return 1.0;  // the ideal-gas limit
@@ -92,16 +92,19 @@ double hallYarboroughZ(double Tpr, double Ppr)
     // falls toward 1e-4 and the test would accept a y far from the root (z of 4 or more near
     // atmospheric pressure), so there it is tightened to keep the same relative accuracy.
     const double tolerance = std::min(0.0001, 0.002 * equation.A * Ppr);
-    const double y = solveReducedDensity(equation, tolerance);
+    // y = A Ppr / z: a z near the answer gives the start; any other z, the low-density start.
+    const double yNear = zNear > 0.0 ? equation.A * Ppr / zNear : 0.0;
+    const bool nearStart = yNear > 0.0 && yNear < 1.0;
+    const double y = solveReducedDensity(equation, tolerance, nearStart ? yNear : kStartDensity, nearStart);
     const double z = y > 0.0 ? equation.A * Ppr / y : 0.0;
     return std::isfinite(z) && z > 0.0 ? z : 1.0;  // no usable root: the ideal gas
 }
 
-double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2)
+double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double zNear)
 {
     if (p >= 22000.0)
         return 1.0;
-    double z = hallYarboroughZ(TR / Tpc, p / Ppc);
+    double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear);
     if (yCO2 > 0.0) {
         const double zCO2 = co2GridLookup(kCo2ZFactor, TR - 460.0, p);
         if (zCO2 != 1.0)
@@ -112,11 +115,14 @@ double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2)
 
 void calcZFactor(const double* T, const double* p, const double* gg, double* z)
 {
-    if (*T == 0.0) {
-        *z = 1.0;
-        return;
-    }
-    *z = hallYarboroughZ((*T + 460.0) / (169.0 + 314.0 * *gg), *p / (708.75 - 57.5 * *gg));
+    *z = zFactorOfGravity(*T, *p, *gg, 0.0);
+}
+
+double zFactorOfGravity(double T, double p, double gg, double zNear)
+{
+    if (T == 0.0)
+        return 1.0;
+    return hallYarboroughZ((T + 460.0) / (169.0 + 314.0 * gg), p / (708.75 - 57.5 * gg), zNear);
 }
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)

@@ -10,12 +10,16 @@
 // bisection inside the bracket (0, 1) that always holds the root, to |F| <= 1e-4 (tighter at low
 // pressure). It converges at every finite state; 1.0 (the ideal gas) for a pressure or temperature
 // that is not finite or a pressure of 0 or below, never a negative or sentinel z.
-double hallYarboroughZ(double Tpr, double Ppr);
+// `zNear`, when above 0, is a z close to the answer (a traverse's last point): Newton starts from
+// its reduced density instead, inside the same bracket, and the answer moves only within the stop
+// test.
+double hallYarboroughZ(double Tpr, double Ppr, double zNear = 0.0);
 
-double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2);
+double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double zNear = 0.0);
 
 // z from Standing-type pseudo-criticals of the gas gravity; a temperature of 0 gives 1.0.
 void calcZFactor(const double* T, const double* p, const double* gg, double* z);
+double zFactorOfGravity(double T, double p, double gg, double zNear);
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2);
 double calcGasViscosity(double TR, double p, double gg, double z, double yCO2);

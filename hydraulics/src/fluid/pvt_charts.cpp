@@ -47,9 +47,16 @@ double oilMolecularWeightChart(double api, int32_t* status)
 
 double gasSolubilityInWater(double p, double T, int32_t* status)
 {
-    // Along temperature at each of the five pressures, then along pressure.
-    double atPressure[5];
-    for (int k = 0; k < 5; ++k) {
+    // Along temperature at the pressures the look-up along pressure reads (three of the five, or
+    // an end one), then along pressure.
+    int first = 0;
+    int last = 4;
+    if (!tavik::flagrPointsRead(kSolubilityPressure, p, kDegree, 5, first, last)) {
+        first = 0;  // p is refused: every row, so that the status is as the full look-up sets it
+        last = 4;
+    }
+    double atPressure[5] = {};
+    for (int k = first; k <= last; ++k) {
         atPressure[k] = chart(kSolubilityTemperature, kSolubility[k], 4, T, status);
         if (*status != 0)
             return 0.0;

@@ -329,7 +329,7 @@ int calcPvtPoint(const PvtPointInput& in, PvtPointRecord& rec, PvtPointResult& o
             writeLine("calcPvtPoint: the z-factor table gives %.4f; the correlation is used\r\n", value);
             zFromTable = false;
         }
-        out.z = zFromTable ? value : calcGasZ(TR, Tpc, p, Ppc, in.yCO2);
+        out.z = zFromTable ? value : calcGasZ(TR, Tpc, p, Ppc, in.yCO2, in.zNear);
         const double Bg = TR * 14.7 * out.z / (p * 520.0);
         out.gasDensity = calcGasDensity(TR, p, Bg, freeGravity, in.yCO2);
         out.vsg = (in.gasMass - dissolvedMass) / (std::max(out.gasDensity, 1e-06) * in.area);

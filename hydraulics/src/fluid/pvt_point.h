@@ -49,6 +49,7 @@ struct PvtPointInput {
     double separatorTemperature = 60.0;
     int32_t highTemperatureWater = 0;  // non-zero: water above 373.15 K from IF97
     int32_t waterViscosityBlend = 0;  // 1: with table 4, water from its correlation, liquid blended
+    double zNear = 0.0;  // a z close to this point's (the last point of a traverse), where the z solve starts; 0: none
     ZoneDepthOilModelFn zoneDepthOilModel = nullptr;
     PressureTemperatureOilModelFn pressureTemperatureOilModel = nullptr;
 };

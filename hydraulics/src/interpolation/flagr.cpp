@@ -10,6 +10,30 @@
 
 namespace tavik {
 
+bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int& first, int& last)
+{
+    if (ideg < 1 || npts < 3 || !xs || std::isnan(x))
+        return false;
+    const int n = std::abs(npts);
+    const int degree = std::min<int>(ideg, n - 1);
+    const bool descending = xs[1] <= xs[0];
+    if (descending ? x >= xs[0] : x <= xs[0]) {
+        first = last = 0;
+        return true;
+    }
+    if (descending ? x <= xs[n - 1] : x >= xs[n - 1]) {
+        first = last = n - 1;
+        return true;
+    }
+    int k = degree + 1;
+    while (k <= n && (descending ? x <= xs[k - 1] : xs[k - 1] <= x))
+        ++k;
+    k = std::min(k, n);
+    first = k - degree - 1;
+    last = k - 1;
+    return true;
+}
+
 double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts,
              int32_t* status)
 {
@@ -31,24 +55,13 @@ double flagr(const double* xs, const double* ys, double x, int32_t ideg, const i
         return flag = 1, 0.0;
     }
 
-    const int n = std::abs(*npts);
-    // A window of ideg + 1 points needs that many points in the table.
-    const int degree = std::min<int>(ideg, n - 1);
-    const bool descending = xs[1] <= xs[0];
-
-    // Nothing is extrapolated: beyond either end the chart's end value holds.
-    if (descending ? x >= xs[0] : x <= xs[0])
-        return ys[0];
-    if (descending ? x <= xs[n - 1] : x >= xs[n - 1])
-        return ys[n - 1];
-
-    // k (1-based) moves on until its point lies beyond x; the window is points k - degree .. k.
-    int k = degree + 1;
-    while (k <= n && (descending ? x <= xs[k - 1] : xs[k - 1] <= x))
-        ++k;
-    k = std::min(k, n);
-    const int first = k - degree - 1;  // 0-based
-    const int last = k - 1;
+    // A window of ideg + 1 points (at most the table's); nothing is extrapolated: beyond either
+    // end the chart's end value holds. The window's last point is the first one beyond x.
+    int first = 0;
+    int last = 0;
+    flagrPointsRead(xs, x, ideg, *npts, first, last);
+    if (first == last)
+        return ys[first];
 
     for (int j = first; j <= last; ++j)
         if (x == xs[j])

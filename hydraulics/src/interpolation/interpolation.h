@@ -16,6 +16,10 @@ namespace tavik {
 double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts,
              int32_t* status);
 
+// The table points whose ordinates flagr reads for x: first..last (0-based), one point beyond
+// either end of the table. False when flagr would refuse x or the table (and read none).
+bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int& first, int& last);
+
 // Two-stage chart lookup: `flagr` of degree xdeg along each of the nrows rows of the grid at x
 // (row r, column c at grid[r * ncols + c]), then of degree ydeg across the row results at y.
 double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols,

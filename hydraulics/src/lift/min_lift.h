@@ -21,6 +21,7 @@ struct MinLiftInputs {
     double angle = 0.0;            // degrees from vertical
     int32_t method = 0;            // 0 Turner, 1 Coleman, 2 Coleman with the angle factor,
                                    // 3 film model, 4 film reversal
+    double zNear = 0.0;            // a z close to the answer, where the z solve starts; 0: none
 };
 
 struct MinLiftResult {
@@ -30,7 +31,7 @@ struct MinLiftResult {
 
 MinLiftResult minLiftRate(const MinLiftInputs& in);
 
-// The gas z-factor the minimum-lift methods use (gas gravity 0.7).
-double minLiftZFactor(double temperatureF, double pressure);
+// The gas z-factor the minimum-lift methods use (gas gravity 0.7); `zNear` as hallYarboroughZ.
+double minLiftZFactor(double temperatureF, double pressure, double zNear = 0.0);
 
 }  // namespace tavik

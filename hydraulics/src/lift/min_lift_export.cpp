@@ -6,11 +6,10 @@
 
 namespace tavik {
 
-double minLiftZFactor(double temperatureF, double pressure)
+double minLiftZFactor(double temperatureF, double pressure, double zNear)
 {
-    double gravity = 0.7, z = 1.0;
-    calcZFactor(&temperatureF, &pressure, &gravity, &z);
-    return z;
+    constexpr double kGasGravity = 0.7;
+    return zFactorOfGravity(temperatureF, pressure, kGasGravity, zNear);
 }
 
 }  // namespace tavik

@@ -53,7 +53,7 @@ MinLiftResult minLiftRate(const MinLiftInputs& in)
         if (k < 0.01) k = 0.01;
         const double cosine = std::cos(in.angle * 3.1415926 / 180.0);
         result.criticalVelocity = (rhoL - rhoG) * 32.185 * cosine * std::pow(in.diameter / 12.0, 1.5) / k;
-        const double z = minLiftZFactor(in.temperature, p);
+        const double z = minLiftZFactor(in.temperature, p, in.zNear);
         const double denominator = 1000.0 * 14.7 * z * (in.temperature + 459.67);
         result.rate = denominator != 0.0
                           ? (60.0 + 459.67) * p * area * result.criticalVelocity * 86400.0 / denominator
@@ -72,7 +72,7 @@ MinLiftResult minLiftRate(const MinLiftInputs& in)
     }
     if (!haveVelocity) result.criticalVelocity = turnerVelocity(local, rhoL);
 
-    const double z = minLiftZFactor(in.temperature, p);
+    const double z = minLiftZFactor(in.temperature, p, in.zNear);
     const double denominator = (in.temperature + 459.67) * z;
     result.rate = denominator > 0.0 ? 3060.0 * p * result.criticalVelocity * area / denominator : 0.0;
     return result;

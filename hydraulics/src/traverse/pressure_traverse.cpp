@@ -100,6 +100,9 @@ private:
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
+    // The z of the last PVT point: the next point's z solve starts from it. Kept per traverse, so
+    // a traverse's results depend on its own inputs alone.
+    double lastZ_ = 0.0;
 };
 
 bool Traverse::rejected(const char* why)
@@ -205,8 +208,10 @@ bool Traverse::fluidAt(StepFluid& fluid, const FlowState& state, const FlowGeome
     record.fvfcorl = hs_.fvfcorl;
     record.ovcorl = hs_.ovcorl;
     record.overRideWarnings = 1;  // the library has no message boxes: warnings go to the report
+    in.zNear = lastZ_;
     calcPvtPoint(in, record, fluid.pvt);
     if (fluid.pvt.status != 0) return false;
+    lastZ_ = fluid.pvt.z;
     fluid.bo = fluid.pvt.bo;
 
     SegmentGradientArgs& a = fluid.args;
@@ -326,11 +331,11 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
     lift.gasViscosity = fluid.pvt.gasViscosity;
     lift.angle = hs_.angle[seg];
     lift.method = rq_.traverseFlag;
+    lift.zNear = fluid.pvt.z;  // the z solves below start from the point's own z
     const MinLiftResult minimum = minLiftRate(lift);
     c[TAVIK_COL_QGMINL][point] = minimum.rate;
     c[TAVIK_COL_VGMINL][point] = minimum.criticalVelocity;
-    double gravity = hs_.spgg, z = 1.0, temperature = t, pressure = p;
-    calcZFactor(&temperature, &pressure, &gravity, &z);
+    const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z);
     const double rhoG = fluid.pvt.gasDensity;
     if (rhoG > 0.0 && z > 0.0)
         c[TAVIK_COL_EROSIONAL_QG][point] =
@@ -340,6 +345,7 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
 int32_t Traverse::run()
 {
     std::memset(&out_, 0, sizeof out_);
+    lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
     producer_ = hs_.PrimaryPhase == 0 || hs_.PrimaryPhase == 1;
     const int nsegs = hs_.nsegs;

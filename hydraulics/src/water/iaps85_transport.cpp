@@ -39,15 +39,27 @@ constexpr double kLambda1[5][6] = {
 // Dimensionless viscosity mu / mu* = mu0 * mu1.
 double reducedViscosity(double Tr, double rhor)
 {
+    // Powers by repeated multiplication, not a power call per term.
+    double TrPowers[4];
+    TrPowers[0] = 1.0;
+    for (int i = 1; i < 4; ++i)
+        TrPowers[i] = TrPowers[i - 1] * Tr;
     double sum0 = 0.0;
     for (int i = 0; i < 4; ++i)
-        sum0 += kMu0[i] / std::pow(Tr, i);
+        sum0 += kMu0[i] / TrPowers[i];
     const double mu0 = std::sqrt(Tr) / sum0;
+    const double x = 1.0 / Tr - 1.0;
+    const double y = rhor - 1.0;
+    double yPowers[7];
+    yPowers[0] = 1.0;
+    for (int j = 1; j < 7; ++j)
+        yPowers[j] = yPowers[j - 1] * y;
     double sum1 = 0.0;
-    for (int i = 0; i < 6; ++i)
+    double xPower = 1.0;  // x^i
+    for (int i = 0; i < 6; ++i, xPower *= x)
         for (int j = 0; j < 7; ++j)
             if (kMu1[i][j] != 0.0)
-                sum1 += kMu1[i][j] * std::pow(1.0 / Tr - 1.0, i) * std::pow(rhor - 1.0, j);
+                sum1 += kMu1[i][j] * xPower * yPowers[j];
     return mu0 * std::exp(rhor * sum1);
 }
 

@@ -97,7 +97,83 @@ double ipow(double x, int k)
     return k < 0 ? 1.0 / result : result;
 }
 
+// x^0 .. x^(count - 1) by repeated multiplication.
+template <int count>
+void powersOf(double x, double (&powers)[count])
+{
+    powers[0] = 1.0;
+    for (int k = 1; k < count; ++k)
+        powers[k] = powers[k - 1] * x;
+}
+
+// x^k for k from -negative to positive - 1, from two tables of powers (of x and of 1 / x).
+template <int negative, int positive>
+struct SignedPowers {
+    double up[positive];
+    double down[negative + 1];
+
+    explicit SignedPowers(double x)
+    {
+        powersOf(x, up);
+        powersOf(1.0 / x, down);
+    }
+    double operator()(int k) const { return k >= 0 ? up[k] : down[-k]; }
+};
+
 }  // namespace
+
+GammaPi region1GammaPi(double T, double p)
+{
+    GammaPi d;
+    d.pi = p / 165.3;
+    const double a = 7.1 - d.pi;
+    const double b = 1386.0 / T - 1.222;
+    double aPowers[32];  // a^(i - 1) for i up to 32
+    powersOf(a, aPowers);
+    const SignedPowers<41, 18> bPowers(b);  // b^j for j from -41 to 17
+    for (const Term& t : kRegion1)
+        if (t.i != 0)
+            d.gp -= t.n * t.i * aPowers[t.i - 1] * bPowers(t.j);
+    return d;
+}
+
+GammaPi region2GammaPi(double T, double p)
+{
+    GammaPi d;
+    d.pi = p / 10.0;
+    const double b = 540.0 / T - 0.5;
+    double piPowers[24];  // pi^(i - 1) for i up to 24
+    powersOf(d.pi, piPowers);
+    double bPowers[59];   // b^j for j up to 58
+    powersOf(b, bPowers);
+    d.gp = 1.0 / d.pi;  // the ideal-gas part
+    for (const Term& t : kRegion2Residual)
+        d.gp += t.n * t.i * piPowers[t.i - 1] * bPowers[t.j];
+    return d;
+}
+
+PhiDelta region3PhiDelta(double T, double rho)
+{
+    PhiDelta d;
+    d.delta = rho / kCriticalDensity;
+    const double tau = kCriticalTemperature / T;
+    double deltaPowers[11];  // delta^k for k up to 10 (i - 1 for i up to 11)
+    powersOf(d.delta, deltaPowers);
+    double tauPowers[27];    // tau^j for j up to 26
+    powersOf(tau, tauPowers);
+    d.fd = kRegion3LogTerm / d.delta;
+    d.fdd = -kRegion3LogTerm / (d.delta * d.delta);
+    for (const Term& t : kRegion3) {
+        if (t.i == 0)
+            continue;
+        const double di1 = deltaPowers[t.i - 1];
+        const double tj = tauPowers[t.j];
+        d.fd += t.n * t.i * di1 * tj;
+        if (t.i != 1)
+            d.fdd += t.n * t.i * (t.i - 1) * deltaPowers[t.i - 2] * tj;
+    }
+    return d;
+}
 
 GibbsDerivatives region1Gibbs(double T, double p)
 {

@@ -32,4 +32,18 @@ HelmholtzDerivatives region3Helmholtz(double T, double rho);
 // Region 3 pressure in bar at (T, rho).
 double region3Pressure(double T, double rho);
 
+// The derivatives a density needs, alone, from tables of powers instead of a power per term: the
+// same sums as the full equations above to within rounding (1e-12 relative). gamma_pi of regions
+// 1 and 2 at (T, p) with the reduced pi; phi_delta and phi_deltadelta of region 3 at (T, rho)
+// with the reduced delta.
+struct GammaPi {
+    double gp = 0, pi = 0;
+};
+GammaPi region1GammaPi(double T, double p);
+GammaPi region2GammaPi(double T, double p);
+struct PhiDelta {
+    double fd = 0, fdd = 0, delta = 0;
+};
+PhiDelta region3PhiDelta(double T, double rho);
+
 }  // namespace if97

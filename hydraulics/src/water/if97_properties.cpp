@@ -48,7 +48,7 @@ bool validPressure(double p)
 double region3Newton(double T, double p, double rho)
 {
     for (int step = 0; step < 999; ++step) {
-        const HelmholtzDerivatives d = region3Helmholtz(T, rho);
+        const PhiDelta d = region3PhiDelta(T, rho);
         const double pOfRho = rho * kGasConstant * T * d.delta * d.fd / kBarToKPa;
         const double slope = kGasConstant * T / kCriticalDensity *
                              (2.0 * rho * d.fd + rho * rho / kCriticalDensity * d.fdd) / kBarToKPa;
@@ -101,6 +101,12 @@ double region3Bracketed(double T, double p, bool vapourSide)
     return 0.5 * (a + b);
 }
 
+// A density needs gamma_pi alone: the other five derivatives are not computed for it.
+double gibbsDensity(const GammaPi& d, double T, double p)
+{
+    return p * kBarToKPa / (kGasConstant * T * d.pi * d.gp);
+}
+
 }  // namespace
 
 int if97Region(double T, double p)
@@ -126,6 +132,8 @@ double if97Region1Property(If97Property what, double T, double p)
 {
     if (!(T > 0.0 && p > 0.0))
         return -1.0;
+    if (what == If97Property::Density)
+        return gibbsDensity(region1GammaPi(T, p), T, p);
     return gibbsProperty(what, region1Gibbs(T, p), T, p);
 }
 
@@ -133,6 +141,8 @@ double if97Region2Property(If97Property what, double T, double p)
 {
     if (!(T > 0.0 && p > 0.0))
         return -1.0;
+    if (what == If97Property::Density)
+        return gibbsDensity(region2GammaPi(T, p), T, p);
     return gibbsProperty(what, region2Gibbs(T, p), T, p);
 }
 

@@ -37,7 +37,8 @@ double if97SatPressure(double T)
     const double B = kN[3] * theta * theta + kN[4] * theta + kN[5];
     const double C = kN[6] * theta * theta + kN[7] * theta + kN[8];
     const double root = 2.0 * C / (-B + std::sqrt(B * B - 4.0 * A * C));
-    return std::pow(root, 4) * 10.0;
+    const double root2 = root * root;  // root^4 by two squarings, not a power
+    return root2 * root2 * 10.0;
 }
 
 double if97SatTemperature(double p)

@@ -437,4 +437,55 @@ TEST(FixedRowFields, NumbersMatchPrintfWhereverTheyFit)
             }
 }
 
+// The composition log's "%10.4g" fields are formatted without printf too: the digits, the choice
+// between the fixed and the exponent form, and the trailing zeros dropped must all be printf's.
+TEST(FormatGeneralTest, MatchesPrintfG)
+{
+    std::uint64_t state = 777;
+    auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    const double specials[] = {0.0,     -0.0,   0.5,     9999.5,  99995.0, 0.00012345, 0.000099995, 1e-5,
+                               1.0e-4, 1000.0, 9.9995,  -9.9995, 123.45,  0.1,        100.0,       1e300};
+    std::vector<double> values(std::begin(specials), std::end(specials));
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<double>(next() % 14) - 7.0);
+        const double sign = next() % 2 ? 1.0 : -1.0;
+        values.push_back(sign * magnitude * static_cast<double>(next() % 100000) / 10000.0);
+        values.push_back(static_cast<float>(values.back()));  // the compositions are floats
+    }
+    char expected[128];
+    char actual[kGeneralBuffer];
+    for (double value : values)
+        for (int significant = 1; significant <= 8; ++significant) {
+            const int n = std::snprintf(expected, sizeof expected, "%.*g", significant, value);
+            ASSERT_EQ(std::string(actual, FormatGeneral(actual, value, significant)),
+                      std::string(expected, static_cast<std::size_t>(n)))
+                << value << " in %." << significant << "g";
+        }
+}
+
+// Decimal halves such as 2.675 lie a hair below or above the half in binary; scaled by 10^p in
+// double arithmetic they can land on the half exactly, and rounding that product would differ
+// from printf, which rounds the exact binary value. Exact binary ties and their neighbours too.
+TEST(FixedRowFields, NearHalvesRoundAsPrintfDoes)
+{
+    std::vector<double> values;
+    for (double decimal : {1.005, 2.675, 1.0005, 0.045, 1.115, 8.345, 0.0125, 1234.5675, 999.9995, 0.5, 2.5, 0.125}) {
+        for (double v : {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 10000.0)}) {
+            values.push_back(v);
+            values.push_back(-v);
+            values.push_back(static_cast<float>(v));
+        }
+    }
+    char expected[64];
+    for (double value : values)
+        for (int precision = 0; precision <= 4; ++precision) {
+            const int n = std::snprintf(expected, sizeof expected, "%12.*f", precision, value);
+            EXPECT_EQ(FitNumber(value, 12, precision), std::string(expected, static_cast<std::size_t>(n)))
+                << value << " to " << precision << " decimals";
+        }
+}
+
 } // namespace

@@ -72,6 +72,52 @@ TEST(HallYarborough, SolvesTheEquationEverywhereInTheDomain)
     EXPECT_EQ(unsolved, 0);
 }
 
+// The root of F by bisection to the last bit: the reference for the solves started near it.
+double hallYarboroughExactZ(double Tpr, double Ppr)
+{
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 200 && high - low > 0.0; ++i) {
+        const double mid = 0.5 * (low + high);
+        (hallYarboroughResidual(Tpr, Ppr, mid) < 0.0 ? low : high) = mid;
+    }
+    return hallYarboroughA(Tpr) * Ppr / low;
+}
+
+TEST(HallYarborough, StartedFromANeighbouringZItLandsNearTheRoot)
+{
+    // A traverse starts each point's solve from the last point's z. The answer still meets the
+    // stop test everywhere. Away from the critical region (Tpr from 1.2), where the slope of F is
+    // not small, the Newton step always taken from such a start leaves z within 0.05 % of the
+    // root, where the stop test alone may leave it 0.2 % away (as from the cold start).
+    int far = 0;
+    for (int i = 0; i <= 39; ++i) {
+        const double Tpr = 1.05 + 0.05 * i;
+        const double A = hallYarboroughA(Tpr);
+        for (int j = 2; j <= 300; ++j) {
+            const double Ppr = 0.05 * j;
+            const double zNear = hallYarboroughZ(Tpr, Ppr - 0.05);
+            const double z = hallYarboroughZ(Tpr, Ppr, zNear);
+            const double tolerance = std::min(1.0e-4, 0.002 * A * Ppr) * (1.0 + 1.0e-9);
+            EXPECT_LE(std::fabs(hallYarboroughResidual(Tpr, Ppr, A * Ppr / z)), tolerance)
+                << "Tpr " << Tpr << " Ppr " << Ppr;
+            const double exact = hallYarboroughExactZ(Tpr, Ppr);
+            if (Tpr >= 1.2 && std::fabs(z / exact - 1.0) > 5.0e-4 && ++far <= 10)
+                ADD_FAILURE() << "Tpr " << Tpr << " Ppr " << Ppr << " z " << z << " root " << exact;
+        }
+    }
+    EXPECT_EQ(far, 0);
+}
+
+TEST(HallYarborough, AStartOutsideTheBracketIsNotUsed)
+{
+    // A z that puts the start at y <= 0 or y >= 1, or is not a number, leaves the cold start and
+    // its answer; a start inside the bracket but far from the root still ends at the root.
+    for (const double zNear : {-1.0, 0.0, 1.0e-6, std::nan("")})
+        EXPECT_EQ(hallYarboroughZ(1.5, 3.5, zNear), hallYarboroughZ(1.5, 3.5)) << zNear;
+    for (const double zNear : {0.3, 5.0, 40.0})
+        EXPECT_NEAR(hallYarboroughZ(1.5, 3.5, zNear), hallYarboroughExactZ(1.5, 3.5), 1.0e-4) << zNear;
+}
+
 TEST(HallYarborough, GravityOneGasAtSixtyDegreesAnd2500Psia)
 {
     // Tpr 1.077, Ppr 3.839: the root of the equation is z = 0.5443 (bisection to 1e-12); the

@@ -17,6 +17,7 @@ korvane_add_test(tavik_traverse_tests
     ${CMAKE_CURRENT_LIST_DIR}/chokes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hagedorn_brown_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heat_balance_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kept_traverses_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/min_lift_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/outside_models_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pressure_traverse_test.cpp
