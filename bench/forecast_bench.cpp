@@ -1,6 +1,8 @@
 // A 120-step monthly forecast, run logs included: of the largest project the blocks hold (300
-// wells on the back-pressure model, 19 levels of 300 nodes) and of the realistic example. The goal
-// for the largest project is 120 steps in at most a second on one core.
+// wells on the back-pressure model, 19 levels of 300 nodes), of the same project with every well
+// on its tubing model, and of the realistic example; and the open of the tubing project. The goals
+// on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
+// at most 15 s, its open in at most 2 s.
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
@@ -25,6 +27,7 @@ namespace {
 struct ForecastBench {
     std::string folder;
     std::string largest;
+    std::string tubing;
     std::string example;
 
     ForecastBench()
@@ -41,6 +44,9 @@ struct ForecastBench {
         size.wellModelCase = 3;  // back-pressure (C and n) wells
         size.lineLoops = false;
         std::ofstream(largest, std::ios::binary) << MakeLargestProject(size);
+        tubing = folder + "tubing.pro";
+        size.wellModelCase = 1;  // USETBGDATA: the tubing traverse and the well's zones
+        std::ofstream(tubing, std::ios::binary) << MakeLargestProject(size);
         example = std::string(KORVANE_SOURCE_DIR) + "/examples/brackwater_field.pro";
     }
     ~ForecastBench()
@@ -89,8 +95,19 @@ void RunMonths(benchmark::State& state, const std::string& path)
 
 void BM_LargestProject120Months(benchmark::State& state) { RunMonths(state, Bench().largest); }
 void BM_RealisticExample120Months(benchmark::State& state) { RunMonths(state, Bench().example); }
+void BM_LargestTubingProject120Months(benchmark::State& state) { RunMonths(state, Bench().tubing); }
+
+// The Open command on the tubing project: reading it and the two solves that follow.
+void BM_OpenLargestTubingProject(benchmark::State& state)
+{
+    for (auto _ : state)
+        Open(Bench().tubing);
+    state.counters["wells"] = g_WellCount;
+}
 
 BENCHMARK(BM_LargestProject120Months)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RealisticExample120Months)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestTubingProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
