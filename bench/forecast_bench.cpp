@@ -3,6 +3,7 @@
 // on its tubing model, and of the realistic example; and the open of the tubing project. The goals
 // on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
 // at most 15 s, its open in at most 2 s.
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
@@ -76,6 +77,8 @@ void Open(const std::string& path)
 
 void RunMonths(benchmark::State& state, const std::string& path)
 {
+    const std::uint64_t runBefore = TubingTraversesOfStep().Remembered();
+    const std::uint64_t reusedBefore = TubingTraversesOfStep().Reused();
     for (auto _ : state) {
         state.PauseTiming();
         Open(path);
@@ -91,6 +94,8 @@ void RunMonths(benchmark::State& state, const std::string& path)
     state.counters["levels"] = g_LevelCount;
     state.counters["days"] = g_CurrentTime;
     state.counters["logBlocks"] = g_StepNumber;
+    state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Remembered() - runBefore);
+    state.counters["traversesReused"] = static_cast<double>(TubingTraversesOfStep().Reused() - reusedBefore);
 }
 
 void BM_LargestProject120Months(benchmark::State& state) { RunMonths(state, Bench().largest); }

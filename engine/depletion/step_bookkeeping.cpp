@@ -7,6 +7,7 @@
 #include "model/store/model_state.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,35 @@ float LiquidPerGas(int r)
 {
     return ReservoirLiquidYield(g_ReservoirBlock->currentPressure[r], r);
 }
+
+} // namespace
+
+namespace {
+
+// A reservoir's liquid and water per unit of gas, each read once per roll-up: a reservoir meets
+// many wells, and its yields depend on its own state alone.
+class ReservoirYields {
+public:
+    explicit ReservoirYields(int reservoirs) : m_liquid(reservoirs), m_water(reservoirs) {}
+    float liquid(int r) { return m_liquid[r].value(r, LiquidPerGas); }
+    float water(int r) { return m_water[r].value(r, ReservoirWaterYield); }
+
+private:
+    struct Once {
+        float value(int r, float (*read)(int))
+        {
+            if (!known) {
+                cached = read(r);
+                known = true;
+            }
+            return cached;
+        }
+        float cached = 0.0f;
+        bool known = false;
+    };
+    std::vector<Once> m_liquid;
+    std::vector<Once> m_water;
+};
 
 } // namespace
 
@@ -27,6 +57,7 @@ void UpdateReservoirRates()
         res.gasRate[r] = res.oilRate[r] = res.waterRate[r] = 0.0f;
         ReservoirInjectionSum(r) = 0.0f;
     }
+    ReservoirYields yields(kMaxReservoirs);
     const WellBlock& b = *g_WellBlock;
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w) {
@@ -37,12 +68,12 @@ void UpdateReservoirRates()
             // A commingled well's first connection carries its share of the entry's rate.
             const float rate = commingled ? completion.share[0] / 1000.0f : b.gasRate[w];
             if (rate > 0.0f)
-                res.oilRate[r] += commingled ? LiquidPerGas(r) * rate : b.oilRate[w];
+                res.oilRate[r] += commingled ? yields.liquid(r) * rate : b.oilRate[w];
             if (rate < 0.0f)
                 ReservoirInjectionSum(r) += rate;
             res.gasRate[r] += rate;
             if (rate > 0.0f)
-                res.waterRate[r] += ReservoirWaterYield(r) * rate;
+                res.waterRate[r] += yields.water(r) * rate;
         }
         if (!commingled || completion.zone[0] < 0)
             continue;
@@ -54,8 +85,8 @@ void UpdateReservoirRates()
             const float share = completion.share[k] / 1000.0f;
             res.gasRate[z] += share;
             if (share > 0.0f) {
-                res.waterRate[z] += ReservoirWaterYield(z) * share;
-                res.oilRate[z] += LiquidPerGas(z) * share;
+                res.waterRate[z] += yields.water(z) * share;
+                res.oilRate[z] += yields.liquid(z) * share;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/forecast/run_forecast.h"
 
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/depletion/cumulatives.h"
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/depletion/step_bookkeeping.h"
@@ -205,6 +206,8 @@ int SolveStep(CNetwork& net)
 
 void RunForecast()
 {
+    // Traverses are reused within a step only.
+    TubingTraversesOfStep().Forget();
     g_SolveControl.iteration = 0;
     ResetJumpers();
     if (!EnsureNetworkBuilt())
