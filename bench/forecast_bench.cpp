@@ -30,11 +30,20 @@ struct ForecastBench {
     std::string largest;
     std::string tubing;
     std::string example;
+    bool keep = false;
 
     ForecastBench()
     {
-        char name[] = "/tmp/korvane-forecast-bench-XXXXXX";
-        folder = ::mkdtemp(name) ? std::string(name) + "/" : std::string("/tmp/");
+        // KORVANE_BENCH_FOLDER keeps the projects and the run logs of the last run there, to
+        // compare the results of two builds.
+        if (const char* kept = std::getenv("KORVANE_BENCH_FOLDER"); kept && *kept) {
+            folder = std::string(kept) + "/";
+            keep = true;
+            std::filesystem::create_directories(folder);
+        } else {
+            char name[] = "/tmp/korvane-forecast-bench-XXXXXX";
+            folder = ::mkdtemp(name) ? std::string(name) + "/" : std::string("/tmp/");
+        }
         RestoreSettingDefaults();
         g_WorkDir = folder;
         InstallEngineStoreHooks();
@@ -54,7 +63,8 @@ struct ForecastBench {
     {
         CloseRunLogs();
         ReleaseDataStore();
-        std::filesystem::remove_all(folder);
+        if (!keep)
+            std::filesystem::remove_all(folder);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/network/solve_control.h"
 #include "engine/properties/gas_properties.h"
 #include "engine/tables/table_sorting.h"
+#include "engine/wells/converged_well_rates.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -206,8 +207,9 @@ int SolveStep(CNetwork& net)
 
 void RunForecast()
 {
-    // Traverses are reused within a step only.
+    // Traverses and converged well solves are reused within a step only.
     TubingTraversesOfStep().Forget();
+    ConvergedWellRatesOfStep().Forget();
     g_SolveControl.iteration = 0;
     ResetJumpers();
     if (!EnsureNetworkBuilt())
