@@ -115,14 +115,15 @@ void BM_LargestTubingProject120Months(benchmark::State& state) { RunMonths(state
 // The Open command on the tubing project: reading it and the two solves that follow.
 void BM_OpenLargestTubingProject(benchmark::State& state)
 {
+    const std::string path = Bench().tubing;
     for (auto _ : state)
-        Open(Bench().tubing);
+        Open(path);
     state.counters["wells"] = g_WellCount;
 }
 
 BENCHMARK(BM_LargestProject120Months)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RealisticExample120Months)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestTubingProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

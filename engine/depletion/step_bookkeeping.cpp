@@ -18,36 +18,28 @@ float LiquidPerGas(int r)
 
 } // namespace
 
-namespace {
+float ReservoirYields::Read(std::vector<Once>& memo, int r, float (*read)(int))
+{
+    if (static_cast<std::size_t>(r) >= memo.size())
+        memo.resize(static_cast<std::size_t>(r) + 1);
+    Once& once = memo[static_cast<std::size_t>(r)];
+    if (!once.known) {
+        once.value = read(r);
+        once.known = true;
+    }
+    return once.value;
+}
 
-// A reservoir's liquid and water per unit of gas, each read once per roll-up: a reservoir meets
-// many wells, and its yields depend on its own state alone.
-class ReservoirYields {
-public:
-    explicit ReservoirYields(int reservoirs) : m_liquid(reservoirs), m_water(reservoirs) {}
-    float liquid(int r) { return m_liquid[r].value(r, LiquidPerGas); }
-    float water(int r) { return m_water[r].value(r, ReservoirWaterYield); }
-
-private:
-    struct Once {
-        float value(int r, float (*read)(int))
-        {
-            if (!known) {
-                cached = read(r);
-                known = true;
-            }
-            return cached;
-        }
-        float cached = 0.0f;
-        bool known = false;
-    };
-    std::vector<Once> m_liquid;
-    std::vector<Once> m_water;
-};
-
-} // namespace
+float ReservoirYields::liquid(int r) { return Read(m_liquid, r, LiquidPerGas); }
+float ReservoirYields::water(int r) { return Read(m_water, r, ReservoirWaterYield); }
 
 void UpdateReservoirRates()
+{
+    ReservoirYields yields;
+    UpdateReservoirRates(yields);
+}
+
+void UpdateReservoirRates(ReservoirYields& yields)
 {
     if (!g_ReservoirBlock || !g_WellBlock)
         return;
@@ -57,7 +49,6 @@ void UpdateReservoirRates()
         res.gasRate[r] = res.oilRate[r] = res.waterRate[r] = 0.0f;
         ReservoirInjectionSum(r) = 0.0f;
     }
-    ReservoirYields yields(kMaxReservoirs);
     const WellBlock& b = *g_WellBlock;
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w) {

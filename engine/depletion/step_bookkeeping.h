@@ -2,8 +2,30 @@
 // After each network solution: well rates rolled up into reservoirs, nodes and level balances,
 // the back pressures of cut-back wells, and each well's streams (energy, CO2, liquids, water).
 
+#include <vector>
+
+// A reservoir's liquid and water per unit of gas, each read once: a reservoir meets many wells,
+// and its yields depend on its own state alone (pressure, recovery, tables). Valid while that
+// state stands still, as it does through a pass over the wells.
+class ReservoirYields {
+public:
+    float liquid(int r);
+    float water(int r);
+
+private:
+    struct Once {
+        float value = 0.0f;
+        bool known = false;
+    };
+    static float Read(std::vector<Once>& memo, int r, float (*read)(int));
+    std::vector<Once> m_liquid;
+    std::vector<Once> m_water;
+};
+
 // Every reservoir's gas, oil and water rates and injection sum from its wells.
 void UpdateReservoirRates();
+// The same with the yields of a pass in which the reservoirs' state does not change.
+void UpdateReservoirRates(ReservoirYields& yields);
 // Node CO2 rates from the wells and the levels upstream.
 void RollUpCO2Rates();
 // Per active level: gas in, fuel, shrinkage, flared, liquids and energy (the balance log's columns).

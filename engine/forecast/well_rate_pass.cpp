@@ -116,8 +116,9 @@ float ModelDeliverability(int w, int r, int model, int* status)
     return Finite(WellDeliverability(w, status));
 }
 
-// One well through the pass; returns its gas rate, MMscf/d.
-float PassWell(int w)
+// One well through the pass; returns its gas rate, MMscf/d. `yields` are the reservoirs' yields
+// of this pass.
+float PassWell(int w, ReservoirYields& yields)
 {
     WellBlock& wells = *g_WellBlock;
     wells.flowingBhp[w] = 0.0f;
@@ -155,7 +156,7 @@ float PassWell(int w)
         wells.oilRate[w] = 0.0f;
         ScaleWellShares(w, 0.0f);
         if (IsCommingledModel(model))
-            UpdateReservoirRates();
+            UpdateReservoirRates(yields);
         return 0.0f;
     }
 
@@ -209,7 +210,7 @@ float PassWell(int w)
             BackPressureForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
-        UpdateReservoirRates();
+        UpdateReservoirRates(yields);
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];
@@ -258,8 +259,10 @@ float CurveBackPressure(int w, float at, float rate, int noExtrapolate)
 int CalcWellRates()
 {
     InstallCutBackHooks();
+    // The reservoirs stand still through the pass: their yields are read once for all wells.
+    ReservoirYields yields;
     for (int w = 0; w < g_WellCount && w < kMaxWells; ++w)
-        PassWell(w);
+        PassWell(w, yields);
     return 0;
 }
 
@@ -268,7 +271,8 @@ double CalcWellRate(int well)
     InstallCutBackHooks();
     if (!IsWellSlot(well))
         return 0.0;
-    return PassWell(well);
+    ReservoirYields yields;
+    return PassWell(well, yields);
 }
 
 void ApplyWellCutBackShares(int well, float rate)
