@@ -116,9 +116,9 @@ float ModelDeliverability(int w, int r, int model, int* status)
     return Finite(WellDeliverability(w, status));
 }
 
-// One well through the pass; returns its gas rate, MMscf/d. `yields` are the reservoirs' yields
-// of this pass.
-float PassWell(int w, ReservoirYields& yields)
+// One well through the pass; returns its gas rate, MMscf/d. `rollUp` books the pass's wells into
+// their reservoirs.
+float PassWell(int w, ReservoirRollUp& rollUp)
 {
     WellBlock& wells = *g_WellBlock;
     wells.flowingBhp[w] = 0.0f;
@@ -156,7 +156,7 @@ float PassWell(int w, ReservoirYields& yields)
         wells.oilRate[w] = 0.0f;
         ScaleWellShares(w, 0.0f);
         if (IsCommingledModel(model))
-            UpdateReservoirRates(yields);
+            rollUp.Update();
         return 0.0f;
     }
 
@@ -210,7 +210,7 @@ float PassWell(int w, ReservoirYields& yields)
             BackPressureForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
-        UpdateReservoirRates(yields);
+        rollUp.Update();
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];
@@ -259,10 +259,11 @@ float CurveBackPressure(int w, float at, float rate, int noExtrapolate)
 int CalcWellRates()
 {
     InstallCutBackHooks();
-    // The reservoirs stand still through the pass: their yields are read once for all wells.
-    ReservoirYields yields;
+    // The reservoirs stand still through the pass: their yields are read once for all wells, and
+    // each well's roll-up sums again only what changed.
+    ReservoirRollUp rollUp;
     for (int w = 0; w < g_WellCount && w < kMaxWells; ++w)
-        PassWell(w, yields);
+        PassWell(w, rollUp);
     return 0;
 }
 
@@ -271,8 +272,8 @@ double CalcWellRate(int well)
     InstallCutBackHooks();
     if (!IsWellSlot(well))
         return 0.0;
-    ReservoirYields yields;
-    return PassWell(well, yields);
+    ReservoirRollUp rollUp;
+    return PassWell(well, rollUp);
 }
 
 void ApplyWellCutBackShares(int well, float rate)
