@@ -87,7 +87,7 @@ void Open(const std::string& path)
 
 void RunMonths(benchmark::State& state, const std::string& path)
 {
-    const std::uint64_t runBefore = TubingTraversesOfStep().Remembered();
+    const std::uint64_t runBefore = TubingTraversesOfStep().Run();
     const std::uint64_t reusedBefore = TubingTraversesOfStep().Reused();
     for (auto _ : state) {
         state.PauseTiming();
@@ -104,7 +104,7 @@ void RunMonths(benchmark::State& state, const std::string& path)
     state.counters["levels"] = g_LevelCount;
     state.counters["days"] = g_CurrentTime;
     state.counters["logBlocks"] = g_StepNumber;
-    state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Remembered() - runBefore);
+    state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Run() - runBefore);
     state.counters["traversesReused"] = static_cast<double>(TubingTraversesOfStep().Reused() - reusedBefore);
 }
 

@@ -30,8 +30,22 @@ std::size_t TubingTraverseReuse::KeyHash::operator()(const Key& key) const
     return static_cast<std::size_t>(hash);
 }
 
+void TubingTraverseReuse::Start()
+{
+    Forget();
+    m_active = true;
+}
+
+void TubingTraverseReuse::Stop()
+{
+    Forget();
+    m_active = false;
+}
+
 std::optional<double> TubingTraverseReuse::Find(const TubingTraverseInputs& inputs) const
 {
+    if (!m_active)
+        return std::nullopt;
     const auto found = m_answers.find(KeyOf(inputs));
     if (found == m_answers.end())
         return std::nullopt;
@@ -41,8 +55,10 @@ std::optional<double> TubingTraverseReuse::Find(const TubingTraverseInputs& inpu
 
 void TubingTraverseReuse::Remember(const TubingTraverseInputs& inputs, double answer)
 {
+    ++m_run;
+    if (!m_active)
+        return;
     m_answers.insert_or_assign(KeyOf(inputs), answer);
-    ++m_remembered;
 }
 
 void TubingTraverseReuse::Forget()

@@ -29,15 +29,20 @@ struct TubingTraverseInputs {
 
 class TubingTraverseReuse {
 public:
-    // The answer of an earlier traverse with exactly these inputs since the last Forget.
+    // A forecast step starts: traverses are remembered and reused until Stop. Outside a step
+    // (a dialog's calculation, say) every traverse runs.
+    void Start();
+    void Stop();
+    // The answer of an earlier traverse of this step with exactly these inputs.
     std::optional<double> Find(const TubingTraverseInputs& inputs) const;
     void Remember(const TubingTraverseInputs& inputs, double answer);
-    // Drops every traverse: a new step starts.
+    // Drops every traverse.
     void Forget();
     std::size_t Size() const { return m_answers.size(); }
-    // Since the process started: traverses answered from the table, and traverses remembered.
+    // Since the process started: traverses answered from the table, and traverses run (each is
+    // handed to Remember, in a step or not).
     std::uint64_t Reused() const { return m_reused; }
-    std::uint64_t Remembered() const { return m_remembered; }
+    std::uint64_t Run() const { return m_run; }
 
 private:
     // The inputs as the exact bits of their numbers, so that equal keys are equal inputs.
@@ -52,8 +57,9 @@ private:
     static Key KeyOf(const TubingTraverseInputs& inputs);
 
     std::unordered_map<Key, double, KeyHash> m_answers;
+    bool m_active = false;
     mutable std::uint64_t m_reused = 0;
-    std::uint64_t m_remembered = 0;
+    std::uint64_t m_run = 0;
 };
 
 // The traverses of the running step (the engine runs one forecast at a time, on one thread).

@@ -205,11 +205,30 @@ int SolveStep(CNetwork& net)
     return r;
 }
 
+namespace {
+
+// Traverses and converged well solves are reused within one step, and only there.
+class StepReuse {
+public:
+    StepReuse()
+    {
+        TubingTraversesOfStep().Start();
+        ConvergedWellRatesOfStep().Start();
+    }
+    ~StepReuse()
+    {
+        TubingTraversesOfStep().Stop();
+        ConvergedWellRatesOfStep().Stop();
+    }
+    StepReuse(const StepReuse&) = delete;
+    StepReuse& operator=(const StepReuse&) = delete;
+};
+
+} // namespace
+
 void RunForecast()
 {
-    // Traverses and converged well solves are reused within a step only.
-    TubingTraversesOfStep().Forget();
-    ConvergedWellRatesOfStep().Forget();
+    const StepReuse reuse;
     g_SolveControl.iteration = 0;
     ResetJumpers();
     if (!EnsureNetworkBuilt())

@@ -2,9 +2,21 @@
 
 #include <utility>
 
+void ConvergedWellRates::Start()
+{
+    Forget();
+    m_active = true;
+}
+
+void ConvergedWellRates::Stop()
+{
+    Forget();
+    m_active = false;
+}
+
 const ConvergedWellSolve* ConvergedWellRates::Find(int well, const std::vector<std::uint32_t>& inputs) const
 {
-    if (well < 0 || static_cast<std::size_t>(well) >= m_wells.size())
+    if (!m_active || well < 0 || static_cast<std::size_t>(well) >= m_wells.size())
         return nullptr;
     const Entry& entry = m_wells[static_cast<std::size_t>(well)];
     return entry.known && entry.inputs == inputs ? &entry.solve : nullptr;
@@ -12,7 +24,7 @@ const ConvergedWellSolve* ConvergedWellRates::Find(int well, const std::vector<s
 
 void ConvergedWellRates::Remember(int well, std::vector<std::uint32_t> inputs, const ConvergedWellSolve& solve)
 {
-    if (well < 0 || well >= kMaxWells)
+    if (!m_active || well < 0 || well >= kMaxWells)
         return;
     if (static_cast<std::size_t>(well) >= m_wells.size())
         m_wells.resize(static_cast<std::size_t>(well) + 1);

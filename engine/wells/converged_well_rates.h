@@ -23,6 +23,10 @@ struct ConvergedWellSolve {
 
 class ConvergedWellRates {
 public:
+    // A forecast step starts: solves are remembered and reused until Stop. Outside a step every
+    // solve searches.
+    void Start();
+    void Stop();
     // The solve of `well` remembered with exactly `inputs` in this step, or null.
     const ConvergedWellSolve* Find(int well, const std::vector<std::uint32_t>& inputs) const;
     void Remember(int well, std::vector<std::uint32_t> inputs, const ConvergedWellSolve& solve);
@@ -36,6 +40,7 @@ private:
         bool known = false;
     };
     std::vector<Entry> m_wells;
+    bool m_active = false;
 };
 
 // The solves of the running step (one forecast at a time, on one thread).

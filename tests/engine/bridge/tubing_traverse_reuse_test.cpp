@@ -54,6 +54,7 @@ TEST(TubingTraverseReuse, AnyInputChangedIsANewTraverse)
         [](auto& in) { in.correlation = 2; },
     };
     TubingTraverseReuse reuse;
+    reuse.Start();
     reuse.Remember(SomeInputs(), 1234.5);
     ASSERT_EQ(reuse.Find(SomeInputs()), 1234.5);
     for (std::size_t i = 0; i < std::size(changes); ++i) {
@@ -72,8 +73,22 @@ TEST(TubingTraverseReuse, AnyInputChangedIsANewTraverse)
 TEST(TubingTraverseReuse, ANewStepForgetsEveryTraverse)
 {
     TubingTraverseReuse reuse;
+    reuse.Start();
     reuse.Remember(SomeInputs(), 1234.5);
-    reuse.Forget();
+    reuse.Start();  // the next step
+    EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
+    EXPECT_EQ(reuse.Size(), 0u);
+}
+
+// Outside a forecast step nothing is kept: a calculation asked for by hand always runs.
+TEST(TubingTraverseReuse, NothingIsReusedOutsideAStep)
+{
+    TubingTraverseReuse reuse;
+    reuse.Remember(SomeInputs(), 1234.5);
+    EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
+    reuse.Start();
+    reuse.Remember(SomeInputs(), 1234.5);
+    reuse.Stop();
     EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
     EXPECT_EQ(reuse.Size(), 0u);
 }
@@ -98,13 +113,13 @@ protected:
     {
         StoreTest::SetUp();
         setenv("TAVIK_ERROR_REPORT", "", 0);  // no error-report file from the library
-        TubingTraversesOfStep().Forget();
+        TubingTraversesOfStep().Start();
         if (!TraverseAvailable())
             GTEST_SKIP() << "the library of this build has no pressure traverse";
     }
     void TearDown() override
     {
-        TubingTraversesOfStep().Forget();
+        TubingTraversesOfStep().Stop();
         StoreTest::TearDown();
     }
 };
@@ -154,7 +169,7 @@ TEST_F(TubingTraverseBridgeTest, RepeatAnswersAsAFreshTraverse)
     EXPECT_EQ(TubingPressureDrop(tubing, 600.0, 2000.0, 30.0, 10.0), fresh);
     EXPECT_EQ(TubingTraversesOfStep().Reused(), reusedBefore + 1);
 
-    TubingTraversesOfStep().Forget();
+    TubingTraversesOfStep().Start();
     // What a pipeline or lift-gas calculation might leave behind must not reach the traverse.
     g_HydraulicsInput.GasComp[1] = 0.1;
     g_HydraulicsInput.GasComp[2] = 0.2;
