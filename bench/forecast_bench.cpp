@@ -1,6 +1,9 @@
 // A 120-step monthly forecast, run logs included: of the largest project the blocks hold (300
-// wells on the back-pressure model, 19 levels of 300 nodes) and of the realistic example. The goal
-// for the largest project is 120 steps in at most a second on one core.
+// wells on the back-pressure model, 19 levels of 300 nodes), of the same project with every well
+// on its tubing model, and of the realistic example; and the open of the tubing project. The goals
+// on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
+// at most 15 s, its open in at most 2 s.
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
@@ -25,12 +28,22 @@ namespace {
 struct ForecastBench {
     std::string folder;
     std::string largest;
+    std::string tubing;
     std::string example;
+    bool keep = false;
 
     ForecastBench()
     {
-        char name[] = "/tmp/korvane-forecast-bench-XXXXXX";
-        folder = ::mkdtemp(name) ? std::string(name) + "/" : std::string("/tmp/");
+        // KORVANE_BENCH_FOLDER keeps the projects and the run logs of the last run there, to
+        // compare the results of two builds.
+        if (const char* kept = std::getenv("KORVANE_BENCH_FOLDER"); kept && *kept) {
+            folder = std::string(kept) + "/";
+            keep = true;
+            std::filesystem::create_directories(folder);
+        } else {
+            char name[] = "/tmp/korvane-forecast-bench-XXXXXX";
+            folder = ::mkdtemp(name) ? std::string(name) + "/" : std::string("/tmp/");
+        }
         RestoreSettingDefaults();
         g_WorkDir = folder;
         InstallEngineStoreHooks();
@@ -41,13 +54,17 @@ struct ForecastBench {
         size.wellModelCase = 3;  // back-pressure (C and n) wells
         size.lineLoops = false;
         std::ofstream(largest, std::ios::binary) << MakeLargestProject(size);
+        tubing = folder + "tubing.pro";
+        size.wellModelCase = 1;  // USETBGDATA: the tubing traverse and the well's zones
+        std::ofstream(tubing, std::ios::binary) << MakeLargestProject(size);
         example = std::string(KORVANE_SOURCE_DIR) + "/examples/brackwater_field.pro";
     }
     ~ForecastBench()
     {
         CloseRunLogs();
         ReleaseDataStore();
-        std::filesystem::remove_all(folder);
+        if (!keep)
+            std::filesystem::remove_all(folder);
     }
 };
 
@@ -70,6 +87,8 @@ void Open(const std::string& path)
 
 void RunMonths(benchmark::State& state, const std::string& path)
 {
+    const std::uint64_t runBefore = TubingTraversesOfStep().Run();
+    const std::uint64_t reusedBefore = TubingTraversesOfStep().Reused();
     for (auto _ : state) {
         state.PauseTiming();
         Open(path);
@@ -85,12 +104,26 @@ void RunMonths(benchmark::State& state, const std::string& path)
     state.counters["levels"] = g_LevelCount;
     state.counters["days"] = g_CurrentTime;
     state.counters["logBlocks"] = g_StepNumber;
+    state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Run() - runBefore);
+    state.counters["traversesReused"] = static_cast<double>(TubingTraversesOfStep().Reused() - reusedBefore);
 }
 
 void BM_LargestProject120Months(benchmark::State& state) { RunMonths(state, Bench().largest); }
 void BM_RealisticExample120Months(benchmark::State& state) { RunMonths(state, Bench().example); }
+void BM_LargestTubingProject120Months(benchmark::State& state) { RunMonths(state, Bench().tubing); }
+
+// The Open command on the tubing project: reading it and the two solves that follow.
+void BM_OpenLargestTubingProject(benchmark::State& state)
+{
+    const std::string path = Bench().tubing;
+    for (auto _ : state)
+        Open(path);
+    state.counters["wells"] = g_WellCount;
+}
 
 BENCHMARK(BM_LargestProject120Months)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RealisticExample120Months)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestTubingProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

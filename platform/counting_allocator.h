@@ -11,6 +11,15 @@ void* CountedAllocate(std::size_t bytes);
 // Frees a block from CountedAllocate; nullptr is ignored.
 void CountedFree(void* block);
 
+// Zeroes `bytes` of a block from CountedAllocate. The whole pages inside it go back to the system
+// and read as zero again when next touched, so a large block cleared and left unused (the
+// levels of a network a smaller project does not fill) holds no memory.
+void ZeroCountedBlock(void* block, std::size_t bytes);
+
+// Hands the heap's free memory back to the system. A large read or rebuild (opening a project)
+// frees far more than the program keeps; without this the freed pages stay resident.
+void ReturnFreedMemory();
+
 // Bytes currently held through this allocator.
 std::size_t CountedBytesInUse();
 

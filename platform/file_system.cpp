@@ -151,20 +151,27 @@ FileReadStatus ReadWholeFile(const std::string& path, std::string& text, std::si
         return failed(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, fd);
     if (static_cast<std::size_t>(info.st_size) > limit)
         return failed(EFBIG, fd);
-    char chunk[8192];
+    // Read straight into a buffer of the file's size, one byte more so that the end is seen
+    // without growing it; a file that grows meanwhile still reads to its end, in chunks.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::size_t used = 0;
+    text.resize(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (used == text.size())
+            text.resize(used + kChunk);
+        ssize_t n = ::read(fd, text.data() + used, text.size() - used);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return failed(errno, fd);
-        if (text.size() + static_cast<std::size_t>(n) > limit)
+        if (used + static_cast<std::size_t>(n) > limit)
             return failed(EFBIG, fd);
         if (n == 0)
             break;
-        text.append(chunk, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    text.resize(used);
     return FileReadStatus::Ok;
 }
 

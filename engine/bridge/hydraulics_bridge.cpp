@@ -1,5 +1,6 @@
 #include "engine/bridge/hydraulics_bridge.h"
 
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/wells/model_reservoir.h"
 #include "model/settings/ini_settings.h"
@@ -88,39 +89,55 @@ double CallHydraulics(double knownPressure)
 float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, double gasRate,
                          double oilRate, double waterRate)
 {
-    // The defaults come first so that the well's own temperatures below are the ones the
-    // traverse uses.
-    SetHydraulicsDefaults();
-    HydraulicsStructure& hs = g_HydraulicsInput;
-
     const double gas = gasRate < 1.0 ? 10.0 : gasRate;
     const double liquidRate = oilRate + waterRate;
     // A gas producer's `liquid` is a ratio, bbl/MMscf.
     double liquid = liquidRate / (gas / 1000.0);
     if (!(liquid >= 0.01))
         liquid = 0.01;
-    hs.liquid = liquid;
-    hs.gas = gas;
-    hs.wcut = waterRate > 0.0 && liquidRate > 0.0 ? 100.0 * waterRate / liquidRate : 0.0;
-    hs.spgg = tubing.gasGravity;
-    hs.GasComp[0] = tubing.co2Fraction;
-    hs.pressure = wellheadPressure;
-    if (tubing.md > tubing.tvd) {
-        hs.meadep[0] = tubing.md;
-        hs.tvd[0] = tubing.tvd;
-    } else {
-        hs.meadep[0] = tubing.tvd;
-        hs.tvd[0] = tubing.tvd;
-    }
-    hs.tubeid[0] = tubing.id;
-    hs.rough[0] = tubing.rough;
-    hs.correlation[0] = tubing.correlation;
     // The traverse starts at the known pressure: the wellhead, or the bottom when it runs up.
     const bool upward = tubing.tvd < 0.0;
-    hs.surtemp = upward ? tubing.reservoirTemperature : tubing.wellheadTemperature;
-    hs.tbh = upward ? tubing.wellheadTemperature : tubing.reservoirTemperature;
+    TubingTraverseInputs in;
+    in.pressure = wellheadPressure;
+    in.gas = gas;
+    in.liquid = liquid;
+    in.waterCut = waterRate > 0.0 && liquidRate > 0.0 ? 100.0 * waterRate / liquidRate : 0.0;
+    in.gasGravity = tubing.gasGravity;
+    in.co2Fraction = tubing.co2Fraction;
+    in.measuredDepth = tubing.md > tubing.tvd ? tubing.md : tubing.tvd;
+    in.verticalDepth = tubing.tvd;
+    in.id = tubing.id;
+    in.rough = tubing.rough;
+    in.knownTemperature = upward ? tubing.reservoirTemperature : tubing.wellheadTemperature;
+    in.otherTemperature = upward ? tubing.wellheadTemperature : tubing.reservoirTemperature;
+    in.correlation = tubing.correlation;
+
+    // Every traverse starts from a cleared record, so that its answer depends on these inputs
+    // alone (nothing left over from the call before) and a repeat in the step can be reused.
+    std::memset(&g_HydraulicsInput, 0, sizeof g_HydraulicsInput);
+    SetHydraulicsDefaults();
+    HydraulicsStructure& hs = g_HydraulicsInput;
+    hs.liquid = in.liquid;
+    hs.gas = in.gas;
+    hs.wcut = in.waterCut;
+    hs.spgg = in.gasGravity;
+    hs.GasComp[0] = in.co2Fraction;
+    hs.pressure = in.pressure;
+    hs.meadep[0] = in.measuredDepth;
+    hs.tvd[0] = in.verticalDepth;
+    hs.tubeid[0] = in.id;
+    hs.rough[0] = in.rough;
+    hs.correlation[0] = in.correlation;
+    hs.surtemp = in.knownTemperature;
+    hs.tbh = in.otherTemperature;
     hs.tmpbeg[0] = hs.tbh;
-    return AnswerAsFloat(CallHydraulics(wellheadPressure));
+
+    TubingTraverseReuse& traverses = TubingTraversesOfStep();
+    if (const std::optional<double> answer = traverses.Find(in))
+        return AnswerAsFloat(*answer);
+    const double answer = CallHydraulics(wellheadPressure);
+    traverses.Remember(in, answer);
+    return AnswerAsFloat(answer);
 }
 
 float PipelinePressureDrop(float pressure, float gasRate, float liquid, float length,

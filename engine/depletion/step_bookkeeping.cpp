@@ -7,6 +7,8 @@
 #include "model/store/model_state.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -17,47 +19,177 @@ float LiquidPerGas(int r)
 
 } // namespace
 
+float ReservoirYields::Read(std::vector<Once>& memo, int r, float (*read)(int))
+{
+    if (static_cast<std::size_t>(r) >= memo.size())
+        memo.resize(static_cast<std::size_t>(r) + 1);
+    Once& once = memo[static_cast<std::size_t>(r)];
+    if (!once.known) {
+        once.value = read(r);
+        once.known = true;
+    }
+    return once.value;
+}
+
+float ReservoirYields::liquid(int r) { return Read(m_liquid, r, LiquidPerGas); }
+float ReservoirYields::water(int r) { return Read(m_water, r, ReservoirWaterYield); }
+
+namespace {
+
+// Adds what well `w` books to its reservoirs (to reservoir `only` alone when it is not negative),
+// in the order of its connections.
+void AddWellToReservoirs(int w, ReservoirYields& yields, int only = -1)
+{
+    ReservoirBlock& res = *g_ReservoirBlock;
+    const WellBlock& b = *g_WellBlock;
+    const bool commingled = IsCommingledModel(b.deliverabilityModel[w]);
+    const WellCompletion& completion = b.completion[w];
+    const int r = b.firstReservoir[w];  // a well on no reservoir (kNoReservoir) books nothing
+    if (IsReservoirInUse(r) && (only < 0 || r == only)) {
+        // A commingled well's first connection carries its share of the entry's rate.
+        const float rate = commingled ? completion.share[0] / 1000.0f : b.gasRate[w];
+        if (rate > 0.0f)
+            res.oilRate[r] += commingled ? yields.liquid(r) * rate : b.oilRate[w];
+        if (rate < 0.0f)
+            ReservoirInjectionSum(r) += rate;
+        res.gasRate[r] += rate;
+        if (rate > 0.0f)
+            res.waterRate[r] += yields.water(r) * rate;
+    }
+    if (!commingled || completion.zone[0] < 0)
+        return;
+    // The further connections: their shares already add up to the entry's rate.
+    for (int k = 1; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
+        const int z = completion.zone[k];
+        if (!IsReservoirInUse(z) || (only >= 0 && z != only))
+            continue;
+        const float share = completion.share[k] / 1000.0f;
+        res.gasRate[z] += share;
+        if (share > 0.0f) {
+            res.waterRate[z] += yields.water(z) * share;
+            res.oilRate[z] += yields.liquid(z) * share;
+        }
+    }
+}
+
+void ClearReservoirRates(int r)
+{
+    ReservoirBlock& res = *g_ReservoirBlock;
+    res.gasRate[r] = res.oilRate[r] = res.waterRate[r] = 0.0f;
+    ReservoirInjectionSum(r) = 0.0f;
+}
+
+} // namespace
+
 void UpdateReservoirRates()
+{
+    ReservoirYields yields;
+    UpdateReservoirRates(yields);
+}
+
+void UpdateReservoirRates(ReservoirYields& yields)
 {
     if (!g_ReservoirBlock || !g_WellBlock)
         return;
-    ReservoirBlock& res = *g_ReservoirBlock;
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
-    for (int r = 0; r < reservoirs; ++r) {
-        res.gasRate[r] = res.oilRate[r] = res.waterRate[r] = 0.0f;
-        ReservoirInjectionSum(r) = 0.0f;
-    }
-    const WellBlock& b = *g_WellBlock;
+    for (int r = 0; r < reservoirs; ++r)
+        ClearReservoirRates(r);
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+    for (int w = 0; w < wells; ++w)
+        AddWellToReservoirs(w, yields);
+}
+
+ReservoirRollUp::WellInputs ReservoirRollUp::InputsOf(int w)
+{
+    const WellBlock& b = *g_WellBlock;
+    WellInputs in;
+    std::memset(&in, 0, sizeof in);
+    in.firstReservoir = b.firstReservoir[w];
+    in.model = b.deliverabilityModel[w];
+    in.gasRate = b.gasRate[w];
+    in.oilRate = b.oilRate[w];
+    std::copy_n(b.completion[w].zone, kMaxWellZones, in.zone);
+    std::copy_n(b.completion[w].share, kMaxWellZones, in.share);
+    return in;
+}
+
+bool ReservoirRollUp::SameBits(const WellInputs& a, const WellInputs& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool ReservoirRollUp::SameReservoirs(const WellInputs& a, const WellInputs& b)
+{
+    return a.firstReservoir == b.firstReservoir && a.model == b.model
+           && std::equal(a.zone, a.zone + kMaxWellZones, b.zone);
+}
+
+void ReservoirRollUp::Full(int wells, int reservoirs)
+{
+    UpdateReservoirRates(m_yields);
+    m_wells = wells;
+    m_reservoirs = reservoirs;
+    m_seen.resize(static_cast<std::size_t>(wells));
+    m_booksTo.assign(static_cast<std::size_t>(reservoirs), {});
     for (int w = 0; w < wells; ++w) {
-        const bool commingled = IsCommingledModel(b.deliverabilityModel[w]);
-        const WellCompletion& completion = b.completion[w];
-        const int r = b.firstReservoir[w];  // a well on no reservoir (kNoReservoir) books nothing
-        if (IsReservoirInUse(r)) {
-            // A commingled well's first connection carries its share of the entry's rate.
-            const float rate = commingled ? completion.share[0] / 1000.0f : b.gasRate[w];
-            if (rate > 0.0f)
-                res.oilRate[r] += commingled ? LiquidPerGas(r) * rate : b.oilRate[w];
-            if (rate < 0.0f)
-                ReservoirInjectionSum(r) += rate;
-            res.gasRate[r] += rate;
-            if (rate > 0.0f)
-                res.waterRate[r] += ReservoirWaterYield(r) * rate;
-        }
-        if (!commingled || completion.zone[0] < 0)
+        m_seen[static_cast<std::size_t>(w)] = InputsOf(w);
+        for (int r : ReservoirsOf(w))
+            if (m_booksTo[static_cast<std::size_t>(r)].empty() || m_booksTo[static_cast<std::size_t>(r)].back() != w)
+                m_booksTo[static_cast<std::size_t>(r)].push_back(w);
+    }
+}
+
+std::vector<int> ReservoirRollUp::ReservoirsOf(int w) const
+{
+    const WellBlock& b = *g_WellBlock;
+    std::vector<int> reservoirs;
+    if (IsReservoirInUse(b.firstReservoir[w]))
+        reservoirs.push_back(b.firstReservoir[w]);
+    const WellCompletion& completion = b.completion[w];
+    if (IsCommingledModel(b.deliverabilityModel[w]) && completion.zone[0] >= 0)
+        for (int k = 1; k < kMaxWellZones && completion.zone[k] >= 0; ++k)
+            if (IsReservoirInUse(completion.zone[k]))
+                reservoirs.push_back(completion.zone[k]);
+    return reservoirs;
+}
+
+void ReservoirRollUp::Update()
+{
+    if (!g_ReservoirBlock || !g_WellBlock)
+        return;
+    const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+    const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
+    if (m_wells < 0 || wells != m_wells || reservoirs != m_reservoirs) {
+        Full(wells, reservoirs);
+        return;
+    }
+    // Only the reservoirs of wells whose booking changed since the last roll-up are summed
+    // again, each over all its wells in their order: the sums come out as a full roll-up makes
+    // them. A well that moved to other reservoirs rebuilds the whole roll-up.
+    std::vector<char> dirty(static_cast<std::size_t>(reservoirs), 0);
+    bool any = false;
+    for (int w = 0; w < wells; ++w) {
+        WellInputs& seen = m_seen[static_cast<std::size_t>(w)];
+        const WellInputs now = InputsOf(w);
+        if (SameBits(now, seen))
             continue;
-        // The further connections: their shares already add up to the entry's rate.
-        for (int k = 1; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
-            const int z = completion.zone[k];
-            if (!IsReservoirInUse(z))
-                continue;
-            const float share = completion.share[k] / 1000.0f;
-            res.gasRate[z] += share;
-            if (share > 0.0f) {
-                res.waterRate[z] += ReservoirWaterYield(z) * share;
-                res.oilRate[z] += LiquidPerGas(z) * share;
-            }
+        if (!SameReservoirs(now, seen)) {
+            Full(wells, reservoirs);
+            return;
         }
+        seen = now;
+        for (int r : ReservoirsOf(w))
+            dirty[static_cast<std::size_t>(r)] = 1;
+        any = true;
+    }
+    if (!any)
+        return;
+    for (int r = 0; r < reservoirs; ++r) {
+        if (!dirty[static_cast<std::size_t>(r)])
+            continue;
+        ClearReservoirRates(r);
+        for (int w : m_booksTo[static_cast<std::size_t>(r)])
+            AddWellToReservoirs(w, m_yields, r);
     }
 }
 

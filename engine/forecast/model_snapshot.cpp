@@ -50,7 +50,20 @@ void TakeModelSnapshot(const SnapshotBlocks& into, SnapshotExtras& extras)
         std::memcpy(into.wells, g_WellBlock, sizeof(WellBlock));
     if (into.reservoirs && g_ReservoirBlock)
         std::memcpy(into.reservoirs, g_ReservoirBlock, sizeof(ReservoirBlock));
+    // Eight snapshots hold these copies: room for exactly the records there are, not the spare
+    // half a growing vector would keep.
+    std::size_t records = 0;
+    for (int level = 1; level < kLevelSlots; ++level) {
+        const NodeBlock* live = g_NodeBlocks[level];
+        if (live && into.nodes[level])
+            for (int n = 0; n < kMaxNodesPerLevel; ++n)
+                records += live->record[n] && live->recordKind[n] != 0 ? 1 : 0;
+    }
     extras.records.clear();
+    if (extras.records.capacity() < records || extras.records.capacity() > 2 * records) {
+        std::vector<SnapshotExtras::RecordCopy>().swap(extras.records);
+        extras.records.reserve(records);
+    }
     for (int level = 1; level < kLevelSlots; ++level) {
         const NodeBlock* live = g_NodeBlocks[level];
         NodeBlock* copy = into.nodes[level];

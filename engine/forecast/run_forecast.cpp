@@ -1,5 +1,6 @@
 #include "engine/forecast/run_forecast.h"
 
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/depletion/cumulatives.h"
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/depletion/step_bookkeeping.h"
@@ -14,6 +15,7 @@
 #include "engine/network/solve_control.h"
 #include "engine/properties/gas_properties.h"
 #include "engine/tables/table_sorting.h"
+#include "engine/wells/converged_well_rates.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -203,8 +205,30 @@ int SolveStep(CNetwork& net)
     return r;
 }
 
+namespace {
+
+// Traverses and converged well solves are reused within one step, and only there.
+class StepReuse {
+public:
+    StepReuse()
+    {
+        TubingTraversesOfStep().Start();
+        ConvergedWellRatesOfStep().Start();
+    }
+    ~StepReuse()
+    {
+        TubingTraversesOfStep().Stop();
+        ConvergedWellRatesOfStep().Stop();
+    }
+    StepReuse(const StepReuse&) = delete;
+    StepReuse& operator=(const StepReuse&) = delete;
+};
+
+} // namespace
+
 void RunForecast()
 {
+    const StepReuse reuse;
     g_SolveControl.iteration = 0;
     ResetJumpers();
     if (!EnsureNetworkBuilt())

@@ -116,8 +116,9 @@ float ModelDeliverability(int w, int r, int model, int* status)
     return Finite(WellDeliverability(w, status));
 }
 
-// One well through the pass; returns its gas rate, MMscf/d.
-float PassWell(int w)
+// One well through the pass; returns its gas rate, MMscf/d. `rollUp` books the pass's wells into
+// their reservoirs.
+float PassWell(int w, ReservoirRollUp& rollUp)
 {
     WellBlock& wells = *g_WellBlock;
     wells.flowingBhp[w] = 0.0f;
@@ -155,7 +156,7 @@ float PassWell(int w)
         wells.oilRate[w] = 0.0f;
         ScaleWellShares(w, 0.0f);
         if (IsCommingledModel(model))
-            UpdateReservoirRates();
+            rollUp.Update();
         return 0.0f;
     }
 
@@ -209,7 +210,7 @@ float PassWell(int w)
             BackPressureForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
-        UpdateReservoirRates();
+        rollUp.Update();
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];
@@ -258,8 +259,11 @@ float CurveBackPressure(int w, float at, float rate, int noExtrapolate)
 int CalcWellRates()
 {
     InstallCutBackHooks();
+    // The reservoirs stand still through the pass: their yields are read once for all wells, and
+    // each well's roll-up sums again only what changed.
+    ReservoirRollUp rollUp;
     for (int w = 0; w < g_WellCount && w < kMaxWells; ++w)
-        PassWell(w);
+        PassWell(w, rollUp);
     return 0;
 }
 
@@ -268,7 +272,8 @@ double CalcWellRate(int well)
     InstallCutBackHooks();
     if (!IsWellSlot(well))
         return 0.0;
-    return PassWell(well);
+    ReservoirRollUp rollUp;
+    return PassWell(well, rollUp);
 }
 
 void ApplyWellCutBackShares(int well, float rate)

@@ -3,16 +3,22 @@
 #include "engine/bridge/bottom_hole_pressure.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_tables.h"
 #include "engine/wells/inflow_work.h"
 #include "engine/wells/liquid_yield.h"
+#include "engine/wells/model_reservoir.h"
 #include "engine/wells/quadratic_crossing.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +89,49 @@ void SetConnectionSharesAt(int well, float pressure)
     }
 }
 
+// Every input of a well's solve but its starting rate, as the bits of its numbers.
+class SolveInputs {
+public:
+    void add(float v) { m_words.push_back(std::bit_cast<std::uint32_t>(v)); }
+    void add(double v)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        m_words.push_back(static_cast<std::uint32_t>(bits));
+        m_words.push_back(static_cast<std::uint32_t>(bits >> 32));
+    }
+    void add(int v) { m_words.push_back(static_cast<std::uint32_t>(v)); }
+    void add(const void* p) { add(static_cast<double>(reinterpret_cast<std::uintptr_t>(p))); }
+    std::vector<std::uint32_t> take() { return std::move(m_words); }
+
+private:
+    std::vector<std::uint32_t> m_words;
+};
+
+std::vector<std::uint32_t> CommingledSolveInputs(int well, float wellhead, const WellTubing& tubing, bool liquids,
+                                                 bool dryCorrelation)
+{
+    SolveInputs in;
+    for (float v : g_WellInflowWork->value)
+        in.add(v);
+    in.add(wellhead);
+    for (double v : {tubing.tvd, tubing.md, tubing.id, tubing.rough, tubing.wellheadTemperature,
+                     tubing.reservoirTemperature, tubing.gasGravity, tubing.co2Fraction})
+        in.add(v);
+    in.add(tubing.correlation);
+    in.add(liquids ? 1 : 0);
+    in.add(dryCorrelation ? 1 : 0);
+    in.add(WellMakesLiquids(well) ? 1 : 0);
+    in.add(WellConnectionCount(well));
+    const int reservoir = ModelReservoir(well);
+    in.add(ReservoirOilYield(reservoir));
+    in.add(ReservoirWaterYield(reservoir));
+    in.add(static_cast<const void*>(g_WellVfpTables[well]));
+    in.add(g_CheckForLoading);
+    in.add(g_UseSecondOrderInterpolation);
+    in.add(g_DontExtrapolate);
+    return in.take();
+}
+
 }  // namespace
 
 float SolveWellheadPressure(int well)
@@ -119,6 +168,22 @@ float SolveCommingledWellRate(int well)
     const bool liquids = WellMakesLiquids(well) && g_WellBlock->rteMaxWell[well] > 0.0f;
     const bool dryCorrelation = tubing.correlation == 12 && g_WellVfpTables[well] == nullptr;
 
+    std::vector<std::uint32_t> inputs = CommingledSolveInputs(well, static_cast<float>(wellhead), tubing, liquids,
+                                                              dryCorrelation);
+    if (const ConvergedWellSolve* converged = ConvergedWellRatesOfStep().Find(well, inputs)) {
+        WellBlock& b = *g_WellBlock;
+        b.flowingBhp[well] = converged->flowingBhp;
+        if (converged->liquidsBooked) {
+            b.gasRate[well] = converged->gasRate;
+            b.oilRate[well] = converged->oilRate;
+            b.waterRate[well] = converged->waterRate;
+        }
+        const int connections = WellConnectionCount(well);
+        std::copy_n(converged->share, connections, b.completion[well].share);
+        return converged->rate;
+    }
+
+    bool liquidsBooked = false;
     int state = 0;
     Trial low, high, current;
     double oil = 0.0, water = 0.0;
@@ -126,6 +191,7 @@ float SolveCommingledWellRate(int well)
         oil = water = 0.0;
         if (liquids && rate > 0.0) {
             UpdateWellLiquidRates(well, static_cast<float>(rate / 1000.0));
+            liquidsBooked = true;
             if (!dryCorrelation) {
                 oil = g_WellBlock->oilRate[well];
                 water = g_WellBlock->waterRate[well];
@@ -187,6 +253,16 @@ float SolveCommingledWellRate(int well)
     }
     g_WellBlock->flowingBhp[well] = static_cast<float>(bottomHole);
     SetConnectionSharesAt(well, static_cast<float>(bottomHole));
+
+    ConvergedWellSolve solve;
+    solve.rate = static_cast<float>(result);
+    solve.flowingBhp = g_WellBlock->flowingBhp[well];
+    solve.liquidsBooked = liquidsBooked;
+    solve.gasRate = g_WellBlock->gasRate[well];
+    solve.oilRate = g_WellBlock->oilRate[well];
+    solve.waterRate = g_WellBlock->waterRate[well];
+    std::copy_n(g_WellBlock->completion[well].share, kMaxWellZones, solve.share);
+    ConvergedWellRatesOfStep().Remember(well, std::move(inputs), solve);
     return static_cast<float>(result);
 }
 

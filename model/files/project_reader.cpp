@@ -12,6 +12,7 @@
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
+#include "platform/counting_allocator.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
@@ -513,5 +514,7 @@ int OpenProjectCommand(int showState)
     }
     Ui().refreshDisplays(AppView::All);
     g_ProjectSaved = 1;
+    // The file's text, the old project's records and the solves' scratch are freed by now.
+    ReturnFreedMemory();
     return 1;
 }

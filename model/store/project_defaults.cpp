@@ -7,6 +7,7 @@
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"
+#include "platform/counting_allocator.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,26 +27,27 @@ void ClearWellCurves(int well)
 }
 
 // Everything a previous project left in the slots goes, so a file that omits a keyword reads as
-// the default and not as the last project's value.
+// the default and not as the last project's value. The large blocks give their pages back as they
+// are cleared: what the next project does not fill costs no memory.
 void ClearProjectSlots()
 {
     for (int well = 0; well < kMaxWells; ++well)
         FreeWellVfpTable(well);
-    std::memset(g_WellBlock, 0, sizeof(WellBlock));
-    std::memset(g_ReservoirBlock, 0, sizeof(ReservoirBlock));
-    std::memset(g_WellCurveHead, 0, sizeof(WellCurveHead));
-    std::memset(g_WellCurvePressures, 0, sizeof(WellCurvePoints));
-    std::memset(g_WellCurveRates, 0, sizeof(WellCurvePoints));
-    std::memset(g_WellRateTime, 0, sizeof(WellRateTimeBlock));
+    ZeroCountedBlock(g_WellBlock, sizeof(WellBlock));
+    ZeroCountedBlock(g_ReservoirBlock, sizeof(ReservoirBlock));
+    ZeroCountedBlock(g_WellCurveHead, sizeof(WellCurveHead));
+    ZeroCountedBlock(g_WellCurvePressures, sizeof(WellCurvePoints));
+    ZeroCountedBlock(g_WellCurveRates, sizeof(WellCurvePoints));
+    ZeroCountedBlock(g_WellRateTime, sizeof(WellRateTimeBlock));
     for (int level = 1; level <= kMaxLevels; ++level) {
         if (!g_NodeBlocks[level])
             continue;
         for (int node = 0; node < kMaxNodesPerLevel; ++node)
             FreeNodeTypeData(level, node);
-        std::memset(g_NodeBlocks[level], 0, sizeof(NodeBlock));
-        std::memset(g_NodeCurveMain[level], 0, sizeof(NodeCurveMain));
-        std::memset(g_NodeCurvePressures[level], 0, sizeof(NodeCurvePressures));
-        std::memset(g_SourceShares[level], 0, sizeof(SourceShareBlock));
+        ZeroCountedBlock(g_NodeBlocks[level], sizeof(NodeBlock));
+        ZeroCountedBlock(g_NodeCurveMain[level], sizeof(NodeCurveMain));
+        ZeroCountedBlock(g_NodeCurvePressures[level], sizeof(NodeCurvePressures));
+        ZeroCountedBlock(g_SourceShares[level], sizeof(SourceShareBlock));
     }
     std::memset(g_ProjectHeader, 0, sizeof(ProjectHeader));
     std::memset(g_CapitalTable, 0, sizeof(CapitalTable));

@@ -61,6 +61,26 @@ TEST(FileSystem, ReadWholeFile)
     EXPECT_EQ(ReadWholeFile(folder.path(), text, 100), FileReadStatus::Failed);
 }
 
+// The text is read into a buffer of the size the file had when opened; a file larger than its
+// reported size (a /proc file reports none) still reads to its end, and a large file comes back
+// byte for byte.
+TEST(FileSystem, ReadWholeFileReadsPastTheReportedSize)
+{
+    std::string text;
+    ASSERT_EQ(ReadWholeFile("/proc/self/status", text, 1 << 20), FileReadStatus::Ok);
+    EXPECT_NE(text.find("VmRSS"), std::string::npos);
+    EXPECT_EQ(text.back(), '\n');
+
+    TempFolder folder;
+    std::string large(300001, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>('a' + i * 7 % 26);
+    folder.write("large", large);
+    ASSERT_EQ(ReadWholeFile(folder.path() + "large", text, large.size()), FileReadStatus::Ok);
+    EXPECT_TRUE(text == large);
+    EXPECT_EQ(ReadWholeFile(folder.path() + "large", text, large.size() - 1), FileReadStatus::Failed);
+}
+
 TEST(FileSystem, PathsUseForwardSlashesAndFoldersEndInOne)
 {
     EXPECT_EQ(NativePath("c:\\data\\a.pro"), "c:/data/a.pro");

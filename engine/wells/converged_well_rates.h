@@ -1,0 +1,47 @@
+#pragma once
+// The converged tubing-model solve of each well in the running step. The network passes of a
+// step solve every well again; a well whose solve sees exactly the inputs of its last solve in
+// the step (the same inflow tables, wellhead pressure, tubing, yields and settings) takes that
+// converged answer instead of searching again from a start moved by its last answer. Both answers
+// meet the solve's tolerances on the same problem; reusing one keeps the well's rate steady from
+// pass to pass. Inputs are compared bit for bit.
+#include "model/store/capacities.h"
+
+#include <cstdint>
+#include <vector>
+
+// What a solve leaves behind in the well block besides its answer.
+struct ConvergedWellSolve {
+    float rate = 0.0f;          // Mscf/d, the solve's answer
+    float flowingBhp = 0.0f;
+    bool liquidsBooked = false; // the solve set the well's rates below
+    float gasRate = 0.0f;       // the last trial's liquids bookkeeping
+    float oilRate = 0.0f;
+    float waterRate = 0.0f;
+    float share[kMaxWellZones] = {};
+};
+
+class ConvergedWellRates {
+public:
+    // A forecast step starts: solves are remembered and reused until Stop. Outside a step every
+    // solve searches.
+    void Start();
+    void Stop();
+    // The solve of `well` remembered with exactly `inputs` in this step, or null.
+    const ConvergedWellSolve* Find(int well, const std::vector<std::uint32_t>& inputs) const;
+    void Remember(int well, std::vector<std::uint32_t> inputs, const ConvergedWellSolve& solve);
+    // A new step: every well searches afresh.
+    void Forget();
+
+private:
+    struct Entry {
+        std::vector<std::uint32_t> inputs;
+        ConvergedWellSolve solve;
+        bool known = false;
+    };
+    std::vector<Entry> m_wells;
+    bool m_active = false;
+};
+
+// The solves of the running step (one forecast at a time, on one thread).
+ConvergedWellRates& ConvergedWellRatesOfStep();
