@@ -303,6 +303,7 @@ TEST_F(ReportSetupTest, AReportWithNothingToWriteIsRefusedAndACancelledSaveAsksN
 
 TEST_F(ReportSetupTest, AllocFactorsOpensTheReserveAllocationDialog)
 {
+    SetReserveAllocationOpener(nullptr);
     withDialog(Cmd::OutputReports, "Report", [&](QDialog& dialog) {
         Click(dialog, ReportSetupId::NglReserve);
         EXPECT_FALSE(Find<QAbstractButton>(dialog, ReportSetupId::AllocFactors)->isEnabled());
