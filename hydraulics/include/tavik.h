@@ -21,8 +21,8 @@
  *
  * Units are oilfield units: psia, deg F, ft, inches for diameters, bbl/d, Mscf/d, lbm/ft3, cp.
  *
- * Ordinal table. The library was first built for a platform that links by ordinal; ELF has no
- * ordinals, so the numbers are kept here for callers that still name exports by number. Entries
+ * Ordinal table. Each export has a fixed number; ELF links by name, so the numbers are kept here
+ * for callers that name exports by number (a table of function pointers indexed by it). Entries
  * marked "later" are part of the library's interface but are not in this build yet; they join the
  * version script and this header as they are built.
  *
