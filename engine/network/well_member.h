@@ -10,7 +10,6 @@ public:
     ~CWell() override = default;
 
     void SetWellIndex(int well) { m_well = well; }
-    int WellIndex() const { return m_well; }
     CNode* Owner() const { return m_owner; }
 
     void SetOwner(CNode* node) override { m_owner = node; }

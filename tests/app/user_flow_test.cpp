@@ -126,6 +126,7 @@ HeadlessSession RunHeadless()
         session.reopenedMaximum = g_WellBlock->rteMaxWell[kEditedWell];
     }
     EXPECT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
     CloseRunLogs();
     ReleaseDataStore();
     SetStoreHooks(previous);

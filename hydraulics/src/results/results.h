@@ -33,9 +33,6 @@ void copyPoint(MPOStructure& dst, int32_t i, const MPOStructure& src, int32_t j)
 // `dst` is left unchanged and gives 0.
 int32_t appendPoints(MPOStructure& dst, const MPOStructure& src);
 
-// Copies point j of `src` into point i > 0 of `dst`, its depths counted on from point i - 1.
-void appendMPOPoint(MPOStructure& dst, int32_t i, const MPOStructure& src, int32_t j);
-
 // Removes the part of the well above true vertical depth `cut` and re-references what remains to
 // it; removes the part below `cut`. Both return 1, or 0 (nothing changed) for a record whose
 // segment count is out of range or a cut that is not a number.

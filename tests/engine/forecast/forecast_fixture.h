@@ -43,6 +43,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_EQ(ui.pendingAnswers(), 0u) << "answers were scripted for message boxes that never came";
         CloseRunLogs();
         ReleaseDataStore();
         g_NetworkChanged = 1;
