@@ -268,9 +268,9 @@ void RunForecast()
 
             int r = 0;
             if (subStep > 0.0f) {
-                CheckReservoirRecoveryLimits();
-                AccumulateNodeCumulatives();
-                AccumulateWellCumulatives();
+                CheckReservoirRecoveryLimits(g_StepLength);
+                AccumulateNodeCumulatives(g_StepLength);
+                AccumulateWellCumulatives(g_StepLength);
                 UpdateReservoirPressures();
                 SolveStep(g_Network);
             } else {
