@@ -17,6 +17,7 @@
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/history/history_file.h"
+#include "model/history/history_player.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
