@@ -36,11 +36,6 @@ const char* NodeName()
     return Block().name[g_CurrentNode];
 }
 
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
-}
-
 // The node's record of `kind`, made (with the kind's defaults) when the node holds none of it.
 NodeTypeData* RecordOfKind(int kind)
 {

@@ -139,11 +139,6 @@ float ReadFloat(ReaderState& state, float& field)
     return field;
 }
 
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
-}
-
 // The p/z of each row of a p-cum table, with the pore-compressibility correction of the water and
 // rock (Ramagost and Farshad, SPE 10125, 1981).
 void PzFromPressures(int r)

@@ -141,11 +141,6 @@ void ReadPsep(ReaderState& state)
     head.curveCount[well] = g_CurrentWellCurve + 1;
 }
 
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
-}
-
 void ReadDeliverTab(ReaderState& state)
 {
     if (!HasWell(state, KeyDeliverTab) || state.skipCurveTable || g_CurrentWellCurve < 0) {
