@@ -12,6 +12,7 @@
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
+#include "platform/blanks.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
@@ -32,11 +33,6 @@ ReaderState* g_ActiveReader = nullptr;
 namespace {
 
 constexpr std::size_t kNoSizeLimit = std::size_t(1) << 40;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 void TakeFirstWord(const char* line, char* word)
 {
