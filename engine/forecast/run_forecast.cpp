@@ -12,7 +12,6 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
-#include "engine/properties/gas_properties.h"
 #include "engine/tables/table_sorting.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
@@ -309,7 +308,6 @@ void InstallForecastHooks()
     StoreHooks hooks = CurrentStoreHooks();
     hooks.openRunLogs = [] { OpenRunLogs(); };
     hooks.closeRunLogs = CloseRunLogs;
-    hooks.gasZFactor = GasZFactor;
     hooks.sortPointsDescending = SortPointsDescending;
     hooks.updateReservoirPressures = [] { UpdateReservoirPressures(); };
     hooks.runForecast = RunForecast;

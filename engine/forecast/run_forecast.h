@@ -27,6 +27,6 @@ int SolveStep(CNetwork& net);
 int IterateStep(CNetwork& net);
 
 // Registers the engine's work that the store and the project reader start: the run logs, the
-// z-factor and point sort the reader uses, the reservoir pressures, the keyword tables, and
-// RunForecast, so that opening a project solves it. Called once at start-up with InstallEngineStoreHooks.
+// point sort the reader uses, the reservoir pressures, the keyword tables, and RunForecast, so
+// that opening a project solves it. Called once at start-up with InstallEngineStoreHooks.
 void InstallForecastHooks();

@@ -139,31 +139,6 @@ float ReadFloat(ReaderState& state, float& field)
     return field;
 }
 
-// The p/z of each row of a p-cum table, with the pore-compressibility correction of the water and
-// rock (Ramagost and Farshad, SPE 10125, 1981).
-void PzFromPressures(int r)
-{
-    ReservoirBlock& b = *g_ReservoirBlock;
-    const double g = b.spgGas[r];
-    const double tpc = 169.0 + 314.0 * g;
-    const double ppc = 708.75 - 57.5 * g;
-    const double sw = g_InitialWaterSaturation;
-    const double compressibility = sw * g_WaterCompressibility + g_RockCompressibility;
-    const double p1 = b.tablePressure[r][0];
-    auto zFactor = CurrentStoreHooks().gasZFactor;
-    for (int row = 0; row < b.tableRows[r]; ++row) {
-        const double p = b.tablePressure[r][row];
-        double z = zFactor ? zFactor(b.temRes[r] + 460.0, tpc, p, ppc, b.compositionValue[r]) : 1.0;
-        if (!(z > 0.0))
-            z = 1.0;  // a failed z-factor is never used as one
-        double k = 1.0;
-        if (sw < 1.0)
-            k = 1.0 + (p1 - p) * compressibility / (1.0 - sw) / 1.0e6;
-        b.tableZ[r][row] = static_cast<float>(z);
-        b.tablePz[r][row] = static_cast<float>(p / z * k);
-    }
-}
-
 void ReadPressureTable(ReaderState& state, bool pzGiven)
 {
     if (!HasReservoir(state, pzGiven ? KeyPzCumTab : KeyPCumTab)) {
@@ -201,7 +176,7 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
                           + std::string(Name(r)) + " <===\nPlease review results carefully",
                       "Korvane Open Warning", BoxOk | BoxIconError);
     }
-    PzFromPressures(r);
+    // Its p/z and z are the engine's, computed when the reservoir is set up.
 }
 
 void ReadYieldTable(ReaderState& state)
