@@ -479,35 +479,3 @@ void MoveReservoirIprToWells(int reservoir)
     if (auto build = CurrentStoreHooks().buildReservoirGasTables)
         build(reservoir);
 }
-
-int OpenProjectCommand(int showState)
-{
-    static bool firstOpen = true;
-    if (firstOpen)
-        Ui().createChildWindows();
-    NewProjectData();
-    ResetRunState();
-    if (ReadProjectFile(0) != 0) {
-        const int answer = ShowMessageBox(
-            "Unable to read data file:\nThe first line is not 'SOURCE KORVANE'\nor the file is corrupt.\n",
-            "Korvane Warning", BoxRetryCancel | BoxIconInformation);
-        if (answer != AnswerRetry)
-            return 0;
-        NewProjectData();
-        ResetRunState();
-        if (ReadProjectFile(1) != 0) {
-            ShowMessageBox("Unable to read the data file.", "Korvane Warning", BoxOk | BoxIconInformation);
-            return 0;
-        }
-    }
-    Ui().enableProjectCommands(true);
-    Ui().showChildWindows(showState);
-    firstOpen = false;
-    if (auto forecast = CurrentStoreHooks().runForecast) {
-        forecast();
-        forecast();
-    }
-    Ui().refreshDisplays(AppView::All);
-    g_ProjectSaved = 1;
-    return 1;
-}
