@@ -197,7 +197,7 @@ int SolveStep(CNetwork& net)
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);
-    if (r == 1 && IterateStep(net) == 999)
+    if (r == 1 && IterateStep(net) == kFailingStopIterations)
         return -1;
     return r;
 }

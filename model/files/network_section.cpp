@@ -181,9 +181,13 @@ void ReadPerformanceTab(ReaderState& state)
         sort(rate, inlet, rows);
 }
 
+// The file date (a year and its fraction, as g_FileDate holds it) from which a compressor's or
+// pipeline's multiplier above 1 is adjusted on the fly; files written before it are warned about.
+constexpr double kMultipliersAdjustableFrom = 1997.3047;
+
 void MultiplierWarning(float multiplier, const char* captionFormat)
 {
-    if (multiplier <= 1.0f || g_FileDate >= 1997.3047)
+    if (multiplier <= 1.0f || g_FileDate >= kMultipliersAdjustableFrom)
         return;
     char caption[128];
     std::snprintf(caption, sizeof caption, captionFormat, NodeName());
@@ -847,7 +851,7 @@ void WriteEquipment(std::string& out, int level, int node)
             }
             AppendFormatted(out, "RESIDUEBTU \t%10Ff\r\n", D(p.residueBtu));
         } else {
-            out += "NODETYPE 5\r\n";
+            out += "NODETYPE " + std::to_string(NodeNglPlant) + "\r\n";
         }
         break;
     case NodeSplit:
@@ -915,7 +919,7 @@ void WriteEquipment(std::string& out, int level, int node)
                             D(j.outletPressureMin), D(j.outletPressureStep), D(j.outletPressureMax), D(j.rateMin),
                             D(j.rateStep2), D(j.rateMax), D(j.numberInParallel), j.twoPhaseCorrelation);
         } else {
-            out += "NODETYPE 14\r\n";
+            out += "NODETYPE " + std::to_string(NodeJumper) + "\r\n";
         }
         break;
     default: break;

@@ -12,6 +12,7 @@
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
+#include "model/util/field_units.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
@@ -361,8 +362,8 @@ bool ReadReservoirKeyword(ReaderState& state, int keyword)
             SetupTables(r);
         break;
     case KeyTemRes:
-        if (ReadFloat(state, b.temRes[r]) > 460.0f)
-            b.temRes[r] -= 460.0f;  // given in degrees Rankine
+        if (ReadFloat(state, b.temRes[r]) > kRankineOffset)
+            b.temRes[r] -= kRankineOffset;  // given in degrees Rankine
         break;
     case KeyYield:
         state.presence |= kPresence4;
