@@ -16,7 +16,8 @@
  * calculation runs at a time.
  *
  * Failures are values, not statuses: 99999.0 for a failed or rejected calculation, 2.0 psia when
- * a traverse pressure fell to 2.0 or below, -999 or -999.0 from a getter for an unknown item.
+ * a traverse pressure fell to 2.0 or below, -999 or -999.0 (TAVIK_UNKNOWN_ITEM) from a getter for
+ * an unknown item.
  * Lines describing a failure go to the error report (see zidodiz).
  *
  * Units are oilfield units: psia, deg F, ft, inches for diameters, bbl/d, Mscf/d, lbm/ft3, cp.
@@ -327,6 +328,8 @@ enum {
 
 /* The failure sentinel of answers. */
 #define TAVIK_FAILED_ANSWER 99999.0
+/* What a getter answers for an item, record or parameter that is not there (-999 or -999.0). */
+#define TAVIK_UNKNOWN_ITEM (-999)
 
 /* ---- Layouts: every documented offset is pinned. ---- */
 TAVIK_STATIC_ASSERT(sizeof(double) == 8 && sizeof(int32_t) == 4, "fixed-width types");

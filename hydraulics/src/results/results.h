@@ -12,7 +12,7 @@
 namespace tavik {
 
 // The answer of a getter asked for something that is not there.
-inline constexpr double kNoValue = -999.0;
+inline constexpr double kNoValue = TAVIK_UNKNOWN_ITEM;
 
 // GetMPOParameter: column `parameter` - 1 of `mpo` at true vertical depth `tvd` (mode -1) or, down
 // to `tvd` (0 or less: the whole traverse), its integral over measured depth (modes 0 and 4), its
