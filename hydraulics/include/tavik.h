@@ -315,6 +315,16 @@ typedef struct TavikPassStructBlock {
     double series[200];/* 16 set to 1.0, 2.0, ... 200.0 */
 } TavikPassStructBlock;
 
+/* PrimaryPhase of HydraulicsStructure: what the well produces or takes in, and so what `liquid`
+ * and `gas` hold (a liquid rate and a GLR for the liquid phases, a liquid-gas ratio and a gas rate
+ * for the gas phases). */
+enum {
+    TAVIK_LIQUID_PRODUCER = 0,
+    TAVIK_GAS_PRODUCER = 1,
+    TAVIK_LIQUID_INJECTOR = 2,
+    TAVIK_GAS_INJECTOR = 3
+};
+
 /* zidodiz results. The calculation's own result is the answer and the MPOStructure; this status
  * says whether it ran. */
 enum {

@@ -108,7 +108,7 @@ TAVIK_API double tavikCalcArray(HydraulicsStructure* hs, TavikRateBlock* rates)
         return TAVIK_UNKNOWN_ITEM;
     const int n = std::clamp<int>(rates->count, 0, TAVIK_MAX_POINTS);
     for (int i = 0; i < n; ++i) {
-        if (hs->PrimaryPhase != 0)
+        if (hs->PrimaryPhase != TAVIK_LIQUID_PRODUCER)
             hs->gas = rates->rates[i];
         else
             hs->liquid = rates->rates[i];
