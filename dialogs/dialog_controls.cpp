@@ -38,9 +38,9 @@ NumberBox::NumberBox(QWidget* parent, int id, int widthChars) : QLineEdit(parent
     setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * widthChars + 12);
 }
 
-void NumberBox::showValue(double value, double spec)
+void NumberBox::showValue(double value, double widthDecimals)
 {
-    m_shown = FormattedNumber(value, spec);
+    m_shown = FormattedNumber(value, widthDecimals);
     m_value = value;
     m_hasValue = true;
     setText(m_shown);
@@ -77,10 +77,10 @@ QString NumberBox::valueText() const
     return text();
 }
 
-QString FormattedNumber(double value, double spec)
+QString FormattedNumber(double value, double widthDecimals)
 {
     const float shown = static_cast<float>(value);
-    QString text = ShownText(FormatNumber(shown, spec)).trimmed();
+    QString text = ShownText(FormatNumber(shown, widthDecimals)).trimmed();
     // Many decimals would show the float's binary noise (0.565 as 0.564999998): the digits past
     // those that tell the float apart are written as zeros.
     const qsizetype point = text.indexOf(QLatin1Char('.'));

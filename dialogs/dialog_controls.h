@@ -34,7 +34,7 @@ Widget* Named(Widget* widget, int id)
 QLabel* MakeLabel(QWidget* parent, std::string_view text, int id = 0);
 QPushButton* MakeButton(QWidget* parent, std::string_view text, int id);
 
-// A number box. It shows a value through FormatNumber (a width.decimals spec, leading blanks
+// A number box. It shows a value through FormatNumber (width and decimals as width.decimals, leading blanks
 // dropped) and reads back what is typed: its first 20 characters as a number, an empty or bad box
 // as 0. A box the user left as it was shown gives back the value it showed at full precision, so
 // opening a dialog and pressing OK never rounds a stored value to the box's decimals.
@@ -42,7 +42,7 @@ class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     NumberBox(QWidget* parent, int id, int widthChars = 9);
-    void showValue(double value, double spec);
+    void showValue(double value, double widthDecimals);
     // The value as "%g" writes it (six significant digits), read back exactly when left as shown.
     void showGeneral(double value);
     // A text instead of a value ("N/A", "Reset", nothing); it reads back as a typed text would.
@@ -61,7 +61,7 @@ private:
 };
 
 // FormatNumber's text with its leading blanks dropped.
-QString FormattedNumber(double value, double spec);
+QString FormattedNumber(double value, double widthDecimals);
 
 // A control's text as the model's bytes (Latin-1), and back.
 std::string ModelText(const QString& text);

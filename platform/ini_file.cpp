@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/blanks.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace {
 
 // A settings file is a few kilobytes; anything past this is not one.
 constexpr std::size_t IniSizeLimit = 1 << 20;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 std::string_view Trim(std::string_view text)
 {

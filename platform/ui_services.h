@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-// Message-box styles and answers keep their fixed numeric codes, so the core can
-// follow the answers its callers were written for. A style is one button set ORed with one icon.
+// Message-box styles and answers are fixed numeric codes: a style travels as one int (one button
+// set ORed with one icon) and ShowMessageBox answers with one of the BoxAnswer codes.
 enum BoxButtons : int {
     BoxOk = 0x0,
     BoxOkCancel = 0x1,

@@ -12,7 +12,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "model/util/project_checks.h"
+#include "model/commands/project_checks.h"
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"

@@ -4,7 +4,7 @@
 #include "app/frame/path_names.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "model/util/project_checks.h"
+#include "model/commands/project_checks.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/wait_cursor.h"

@@ -59,7 +59,7 @@ void SetHydraulicsDefaults()
     hs.deltafactor = 1.0;
     hs.erosCfactor = 100.0;
     hs.SolveTolPsi = 1.0;
-    hs.PrimaryPhase = 1;  // gas producer: `liquid` is a liquid-gas ratio, `gas` a rate
+    hs.PrimaryPhase = TAVIK_GAS_PRODUCER;  // `liquid` is a liquid-gas ratio, `gas` a rate
     hs.OverRideWarnings = 1;
     hs.nsegs = 1;
     hs.nRestrictions = 0;

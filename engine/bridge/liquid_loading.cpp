@@ -5,6 +5,7 @@
 #include "engine/bridge/liquid_loading.h"
 
 #include "engine/properties/gas_properties.h"
+#include "model/util/field_units.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ double CriticalVelocity(double pressure, double liquidGravity, bool adjusted)
 
 double UnloadingZFactor(double temperature, double pressure, double gasGravity)
 {
-    const double tpr = (temperature + 460.0) / TpcFromGravity(gasGravity);
+    const double tpr = (temperature + kRankineOffset) / TpcFromGravity(gasGravity);
     const double ppr = pressure / PpcFromGravity(gasGravity);
     if (!(tpr > 0.0) || !std::isfinite(ppr))
         return 1.0;

@@ -8,12 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-int CheckReservoirRecoveryLimits()
+int CheckReservoirRecoveryLimits(double step)
 {
     if (!g_ReservoirBlock)
         return 0;
     ReservoirBlock& b = *g_ReservoirBlock;
-    const double step = g_StepLength;
     int limited = 0;
     const int count = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < count; ++r) {
@@ -83,9 +82,8 @@ void ScaleZoneRates(int r, double factor)
     }
 }
 
-void AccumulateNodeCumulatives()
+void AccumulateNodeCumulatives(double step)
 {
-    const double step = g_StepLength;
     for (int level = 1; level <= kMaxLevels; ++level) {
         NodeBlock* block = g_NodeBlocks[level];
         if (!block)
@@ -101,12 +99,11 @@ void AccumulateNodeCumulatives()
     }
 }
 
-void AccumulateWellCumulatives()
+void AccumulateWellCumulatives(double step)
 {
     if (!g_WellBlock)
         return;
     WellBlock& b = *g_WellBlock;
-    const double step = g_StepLength;
     const int count = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < count; ++w) {
         b.cumGas[w] = static_cast<float>(b.cumGas[w] + b.gasRate[w] * step);

@@ -1,20 +1,20 @@
 #pragma once
-// The bookkeeping at the start of a sub-step of g_StepLength days, before the reservoir pressures
-// are brought up to date: the reservoirs held to their recoverable gas, then the node and well
-// cumulatives.
+// The bookkeeping at the start of a sub-step of `step` days, before the reservoir pressures are
+// brought up to date: the reservoirs held to their recoverable gas, then the node and well
+// cumulatives. The step driver passes the sub-step it is running.
 
 // For every reservoir: the sub-step's gas is booked into its cumulative, but never past its
 // recoverable volume while it produces (the wells on it are scaled back and its zone shut in);
 // its %Rec, oil and water cumulatives follow. Returns 1 when a reservoir was held to its limit.
-int CheckReservoirRecoveryLimits();
+int CheckReservoirRecoveryLimits(double step);
 
 // Every well connection to reservoir r has its share times `factor`, and the well's gas rate
 // becomes the sum of its shares.
 void ScaleZoneRates(int r, double factor);
 
 // Node gas, energy and oil cumulatives of every node of every level with nodes.
-void AccumulateNodeCumulatives();
+void AccumulateNodeCumulatives(double step);
 
 // Well gas, energy and oil cumulatives; a well that passes its cumulative limit ends at the limit
 // with no rates.
-void AccumulateWellCumulatives();
+void AccumulateWellCumulatives(double step);

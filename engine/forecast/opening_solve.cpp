@@ -102,7 +102,7 @@ bool RunInitialSolve(CNetwork& net)
         ReopenKeepingDevelopment();
     }
     g_opening.solvedWith = g_opening.developing ? CurrentDevelopmentInputs() : DevelopmentInputs{};
-    return !(r == 1 && IterateStep(net) == 999);
+    return !(r == 1 && IterateStep(net) == kFailingStopIterations);
 }
 
 bool OpeningUnsettled()

@@ -11,7 +11,7 @@
 class CNetwork;
 
 // The initial solve: well rates and a network pass with the development check, IterateStep when
-// the pass did not converge. False when that gave up (the iteration limit 999 reached).
+// the pass did not converge. False when that gave up (kFailingStopIterations passes ran out).
 bool RunInitialSolve(CNetwork& net);
 
 // True from the initial solve until the time-0 rows are written.

@@ -13,7 +13,6 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
-#include "engine/properties/gas_properties.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
 #include "model/files/project_keywords.h"
@@ -200,7 +199,7 @@ int SolveStep(CNetwork& net)
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);
-    if (r == 1 && IterateStep(net) == 999)
+    if (r == 1 && IterateStep(net) == kFailingStopIterations)
         return -1;
     return r;
 }
@@ -292,9 +291,9 @@ void RunForecast()
 
             int r = 0;
             if (subStep > 0.0f) {
-                CheckReservoirRecoveryLimits();
-                AccumulateNodeCumulatives();
-                AccumulateWellCumulatives();
+                CheckReservoirRecoveryLimits(g_StepLength);
+                AccumulateNodeCumulatives(g_StepLength);
+                AccumulateWellCumulatives(g_StepLength);
                 UpdateReservoirPressures();
                 SolveStep(g_Network);
             } else {
@@ -333,7 +332,6 @@ void InstallForecastHooks()
     StoreHooks hooks = CurrentStoreHooks();
     hooks.openRunLogs = [] { OpenRunLogs(); };
     hooks.closeRunLogs = CloseRunLogs;
-    hooks.gasZFactor = GasZFactor;
     hooks.sortPointsDescending = SortPointsDescending;
     hooks.updateReservoirPressures = [] { UpdateReservoirPressures(); };
     hooks.runForecast = RunForecast;

@@ -18,7 +18,7 @@ extern float g_ToolbarStep;    // the toolbar's step length; a step back sets it
 void RunForecast();
 
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
-// converged, 1 not converged, -1 a flow loop was found or the iteration limit 999 was reached.
+// converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out.
 int SolveStep(CNetwork& net);
 
 // Repeats well rates and network passes until the pass converges with the jumpers settled: 0; a
@@ -26,7 +26,11 @@ int SolveStep(CNetwork& net);
 // without converging: StopIterations.
 int IterateStep(CNetwork& net);
 
+// The StopIterations setting at which running out of passes fails the step: IterateStep's answer
+// then ends the solve (SolveStep -1, the initial solve false). Any other setting keeps the last pass.
+inline constexpr int kFailingStopIterations = 999;
+
 // Registers the engine's work that the store and the project reader start: the run logs, the
-// z-factor and point sort the reader uses, the reservoir pressures, the keyword tables, and
-// RunForecast, so that opening a project solves it. Called once at start-up with InstallEngineStoreHooks.
+// point sort the reader uses, the reservoir pressures, the keyword tables, and RunForecast, so
+// that opening a project solves it. Called once at start-up with InstallEngineStoreHooks.
 void InstallForecastHooks();

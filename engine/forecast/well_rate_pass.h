@@ -21,11 +21,3 @@ void UpdateWellOilRate(int well);
 // curves' tubing pressures, at pwf; 0 with status 2 when the reservoir pressure is not above pwf.
 float ReservoirDeliverabilityRate(float pwf, int reservoir, int* status);
 
-// The back pressure at which the well's deliverability curves give `rate` (one well of the entry)
-// at reservoir pressure pr: the inverse of EvalWellCurves. Outside the curves' range the nearer
-// end's tubing pressure; never above pr, never below 0.
-float WellCurvePressureAtRate(int well, float pr, float rate);
-
-// The same look-up for the rate x at the pressure y, the pairs taken largest first and read
-// straight on past their ends; never above y.
-float InvertWellCurves(int well, float x, float y);

@@ -6,6 +6,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
+#include "model/util/field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ double CompressorHorsepower(double rate, double gravity, double temperatureF, do
         return 0.0;
     const double k = 1.5 - gravity * 0.345;
     const double n = (k - 1.0) / k;
-    const double w = (temperatureF + 460.0) * (rate * 1.0e6 * m / 3.27456e7) * 0.9 * 1545.0 / (m * 550.0);
+    const double w = (temperatureF + kRankineOffset) * (rate * 1.0e6 * m / 3.27456e7) * 0.9 * 1545.0 / (m * 550.0);
     if (polytropic)
         return (std::pow(ratio, n / efficiency) - 1.0) * w / n;
     return (std::pow(ratio, n) - 1.0) * w / (n * efficiency);

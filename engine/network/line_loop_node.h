@@ -37,16 +37,7 @@ public:
     double GetHeatingValue() override;
     double GetCO2Rate() override;
     // Mole fractions are the loop node's own: a line carries the same gas, only less of it.
-    double GetComponent0() override { return Component(0); }
-    double GetComponent1() override { return Component(1); }
-    double GetComponent2() override { return Component(2); }
-    double GetComponent3() override { return Component(3); }
-    double GetComponent4() override { return Component(4); }
-    double GetComponent5() override { return Component(5); }
-    double GetComponent6() override { return Component(6); }
-    double GetComponent7() override { return Component(7); }
-    double GetComponent8() override { return Component(8); }
-    double GetComponent9() override { return Component(9); }
+    double Component(int k) override;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;
@@ -59,8 +50,6 @@ public:
     bool IsSameSource(const CNode* node) override;
 
 private:
-    double Component(int k);
-
     CNode* m_owner = nullptr;
     CNodeLineLoop& m_loop;
     double m_fraction = 0.0;

@@ -33,16 +33,7 @@ public:
     double GetWaterRate() override { return m_water * Scale(); }
     double GetHeatingValue() override { return m_heatingValue; }
     double GetCO2Rate() override { return m_co2 * Scale(); }
-    double GetComponent0() override { return m_composition.component[0]; }
-    double GetComponent1() override { return m_composition.component[1]; }
-    double GetComponent2() override { return m_composition.component[2]; }
-    double GetComponent3() override { return m_composition.component[3]; }
-    double GetComponent4() override { return m_composition.component[4]; }
-    double GetComponent5() override { return m_composition.component[5]; }
-    double GetComponent6() override { return m_composition.component[6]; }
-    double GetComponent7() override { return m_composition.component[7]; }
-    double GetComponent8() override { return m_composition.component[8]; }
-    double GetComponent9() override { return m_composition.component[9]; }
+    double Component(int k) override { return m_composition.component[k]; }
     double GetC3Yield() override { return m_c3Yield; }
     double GetC4Yield() override { return m_c4Yield; }
     double GetResidueFraction() override { return m_residueFraction; }
@@ -103,16 +94,7 @@ public:
     double GetWaterRate() override { return m_collector.Totals().water; }
     double GetHeatingValue() override { return m_collector.Totals().heatingValue; }
     double GetCO2Rate() override { return m_collector.Totals().co2; }
-    double GetComponent0() override { return m_collector.Composition().component[0]; }
-    double GetComponent1() override { return m_collector.Composition().component[1]; }
-    double GetComponent2() override { return m_collector.Composition().component[2]; }
-    double GetComponent3() override { return m_collector.Composition().component[3]; }
-    double GetComponent4() override { return m_collector.Composition().component[4]; }
-    double GetComponent5() override { return m_collector.Composition().component[5]; }
-    double GetComponent6() override { return m_collector.Composition().component[6]; }
-    double GetComponent7() override { return m_collector.Composition().component[7]; }
-    double GetComponent8() override { return m_collector.Composition().component[8]; }
-    double GetComponent9() override { return m_collector.Composition().component[9]; }
+    double Component(int k) override { return m_collector.Composition().component[k]; }
     double GetC3Yield() override { return PerUnitOfGas(m_collector.Totals().c3); }
     double GetC4Yield() override { return PerUnitOfGas(m_collector.Totals().c4); }
     double GetResidueFraction() override { return PerUnitOfGas(m_collector.Totals().residue); }

@@ -21,16 +21,7 @@ public:
     double GetWaterRate() override;
     double GetHeatingValue() override;
     double GetCO2Rate() override;
-    double GetComponent0() override { return Component(0); }
-    double GetComponent1() override { return Component(1); }
-    double GetComponent2() override { return Component(2); }
-    double GetComponent3() override { return Component(3); }
-    double GetComponent4() override { return Component(4); }
-    double GetComponent5() override { return Component(5); }
-    double GetComponent6() override { return Component(6); }
-    double GetComponent7() override { return Component(7); }
-    double GetComponent8() override { return Component(8); }
-    double GetComponent9() override { return Component(9); }
+    double Component(int k) override;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;
@@ -48,7 +39,6 @@ public:
 
 protected:
     void DownstreamNodes(std::vector<CNode*>& out) const override;
-    double Component(int k);
     // The step capacity a cut to `outlet` leaves: the capacity at which the node's capacity check
     // admits the inlet that yields that outlet after fuel and shrinkage. Left at the outlet itself
     // would have a shrinking node cut (or flare) its shrinkage once more and deliver less than its

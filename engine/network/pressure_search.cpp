@@ -54,7 +54,7 @@ void CNodeSimple::SolvePressure()
     float* trial = record;                       // P
     float* error = record + kIterationErrors;    // E
     if (k == 0) {
-        for (int i = 0; i <= 302; ++i)
+        for (int i = 0; i < kIterationLastTrial; ++i)  // all but the last trial pressure
             record[i] = 0.0f;
     }
 

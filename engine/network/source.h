@@ -22,17 +22,9 @@ public:
     virtual double GetWaterRate() = 0;
     virtual double GetHeatingValue() = 0;
     virtual double GetCO2Rate() = 0;
-    // The ten mole fractions of the gas delivered (composition tracking only).
-    virtual double GetComponent0() = 0;
-    virtual double GetComponent1() = 0;
-    virtual double GetComponent2() = 0;
-    virtual double GetComponent3() = 0;
-    virtual double GetComponent4() = 0;
-    virtual double GetComponent5() = 0;
-    virtual double GetComponent6() = 0;
-    virtual double GetComponent7() = 0;
-    virtual double GetComponent8() = 0;
-    virtual double GetComponent9() = 0;
+    // Mole fraction k (0..9) of the gas delivered (composition tracking only); called with k in
+    // 0..9 only.
+    virtual double Component(int k) = 0;
     virtual double GetC3Yield() = 0;
     virtual double GetC4Yield() = 0;
     virtual double GetResidueFraction() = 0;
@@ -51,8 +43,18 @@ public:
     // True when `node` is the node that stands behind this source.
     virtual bool IsSameSource(const CNode* node) = 0;
 
-    // The k-th entry of the composition, k = 0..9 (0 outside).
+    // The k-th entry of the composition, k = 0..9 (0 outside), and the ten by name.
     double GetComponent(int k);
+    double GetComponent0() { return Component(0); }
+    double GetComponent1() { return Component(1); }
+    double GetComponent2() { return Component(2); }
+    double GetComponent3() { return Component(3); }
+    double GetComponent4() { return Component(4); }
+    double GetComponent5() { return Component(5); }
+    double GetComponent6() { return Component(6); }
+    double GetComponent7() { return Component(7); }
+    double GetComponent8() { return Component(8); }
+    double GetComponent9() { return Component(9); }
 
 protected:
     ~ISource() = default;

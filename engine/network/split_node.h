@@ -22,16 +22,7 @@ public:
     double GetWaterRate() override { return waterRate; }
     double GetHeatingValue() override { return heatingValue; }
     double GetCO2Rate() override { return co2Rate; }
-    double GetComponent0() override { return composition.component[0]; }
-    double GetComponent1() override { return composition.component[1]; }
-    double GetComponent2() override { return composition.component[2]; }
-    double GetComponent3() override { return composition.component[3]; }
-    double GetComponent4() override { return composition.component[4]; }
-    double GetComponent5() override { return composition.component[5]; }
-    double GetComponent6() override { return composition.component[6]; }
-    double GetComponent7() override { return composition.component[7]; }
-    double GetComponent8() override { return composition.component[8]; }
-    double GetComponent9() override { return composition.component[9]; }
+    double Component(int k) override { return composition.component[k]; }
     double GetC3Yield() override { return c3Yield; }
     double GetC4Yield() override { return c4Yield; }
     double GetResidueFraction() override { return residueFraction; }

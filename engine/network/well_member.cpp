@@ -61,7 +61,7 @@ double CWell::GetResidueFraction()
     return r >= 0 ? g_ReservoirBlock->resShrink[r] : 0.0;
 }
 
-double CWell::Component(int k) const
+double CWell::Component(int k)
 {
     return g_WellBlock->composition[m_well].component[k];
 }

@@ -10,7 +10,6 @@ public:
     ~CWell() override = default;
 
     void SetWellIndex(int well) { m_well = well; }
-    int WellIndex() const { return m_well; }
     CNode* Owner() const { return m_owner; }
 
     void SetOwner(CNode* node) override { m_owner = node; }
@@ -21,16 +20,7 @@ public:
     double GetWaterRate() override;
     double GetHeatingValue() override;
     double GetCO2Rate() override;
-    double GetComponent0() override { return Component(0); }
-    double GetComponent1() override { return Component(1); }
-    double GetComponent2() override { return Component(2); }
-    double GetComponent3() override { return Component(3); }
-    double GetComponent4() override { return Component(4); }
-    double GetComponent5() override { return Component(5); }
-    double GetComponent6() override { return Component(6); }
-    double GetComponent7() override { return Component(7); }
-    double GetComponent8() override { return Component(8); }
-    double GetComponent9() override { return Component(9); }
+    double Component(int k) override;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;
@@ -51,7 +41,6 @@ public:
     void EvaluateOwnerDownstream();
 
 private:
-    double Component(int k) const;
     int Reservoir() const;
 
     CNode* m_owner = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/pipelines/cullender_smith.h"
 
 #include "engine/properties/gas_properties.h"
+#include "model/util/field_units.h"
 #include "model/util/status_messages.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ struct TraverseGas {
 // The Cullender-Smith integrand (p/(T z)) / ((p/(T z))^2 (tvd/md) + F2 f), or T z / p at no rate.
 double Integrand(const TraverseGas& gas, double p, double T_F, bool floorViscosity)
 {
-    const double T_R = T_F + 460.0;
+    const double T_R = T_F + kRankineOffset;
     const double z = GasZFactor(T_R, gas.Tpc, p, gas.Ppc, gas.yCO2);
     if (gas.q == 0.0)
         return T_R * z / p;

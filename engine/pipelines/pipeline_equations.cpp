@@ -1,6 +1,7 @@
 #include "engine/pipelines/pipeline_equations.h"
 
 #include "engine/properties/gas_properties.h"
+#include "model/util/field_units.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ double UpstreamPressure(const FlowEquation& eq, double p_known, double Q, double
 float PipelineWithZAtKnownEnd(const FlowEquation& eq, float p_known, float q, float length, float diameter,
                               float T, float g, float efficiency)
 {
-    const double T_R = T + 460.0;
+    const double T_R = T + kRankineOffset;
     const double z = GasZFactor(T_R, TpcFromGravity(g), p_known, PpcFromGravity(g), 0.0);
     return static_cast<float>(
         UpstreamPressure(eq, p_known, q * 1.0e6, length / kFeetPerMile, diameter, T_R, g, z, efficiency));
@@ -107,7 +108,7 @@ double AGAPipeline(double p_known, double q, double length, double diameter, dou
         diameter = 12.0;
     if (roughness <= 0.0)
         roughness = 0.0018;
-    const double T_R = T + 460.0;
+    const double T_R = T + kRankineOffset;
     const double Q = q * 1.0e6;
     const double L = length / kFeetPerMile;
     const double Tpc = TpcFromGravity(g), Ppc = PpcFromGravity(g);

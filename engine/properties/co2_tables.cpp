@@ -1,5 +1,7 @@
 #include "engine/properties/co2_tables.h"
 
+#include "model/util/field_units.h"
+
 #include <algorithm>
 #include <array>
 
@@ -25,7 +27,7 @@ const Co2Axes& Axes()
 
 double Lookup(const double* table, double T_R, double p)
 {
-    const double T = T_R - 460.0;
+    const double T = T_R - kRankineOffset;
     if (!(p >= 100.0 && p <= 11000.0 && T >= 60.0 && T <= 350.0))
         return kCO2OffTable;
     const Co2Axes& axes = Axes();

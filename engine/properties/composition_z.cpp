@@ -4,13 +4,12 @@
 #include "engine/properties/gas_properties.h"
 #include "model/composition/gas_composition.h"
 #include "model/store/data_store.h"
+#include "model/util/field_units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kRankineOffset = 460.0;
 
 int TableRows(int reservoir)
 {

@@ -1,6 +1,7 @@
 #include "engine/properties/gas_properties.h"
 
 #include "engine/properties/co2_tables.h"
+#include "model/util/field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ double GasViscosity(double T_F, double p, double g, double z, double yCO2)
         return 0.1;
     const double muHydrocarbon = LeeGonzalezViscosity(T_F, p, g, z);
     if (yCO2 > 0.0 && p <= 10000.0) {
-        const double muCO2 = CO2Viscosity(T_F + 460.0, p);
+        const double muCO2 = CO2Viscosity(T_F + kRankineOffset, p);
         if (muCO2 != kCO2OffTable)
             return (1.0 - yCO2) * muHydrocarbon + yCO2 * muCO2;
     }
@@ -38,6 +39,6 @@ double GasFVF(double T_F, double p, double g)
 {
     if (!(p > 0.0))
         return 0.0;
-    const double z = GasZFactor(T_F + 460.0, TpcFromGravity(g), p, PpcFromGravity(g), 0.0);
+    const double z = GasZFactor(T_F + kRankineOffset, TpcFromGravity(g), p, PpcFromGravity(g), 0.0);
     return 5.0385 * z * (T_F + 459.6) / p;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/properties/gas_properties.h"
 #include "model/store/data_store.h"
+#include "model/util/field_units.h"
 
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,7 @@ constexpr float kAtmosphere = 14.7f;
 // 2P/(z mu) at absolute pressure P; mu is taken in single precision, as the table stores it.
 double PseudoPressureIntegrand(double P, double T_F, double g)
 {
-    const double z = GasZFactor(T_F + 460.0, TpcFromGravity(g), P, PpcFromGravity(g), 0.0);
+    const double z = GasZFactor(T_F + kRankineOffset, TpcFromGravity(g), P, PpcFromGravity(g), 0.0);
     const float mu = static_cast<float>(GasViscosity(T_F, P, g, z, 0.0));
     const double denominator = z * mu;
     return denominator > 0.0 ? 2.0 * P / denominator : 0.0;
@@ -67,7 +68,7 @@ void BuildReservoirGasTables(int reservoir)
     const std::int32_t countWord = count;
     std::memcpy(&Record(reservoir)[kCountWord], &countWord, sizeof countWord);
 
-    const double z = GasZFactor(T_F + 460.0, TpcFromGravity(g), initialPressure, PpcFromGravity(g), 0.0);
+    const double z = GasZFactor(T_F + kRankineOffset, TpcFromGravity(g), initialPressure, PpcFromGravity(g), 0.0);
     ReservoirInitialZ(reservoir) = static_cast<float>(z);
     ReservoirInitialGasViscosity(reservoir) = static_cast<float>(GasViscosity(T_F, initialPressure, g, z, 0.0));
 }

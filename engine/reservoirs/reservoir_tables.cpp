@@ -6,6 +6,7 @@
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/field_units.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ struct ReservoirRows {
         z = b.tableZ[r];
         Tpc = TpcFromGravity(b.spgGas[r]);
         Ppc = PpcFromGravity(b.spgGas[r]);
-        T_R = b.temRes[r] + 460.0;
+        T_R = b.temRes[r] + kRankineOffset;
         yCO2 = ReservoirCO2Fraction(r);
     }
 
@@ -176,7 +177,7 @@ void SetWaterInfluxVolume(ReservoirRows& rows)
     if (g_CurrentTime == 0.0f)
         influx.currentContact = influx.initialContact;
     // Reservoir barrels per scf at the current pressure, with the first row's z.
-    const double expansion = (b.currentPressure[r] / kAtmosphere) * (b.temRes[r] + 460.0) / 520.0 / rows.z[0];
+    const double expansion = (b.currentPressure[r] / kAtmosphere) * (b.temRes[r] + kRankineOffset) / 520.0 / rows.z[0];
     influx.gasPoreVolume = expansion > 0.0 ? static_cast<float>(b.ogipMmcf[r] * 1.0e6 / 5.615 / expansion) : 0.0f;
 }
 

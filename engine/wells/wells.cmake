@@ -12,6 +12,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rate_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sensitivity_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_curve_order.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/well_curve_pressure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_deliverability.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_test_merge.cpp

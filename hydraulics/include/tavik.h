@@ -16,13 +16,14 @@
  * calculation runs at a time.
  *
  * Failures are values, not statuses: 99999.0 for a failed or rejected calculation, 2.0 psia when
- * a traverse pressure fell to 2.0 or below, -999 or -999.0 from a getter for an unknown item.
+ * a traverse pressure fell to 2.0 or below, -999 or -999.0 (TAVIK_UNKNOWN_ITEM) from a getter for
+ * an unknown item.
  * Lines describing a failure go to the error report (see zidodiz).
  *
  * Units are oilfield units: psia, deg F, ft, inches for diameters, bbl/d, Mscf/d, lbm/ft3, cp.
  *
- * Ordinal table. The library was first built for a platform that links by ordinal; ELF has no
- * ordinals, so the numbers are kept here for callers that still name exports by number. Entries
+ * Ordinal table. Each export has a fixed number; ELF links by name, so the numbers are kept here
+ * for callers that name exports by number (a table of function pointers indexed by it). Entries
  * marked "later" are part of the library's interface but are not in this build yet; they join the
  * version script and this header as they are built.
  *
@@ -314,6 +315,16 @@ typedef struct TavikPassStructBlock {
     double series[200];/* 16 set to 1.0, 2.0, ... 200.0 */
 } TavikPassStructBlock;
 
+/* PrimaryPhase of HydraulicsStructure: what the well produces or takes in, and so what `liquid`
+ * and `gas` hold (a liquid rate and a GLR for the liquid phases, a liquid-gas ratio and a gas rate
+ * for the gas phases). */
+enum {
+    TAVIK_LIQUID_PRODUCER = 0,
+    TAVIK_GAS_PRODUCER = 1,
+    TAVIK_LIQUID_INJECTOR = 2,
+    TAVIK_GAS_INJECTOR = 3
+};
+
 /* zidodiz results. The calculation's own result is the answer and the MPOStructure; this status
  * says whether it ran. */
 enum {
@@ -327,6 +338,8 @@ enum {
 
 /* The failure sentinel of answers. */
 #define TAVIK_FAILED_ANSWER 99999.0
+/* What a getter answers for an item, record or parameter that is not there (-999 or -999.0). */
+#define TAVIK_UNKNOWN_ITEM (-999)
 
 /* ---- Layouts: every documented offset is pinned. ---- */
 TAVIK_STATIC_ASSERT(sizeof(double) == 8 && sizeof(int32_t) == 4, "fixed-width types");

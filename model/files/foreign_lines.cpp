@@ -6,17 +6,13 @@
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "platform/blanks.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 std::string_view WithoutLeadingBlanks(std::string_view text)
 {

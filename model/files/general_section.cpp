@@ -4,7 +4,6 @@
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
 #include "model/files/project_reader.h"
-#include "model/files/project_writer.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
 #include "model/store/data_store.h"

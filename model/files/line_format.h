@@ -1,6 +1,6 @@
 #pragma once
-// Formatting the writer's lines. The formats are the file's own and may carry the old "F" size
-// prefix ("%10.3Ff"); it is taken out once per format and the clean format is kept.
+// Formatting the writer's lines. The formats are the file's own and may carry an "F" size prefix
+// ("%10.3Ff", see number_format.h); it is taken out once per format and the clean format is kept.
 #include <string>
 
 // Appends the printf-style text of `format` to `out`. Floats are passed widened to double.

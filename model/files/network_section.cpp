@@ -5,13 +5,13 @@
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
 #include "model/files/project_reader.h"
-#include "model/files/project_writer.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/store/object_lookup.h"
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
@@ -34,11 +34,6 @@ NodeBlock& Block()
 const char* NodeName()
 {
     return Block().name[g_CurrentNode];
-}
-
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
 }
 
 // The node's record of `kind`, made (with the kind's defaults) when the node holds none of it.
@@ -186,9 +181,13 @@ void ReadPerformanceTab(ReaderState& state)
         sort(rate, inlet, rows);
 }
 
+// The file date (a year and its fraction, as g_FileDate holds it) from which a compressor's or
+// pipeline's multiplier above 1 is adjusted on the fly; files written before it are warned about.
+constexpr double kMultipliersAdjustableFrom = 1997.3047;
+
 void MultiplierWarning(float multiplier, const char* captionFormat)
 {
-    if (multiplier <= 1.0f || g_FileDate >= 1997.3047)
+    if (multiplier <= 1.0f || g_FileDate >= kMultipliersAdjustableFrom)
         return;
     char caption[128];
     std::snprintf(caption, sizeof caption, captionFormat, NodeName());
@@ -852,7 +851,7 @@ void WriteEquipment(std::string& out, int level, int node)
             }
             AppendFormatted(out, "RESIDUEBTU \t%10Ff\r\n", D(p.residueBtu));
         } else {
-            out += "NODETYPE 5\r\n";
+            out += "NODETYPE " + std::to_string(NodeNglPlant) + "\r\n";
         }
         break;
     case NodeSplit:
@@ -920,7 +919,7 @@ void WriteEquipment(std::string& out, int level, int node)
                             D(j.outletPressureMin), D(j.outletPressureStep), D(j.outletPressureMax), D(j.rateMin),
                             D(j.rateStep2), D(j.rateMax), D(j.numberInParallel), j.twoPhaseCorrelation);
         } else {
-            out += "NODETYPE 14\r\n";
+            out += "NODETYPE " + std::to_string(NodeJumper) + "\r\n";
         }
         break;
     default: break;

@@ -12,7 +12,7 @@
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
-#include "platform/counting_allocator.h"
+#include "platform/blanks.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
@@ -33,11 +33,6 @@ ReaderState* g_ActiveReader = nullptr;
 namespace {
 
 constexpr std::size_t kNoSizeLimit = std::size_t(1) << 40;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 void TakeFirstWord(const char* line, char* word)
 {
@@ -483,38 +478,4 @@ void MoveReservoirIprToWells(int reservoir)
     g_ReservoirBlock->iprKind[reservoir] = 1;
     if (auto build = CurrentStoreHooks().buildReservoirGasTables)
         build(reservoir);
-}
-
-int OpenProjectCommand(int showState)
-{
-    static bool firstOpen = true;
-    if (firstOpen)
-        Ui().createChildWindows();
-    NewProjectData();
-    ResetRunState();
-    if (ReadProjectFile(0) != 0) {
-        const int answer = ShowMessageBox(
-            "Unable to read data file:\nThe first line is not 'SOURCE KORVANE'\nor the file is corrupt.\n",
-            "Korvane Warning", BoxRetryCancel | BoxIconInformation);
-        if (answer != AnswerRetry)
-            return 0;
-        NewProjectData();
-        ResetRunState();
-        if (ReadProjectFile(1) != 0) {
-            ShowMessageBox("Unable to read the data file.", "Korvane Warning", BoxOk | BoxIconInformation);
-            return 0;
-        }
-    }
-    Ui().enableProjectCommands(true);
-    Ui().showChildWindows(showState);
-    firstOpen = false;
-    if (auto forecast = CurrentStoreHooks().runForecast) {
-        forecast();
-        forecast();
-    }
-    Ui().refreshDisplays(AppView::All);
-    g_ProjectSaved = 1;
-    // The file's text, the old project's records and the solves' scratch are freed by now.
-    ReturnFreedMemory();
-    return 1;
 }

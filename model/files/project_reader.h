@@ -22,10 +22,6 @@ extern int g_AllocationFirstPeriod;
 // opened or read or is no project file.
 int ReadProjectFile(int lenient);
 
-// The frame's Open command after g_ProjectPath is set: resets the model, reads the file (offering
-// Retry), shows the windows and solves. 1 when a project was loaded, 0 otherwise.
-int OpenProjectCommand(int showState);
-
 // The keyword handlers by index, for importers that compose project-file lines of their own: the
 // handler of keyword `index` reads `lines` (its keyword line, then the rows of its table when it
 // has one) as it would read them in a project file, so that a record an importer makes is the

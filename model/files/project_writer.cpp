@@ -12,14 +12,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::string NodeNameAt(int level, int index)
-{
-    if (level < 1 || level > kMaxLevels || !g_NodeBlocks[level] || index < 0 || index >= g_NodeCounts[level])
-        return {};
-    const char* name = g_NodeBlocks[level]->name[index];
-    return std::string(name, strnlen(name, kNameLength - 1));
-}
-
 std::string ComposeProjectText()
 {
     // The last text's size, and a little more, so a large project is not copied as it grows.

@@ -15,6 +15,3 @@ int SaveData(int noTimeWarning);
 // The whole project file text of the model, as SaveData writes it. Positions at or below 0 are
 // moved to the writer's smallest positive value and stored back, as the file holds them.
 std::string ComposeProjectText();
-
-// The name of node (level, index), or "" when no such node is in use.
-std::string NodeNameAt(int level, int index);

@@ -112,6 +112,8 @@ enum class RowResult { Keep, Skip, EndConsumed };
 // loop), a line holds no word (consumed) or the text ends. Returns the rows kept.
 template <typename RowFn>
 int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader = true);
+// A table that cannot be taken (its keyword has no owner): its header and rows are read past.
+inline void SkipTable(ReaderState& state);
 
 // A warning box with the information icon; reading goes on.
 void ReaderMessage(std::string_view text, std::string_view caption, int style);
@@ -182,4 +184,9 @@ int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader)
             ++kept;
     }
     return kept;
+}
+
+inline void SkipTable(ReaderState& state)
+{
+    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
 }

@@ -12,6 +12,7 @@
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
+#include "model/util/field_units.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
@@ -139,36 +140,6 @@ float ReadFloat(ReaderState& state, float& field)
     return field;
 }
 
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
-}
-
-// The p/z of each row of a p-cum table, with the pore-compressibility correction of the water and
-// rock (Ramagost and Farshad, SPE 10125, 1981).
-void PzFromPressures(int r)
-{
-    ReservoirBlock& b = *g_ReservoirBlock;
-    const double g = b.spgGas[r];
-    const double tpc = 169.0 + 314.0 * g;
-    const double ppc = 708.75 - 57.5 * g;
-    const double sw = g_InitialWaterSaturation;
-    const double compressibility = sw * g_WaterCompressibility + g_RockCompressibility;
-    const double p1 = b.tablePressure[r][0];
-    auto zFactor = CurrentStoreHooks().gasZFactor;
-    for (int row = 0; row < b.tableRows[r]; ++row) {
-        const double p = b.tablePressure[r][row];
-        double z = zFactor ? zFactor(b.temRes[r] + 460.0, tpc, p, ppc, b.compositionValue[r]) : 1.0;
-        if (!(z > 0.0))
-            z = 1.0;  // a failed z-factor is never used as one
-        double k = 1.0;
-        if (sw < 1.0)
-            k = 1.0 + (p1 - p) * compressibility / (1.0 - sw) / 1.0e6;
-        b.tableZ[r][row] = static_cast<float>(z);
-        b.tablePz[r][row] = static_cast<float>(p / z * k);
-    }
-}
-
 void ReadPressureTable(ReaderState& state, bool pzGiven)
 {
     if (!HasReservoir(state, pzGiven ? KeyPzCumTab : KeyPCumTab)) {
@@ -206,7 +177,7 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
                           + std::string(Name(r)) + " <===\nPlease review results carefully",
                       "Korvane Open Warning", BoxOk | BoxIconError);
     }
-    PzFromPressures(r);
+    // Its p/z and z are the engine's, computed when the reservoir is set up.
 }
 
 void ReadYieldTable(ReaderState& state)
@@ -391,8 +362,8 @@ bool ReadReservoirKeyword(ReaderState& state, int keyword)
             SetupTables(r);
         break;
     case KeyTemRes:
-        if (ReadFloat(state, b.temRes[r]) > 460.0f)
-            b.temRes[r] -= 460.0f;  // given in degrees Rankine
+        if (ReadFloat(state, b.temRes[r]) > kRankineOffset)
+            b.temRes[r] -= kRankineOffset;  // given in degrees Rankine
         break;
     case KeyYield:
         state.presence |= kPresence4;

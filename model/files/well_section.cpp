@@ -4,7 +4,6 @@
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
-#include "model/files/project_writer.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
 #include "model/store/data_store.h"
@@ -140,11 +139,6 @@ void ReadPsep(ReaderState& state)
     head.psep[well][g_CurrentWellCurve] = key;
     head.pointCount[well][g_CurrentWellCurve] = 0;
     head.curveCount[well] = g_CurrentWellCurve + 1;
-}
-
-void SkipTable(ReaderState& state)
-{
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
 }
 
 void ReadDeliverTab(ReaderState& state)

@@ -2,7 +2,6 @@
 
 
 #include "model/files/project_reader.h"
-#include "model/history/history_player.h"
 #include "model/history/history_records.h"
 #include "model/history/history_replay.h"
 #include "model/history/history_text.h"
@@ -12,7 +11,6 @@
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
-#include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
@@ -256,7 +254,7 @@ int WriteHistoryFile()
     return 0;
 }
 
-int readhist(float time)
+int ReadHistoryFile(float time)
 {
     if (!std::isfinite(time) || time < 0.0f)
         time = 0.0f;
@@ -297,9 +295,5 @@ int readhist(float time)
         g_HistoryResume = true;
     }
     Ui().setWaitCursor(false);
-
-    ClearStatusMessages();
-    HistoryPlayer::instance().open(g_HistoryResume);
-    Ui().showHistoryControls();
     return 0;
 }

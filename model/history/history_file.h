@@ -6,12 +6,12 @@
 //   <record> ;<comment>            one line per record
 //   DATE MM/DD/YYYY @ <days> days  where the forecast stood when the file was saved
 // Reading stores every line from the third on as a record; the player (history_player.h) then
-// replays them.
+// replays them. The player starts a replay through readhist, which reads the file here.
 
 // The largest history file read, in bytes (a file this long or longer is refused).
 inline constexpr long kMaxHistoryFileBytes = 640000;
 
-// Set by readhist when a history is read to resume at a time other than 0: the player then starts
+// Set by ReadHistoryFile when a history is read to resume at a time other than 0: the player then starts
 // at the first DATE record beyond the current time.
 extern bool g_HistoryResume;
 
@@ -20,7 +20,6 @@ extern bool g_HistoryResume;
 int WriteHistoryFile();
 
 // Reads g_HistoryPath into the history records with the project time set to `time` (days). At
-// time 0 the project the file names is read too (the caller has reset the model). Then the status
-// messages are cleared and the history-control dialog is shown. Returns 0, or -1 when the file or
-// its project could not be read.
-int readhist(float time);
+// time 0 the project the file names is read too (the caller has reset the model) and solved at
+// time 0. Returns 0, or -1 when the file or its project could not be read.
+int ReadHistoryFile(float time);

@@ -9,6 +9,7 @@
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 #include "model/util/dates.h"
+#include "model/util/status_messages.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ double NumberOf(std::string_view text)
 }
 
 } // namespace
+
+int readhist(float time)
+{
+    if (ReadHistoryFile(time) != 0)
+        return -1;
+    ClearStatusMessages();
+    HistoryPlayer::instance().open(g_HistoryResume);
+    Ui().showHistoryControls();
+    return 0;
+}
 
 HistoryPlayer& HistoryPlayer::instance()
 {

@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// Reads the history file at project time `time` (days; ReadHistoryFile), then clears the status
+// messages, opens the player and shows the history-control dialog. Returns 0, or -1 when the file
+// or its project could not be read (the player is then not opened).
+int readhist(float time);
+
 class HistoryPlayer {
 public:
     // The player the dialog drives.

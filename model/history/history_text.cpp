@@ -1,5 +1,7 @@
 #include "model/history/history_text.h"
 
+#include "platform/blanks.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -7,24 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-} // namespace
-
 std::vector<std::string_view> SplitHistoryWords(std::string_view text)
 {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i]))
+        while (i < text.size() && IsBlankOrLineEnd(text[i]))
             ++i;
         const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i]))
+        while (i < text.size() && !IsBlankOrLineEnd(text[i]))
             ++i;
         if (i > start)
             words.push_back(text.substr(start, i - start));
@@ -34,9 +27,9 @@ std::vector<std::string_view> SplitHistoryWords(std::string_view text)
 
 std::string_view TrimHistoryText(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && IsBlankOrLineEnd(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && IsBlankOrLineEnd(text.back()))
         text.remove_suffix(1);
     return text;
 }

@@ -43,17 +43,41 @@ void RestoreEquipmentDefaults()
     p.gasGravity = 0.565f;
 }
 
-void ApplyCompressorDefaults(CompressorData& r)
+namespace {
+
+// The units in parallel and the rate and outlet-pressure ranges of the performance grid (the rate
+// step is a record's own: a jumper keeps it apart from its control step).
+template <typename Record, typename Defaults>
+void CopyGridRanges(Record& r, const Defaults& d)
 {
-    const CompressorData& d = g_CompressorDefaults;
-    r.polytropicModel = d.polytropicModel;
     r.numberInParallel = d.numberInParallel;
     r.rateMin = d.rateMin;
-    r.rateStep = d.rateStep;
     r.rateMax = d.rateMax;
     r.outletPressureMin = d.outletPressureMin;
     r.outletPressureStep = d.outletPressureStep;
     r.outletPressureMax = d.outletPressureMax;
+}
+
+// The pipe of a pipeline or a jumper: its size, length and profile, and the gas it carries.
+template <typename Record>
+void CopyPipe(Record& r, const PipelineData& d)
+{
+    r.insideDiameter = d.insideDiameter;
+    r.length = d.length;
+    r.elevationChange = d.elevationChange;
+    r.roughness = d.roughness;
+    r.averageTemperature = d.averageTemperature;
+    r.gasGravity = d.gasGravity;
+}
+
+} // namespace
+
+void ApplyCompressorDefaults(CompressorData& r)
+{
+    const CompressorData& d = g_CompressorDefaults;
+    r.polytropicModel = d.polytropicModel;
+    CopyGridRanges(r, d);
+    r.rateStep = d.rateStep;
     r.maxHorsepower = d.maxHorsepower;
     r.inletTemperature = d.inletTemperature;
     r.inletGravity = d.inletGravity;
@@ -68,19 +92,9 @@ void ApplyPipelineDefaults(PipelineData& r)
     const PipelineData& d = g_PipelineDefaults;
     r.flowEquation = d.flowEquation;
     r.twoPhaseCorrelation = d.twoPhaseCorrelation;
-    r.numberInParallel = d.numberInParallel;
-    r.rateMin = d.rateMin;
+    CopyGridRanges(r, d);
     r.rateStep = d.rateStep;
-    r.rateMax = d.rateMax;
-    r.outletPressureMin = d.outletPressureMin;
-    r.outletPressureStep = d.outletPressureStep;
-    r.outletPressureMax = d.outletPressureMax;
-    r.insideDiameter = d.insideDiameter;
-    r.length = d.length;
-    r.elevationChange = d.elevationChange;
-    r.roughness = d.roughness;
-    r.averageTemperature = d.averageTemperature;
-    r.gasGravity = d.gasGravity;
+    CopyPipe(r, d);
 }
 
 void ApplyJumperDefaults(JumperData& r)
@@ -103,19 +117,9 @@ void ApplyJumperDefaults(JumperData& r)
     r.reserved17 = 0;
     r.passRate = 0.0f;
     r.previousPassRate = 0.0f;
-    r.numberInParallel = d.numberInParallel;
-    r.rateMin = d.rateMin;
+    CopyGridRanges(r, d);
     r.rateStep2 = d.rateStep;
-    r.rateMax = d.rateMax;
-    r.outletPressureMin = d.outletPressureMin;
-    r.outletPressureStep = d.outletPressureStep;
-    r.outletPressureMax = d.outletPressureMax;
-    r.insideDiameter = d.insideDiameter;
-    r.length = d.length;
-    r.elevationChange = d.elevationChange;
-    r.roughness = d.roughness;
-    r.averageTemperature = d.averageTemperature;
-    r.gasGravity = d.gasGravity;
+    CopyPipe(r, d);
 }
 
 namespace {

@@ -98,3 +98,11 @@ int TotalNodeCount()
         total += std::min(g_NodeCounts[level], kMaxNodesPerLevel);
     return total;
 }
+
+std::string NodeNameAt(int level, int index)
+{
+    if (level < 1 || level > kMaxLevels || !g_NodeBlocks[level] || index < 0 || index >= g_NodeCounts[level])
+        return {};
+    const char* name = g_NodeBlocks[level]->name[index];
+    return std::string(name, strnlen(name, kNameLength - 1));
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Looking up wells, nodes and reservoirs by name.
+#include <string>
 #include <string_view>
 
 enum FindObjectKind : int {
@@ -32,3 +33,6 @@ ObjectRef FindObject(std::string_view name, int kind);
 
 // The nodes of levels 1..19, counting up to the first level with no nodes.
 int TotalNodeCount();
+
+// The name of node (level, index), or "" when no such node is in use.
+std::string NodeNameAt(int level, int index);

@@ -8,9 +8,6 @@ struct StoreHooks {
     void (*setupReservoirTables)(int reservoir) = nullptr;    // depletion tables of one reservoir
     void (*buildReservoirGasTables)(int reservoir) = nullptr; // gas property tables of one reservoir
     void (*initKeywordTables)() = nullptr;               // project and history keyword tables
-    // z-factor of a gas at T (deg R) and p (psia) with its pseudo-criticals and CO2 mole fraction;
-    // the project reader turns p-cum tables into p/z with it.
-    double (*gasZFactor)(double temperatureR, double tpc, double pressure, double ppc, double yCo2) = nullptr;
     // Orders n points by descending x, the y values moving with their x (node performance curves).
     void (*sortPointsDescending)(float* x, float* y, int n) = nullptr;
     void (*updateReservoirPressures)() = nullptr;        // current reservoir pressures from the tables

@@ -87,14 +87,14 @@ std::string FormatPrefixed(std::string_view format, double value, std::size_t li
     return text.data();
 }
 
-std::string FormatNumber(float value, double spec)
+std::string FormatNumber(float value, double widthDecimals)
 {
     char format[64];
-    if (!std::isfinite(spec) || std::fabs(spec) < 1e-10) {
+    if (!std::isfinite(widthDecimals) || std::fabs(widthDecimals) < 1e-10) {
         std::snprintf(format, sizeof format, "%%g");
     } else {
-        // The spec's one-decimal text is the width and precision: 6.2 -> "%6.2f".
-        std::snprintf(format, sizeof format, "%%%3.1lff", spec);
+        // The number's one-decimal text is the width and precision: 6.2 -> "%6.2f".
+        std::snprintf(format, sizeof format, "%%%3.1lff", widthDecimals);
     }
     char text[768] = "";
 #pragma GCC diagnostic push

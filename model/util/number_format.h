@@ -1,6 +1,6 @@
 #pragma once
-// Number formatting. The system's formats carry an old "F" (or "N") size prefix before the
-// conversion ("%7.0Ff", "%Flf") that the C library here reads as a conversion of its own;
+// Number formatting. The file writers' and listings' formats may carry an "F" (or "N") size prefix
+// before the conversion ("%7.0Ff", "%Flf") that the C library reads as a conversion of its own;
 // RemoveSizePrefix takes it out before a format reaches printf or scanf.
 #include <cstddef>
 #include <string>
@@ -15,8 +15,9 @@ std::string RemoveSizePrefix(std::string_view format);
 // any other format. At most `limit` characters.
 std::string FormatPrefixed(std::string_view format, double value, std::size_t limit = 767);
 
-// `value` with a width.decimals spec given as a number: 6.2 formats as "%6.2f", -8.1 as "%-8.1f"
-// (left-aligned); a spec of magnitude below 1e-10 formats with "%g". At most 767 characters.
-std::string FormatNumber(float value, double spec);
+// `value` with its width and decimals given as one number, width.decimals: 6.2 formats as "%6.2f",
+// -8.1 as "%-8.1f" (left-aligned); a number of magnitude below 1e-10 formats with "%g". At most
+// 767 characters.
+std::string FormatNumber(float value, double widthDecimals);
 // "%d".
 std::string FormatInt(int value);

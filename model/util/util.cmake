@@ -4,7 +4,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/node_pickers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numeric.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/project_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simple_exception.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_semaphore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_messages.cpp

@@ -71,6 +71,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_EQ(prompts.pendingAnswers(), 0u) << "answers were scripted for message boxes that never came";
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetLauncher(m_previousLauncher);

@@ -11,6 +11,7 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/solve_control.h"
 #include "engine/reservoirs/engine_store_hooks.h"
+#include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/history/grid_commit.h"
 #include "model/history/history_records.h"

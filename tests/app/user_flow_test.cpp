@@ -7,6 +7,7 @@
 #include "app/resources/drawing_resources.h"
 #include "engine/logs/run_logs.h"
 #include "engine/reservoirs/engine_store_hooks.h"
+#include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/history/grid_edits.h"
@@ -126,6 +127,7 @@ HeadlessSession RunHeadless()
         session.reopenedMaximum = g_WellBlock->rteMaxWell[kEditedWell];
     }
     EXPECT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
     CloseRunLogs();
     ReleaseDataStore();
     SetStoreHooks(previous);

@@ -29,6 +29,12 @@ constexpr HoldupCoefficients kSegregated{0.98, 0.4846, 0.0868};
 constexpr HoldupCoefficients kIntermittent{0.845, 0.5351, 0.0173};
 constexpr HoldupCoefficients kDistributed{1.065, 0.5824, 0.0609};
 
+// Palmer's factors on the Beggs & Brill holdup, which he found overpredicted in inclined flow
+// (C. M. Palmer, M.S. thesis, U. of Tulsa, 1975; cited by Mukherjee & Brill, "Liquid Holdup
+// Correlations for Inclined Two-Phase Flow", JPT 35(5), 1983, SPE 10923).
+constexpr double kPalmerUphill = 0.918;
+constexpr double kPalmerDownhill = 0.541;
+
 struct InclinationCoefficients {
     double e, f, g, h;
 };
@@ -72,8 +78,8 @@ double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double t
     if (hl > 1.0) hl = 1.0;
     if (hl <= 0.0) hl = 1e-5;
     if (correction != 0) {
-        if (thetah < 0.0) hl *= 0.541;
-        else if (thetah > 0.0) hl *= 0.918;
+        if (thetah < 0.0) hl *= kPalmerDownhill;
+        else if (thetah > 0.0) hl *= kPalmerUphill;
     }
     return hl;
 }

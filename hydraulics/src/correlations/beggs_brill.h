@@ -5,8 +5,8 @@
 namespace tavik {
 
 // Correlations 5 and 101: Beggs & Brill for inclined flow (the dispatcher names the pipeline
-// patterns). The step's holdup-correction switch scales the holdup by 0.918 uphill and 0.541
-// downhill.
+// patterns). The step's holdup-correction switch applies Palmer's factors to the holdup: 0.918
+// uphill and 0.541 downhill.
 GradientResult BeggsBrillGradient(const SegmentGradientArgs& s);
 
 // The dispatcher's routine for correlations 5 and 101.

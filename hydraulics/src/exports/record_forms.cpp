@@ -105,16 +105,16 @@ TAVIK_API double tavikCalcArray(HydraulicsStructure* hs, TavikRateBlock* rates)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!hs || !rates)
-        return -999.0;
+        return TAVIK_UNKNOWN_ITEM;
     const int n = std::clamp<int>(rates->count, 0, TAVIK_MAX_POINTS);
     for (int i = 0; i < n; ++i) {
-        if (hs->PrimaryPhase != 0)
+        if (hs->PrimaryPhase != TAVIK_LIQUID_PRODUCER)
             hs->gas = rates->rates[i];
         else
             hs->liquid = rates->rates[i];
         rates->answers[i] = tavik::tavikCalc(hs);
     }
-    return n > 0 ? rates->answers[0] : -999.0;
+    return n > 0 ? rates->answers[0] : TAVIK_UNKNOWN_ITEM;
 }
 
 TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1,

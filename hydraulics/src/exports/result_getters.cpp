@@ -8,7 +8,7 @@ namespace tavik {
 
 namespace {
 
-constexpr double kUnknown = -999.0;
+constexpr double kUnknown = TAVIK_UNKNOWN_ITEM;
 
 // The flow pattern as the number outside callers chart it.
 double patternNumber(const char* name)
@@ -61,7 +61,7 @@ TAVIK_API int32_t tavikGetResultArray(const int32_t* item, double* buffer)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!item || !buffer || *item < 1 || *item > TAVIK_RESULT_COLUMNS)
-        return -999;
+        return TAVIK_UNKNOWN_ITEM;
     std::copy_n(g_LibraryResults.column[*item - 1], TAVIK_MAX_POINTS, buffer);
     return tavik::resultCount(g_LibraryResults);
 }

@@ -38,7 +38,7 @@ double gasWell(const OneSegmentWell& well, const double* spgw)
         hs.spgw = *spgw;
     const double gas = well.gas <= 0.0 ? 1.0 : well.gas;
     const double liquidRate = well.oil + well.water;
-    hs.PrimaryPhase = 1;
+    hs.PrimaryPhase = TAVIK_GAS_PRODUCER;
     hs.gas = gas;
     hs.liquid = liquidRate / (gas / 1000.0);
     hs.wcut = hs.liquid > 0.0 ? well.water / liquidRate * 100.0 : 0.0;
@@ -103,7 +103,7 @@ TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const do
     tavik::fillOneSegmentWell(hs, {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough,
                                    *surtemp, *tbh, *spgg, *api, *correlation, *topFlag});
     const double oilRate = *oil <= 0.0 ? 1.0 : *oil;
-    hs.PrimaryPhase = 0;
+    hs.PrimaryPhase = TAVIK_LIQUID_PRODUCER;
     hs.liquid = oilRate + *water;
     if (hs.liquid <= 0.0)
         hs.liquid = 1.0;

@@ -24,7 +24,7 @@ void applyWrapperDefaults(HydraulicsStructure& hs, double topFlag)
     hs.SolveTolPsi = 0.1;
     hs.erosCfactor = 300.0;
     hs.spgw = 1.07;
-    hs.PrimaryPhase = 0;
+    hs.PrimaryPhase = TAVIK_LIQUID_PRODUCER;
     hs.presloc = topFlag == 1.0 ? 0 : 1;
 }
 

@@ -145,7 +145,7 @@ void writeAll(std::FILE* file, const char* const (&pieces)[N])
 // Injectors report friction against the flow.
 double printedFriction(const HydraulicsStructure& hs, double fgrad)
 {
-    return hs.PrimaryPhase >= 2 ? -fgrad : fgrad;
+    return hs.PrimaryPhase >= TAVIK_LIQUID_INJECTOR ? -fgrad : fgrad;
 }
 
 // The total gas-liquid ratio of a row; 99999 without liquid.

@@ -40,7 +40,7 @@ RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double 
 {
     if (d == 0.0)
         return {1.0, kClosedBoreDrop, 0};
-    double qL = hs.PrimaryPhase == 0 || hs.PrimaryPhase == 2 ? hs.liquid : qg * hs.liquid / 1e6;
+    double qL = hs.PrimaryPhase == TAVIK_LIQUID_PRODUCER || hs.PrimaryPhase == TAVIK_LIQUID_INJECTOR ? hs.liquid : qg * hs.liquid / 1e6;
     if (!inputUsable(qg, qL, d, D, T, z, gg, p))
         return failed();
     const double sign = direction == -1 ? -1.0 : 1.0;

@@ -47,17 +47,6 @@ int32_t appendPoints(MPOStructure& dst, const MPOStructure& src)
     return i;
 }
 
-void appendMPOPoint(MPOStructure& dst, int32_t i, const MPOStructure& src, int32_t j)
-{
-    if (i <= 0 || !isPointIndex(i) || !isPointIndex(j))
-        return;
-    const double md = dst.column[TAVIK_COL_POSMD][i - 1] + src.column[TAVIK_COL_POSMD][j];
-    const double tvd = dst.column[TAVIK_COL_POSTVD][i - 1] + src.column[TAVIK_COL_POSTVD][j];
-    copyPoint(dst, i, src, j);
-    dst.column[TAVIK_COL_POSMD][i] = md;
-    dst.column[TAVIK_COL_POSTVD][i] = tvd;
-}
-
 }  // namespace tavik
 
 extern "C" {

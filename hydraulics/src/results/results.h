@@ -12,7 +12,7 @@
 namespace tavik {
 
 // The answer of a getter asked for something that is not there.
-inline constexpr double kNoValue = -999.0;
+inline constexpr double kNoValue = TAVIK_UNKNOWN_ITEM;
 
 // GetMPOParameter: column `parameter` - 1 of `mpo` at true vertical depth `tvd` (mode -1) or, down
 // to `tvd` (0 or less: the whole traverse), its integral over measured depth (modes 0 and 4), its
@@ -32,9 +32,6 @@ void copyPoint(MPOStructure& dst, int32_t i, const MPOStructure& src, int32_t j)
 // point of `dst`, up to the 200 points a record holds. Returns the new count of `dst`; an empty
 // `dst` is left unchanged and gives 0.
 int32_t appendPoints(MPOStructure& dst, const MPOStructure& src);
-
-// Copies point j of `src` into point i > 0 of `dst`, its depths counted on from point i - 1.
-void appendMPOPoint(MPOStructure& dst, int32_t i, const MPOStructure& src, int32_t j);
 
 // Removes the part of the well above true vertical depth `cut` and re-references what remains to
 // it; removes the part below `cut`. Both return 1, or 0 (nothing changed) for a record whose

@@ -81,14 +81,6 @@ double boPolynomial(double g, double t)
 
 }  // namespace
 
-bool zoneReferenceDepths(int32_t zone, double& larger, double& smaller)
-{
-    if (zone < 0 || zone > 2) return false;
-    larger = kZoneReferenceDepths[zone][0];
-    smaller = kZoneReferenceDepths[zone][1];
-    return true;
-}
-
 bool InterpolateZoneSets(int32_t zone, double p, double depth, double& viscosityParameter, double& bo, double& rs)
 {
     if (zone < 0 || zone > 2) return false;

@@ -21,7 +21,4 @@ bool InterpolateZoneSets(int32_t zone, double p, double referenceDepth, double& 
 // Option 40: the pressure-temperature polynomials.
 void PolynomialPvt(double* p, double* T, double* oilViscosity, double* bo, double* rs);
 
-// The reference depths (ft) of a zone's two sets, larger first; false for an unknown zone.
-bool zoneReferenceDepths(int32_t zone, double& larger, double& smaller);
-
 }  // namespace tavik

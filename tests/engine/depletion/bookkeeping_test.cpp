@@ -23,7 +23,7 @@ TEST_F(BookkeepingTest, RecoveryLimitHoldsReservoirAtItsRecoverableVolume)
     UpdateReservoirRates();
     ASSERT_FLOAT_EQ(res().gasRate[0], 20.0f);
 
-    EXPECT_EQ(CheckReservoirRecoveryLimits(), 1);
+    EXPECT_EQ(CheckReservoirRecoveryLimits(g_StepLength), 1);
     EXPECT_FLOAT_EQ(res().cumGas[0], 100.0f);
     EXPECT_FLOAT_EQ(res().gasRate[0], 10.0f);
     EXPECT_FLOAT_EQ(wells().gasRate[tubing], 6.0f);
@@ -33,13 +33,13 @@ TEST_F(BookkeepingTest, RecoveryLimitHoldsReservoirAtItsRecoverableVolume)
     EXPECT_FLOAT_EQ(res().percentRecovered[0], 100.0f / 50000.0f * 100.0f);
 
     // The wells book what the reservoir booked.
-    AccumulateWellCumulatives();
+    AccumulateWellCumulatives(g_StepLength);
     EXPECT_FLOAT_EQ(wells().cumGas[tubing] + wells().cumGas[curves], 10.0f);
     EXPECT_FLOAT_EQ(wells().cumGas[other], 5.0f);
 
     for (int step = 0; step < 3; ++step) {
         UpdateReservoirRates();
-        CheckReservoirRecoveryLimits();
+        CheckReservoirRecoveryLimits(g_StepLength);
         EXPECT_FLOAT_EQ(res().cumGas[0], 100.0f) << step;
         EXPECT_EQ(res().gasRate[0], 0.0f) << step;
     }
@@ -75,7 +75,7 @@ TEST_F(BookkeepingTest, RecoveryLimitEdges)
         res().gasRate[1] = 5.0f;
         res().oilRate[1] = 2.0f;
         res().cumOil[1] = 0.0f;
-        EXPECT_EQ(CheckReservoirRecoveryLimits(), c.limited);
+        EXPECT_EQ(CheckReservoirRecoveryLimits(g_StepLength), c.limited);
         EXPECT_FLOAT_EQ(res().cumGas[0], c.cumulativeAfter);
         EXPECT_FLOAT_EQ(res().gasRate[0], c.rateAfter);
         EXPECT_FLOAT_EQ(res().remainingGas[0], 50000.0f - c.cumulativeAfter);
@@ -84,7 +84,7 @@ TEST_F(BookkeepingTest, RecoveryLimitEdges)
     }
 
     res().ogipMmcf[1] = 0.0f;
-    CheckReservoirRecoveryLimits();
+    CheckReservoirRecoveryLimits(g_StepLength);
     EXPECT_EQ(res().percentRecovered[1], 0.0f);
 }
 
@@ -112,7 +112,7 @@ TEST_F(BookkeepingTest, InjectionIsNeverHeldAndDilutesTheYields)
     ASSERT_FLOAT_EQ(res().gasRate[0], 20.0f);
     ReservoirRecoverableVolume(0) = 100.0f;
     res().cumGas[0] = 95.0f;
-    EXPECT_EQ(CheckReservoirRecoveryLimits(), 0);
+    EXPECT_EQ(CheckReservoirRecoveryLimits(g_StepLength), 0);
     EXPECT_FLOAT_EQ(res().cumGas[0], 115.0f);
     const double remaining = 50000.0 - 115.0;
     const double factor = remaining / (remaining + 10.0);
@@ -140,7 +140,7 @@ TEST_F(BookkeepingTest, WellCumulativeLimit)
         WellEnergyCumulative(w) = 0.0f;
         WellCumulativeLimit(w) = c.limit;
         g_StepLength = 1.0f;
-        AccumulateWellCumulatives();
+        AccumulateWellCumulatives(g_StepLength);
         EXPECT_FLOAT_EQ(wells().cumGas[w], c.cumulativeAfter) << c.cumulative;
         EXPECT_FLOAT_EQ(wells().gasRate[w], c.rateAfter) << c.cumulative;
         EXPECT_FLOAT_EQ(wells().oilRate[w], c.rateAfter == 0.0f ? 0.0f : 1.0f) << c.cumulative;

@@ -68,7 +68,7 @@ TEST_F(ReservoirPressureTest, VolumetricPzFallsLinearlyWithCumulative)
     res().gasRate[0] = 4000.0f;  // MMscf/d over 1-day sub-steps
     double previous = res().currentPressure[0];
     for (int step = 1; step <= 11; ++step) {
-        CheckReservoirRecoveryLimits();
+        CheckReservoirRecoveryLimits(g_StepLength);
         UpdateReservoirPressures();
         const double p = res().currentPressure[0];
         const double Gp = res().cumGas[0];

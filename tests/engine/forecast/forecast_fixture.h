@@ -6,6 +6,7 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/network.h"
 #include "engine/reservoirs/engine_store_hooks.h"
+#include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -43,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_EQ(ui.pendingAnswers(), 0u) << "answers were scripted for message boxes that never came";
         CloseRunLogs();
         ReleaseDataStore();
         g_NetworkChanged = 1;

@@ -2,6 +2,7 @@
 #include "engine/network/well_member.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/well_curve_pressure.h"
 #include "model/settings/ini_settings.h"
 #include "tests/engine/wells/well_fixture.h"
 

@@ -143,7 +143,7 @@ TEST_F(NetworkBuildTest, GatheringPointTakesFuelAndShrinkage)
     EXPECT_FLOAT_EQ(NodeFirstInlet(Level(1), 0), 10.0f);
 }
 
-// The review's worked case: inlet 100, GASUSE 0.5, VARFUEL 0.01, SHRINKAGE 0.02 gives 96.5 out and
+// A case worked by hand: inlet 100, GASUSE 0.5, VARFUEL 0.01, SHRINKAGE 0.02 gives 96.5 out and
 // 3.5 fuel.
 TEST_F(NetworkBuildTest, FuelWorkedCase)
 {

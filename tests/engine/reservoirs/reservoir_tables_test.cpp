@@ -2,7 +2,9 @@
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/reservoirs/engine_store_hooks.h"
 #include "engine/reservoirs/reservoir_tables.h"
+#include "model/files/project_reader.h"
 #include "tests/model/store/store_fixture.h"
+#include "tests/platform/temp_folder.h"
 
 #include <cmath>
 
@@ -87,6 +89,30 @@ TEST_F(ReservoirTablesTest, PressureCumulativeTableComputesZAndRaisesGasInPlace)
         EXPECT_NEAR(b().tableZ[0][i], Z(0, sortedP[i]), 1e-5);
         EXPECT_NEAR(b().tablePz[0][i], PoreCompressibilityFactor(1000.0, sortedP[i]) * sortedP[i] / Z(0, sortedP[i]),
                     0.01);
+    }
+}
+
+// A p-cum table read from a project gets its z and p/z when the reader has the reservoir set up:
+// p/z x (1 + (p1 - p)(Sw cw + cf) / (1 - Sw) / 1e6), the pore-compressibility correction of the
+// water and rock (Ramagost and Farshad, SPE 10125, 1981).
+TEST_F(ReservoirTablesTest, PressureTableReadFromAProjectGetsItsPzAtSetUp)
+{
+    InstallEngineStoreHooks();
+    g_InitialWaterSaturation = 0.2f;
+    g_WaterCompressibility = 3.0f;
+    g_RockCompressibility = 5.0f;
+    TempFolder folder;
+    folder.write("project.pro", "SOURCE Korvane\r\nRESNAME A\r\nPRSRES 3000\r\nYIELD 1\r\nPCUMTAB\r\nP CUM\r\n 3000 0\r\n"
+                                " 1500 10\r\n");
+    g_ProjectPath = folder.path() + "project.pro";
+    ASSERT_EQ(ReadProjectFile(0), 0);
+    ASSERT_EQ(b().tableRows[0], 2);
+    const double pressures[] = {3000.0, 1500.0};
+    for (int i = 0; i < 2; ++i) {
+        const double p = pressures[i];
+        EXPECT_EQ(b().tablePressure[0][i], p);
+        EXPECT_NEAR(b().tableZ[0][i], Z(0, p), 1e-6);
+        EXPECT_NEAR(b().tablePz[0][i], p / Z(0, p) * (1.0 + (3000.0 - p) * (0.2 * 3.0 + 5.0) / 0.8 / 1e6), 1e-3);
     }
 }
 

@@ -110,7 +110,7 @@ TEST(Gray, DownhillStepHasNegativeHeadAndNoNegativeAcceleration)
 TEST(ModifiedGray, GasHeavierThanLiquidStaysFinite)
 {
     // A liquid lighter than the gas turns Gray's velocity group negative; the modified form
-    // takes the same guards as the original, so the holdup is the no-slip end and finite.
+    // takes the same guards as the unmodified one, so the holdup is the no-slip end and finite.
     SegmentGradientArgs s = gasWellStep(12000.0);
     s.spgw = 0.01;
     for (auto method : {+[](const SegmentGradientArgs& a) { return GrayGradient(a, {3.0, 0.0, 50.0}); },

@@ -328,20 +328,6 @@ TEST_F(ProjectFaultTest, ReservoirTables)
     EXPECT_TRUE(boxTextContains("initial pressure for reservoir ===> C <==="));
 }
 
-TEST_F(ProjectFaultTest, PzOfAPressureTableUsesTheZFactorAndThePoreCompressibility)
-{
-    StoreHooks hooks = CurrentStoreHooks();
-    hooks.gasZFactor = [](double, double, double p, double, double) { return p > 2000.0 ? 0.8 : 0.9; };
-    SetStoreHooks(hooks);
-    g_InitialWaterSaturation = 0.2f;
-    g_WaterCompressibility = 3.0f;
-    g_RockCompressibility = 5.0f;
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nRESNAME A\nPRSRES 3000\nYIELD 1\nPCUMTAB\nP CUM\n 3000 0\n 1500 10\n")), 0);
-    // p/z x (1 + (p1 - p)(Sw cw + cf) / (1 - Sw) / 1e6)
-    EXPECT_FLOAT_EQ(g_ReservoirBlock->tablePz[0][0], 3000.0f / 0.8f);
-    EXPECT_NEAR(g_ReservoirBlock->tablePz[0][1], 1500.0 / 0.9 * (1.0 + 1500.0 * (0.2 * 3.0 + 5.0) / 0.8 / 1e6), 1e-3);
-}
-
 TEST_F(ProjectFaultTest, MultiplierWarningFollowsTheFileDate)
 {
     const std::string body = "GRPLEVEL1\nGRPNAME C\nCOMPRESSOR\n"

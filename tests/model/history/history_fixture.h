@@ -63,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_EQ(ui.pendingAnswers(), 0u) << "answers were scripted for message boxes that never came";
         ReleaseDataStore();
         SetStoreHooks(m_previousHooks);
     }

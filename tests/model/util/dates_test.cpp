@@ -50,9 +50,10 @@ TEST(DayNumbers, PublishedValues)
     EXPECT_EQ(Day(6, 30, 1850), 0);  // before 1900
 }
 
-// Leap years: every fourth year, but 1900 and 2100 are common years and 2000 is a leap year. The
-// original day count also skipped 1900 but counted a 29 February 2100; day numbers here follow
-// the calendar, so they agree with it up to 28 February 2100 and stay right after it.
+// Leap years: every fourth year, but 1900 and 2100 are common years and 2000 is a leap year. A
+// day count of "a leap day every fourth year after 1900" would count a 29 February 2100; day
+// numbers here follow the calendar, so they agree with it up to 28 February 2100 and stay right
+// after it.
 TEST(DayNumbers, LeapYears)
 {
     EXPECT_EQ(Day(3, 1, 1900) - Day(2, 28, 1900), 1);
@@ -67,9 +68,9 @@ TEST(DayNumbers, LeapYears)
     EXPECT_EQ(DayToDate(Day(2, 29, 2003)), (CalendarDate{3, 1, 2003}));
 }
 
-// The day count as the original arithmetic defines it (365 a year, a leap day every fourth year
-// after 1900, month starts from a fixed table) agrees with the calendar for every day from
-// 1 January 1900 to 28 February 2100.
+// The simple day-count arithmetic stored day numbers were made with (365 a year, a leap day every
+// fourth year after 1900, month starts from a fixed table) agrees with the calendar for every day
+// from 1 January 1900 to 28 February 2100.
 TEST(DayNumbers, AgreeWithTheFormulaTo2100)
 {
     static const int monthStart[12] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};

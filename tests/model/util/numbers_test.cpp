@@ -23,7 +23,7 @@ TEST(SizePrefix, RemovedFromEveryConversion)
         EXPECT_EQ(RemoveSizePrefix(c.in), c.out) << c.in;
 }
 
-TEST(SizePrefix, LegacyFormatsPrintTheirOneNumber)
+TEST(SizePrefix, PrefixedFormatsPrintTheirOneNumber)
 {
     EXPECT_EQ(FormatPrefixed("%7.0Ff", 1234.4), "   1234");
     EXPECT_EQ(FormatPrefixed("P=%-8.2Flf|", 3.14159), "P=3.14    |");

@@ -1,4 +1,4 @@
-#include "model/util/project_checks.h"
+#include "model/commands/project_checks.h"
 
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"

@@ -1,4 +1,4 @@
-#include "model/util/project_checks.h"
+#include "model/commands/project_checks.h"
 
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
@@ -11,7 +11,11 @@ namespace {
 
 class ProjectChecks : public ::testing::Test {
 protected:
-    void TearDown() override { g_ProjectSaved = 1; }
+    void TearDown() override
+    {
+        EXPECT_EQ(m_ui.pendingAnswers(), 0u) << "answers were scripted for message boxes that never came";
+        g_ProjectSaved = 1;
+    }
 
     RecordingUiServices m_ui;
     ScopedUiServices m_installed{m_ui};

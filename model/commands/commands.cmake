@@ -1,0 +1,4 @@
+target_sources(korvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/open_project.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/project_checks.cpp
+)

@@ -1,0 +1,43 @@
+#include "model/commands/open_project.h"
+
+#include "model/files/project_reader.h"
+#include "model/store/model_state.h"
+#include "model/store/project_defaults.h"
+#include "model/store/run_state.h"
+#include "model/store/store_hooks.h"
+#include "platform/counting_allocator.h"
+#include "platform/ui_services.h"
+
+int OpenProjectCommand(int showState)
+{
+    static bool firstOpen = true;
+    if (firstOpen)
+        Ui().createChildWindows();
+    NewProjectData();
+    ResetRunState();
+    if (ReadProjectFile(0) != 0) {
+        const int answer = ShowMessageBox(
+            "Unable to read data file:\nThe first line is not 'SOURCE KORVANE'\nor the file is corrupt.\n",
+            "Korvane Warning", BoxRetryCancel | BoxIconInformation);
+        if (answer != AnswerRetry)
+            return 0;
+        NewProjectData();
+        ResetRunState();
+        if (ReadProjectFile(1) != 0) {
+            ShowMessageBox("Unable to read the data file.", "Korvane Warning", BoxOk | BoxIconInformation);
+            return 0;
+        }
+    }
+    Ui().enableProjectCommands(true);
+    Ui().showChildWindows(showState);
+    firstOpen = false;
+    if (auto forecast = CurrentStoreHooks().runForecast) {
+        forecast();
+        forecast();
+    }
+    Ui().refreshDisplays(AppView::All);
+    g_ProjectSaved = 1;
+    // The file's text, the old project's records and the solves' scratch are freed by now.
+    ReturnFreedMemory();
+    return 1;
+}
