@@ -16,6 +16,7 @@
 #include "engine/forecast/run_forecast.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
+#include "model/store/object_lookup.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 
