@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Runs tools/make_co2_tables.py into a temporary folder and compares what it writes with the
-committed data files byte for byte, then checks the engine's file against values of the reference
+committed data header byte for byte, then checks its values against values of the reference
 equations (Span and Wagner 1996 for density and z, Fenghour, Wakeham and Vesovic 1998 for
 viscosity) at grid points. Usage: check_co2_tables.py REPOSITORY_ROOT"""
 import os
@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-FILES = ["hydraulics/src/fluid/co2_grid_values.cpp", "engine/properties/co2_table_values.cpp"]
+FILES = ["hydraulics/src/fluid/co2_grid_data.h"]
 
 # psia, deg F, density lb/ft3, viscosity cp, z, relative tolerance (evaluated from the two reference
 # equations; the two points near the critical point without the non-analytic terms of Span and
@@ -38,11 +38,11 @@ def main():
                 committed = f.read()
             if generated != committed:
                 failures.append("%s differs from what the generator writes" % path)
-    with open(os.path.join(root, FILES[1])) as f:
+    with open(os.path.join(root, FILES[0])) as f:
         text = f.read()
-    density = table(text, "kCO2DensityTable")
-    viscosity = table(text, "kCO2ViscosityTable")
-    zfactor = table(text, "kCO2ZFactorTable")
+    density = table(text, "kDensity")
+    viscosity = table(text, "kViscosity")
+    zfactor = table(text, "kZFactor")
     for values in (density, viscosity, zfactor):
         if len(values) != 3300:
             failures.append("a table holds %d values, not 3300" % len(values))
