@@ -281,9 +281,12 @@ void ReadHydrate(ReaderState& state)
 {
     const int r = g_CurrentReservoir;
     HydrateRecord& h = g_ReservoirBlock->hydrate[r];
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf", &g_ReservoirBlock->hydrateValue[r],
+    // The twelfth value, the hydrate pressure decline, is written only when it is set; a line of
+    // eleven leaves it at 0.
+    h.pressureDecline = 0.0;
+    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf", &g_ReservoirBlock->hydrateValue[r],
                 &h.topOfHydrate, &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth,
-                &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant);
+                &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
     h.topOfHydrateCopy = h.topOfHydrate;
     h.hydrateContact = h.hydrateContactEntered;
     h.waterContactCopy = h.waterContact;
@@ -489,9 +492,14 @@ void WriteReservoir(std::string& out, int r)
     }
     if (b.hydrateValue[r] > 0.0f) {
         const HydrateRecord& h = b.hydrate[r];
-        AppendFormatted(out, "HYDRATEDATA\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\r\n", D(b.hydrateValue[r]),
+        AppendFormatted(out, "HYDRATEDATA\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g\t%g", D(b.hydrateValue[r]),
                         D(h.topOfHydrate), D(h.hydrateContactEntered), D(h.waterContact), D(h.dip), D(h.netThickness),
                         D(h.formationWidth), D(h.porosity), h.interfaceArea, h.timeConstant, h.dissociationConstant);
+        // The pressure decline drives the hydrate pressure of a forecast, so it is saved with the
+        // record; a reservoir without one keeps the eleven-value line other readers expect.
+        if (h.pressureDecline != 0.0)
+            AppendFormatted(out, "\t%g", h.pressureDecline);
+        out += "\r\n";
         if (h.rowCount > 0) {
             out += "AREADEPTABHYD \r\nVOLUME    \tDEPTH\r\n";
             WriteTwoColumns(out, " %10.1Ff\t%10.3Ff\r\n", h.area, h.depth, h.rowCount, kMaxDepthTableRows);

@@ -386,4 +386,27 @@ TEST_F(ProjectFaultTest, ReservoirEndWorkRunsWithoutANetwork)
     EXPECT_FLOAT_EQ(g_ReservoirBlock->spgGas[0], 0.7f);
 }
 
+// The hydrate pressure decline drives a forecast's hydrate pressure: it is saved with the hydrate
+// line and read back, and a reservoir without one keeps the eleven-value line.
+TEST_F(ProjectFaultTest, HydratePressureDeclineIsSavedAndReadBack)
+{
+    const std::string hydrate = "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05";
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", hydrate + " 2.5\n") + Reservoir("B", hydrate + "\n"))),
+              0);
+    EXPECT_DOUBLE_EQ(g_ReservoirBlock->hydrate[0].pressureDecline, 2.5);
+    EXPECT_DOUBLE_EQ(g_ReservoirBlock->hydrate[1].pressureDecline, 0.0);
+
+    const std::string first = ComposeProjectText();
+    EXPECT_NE(first.find("HYDRATEDATA\t1\t8000\t8100\t9000\t5\t50\t2000\t30\t1e+07\t0.001\t2e-05\t2.5\r\n"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("HYDRATEDATA\t1\t8000\t8100\t9000\t5\t50\t2000\t30\t1e+07\t0.001\t2e-05\r\n"),
+              std::string::npos)
+        << first;
+    folder.write("saved.pro", first);
+    ASSERT_EQ(readPath(folder.path() + "saved.pro"), 0);
+    EXPECT_DOUBLE_EQ(g_ReservoirBlock->hydrate[0].pressureDecline, 2.5);
+    EXPECT_EQ(ComposeProjectText(), first);
+}
+
 } // namespace
