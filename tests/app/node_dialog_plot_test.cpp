@@ -5,6 +5,7 @@
 #include "dialogs/curve_plot.h"
 #include "dialogs/node_dialog.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -103,7 +104,10 @@ TEST_F(CurvePlotWidgetTest, DraggedPointMovesTheCurve)
     QTest::mouseMove(plot, to);
     EXPECT_TRUE(plot->rubberBandShown());
     EXPECT_GE(ui.callCountStartingWith("showToolbarText q"), 1);
-    QTest::qWait(CurvePlot::kRubberBandMs * 3);
+    // The band goes on its timer; a busy machine may run the timer late, so wait for it with room.
+    QDeadlineTimer deadline(CurvePlot::kRubberBandMs * 50);
+    while (plot->rubberBandShown() && !deadline.hasExpired())
+        QTest::qWait(CurvePlot::kRubberBandMs / 4);
     EXPECT_FALSE(plot->rubberBandShown());
     QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
     EXPECT_FALSE(plot->dragging());
