@@ -3,6 +3,8 @@
 // friction of the annular gap follows the laminar-equivalent diameter.
 #include "traverse/flow_geometry.h"
 
+#include "traverse/record_options.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -14,7 +16,7 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
     double d = 0.0;
     double tubeod = hs.tubeod[seg];
     double caseid = hs.caseid[seg];
-    if (option == 1) {
+    if (option == kAnnulusFlow) {
         if (tubeod == 0.0) tubeod = 0.0001;
         if (caseid == 0.0) caseid = 2.0 * tubeod;
         const double doSq = caseid * caseid, diSq = tubeod * tubeod;
@@ -24,7 +26,7 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
             d = (0.5 * std::pow(k > 0.0 ? k : 0.0, 0.25) + 0.5 * std::sqrt(doSq - diSq)) / 12.0;
         }
         g.erosionalArea = doSq - diSq;
-    } else if (option == 2) {
+    } else if (option == kTubingAndAnnulusFlow) {
         const double a = (caseid * caseid / 144.0 - (tubeod * tubeod / 144.0 - hs.tubeid[seg] * hs.tubeid[seg] / 144.0)) *
                          0.785375;
         d = a > 0.0 ? std::sqrt(a / 0.785375) : 0.0;

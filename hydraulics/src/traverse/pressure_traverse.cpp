@@ -22,6 +22,7 @@
 #include "traverse/flow_geometry.h"
 #include "traverse/heat_balance.h"
 #include "traverse/rate_split.h"
+#include "traverse/record_options.h"
 
 #include <algorithm>
 #include <array>
@@ -226,7 +227,7 @@ const FlowState& Traverse::stateFor(int seg, double midMd)
     const int key = (multiplied ? 1000 : 0) + injection;
     if (key == state_.key) return state_;
 
-    const bool liquidRate = hs_.PrimaryPhase == 0 || hs_.PrimaryPhase == 2;
+    const bool liquidRate = hasLiquidRate(hs_.PrimaryPhase);
     SplitInputs in = recordSplitInputs();
     double gas = formationGas_;
     double gor = hs_.gor;
@@ -250,7 +251,7 @@ const FlowState& Traverse::stateFor(int seg, double midMd)
         mi.oilGravity = rq_.oilGravity;
         mi.waterGravity = hs_.spgw;
         mi.primaryPhase = hs_.PrimaryPhase;
-        mi.liftAsRates = hs_.glVolOpt == 1 ? 1 : 0;
+        mi.liftAsRates = hs_.glVolOpt == kLiftGasAsRates ? 1 : 0;
         const LiftMix mix = MixInjectedGas(mi, s.gas, s.liquid, gor, rq_.liftGas[injection], s.split);
         s.gasGravity = mix.gasGravity;
         s.co2 = mix.co2Fraction;
@@ -296,7 +297,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
     in.krudep = hs_.krudep;
     in.separatorPressure = hs_.VBseppress;
     in.separatorTemperature = hs_.VBseptemp;
-    in.waterViscosityBlend = hs_.OtherFlags[2];
+    in.waterViscosityBlend = hs_.OtherFlags[kWaterViscosityBlendFlag];
     PvtPointRecord record;
     record.p = p;
     record.gasGravity = state.gasGravity;
@@ -306,7 +307,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
     record.gorcorl = hs_.gorcorl;
     record.fvfcorl = hs_.fvfcorl;
     record.ovcorl = hs_.ovcorl;
-    record.overRideWarnings = 1;  // the library has no message boxes: warnings go to the report
+    record.overRideWarnings = kPvtWarningsOverridden;
     in.zNear = lastZ_;
     calcPvtPoint(in, record, fluid.pvt);
     if (fluid.pvt.status != 0) return false;
@@ -400,7 +401,7 @@ void Traverse::recordPoint(int point, int seg, double md, double tvd, double p, 
     const double holdup = fluid.args.holdup;
     c[TAVIK_COL_VGACT][point] = holdup == 1.0 ? fluid.pvt.vsl : fluid.pvt.vsg / (1.0 - holdup);
     const PhaseSplit& s = state.split;
-    if (hs_.PrimaryPhase == 0 || hs_.PrimaryPhase == 2) {
+    if (hasLiquidRate(hs_.PrimaryPhase)) {
         c[TAVIK_COL_QW][point] = state.liquid * hs_.wcut / 100.0;
         c[TAVIK_COL_QO][point] = state.liquid - c[TAVIK_COL_QW][point];
         c[TAVIK_COL_QL][point] = state.liquid;
@@ -454,23 +455,24 @@ int32_t Traverse::run()
     std::memset(&out_, 0, sizeof out_);
     lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
-    producer_ = hs_.PrimaryPhase == 0 || hs_.PrimaryPhase == 1;
+    producer_ = isProducer(hs_.PrimaryPhase);
     const int nsegs = hs_.nsegs;
 
     // Inputs that would give no meaningful traverse are refused with a clear line.
     for (int seg = 0; seg < nsegs; ++seg) {
         if (rq_.segmentLengths[seg] < 0.0 && rejected(" SURVEY DEPTHS MUST INCREASE DOWN THE STRING !\r\n"))
             return TAVIK_ZIDODIZ_REJECTED;
-        const bool tubing = hs_.flow_opt[seg] == 0 || hs_.flow_opt[seg] == 3 || hs_.flow_opt[seg] == 2;
+        const int32_t path = hs_.flow_opt[seg];
+        const bool tubing = path == kTubingFlow || path == kTubingFlowToo || path == kTubingAndAnnulusFlow;
         if (tubing && !(hs_.tubeid[seg] > 0.0) && rejected(" THE TUBING DIAMETER MUST BE ABOVE ZERO !\r\n"))
             return TAVIK_ZIDODIZ_REJECTED;
     }
-    const double primary = (hs_.PrimaryPhase == 0 || hs_.PrimaryPhase == 2) ? hs_.liquid : hs_.gas;
+    const double primary = hasLiquidRate(hs_.PrimaryPhase) ? hs_.liquid : hs_.gas;
     if ((primary < 0.0 || hs_.liquid < 0.0 || hs_.gas < 0.0 || hs_.wcut < 0.0) &&
         rejected(" RATES AND RATIOS MUST NOT BE NEGATIVE !\r\n"))
         return TAVIK_ZIDODIZ_REJECTED;
     // The heat balance needs the surrounding temperatures by depth.
-    if (hs_.temploc == 2 && (!rq_.profile || rq_.profile->mdCount < 1) &&
+    if (hs_.temploc == kHeatBalanceTemperatures && (!rq_.profile || rq_.profile->mdCount < 1) &&
         rejected(" TEMPERATURE PROFILE HAS NO DEPTHS FOR THE HEAT BALANCE !\r\n"))
         return TAVIK_ZIDODIZ_REJECTED;
 
@@ -478,7 +480,7 @@ int32_t Traverse::run()
     {
         SplitInputs in = recordSplitInputs();
         in.gasLift = hs_.gaslft_opt;
-        in.liftAsRates = hs_.glVolOpt == 1 ? 1 : 0;
+        in.liftAsRates = hs_.glVolOpt == kLiftGasAsRates ? 1 : 0;
         in.liftValue = hs_.Numinjdep > 0 ? rq_.liftGas[0] : 0.0;
         double gas = hs_.gas, gor = hs_.gor;
         const PhaseSplit split = SplitPhaseRates(in, gas, gor);
@@ -488,9 +490,9 @@ int32_t Traverse::run()
         hs_.QwBPD = split.QwBPD;
         formationGas_ = gas;
         // Lift is active unless its first value is negligible or its first depth is the surface.
-        liftOn_ = hs_.gaslft_opt == 1 && hs_.Numinjdep > 0 && hs_.glinjMdep[0] > 0.0;
-        if (liftOn_ && hs_.glVolOpt == 1 && hs_.glrate[0] < 0.001) liftOn_ = false;
-        if (liftOn_ && hs_.glVolOpt != 1) {
+        liftOn_ = hs_.gaslft_opt == kGasLiftOn && hs_.Numinjdep > 0 && hs_.glinjMdep[0] > 0.0;
+        if (liftOn_ && hs_.glVolOpt == kLiftGasAsRates && hs_.glrate[0] < 0.001) liftOn_ = false;
+        if (liftOn_ && hs_.glVolOpt != kLiftGasAsRates) {
             double g2 = hs_.gas, gor2 = hs_.gor;
             SplitInputs plain = in;
             plain.gasLift = 0;
@@ -502,7 +504,7 @@ int32_t Traverse::run()
     factor_ = hs_.deltafactor > 0.0 ? hs_.deltafactor : 1.0;
     for (int seg = 0; seg < nsegs; ++seg)
         segmentTop_[seg + 1] = segmentTop_[seg] + std::max(0.0, rq_.segmentLengths[seg]);
-    heatBalance_ = hs_.temploc == 2 && rq_.profile != nullptr;
+    heatBalance_ = hs_.temploc == kHeatBalanceTemperatures && rq_.profile != nullptr;
 
     // One pass, or with the heat balance passes until the temperatures settle. A detail report
     // gets the rows of the final pass only, marched once more at the settled temperatures.
@@ -760,7 +762,7 @@ StepAnswer Traverse::singlePhaseStep(StepFluid& fluid, const FlowState& state, c
 // against the flow, so that head - friction is the change.
 SinglePhaseStep Traverse::cullenderSmithStep(const FlowState& state, const SegmentRun& run, const Step& step) const
 {
-    const double rate = hs_.PrimaryPhase == 3 ? -state.gas : state.gas;
+    const double rate = hs_.PrimaryPhase == TAVIK_GAS_INJECTOR ? -state.gas : state.gas;
     SinglePhaseStep single =
         CullenderSmithTraverse(step.startPressure, rate, step.tvd, step.length, run.geo.diameter,
                                run.geo.relativeRoughness, step.startTemperature, step.endTemperature,
@@ -839,11 +841,11 @@ double Traverse::throughRestriction(int r, const SegmentRun& run, const Step& st
 double Traverse::atInjectionPoint(MarchState& m, double md, double answer)
 {
     if (!m.injected) {
-        answer += hs_.OtherFlags[5];
+        answer += hs_.OtherFlags[kInjectionPressureStepFlag];
         if (answer < 15.0) answer = 15.0;
     }
     const bool deepest = std::fabs(md - hs_.glinjMdep[hs_.Numinjdep - 1]) < 1e-9;
-    if (deepest && hs_.rescrltn[TAVIK_INJECTION_MAP_SWITCH] == 1)
+    if (deepest && hs_.rescrltn[TAVIK_INJECTION_MAP_SWITCH] == kInjectionMapOn)
         answer = applyAnswerCorrection(answer, hs_.resdiam[TAVIK_INJECTION_MAP_SLOPE],
                                        hs_.resdiam[TAVIK_INJECTION_MAP_INTERCEPT],
                                        hs_.resdiam[TAVIK_INJECTION_MAP_THRESHOLD]);
