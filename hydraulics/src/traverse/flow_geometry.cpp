@@ -8,6 +8,13 @@
 #include <cmath>
 
 namespace tavik {
+namespace {
+
+constexpr double kQuarterPi = 0.785375;       // pi / 4 as the areas take it
+constexpr double kIn2PerFt2 = 144.0;
+constexpr double kDefaultRoughness = 0.0018;  // in, for a segment given none
+
+}  // namespace
 
 FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
 {
@@ -27,9 +34,10 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
         }
         g.erosionalArea = doSq - diSq;
     } else if (option == kTubingAndAnnulusFlow) {
-        const double a = (caseid * caseid / 144.0 - (tubeod * tubeod / 144.0 - hs.tubeid[seg] * hs.tubeid[seg] / 144.0)) *
-                         0.785375;
-        d = a > 0.0 ? std::sqrt(a / 0.785375) : 0.0;
+        const double tubeidSq = hs.tubeid[seg] * hs.tubeid[seg];
+        const double a =
+            (caseid * caseid / kIn2PerFt2 - (tubeod * tubeod / kIn2PerFt2 - tubeidSq / kIn2PerFt2)) * kQuarterPi;
+        d = a > 0.0 ? std::sqrt(a / kQuarterPi) : 0.0;
         g.erosionalArea = hs.tubeid[seg] * hs.tubeid[seg] + caseid * caseid - tubeod * tubeod;
     } else {
         d = hs.tubeid[seg] / 12.0;
@@ -38,8 +46,8 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
     if (!(d > 0.0)) d = 0.01;
     if (!(g.erosionalArea >= 0.1)) g.erosionalArea = 0.1;
     g.diameter = d;
-    g.area = 0.785375 * d * d;
-    const double rough = hs.rough[seg] == 0.0 ? 0.0018 : hs.rough[seg];
+    g.area = kQuarterPi * d * d;
+    const double rough = hs.rough[seg] == 0.0 ? kDefaultRoughness : hs.rough[seg];
     g.relativeRoughness = rough / (12.0 * d);
     return g;
 }

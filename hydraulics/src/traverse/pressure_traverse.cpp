@@ -9,6 +9,7 @@
 #include "traverse/traverse.h"
 
 #include "chokes/restriction.h"
+#include "field_units.h"
 #include "correlations/correlation_dispatch.h"
 #include "fluid/gas_properties.h"
 #include "fluid/pvt_point.h"
@@ -41,13 +42,22 @@ constexpr int kCullenderSmith = 12;
 constexpr int kWaterOnly = 13;
 constexpr int kMaxPasses = 10;            // heat-balance passes of one call
 constexpr double kSettledChange = 0.1;    // F, mean change at which the temperatures have settled
+constexpr double kMaxTemperature = 600.0;      // F, the most a step's end temperature reaches
+constexpr double kEmptySegmentLength = 0.1;    // ft, taken for a segment of no length
+constexpr double kBaseStepLength = 100.0;      // ft, before the sub-steps and the step factor
+constexpr double kLongStringMd = 10000.0;      // ft, beyond which steps follow the segment length
+constexpr double kSameDepth = 1e-9;            // ft, depths closer than this are the same
+constexpr double kMapStartPressure = 90.0;     // psia, where the injection pressure map starts
+constexpr double kErosionalRateFactor = 16.55; // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
+// psia: the least an injector starts from, and the least an injection point holds.
+constexpr double kInjectionFloorPressure = 15.0;
 
 // The injection pressure map: a pressure below the floor stays; from 90 psia up it maps linearly;
 // between the floor and 90 psia it is held at the floor.
 double applyAnswerCorrection(double value, double slope, double offset, double floor)
 {
     if (value < floor) return value;
-    return value >= 90.0 ? value * slope + offset : floor;
+    return value >= kMapStartPressure ? value * slope + offset : floor;
 }
 
 // The flowing state of one stretch of the string.
@@ -447,7 +457,8 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
     const double rhoG = fluid.pvt.gasDensity;
     if (rhoG > 0.0 && z > 0.0)
         c[TAVIK_COL_EROSIONAL_QG][point] =
-            hs_.erosCfactor / std::sqrt(rhoG) * 16.55 * geo.erosionalArea * p / ((t + 460.0) * z);
+            hs_.erosCfactor / std::sqrt(rhoG) * kErosionalRateFactor * geo.erosionalArea * p /
+            ((t + field_units::kRankineOffset) * z);
 }
 
 int32_t Traverse::run()
@@ -542,7 +553,7 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
         // replaces the segment temperatures, which are not built for it).
         if (heatBalance_ && firstPass && run.seg == 0 && direction_ > 0) m.temperature = hs_.surtemp;
 
-        while (covered < run.length - 1e-9 && !ended_) {
+        while (covered < run.length - kSameDepth && !ended_) {
             const Step step = nextStep(m, run, covered, firstPass);
             const FlowState& state = stateFor(run.seg, 0.5 * (m.md + step.endMd));
             StepFluid fluid;
@@ -590,7 +601,7 @@ MarchState Traverse::startPass(bool firstPass)
     MarchState m;
     m.md = direction_ > 0 ? 0.0 : segmentTop_[nsegs];
     m.tvd = direction_ > 0 ? 0.0 : tvdAt(m.md);
-    m.pressure = hs_.pressure > 0.0 ? hs_.pressure : 14.7;
+    m.pressure = hs_.pressure > 0.0 ? hs_.pressure : field_units::kStandardPressure;
     m.temperature = rq_.startTemperature == 0.0 ? hs_.surtemp : rq_.startTemperature;
     if (!firstPass) m.temperature = passTemperature(0);
     m.nextRestriction = direction_ > 0 ? 0 : hs_.nRestrictions - 1;
@@ -627,7 +638,7 @@ SegmentRun Traverse::segmentRun(int seg) const
     run.seg = seg;
     run.geo = segmentGeometry(hs_, seg);
     run.length = rq_.segmentLengths[seg];
-    if (run.length == 0.0) run.length = 0.1;
+    if (run.length == 0.0) run.length = kEmptySegmentLength;
     run.start = direction_ > 0 ? segmentTop_[seg] : segmentTop_[seg + 1];
     run.topTemperature = rq_.topTemperatures[seg];
     run.bottomTemperature = hs_.tmpbeg[seg];
@@ -644,7 +655,7 @@ Step Traverse::nextStep(MarchState& m, const SegmentRun& run, double covered, bo
     step.endTvd = tvdAt(step.endMd);
     step.tvd = direction_ * (step.endTvd - m.tvd);
     step.startPressure = m.pressure;
-    if (!producer_ && step.startPressure <= 0.0) step.startPressure = 15.0;
+    if (!producer_ && step.startPressure <= 0.0) step.startPressure = kInjectionFloorPressure;
     step.startTemperature = m.temperature;
     step.endTemperature = endTemperature(m, run, step.length, step.endTvd, firstPass);
     step.meanTemperature = 0.5 * (step.startTemperature + step.endTemperature);
@@ -656,8 +667,8 @@ Step Traverse::nextStep(MarchState& m, const SegmentRun& run, double covered, bo
 double Traverse::plannedLength(MarchState& m, const SegmentRun& run, double covered) const
 {
     if (m.pressure / 100.0 > 1.01) m.subSteps = std::min(100.0, std::floor(2.0 * m.pressure));
-    if (rq_.totalMD > 10000.0) m.subSteps = std::floor(run.length / 20.0);
-    double length = (m.subSteps + 100.0) * factor_;
+    if (rq_.totalMD > kLongStringMd) m.subSteps = std::floor(run.length / 20.0);
+    double length = (m.subSteps + kBaseStepLength) * factor_;
     if (hs_.correlation[run.seg] == kCullenderSmith) length = run.length;
     return std::min(length, run.length - covered);
 }
@@ -704,7 +715,7 @@ double Traverse::endTemperature(const MarchState& m, const SegmentRun& run, doub
         endT = rq_.totalTVD > 0.0 ? t0 + (endTvd / rq_.totalTVD) * (rq_.startTemperature - t0)
                                   : rq_.startTemperature;
     }
-    if (endT > 600.0) endT = 600.0;
+    if (endT > kMaxTemperature) endT = kMaxTemperature;
     return endT;
 }
 
@@ -828,7 +839,7 @@ double Traverse::throughRestriction(int r, const SegmentRun& run, const Step& st
     int32_t critical = 0, status = 0;
     const PhaseSplit& s = state.split;
     ::restriction(hs_.resdiam[r], hs_.tubeid[run.seg], s.oilRate, s.waterRate, s.gasRate / 1000.0,
-                  step.meanTemperature + 460.0, fluid.bo, 1.0, hs_.spgg, (rq_.oilGravity + hs_.spgw) / 2.0,
+                  step.meanTemperature + field_units::kRankineOffset, fluid.bo, 1.0, hs_.spgg, (rq_.oilGravity + hs_.spgw) / 2.0,
                   rq_.oilGravity, hs_.spgw, p, hs_.rescrltn[r], flowSense, 0, &pOut, &drop, &critical, &status);
     if (status == 1 && drop == kChokeUnsolved)
         return endMarch(" RESTRICTION COULD NOT BE SOLVED: TRAVERSE ENDED !\r\n", true).pressure;
@@ -842,9 +853,9 @@ double Traverse::atInjectionPoint(MarchState& m, double md, double answer)
 {
     if (!m.injected) {
         answer += hs_.OtherFlags[kInjectionPressureStepFlag];
-        if (answer < 15.0) answer = 15.0;
+        if (answer < kInjectionFloorPressure) answer = kInjectionFloorPressure;
     }
-    const bool deepest = std::fabs(md - hs_.glinjMdep[hs_.Numinjdep - 1]) < 1e-9;
+    const bool deepest = std::fabs(md - hs_.glinjMdep[hs_.Numinjdep - 1]) < kSameDepth;
     if (deepest && hs_.rescrltn[TAVIK_INJECTION_MAP_SWITCH] == kInjectionMapOn)
         answer = applyAnswerCorrection(answer, hs_.resdiam[TAVIK_INJECTION_MAP_SLOPE],
                                        hs_.resdiam[TAVIK_INJECTION_MAP_INTERCEPT],

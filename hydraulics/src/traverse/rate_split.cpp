@@ -6,6 +6,12 @@
 #include "traverse/record_options.h"
 
 namespace tavik {
+namespace {
+
+constexpr double kAllWaterWor = 999.0;     // the WOR of a water cut above 100 percent
+constexpr double kGasOnlyGlr = 99999.0;    // scf/bbl, the GLR of gas with no liquid
+
+}  // namespace
 
 PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
 {
@@ -17,7 +23,7 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
         fo = 1.0 - fw;
         out.wor = fw / (fo + 0.0001);
     } else {
-        out.wor = 999.0;
+        out.wor = kAllWaterWor;
     }
     const bool liquidRateType = hasLiquidRate(in.primaryPhase);
     const bool lift = in.gasLift == kGasLiftOn;
@@ -64,7 +70,7 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
     } else if (gas > 0.0) {
         out.flowType = kGasOnly;
         out.gasRate = gas * 1000.0;
-        out.glr = 99999.0;
+        out.glr = kGasOnlyGlr;
         out.QgMSCFPD = gas;
         out.gasMass = kGasMassFactor * out.gasRate * gm;
         out.totalMass = out.gasMass;
