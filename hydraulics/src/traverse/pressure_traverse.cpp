@@ -34,23 +34,23 @@
 namespace tavik {
 namespace {
 
-constexpr double kLowPressure = 2.0;          // the march never goes below this
-constexpr double kCappedPressure = 22500.0;
-constexpr double kHighPressure = 25000.0;
-constexpr int kMaxRounds = 20;
-constexpr int kCullenderSmith = 12;
+constexpr double kLowPressure = 2.0;             // psia, the march never goes below this
+constexpr double kCappedPressure = 22500.0;      // psia, the most an estimate takes
+constexpr double kHighPressure = 25000.0;        // psia, an iterated step beyond it ends the march
+constexpr int kMaxRounds = 20;                   // iterations of one step's end pressure
+constexpr int kCullenderSmith = 12;              // correlation numbers the march solves itself
 constexpr int kWaterOnly = 13;
-constexpr int kMaxPasses = 10;            // heat-balance passes of one call
-constexpr double kSettledChange = 0.1;    // F, mean change at which the temperatures have settled
-constexpr double kMaxTemperature = 600.0;      // F, the most a step's end temperature reaches
-constexpr double kEmptySegmentLength = 0.1;    // ft, taken for a segment of no length
-constexpr double kBaseStepLength = 100.0;      // ft, before the sub-steps and the step factor
-constexpr double kLongStringMd = 10000.0;      // ft, beyond which steps follow the segment length
-constexpr double kSameDepth = 1e-9;            // ft, depths closer than this are the same
-constexpr double kMapStartPressure = 90.0;     // psia, where the injection pressure map starts
-constexpr double kErosionalRateFactor = 16.55; // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
-// psia: the least an injector starts from, and the least an injection point holds.
-constexpr double kInjectionFloorPressure = 15.0;
+constexpr int kMaxPasses = 10;                   // heat-balance passes of one call
+constexpr double kSettledChange = 0.1;           // F, mean change at which the temperatures have settled
+constexpr double kMaxTemperature = 600.0;        // F, the most a step's end temperature reaches
+constexpr double kEmptySegmentLength = 0.1;      // ft, taken for a segment of no length
+constexpr double kBaseStepLength = 100.0;        // ft, before the sub-steps and the step factor
+constexpr double kLongStringMd = 10000.0;        // ft, beyond which steps follow the segment length
+constexpr double kSameDepth = 1e-9;              // ft, depths closer than this are the same
+constexpr double kMapStartPressure = 90.0;       // psia, where the injection pressure map starts
+constexpr double kErosionalRateFactor = 16.55;   // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
+constexpr double kInjectionFloorPressure = 15.0; // psia, the least an injector starts from and an
+                                                 // injection point holds
 
 // The injection pressure map: a pressure below the floor stays; from 90 psia up it maps linearly;
 // between the floor and 90 psia it is held at the floor.
@@ -140,6 +140,8 @@ public:
 
 private:
     bool rejected(const char* why);
+    bool inputRefused();
+    void splitCallRates();
     int firstInjectionBelow(double md) const;
     const FlowState& stateFor(int seg, double midMd);
     bool fluidAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p, double t,
@@ -461,56 +463,65 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
             ((t + field_units::kRankineOffset) * z);
 }
 
+// Inputs that would give no meaningful traverse are refused with a clear line.
+bool Traverse::inputRefused()
+{
+    const int nsegs = hs_.nsegs;
+    for (int seg = 0; seg < nsegs; ++seg) {
+        if (rq_.segmentLengths[seg] < 0.0 && rejected(" SURVEY DEPTHS MUST INCREASE DOWN THE STRING !\r\n"))
+            return true;
+        const int32_t path = hs_.flow_opt[seg];
+        const bool tubing = path == kTubingFlow || path == kTubingFlowToo || path == kTubingAndAnnulusFlow;
+        if (tubing && !(hs_.tubeid[seg] > 0.0) && rejected(" THE TUBING DIAMETER MUST BE ABOVE ZERO !\r\n"))
+            return true;
+    }
+    const double primary = hasLiquidRate(hs_.PrimaryPhase) ? hs_.liquid : hs_.gas;
+    if ((primary < 0.0 || hs_.liquid < 0.0 || hs_.gas < 0.0 || hs_.wcut < 0.0) &&
+        rejected(" RATES AND RATIOS MUST NOT BE NEGATIVE !\r\n"))
+        return true;
+    // The heat balance needs the surrounding temperatures by depth.
+    if (hs_.temploc == kHeatBalanceTemperatures && (!rq_.profile || rq_.profile->mdCount < 1) &&
+        rejected(" TEMPERATURE PROFILE HAS NO DEPTHS FOR THE HEAT BALANCE !\r\n"))
+        return true;
+    return false;
+}
+
+// The rate split of the whole call: its phase rates are written back for the caller; and
+// whether the lift gas is active.
+void Traverse::splitCallRates()
+{
+    SplitInputs in = recordSplitInputs();
+    in.gasLift = hs_.gaslft_opt;
+    in.liftAsRates = hs_.glVolOpt == kLiftGasAsRates ? 1 : 0;
+    in.liftValue = hs_.Numinjdep > 0 ? rq_.liftGas[0] : 0.0;
+    double gas = hs_.gas, gor = hs_.gor;
+    const PhaseSplit split = SplitPhaseRates(in, gas, gor);
+    hs_.gas = gas;
+    hs_.QoBPD = split.QoBPD;
+    hs_.QgMSCFPD = split.QgMSCFPD;
+    hs_.QwBPD = split.QwBPD;
+    formationGas_ = gas;
+    // Lift is active unless its first value is negligible or its first depth is the surface.
+    liftOn_ = hs_.gaslft_opt == kGasLiftOn && hs_.Numinjdep > 0 && hs_.glinjMdep[0] > 0.0;
+    if (liftOn_ && hs_.glVolOpt == kLiftGasAsRates && hs_.glrate[0] < 0.001) liftOn_ = false;
+    if (liftOn_ && hs_.glVolOpt != kLiftGasAsRates) {
+        double g2 = hs_.gas, gor2 = hs_.gor;
+        SplitInputs plain = in;
+        plain.gasLift = 0;
+        if (std::fabs(hs_.glglr[0] - SplitPhaseRates(plain, g2, gor2).glr) < 1.0) liftOn_ = false;
+    }
+}
+
 int32_t Traverse::run()
 {
     std::memset(&out_, 0, sizeof out_);
     lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
     producer_ = isProducer(hs_.PrimaryPhase);
+    if (inputRefused()) return TAVIK_ZIDODIZ_REJECTED;
+    splitCallRates();
+
     const int nsegs = hs_.nsegs;
-
-    // Inputs that would give no meaningful traverse are refused with a clear line.
-    for (int seg = 0; seg < nsegs; ++seg) {
-        if (rq_.segmentLengths[seg] < 0.0 && rejected(" SURVEY DEPTHS MUST INCREASE DOWN THE STRING !\r\n"))
-            return TAVIK_ZIDODIZ_REJECTED;
-        const int32_t path = hs_.flow_opt[seg];
-        const bool tubing = path == kTubingFlow || path == kTubingFlowToo || path == kTubingAndAnnulusFlow;
-        if (tubing && !(hs_.tubeid[seg] > 0.0) && rejected(" THE TUBING DIAMETER MUST BE ABOVE ZERO !\r\n"))
-            return TAVIK_ZIDODIZ_REJECTED;
-    }
-    const double primary = hasLiquidRate(hs_.PrimaryPhase) ? hs_.liquid : hs_.gas;
-    if ((primary < 0.0 || hs_.liquid < 0.0 || hs_.gas < 0.0 || hs_.wcut < 0.0) &&
-        rejected(" RATES AND RATIOS MUST NOT BE NEGATIVE !\r\n"))
-        return TAVIK_ZIDODIZ_REJECTED;
-    // The heat balance needs the surrounding temperatures by depth.
-    if (hs_.temploc == kHeatBalanceTemperatures && (!rq_.profile || rq_.profile->mdCount < 1) &&
-        rejected(" TEMPERATURE PROFILE HAS NO DEPTHS FOR THE HEAT BALANCE !\r\n"))
-        return TAVIK_ZIDODIZ_REJECTED;
-
-    // The rate split of the whole call: its phase rates are written back for the caller.
-    {
-        SplitInputs in = recordSplitInputs();
-        in.gasLift = hs_.gaslft_opt;
-        in.liftAsRates = hs_.glVolOpt == kLiftGasAsRates ? 1 : 0;
-        in.liftValue = hs_.Numinjdep > 0 ? rq_.liftGas[0] : 0.0;
-        double gas = hs_.gas, gor = hs_.gor;
-        const PhaseSplit split = SplitPhaseRates(in, gas, gor);
-        hs_.gas = gas;
-        hs_.QoBPD = split.QoBPD;
-        hs_.QgMSCFPD = split.QgMSCFPD;
-        hs_.QwBPD = split.QwBPD;
-        formationGas_ = gas;
-        // Lift is active unless its first value is negligible or its first depth is the surface.
-        liftOn_ = hs_.gaslft_opt == kGasLiftOn && hs_.Numinjdep > 0 && hs_.glinjMdep[0] > 0.0;
-        if (liftOn_ && hs_.glVolOpt == kLiftGasAsRates && hs_.glrate[0] < 0.001) liftOn_ = false;
-        if (liftOn_ && hs_.glVolOpt != kLiftGasAsRates) {
-            double g2 = hs_.gas, gor2 = hs_.gor;
-            SplitInputs plain = in;
-            plain.gasLift = 0;
-            if (std::fabs(hs_.glglr[0] - SplitPhaseRates(plain, g2, gor2).glr) < 1.0) liftOn_ = false;
-        }
-    }
-
     tolerance_ = hs_.SolveTolPsi > 0.0 ? hs_.SolveTolPsi : 0.1;
     factor_ = hs_.deltafactor > 0.0 ? hs_.deltafactor : 1.0;
     for (int seg = 0; seg < nsegs; ++seg)
