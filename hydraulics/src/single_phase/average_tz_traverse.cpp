@@ -4,6 +4,8 @@
 // with the Fanning factor f (q MMscf/d, d in, T deg R).
 #include "single_phase/single_phase.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -12,12 +14,8 @@ SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, dou
                                      double stepLength, double diameterFt, double relativeRoughness,
                                      double t1, double t2, double gasGravity)
 {
-    SinglePhaseStep failed;
-    failed.status = 1;
-    failed.friction = failed.elevation = failed.acceleration = failed.endPressure = kFailedPressure;
-
-    const double p1 = startPressure < 14.7 ? 14.7 : startPressure;
-    if (!(p1 < 25000.0) || !(diameterFt > 0.0)) return failed;
+    const double p1 = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
+    if (!(p1 < kMaxStepPressure) || !(diameterFt > 0.0)) return failedSinglePhaseStep();
 
     SinglePhaseStep step;
     if (stepLength == 0.0 || (rateMscfd == 0.0 && stepTvd == 0.0)) {
@@ -37,16 +35,16 @@ SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, dou
         const double pm = 0.5 * (p1 + p2);
         const double zm = ZFactorDPR(tm, pm, tpc, ppc);
         const double mu = GasViscosityLee(tm, pm, gasGravity, zm);
-        const double reynolds = mu > 0.0 ? 20011.0 * gasGravity * q / (mu * d) : 0.0;
+        const double reynolds = mu > 0.0 ? kGasReynoldsFactor * gasGravity * q / (mu * d) : 0.0;
         const double f = ColebrookFriction(reynolds, relativeRoughness);
-        const double s = 0.0375 * gasGravity * stepTvd / ((tm + 460.0) * zm);
+        const double s = 0.0375 * gasGravity * stepTvd / ((tm + field_units::kRankineOffset) * zm);
         const double es = std::exp(s);
         // (e^s - 1)/s tends to 1 for a horizontal step.
         const double lengthFactor = std::fabs(s) > 1e-12 ? (es - 1.0) / s : 1.0;
         const double p2Squared = es * p1 * p1 +
-                                 sign * 25.0 * gasGravity * q * q * (tm + 460.0) * zm * 4.0 * f * lengthFactor *
+                                 sign * 25.0 * gasGravity * q * q * (tm + field_units::kRankineOffset) * zm * 4.0 * f * lengthFactor *
                                      stepLength / std::pow(d, 5.0);
-        double next = p2Squared < 0.0 ? 14.7 : std::sqrt(p2Squared);
+        double next = p2Squared < 0.0 ? field_units::kStandardPressure : std::sqrt(p2Squared);
         const bool settled = p2Squared < 0.0 || std::fabs(next - p2) <= 1.0;
         p2 = next;
         if (settled) {
@@ -55,7 +53,7 @@ SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, dou
             return step;
         }
     }
-    return failed;
+    return failedSinglePhaseStep();
 }
 
 }  // namespace tavik

@@ -6,21 +6,12 @@
 // Newton-type update on that limit.
 #include "single_phase/single_phase.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
 namespace {
-
-constexpr double kMaxPressure = 25000.0;
-
-SinglePhaseStep failedStep()
-{
-    SinglePhaseStep step;
-    step.status = 1;
-    step.friction = step.elevation = step.acceleration = kFailedPressure;
-    step.endPressure = kFailedPressure;
-    return step;
-}
 
 enum class Attempt { Converged, NotConverged, Failed };
 
@@ -51,10 +42,10 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
     // Marching down the unknown is the upper limit of the integral, marching up the lower one.
     const double sense = direction < 0 ? -1.0 : 1.0;
     double guess = start + sense * 100.0;
-    if (guess < 14.7) guess = 14.7;
+    if (guess < field_units::kStandardPressure) guess = field_units::kStandardPressure;
     double previousChange = 10000.0;
     for (int iteration = 1; iteration <= 10; ++iteration) {
-        if (guess > kMaxPressure) return {Attempt::Failed, 0.0};
+        if (guess > kMaxStepPressure) return {Attempt::Failed, 0.0};
         static constexpr double kWeights[4] = {0.125, 0.375, 0.375, 0.125};
         double average = 0.0;
         double atGuess = 0.0;
@@ -70,7 +61,7 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
         if (!(atGuess != 0.0) || !std::isfinite(average)) return {Attempt::Failed, 0.0};
         double next = guess + sense * (rhs - integral) / atGuess;
         if (!std::isfinite(next)) return {Attempt::Failed, 0.0};
-        if (next < 14.7) next = 14.7;
+        if (next < field_units::kStandardPressure) next = field_units::kStandardPressure;
         const double change = std::fabs(next - guess) / guess;
         if (change > previousChange) return {Attempt::NotConverged, next};
         guess = next;
@@ -91,10 +82,10 @@ double CullenderSmithIntegrand(double rateMMscfd, double temperatureF, double pr
     if (rateMMscfd != 0.0) {
         double mu = GasViscosityLee(temperatureF, pressure, gasGravity, z);
         if (mu == 0.0) mu = 0.02;
-        const double reynolds = 20011.0 * gasGravity * std::fabs(rateMMscfd) / (mu * diameterIn);
+        const double reynolds = kGasReynoldsFactor * gasGravity * std::fabs(rateMMscfd) / (mu * diameterIn);
         frictionFactor = ColebrookFriction(reynolds, relativeRoughness);
     }
-    const double x = pressure / ((temperatureF + 460.0) * z);
+    const double x = pressure / ((temperatureF + field_units::kRankineOffset) * z);
     const double denominator = 0.001 * x * x * directionCosine + frictionTerm * frictionFactor;
     if (!(std::fabs(denominator) >= 1e-10)) return -1.0;
     return x / denominator;
@@ -104,8 +95,8 @@ SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, d
                                        double stepLength, double diameterFt, double relativeRoughness,
                                        double t1, double t2, double gasGravity, int32_t direction)
 {
-    double start = startPressure < 14.7 ? 14.7 : startPressure;
-    if (!(start <= kMaxPressure) || !(diameterFt > 0.0)) return failedStep();
+    double start = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
+    if (!(start <= kMaxStepPressure) || !(diameterFt > 0.0)) return failedSinglePhaseStep();
 
     SinglePhaseStep step;
     if (stepLength == 0.0 || (rateMscfd == 0.0 && stepTvd == 0.0)) {
@@ -118,7 +109,7 @@ SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, d
     for (int attempt = 0; attempt < 2; ++attempt, rate *= 0.9) {
         const AttemptResult result =
             solveStep(start, rate, stepTvd, stepLength, diameterFt, relativeRoughness, t1, t2, gasGravity, direction);
-        if (result.outcome == Attempt::Failed) return failedStep();
+        if (result.outcome == Attempt::Failed) return failedSinglePhaseStep();
         if (result.outcome == Attempt::Converged) {
             step.endPressure = result.endPressure;
             const double sense = direction < 0 ? -1.0 : 1.0;
@@ -126,7 +117,7 @@ SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, d
             return step;
         }
     }
-    return failedStep();
+    return failedSinglePhaseStep();
 }
 
 }  // namespace tavik

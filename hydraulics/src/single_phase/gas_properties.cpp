@@ -7,6 +7,8 @@
 //  - Viscosity: Lee, Gonzalez & Eakin (1966), JPT 18(8):997.
 #include "single_phase/single_phase.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -54,7 +56,7 @@ double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc)
     constexpr double A1 = 0.31506237, A2 = -1.04670990, A3 = -0.57832729, A4 = 0.53530771;
     constexpr double A5 = -0.61232032, A6 = -0.10488813, A7 = 0.68157001, A8 = 0.68446549;
     if (!(tpc > 0.0) || !(ppc > 0.0) || !(pressure > 0.0)) return 1.0;
-    const double tr = (temperatureF + 460.0) / tpc;
+    const double tr = (temperatureF + field_units::kRankineOffset) / tpc;
     const double pr = pressure / ppc;
     if (!(tr > 0.0)) return 1.0;
 

@@ -18,6 +18,20 @@ struct SinglePhaseStep {
 };
 
 inline constexpr double kFailedPressure = 99999.0;
+inline constexpr double kMaxStepPressure = 25000.0;  // psia: a gas step starting above it fails
+
+// Reynolds number of gas flow: 20011 gg q / (mu d), q MMscf/d, mu cp, d in.
+inline constexpr double kGasReynoldsFactor = 20011.0;
+
+// What a step answers when it cannot be solved.
+inline SinglePhaseStep failedSinglePhaseStep()
+{
+    SinglePhaseStep step;
+    step.status = 1;
+    step.friction = step.elevation = step.acceleration = kFailedPressure;
+    step.endPressure = kFailedPressure;
+    return step;
+}
 
 // Fanning friction factor of the Colebrook equation, solved by Newton's method.
 double ColebrookFriction(double reynolds, double relativeRoughness);

@@ -4,6 +4,8 @@
 // follows the temperature along the step.
 #include "single_phase/single_phase.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -13,7 +15,7 @@ SinglePhaseStep WaterOnlyTraverse(double startPressure, double rateBpd, double s
                                   double waterGravity, int32_t direction)
 {
     SinglePhaseStep step;
-    const double start = startPressure < 14.7 ? 14.7 : startPressure;
+    const double start = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
     const double sign = rateBpd > 0.0 ? 1.0 : -1.0;
     const double rate = std::fabs(rateBpd);
     const double d = 12.0 * diameterFt;
@@ -42,11 +44,11 @@ SinglePhaseStep WaterOnlyTraverse(double startPressure, double rateBpd, double s
             increase += piece;
             t += (t2 - t1) / 5.0;
             p += sense * piece;
-            if (p < 14.7) p = 14.7;
+            if (p < field_units::kStandardPressure) p = field_units::kStandardPressure;
         }
     }
     double end = start + increase;
-    if (end < 14.7) end = 14.7;
+    if (end < field_units::kStandardPressure) end = field_units::kStandardPressure;
     step.endPressure = end;
     step.elevation = head * stepTvd / stepLength;
     step.friction = (end - start - head * stepTvd) / stepLength;

@@ -7,6 +7,8 @@
 //    1 - 0.00187 S^0.5 + 0.000218 S^2.5 + (T^0.5 - 0.0135 T)(0.00276 S - 0.000344 S^1.5).
 #include "single_phase/single_phase.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -30,9 +32,9 @@ double WaterViscosity(double temperatureF, double pressure, double salinity)
     const double t = (temperatureF - 32.0) / 9.0 * 5.0;
     const double tk = t + 273.15;
     if (!(tk > 140.0)) return 0.0;
-    // The saturation pressure is brought to atmospheres by 14.7 and the pressure to bar by
+    // The saturation pressure is brought to atmospheres by 14.7 psia and the pressure to bar by
     // 14.50377377; the small slip between the two is kept.
-    const double ps = saturationPressureKpa(t) * 0.1450377377 / 14.7;
+    const double ps = saturationPressureKpa(t) * 0.1450377377 / field_units::kStandardPressure;
     const double p = pressure / 14.50377377;
     const double mu = 0.02414 * std::pow(10.0, 247.8 / (tk - 140.0)) * (1.0 + (p - ps) * 1.0467e-6 * (tk - 305.0));
     if (salinity == 0.0) return mu;

@@ -13,6 +13,7 @@ constexpr double kTolerance = 0.01;  // F
 constexpr int kMaxRounds = 100;
 constexpr double kOilWaterRate = 0.234;  // bbl/d to ft3/h (5.615 / 24)
 constexpr double kGasRate = 41.66;       // Mscf/d to ft3/h (1000 / 24)
+constexpr double kPi = 3.14159265;        // as the wall area takes it
 
 // Profile columns read by depth: the abscissa is column 10.
 constexpr int kDepthColumn = 10;
@@ -104,7 +105,7 @@ double heatBalanceTemperatures(const MPOStructure& out, int count, const Profile
                              waterHeat * c[TAVIK_COL_QW][u] * kOilWaterRate * c[TAVIK_COL_RHOL][u] +
                              gasHeat * c[TAVIK_COL_QG][u] * kGasRate * c[TAVIK_COL_RHOG][u];
         const double stepMd = std::fabs(c[TAVIK_COL_POSMD][u] - c[TAVIK_COL_POSMD][d]);
-        const double wallArea = 3.14159265 * stepMd * c[TAVIK_COL_TUBEID][u] / 12.0;
+        const double wallArea = kPi * stepMd * c[TAVIK_COL_TUBEID][u] / 12.0;
         s.wallConductance = c[TAVIK_COL_PROFILE_FIRST + 4][u] * wallArea;
         if (profile.heatTransferCoefficient != 0.0)
             s.pressureTerm = profile.heatTransferCoefficient * (c[TAVIK_COL_PRS][u] - c[TAVIK_COL_PRS][d]);

@@ -3,6 +3,8 @@
 // stay between them; the lift gas is never negative.
 #include "traverse/rate_split.h"
 
+#include "traverse/record_options.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,14 +29,14 @@ void refreshGasMass(PhaseSplit& split, double gasGravity)
 LiftMix MixInjectedGas(const LiftMixInputs& in, double gas, double liquid, double gorCopy, double liftValue,
                        PhaseSplit& split)
 {
-    if (in.primaryPhase == 1) return MixInjectedGasForGasWell(in, gas, liquid, gorCopy, liftValue, split);
+    if (in.primaryPhase == TAVIK_GAS_PRODUCER) return MixInjectedGasForGasWell(in, gas, liquid, gorCopy, liftValue, split);
 
     LiftMix mix;
     mix.gasGravity = in.spgg;
     mix.co2Fraction = in.gasCo2;
     mix.gas = gas;
     mix.liquid = liquid;
-    const bool ratios = in.liftAsRates != 1;
+    const bool ratios = in.liftAsRates != kLiftGasAsRates;
     if ((ratios && liftValue == 0.0 && split.liquidRate <= 0.0) ||
         (liftValue == 0.0 && split.liquidRate == 0.0 && split.glr <= 0.0))
         return mix;

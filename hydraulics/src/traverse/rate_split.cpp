@@ -3,7 +3,15 @@
 // = 8.84e-7.
 #include "traverse/rate_split.h"
 
+#include "traverse/record_options.h"
+
 namespace tavik {
+namespace {
+
+constexpr double kAllWaterWor = 999.0;     // the WOR of a water cut above 100 percent
+constexpr double kGasOnlyGlr = 99999.0;    // scf/bbl, the GLR of gas with no liquid
+
+}  // namespace
 
 PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
 {
@@ -15,10 +23,10 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
         fo = 1.0 - fw;
         out.wor = fw / (fo + 0.0001);
     } else {
-        out.wor = 999.0;
+        out.wor = kAllWaterWor;
     }
-    const bool liquidRateType = in.primaryPhase == 0 || in.primaryPhase == 2;
-    const bool lift = in.gasLift == 1;
+    const bool liquidRateType = hasLiquidRate(in.primaryPhase);
+    const bool lift = in.gasLift == kGasLiftOn;
 
     if (liquidRateType) {
         gas = gorCopy;
@@ -29,7 +37,7 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
     bool gasRateKept = false;
     if (gas > 0.0001 && in.liquid > 0.0001) {
         out.flowType = kGasAndLiquid;
-        if (in.primaryPhase == 0) {
+        if (in.primaryPhase == TAVIK_LIQUID_PRODUCER) {
             out.liquidRate = in.liquid;
             if (in.waterCut <= 100.0) {
                 out.gor = gas;
@@ -39,7 +47,7 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
                 out.gor = 0.0;
                 out.wor = 0.0;
             }
-        } else if (in.primaryPhase == 2) {
+        } else if (in.primaryPhase == TAVIK_LIQUID_INJECTOR) {
             out.liquidRate = in.liquid;
             out.gor = out.glr = gas;
         } else {
@@ -55,14 +63,14 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
                 out.wor = 0.0;
             }
             if (lift) {
-                if (in.liftAsRates == 1) out.gasRate += in.liftValue * 1000.0;
+                if (in.liftAsRates == kLiftGasAsRates) out.gasRate += in.liftValue * 1000.0;
                 else out.glr = in.liftValue;
             }
         }
     } else if (gas > 0.0) {
         out.flowType = kGasOnly;
         out.gasRate = gas * 1000.0;
-        out.glr = 99999.0;
+        out.glr = kGasOnlyGlr;
         out.QgMSCFPD = gas;
         out.gasMass = kGasMassFactor * out.gasRate * gm;
         out.totalMass = out.gasMass;

@@ -3,6 +3,8 @@
 // formation gas.
 #pragma once
 
+#include "traverse/record_options.h"
+
 #include <cstdint>
 
 namespace tavik {
@@ -39,9 +41,9 @@ struct SplitInputs {
     double co2Fraction = 0.0;
     double liquid = 0.0;       // record's `liquid`
     double waterCut = 0.0;     // percent
-    int32_t primaryPhase = 0;  // 0 liquid producer, 1 gas producer, 2 liquid injector, 3 gas injector
-    int32_t gasLift = 0;       // 1: gas lift on
-    int32_t liftAsRates = 0;   // 1: lift gas given as rates (Mscf/d), otherwise as ratios (scf/bbl)
+    int32_t primaryPhase = TAVIK_LIQUID_PRODUCER;  // a TAVIK_ PrimaryPhase code
+    int32_t gasLift = 0;       // kGasLiftOn: gas lift on
+    int32_t liftAsRates = 0;   // kLiftGasAsRates: lift gas given as rates (Mscf/d), otherwise as ratios (scf/bbl)
     double liftValue = 0.0;    // lift-gas value of the current injection point
 };
 
@@ -58,8 +60,8 @@ struct LiftMixInputs {
     double waterCut = 0.0;      // percent
     double oilGravity = 0.0;
     double waterGravity = 1.0;
-    int32_t primaryPhase = 0;
-    int32_t liftAsRates = 0;
+    int32_t primaryPhase = TAVIK_LIQUID_PRODUCER;
+    int32_t liftAsRates = 0;  // kLiftGasAsRates or 0
 };
 
 // The mixture of formation and lift gas in the flow.
