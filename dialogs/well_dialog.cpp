@@ -565,7 +565,7 @@ void WellDialog::browseVfpFile()
     if (!IsWellInUse(well))
         return;
     const std::optional<std::string> path = ChooseFile(
-        false, {"Select VIP FORMAT VFP File", std::string(FieldText(g_WellBlock->vfpFileName[well])),
+        false, {"Select VIP FORMAT VFP File", g_WellVfpFileNames[well],
                 {{"All Files (*.*)", "*.*"}}});
     if (!path)
         return;
@@ -578,7 +578,7 @@ void WellDialog::browseVfpFile()
     m_vfpFile->setText(ShownText(name));
     FreeWellVfpTable(well);
     m_vfpReloaded.insert(well);
-    g_WellBlock->vfpFileName[well][0] = '\0';  // read again from the box
+    g_WellVfpFileNames[well].clear();  // read again from the box
     readPanel(PanelRead::Lenient);
     fillPanel();
 }
@@ -586,8 +586,12 @@ void WellDialog::browseVfpFile()
 void WellDialog::deleteWell()
 {
     g_DeleteKind = DeleteKindWell;
+    const int deleted = g_CurrentWell, count = g_WellCount;
     if (!::DeleteWell(1))
         return;
+    // Cancel puts the blocks back but not the lift tables, which moved down with their wells.
+    for (int well = std::max(deleted, 0); well < count; ++well)
+        m_vfpReloaded.insert(well);
     RefreshDisplays(AppView::All);
     g_CurrentWell = std::clamp(g_CurrentWell, 0, std::max(g_WellCount - 1, 0));
     g_CurrentWellCurve = std::clamp(g_CurrentWellCurve, 0, std::max(CurveCount(g_CurrentWell) - 1, 0));

@@ -181,7 +181,8 @@ private:
     // The well's connections as the zone list last showed them: a change is recorded in the history.
     std::array<int, kMaxWellZones> m_listedZones{};
     int m_listedWell = -1;
-    // Wells whose lift table was read again in this dialog: Cancel reads back the file it had.
+    // Wells whose lift table was read again, or moved by a deletion, in this dialog: Cancel reads
+    // back the file each had.
     std::set<int> m_vfpReloaded;
 
     QComboBox* m_wellCombo = nullptr;

@@ -203,7 +203,7 @@ void WellDialog::fillPanel()
         g_WellBlock->completion[well].temperature = g_ReservoirBlock->temRes[first];
     fillZoneLists(well);
     showIprFields(well);
-    m_vfpFile->setText(ShownText(FieldText(b.vfpFileName[well])));
+    m_vfpFile->setText(ShownText(g_WellVfpFileNames[well]));
     m_filling = false;
     updatePlot();
 }
@@ -572,23 +572,10 @@ bool WellDialog::readVfpFile(int well, PanelRead mode)
     const std::string typed = ModelText(m_vfpFile->text().trimmed());
     if (typed.empty())
         return true;
-    char* stored = g_WellBlock->vfpFileName[well];
-    if (typed.size() >= static_cast<std::size_t>(kVfpFileNameLength)) {
-        if (mode == PanelRead::Quiet)
-            return true;
-        ShowMessageBox(FormatText("The VFP file name is too long to keep in the project: at most %d characters.\n"
-                                  "Move the file nearer to the project or give its name relative to the project "
-                                  "folder.",
-                                  kVfpFileNameLength - 1),
-                       "Korvane Warning", BoxOk | BoxIconError);
-        Focus(m_vfpFile);
-        return false;
-    }
-    const bool changed = typed != FieldText(stored, kVfpFileNameLength);
-    if (!changed && (g_WellVfpTables[well] || mode == PanelRead::Quiet))
+    std::string& stored = g_WellVfpFileNames[well];
+    if (typed == stored && (g_WellVfpTables[well] || mode == PanelRead::Quiet))
         return true;
-    std::memset(stored, 0, kVfpFileNameLength);
-    typed.copy(stored, typed.size());
+    stored = typed;
     if (mode == PanelRead::Quiet) {
         FreeWellVfpTable(well);
         m_vfpReloaded.insert(well);
@@ -608,8 +595,8 @@ void WellDialog::restoreVfpTables()
     for (int well : m_vfpReloaded) {
         FreeWellVfpTable(well);
         if (IsWellInUse(well) && g_WellBlock->deliverabilityModel[well] == WellUseIprVfpFile
-            && g_WellBlock->vfpFileName[well][0] != '\0')
-            ReadVfpFile(FieldText(g_WellBlock->vfpFileName[well], kVfpFileNameLength), well, ProjectFolder());
+            && !g_WellVfpFileNames[well].empty())
+            ReadVfpFile(g_WellVfpFileNames[well], well, ProjectFolder());
     }
     m_vfpReloaded.clear();
 }

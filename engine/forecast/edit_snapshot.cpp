@@ -6,7 +6,9 @@
 #include "model/store/model_state.h"
 #include "platform/ui_services.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -49,6 +51,9 @@ void EditSnapshot::Take()
     Save(m_wellRateTime, g_WellRateTime);
     Save(m_reservoirGas, g_ReservoirGasTable);
     Save(m_history, g_HistoryRecords);
+    if (!m_vfpFileNames)
+        m_vfpFileNames = std::make_unique<std::string[]>(kMaxWells);
+    std::copy(std::begin(g_WellVfpFileNames), std::end(g_WellVfpFileNames), m_vfpFileNames.get());
     m_historyCount = g_HistoryCount;
     m_historyReadCount = g_HistoryReadCount;
     m_dateRecordDue = g_DateRecordDue;
@@ -78,6 +83,8 @@ void EditSnapshot::Restore() const
     Put(g_WellRateTime, m_wellRateTime);
     Put(g_ReservoirGasTable, m_reservoirGas);
     Put(g_HistoryRecords, m_history);
+    if (m_vfpFileNames)
+        std::copy(m_vfpFileNames.get(), m_vfpFileNames.get() + kMaxWells, std::begin(g_WellVfpFileNames));
     g_HistoryCount = m_historyCount;
     g_HistoryReadCount = m_historyReadCount;
     g_DateRecordDue = m_dateRecordDue;
@@ -119,4 +126,5 @@ void EditSnapshot::Clear()
     m_wellRateTime.reset();
     m_reservoirGas.reset();
     m_history.reset();
+    m_vfpFileNames.reset();
 }

@@ -3,13 +3,15 @@
 // model back exactly as it was: the deep model snapshot that step back uses (blocks, equipment
 // records, counts) and, beside it, what a dialog can change that a step cannot: the curve blocks,
 // the history records written meanwhile, the equipment defaults, the selection, the jumper count,
-// the step-back depth a deletion forgets, and the project's saved flag. A deletion, a type change,
+// the step-back depth a deletion forgets, the wells' lift-table file names, and the project's
+// saved flag. A deletion, a type change,
 // a new node or curve, and whatever an equipment sub-dialog stored are all undone together.
 #include "engine/forecast/model_snapshot.h"
 #include "model/store/capacities.h"
 #include "model/store/node_type_data.h"
 
 #include <memory>
+#include <string>
 
 struct NodeCurveMain;
 struct NodeCurvePressures;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<WellRateTimeBlock> m_wellRateTime;
     std::unique_ptr<ReservoirGasTable> m_reservoirGas;
     std::unique_ptr<HistoryRecords> m_history;
+    std::unique_ptr<std::string[]> m_vfpFileNames;
     int m_historyCount = 0;
     int m_historyReadCount = 0;
     int m_dateRecordDue = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -26,6 +27,23 @@ void ClearIn(Entry (&array)[N], int index)
 {
     if (index >= 0 && index < static_cast<int>(N))
         std::memset(static_cast<void*>(&array[index]), 0, sizeof(Entry));
+}
+
+// The same for an array of strings, which move rather than copy their bytes.
+template <std::size_t N>
+void RemoveFrom(std::string (&array)[N], int index, int count)
+{
+    const int end = std::min(count, static_cast<int>(N));
+    if (index < 0 || index + 1 >= end)
+        return;
+    std::move(&array[index + 1], &array[end], &array[index]);
+}
+
+template <std::size_t N>
+void ClearIn(std::string (&array)[N], int index)
+{
+    if (index >= 0 && index < static_cast<int>(N))
+        array[index].clear();
 }
 
 template <class T>
@@ -66,7 +84,7 @@ using WellFields = PerEntryFields<
     &WellBlock::deliverabilityModel, &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::status,
     &WellBlock::developmentFlag, &WellBlock::recompletionFlag, &WellBlock::grphData,
     &WellBlock::reservoirListInitialised, &WellBlock::completion, &WellBlock::declineSwitch, &WellBlock::decline,
-    &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::vfpFileName, &WellBlock::x, &WellBlock::y,
+    &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x, &WellBlock::y,
     &WellBlock::composition>;
 static_assert(ListsEveryField<WellBlock, WellFields::bytes>);
 
@@ -140,6 +158,8 @@ void RemoveWellEntry(int well, int count)
     RemoveIfAllocated<WellRateTimeFields>(g_WellRateTime, well, count);
     RemoveFrom(g_WellVfpTables, well, count);
     ClearIn(g_WellVfpTables, count - 1);
+    RemoveFrom(g_WellVfpFileNames, well, count);
+    ClearIn(g_WellVfpFileNames, count - 1);
 }
 
 void RemoveReservoirEntry(int reservoir, int count)

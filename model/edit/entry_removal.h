@@ -6,8 +6,8 @@
 // what the removed entry owned first, then renumber the references held elsewhere, lower the count
 // and give the spare slot its defaults.
 
-// The well at `well` of `count` wells: the WellBlock, its curves, its rate-time table and its lift
-// table pointer.
+// The well at `well` of `count` wells: the WellBlock, its curves, its rate-time table, its lift
+// table pointer and the name of its lift-table file.
 void RemoveWellEntry(int well, int count);
 
 // The reservoir at `reservoir` of `count`: the ReservoirBlock and its gas table record.

@@ -226,6 +226,7 @@ bool NextLine(ReaderState& state)
         ReaderState::Source& source = state.sources.back();
         const std::size_t start = source.position;
         if (ReadBufferLine(source.text, source.position, state.line, sizeof state.line) >= 0) {
+            state.lineStart = start;
             state.lineFile = source.file;
             state.lineNumber = source.nextLineNumber;
             // A NUL byte is no text: the line ends there, and what follows it is a line of its
@@ -246,6 +247,17 @@ bool NextLine(ReaderState& state)
         state.sources.pop_back();
     }
     return false;
+}
+
+std::string_view WholeLine(const ReaderState& state)
+{
+    if (state.sources.empty())
+        return state.line;
+    const std::string& text = state.sources.back().text;
+    if (state.lineStart >= text.size())
+        return {};
+    const std::string_view rest = std::string_view(text).substr(state.lineStart);
+    return rest.substr(0, rest.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
 const char* AfterFirstWord(const char* line)

@@ -48,7 +48,8 @@ struct ReaderState {
     std::vector<std::string> fileNames{""};  // "" the project file, then each INCLUDE file read
     std::string projectFolder;            // for relative INCLUDE and lift-table names
 
-    char line[BufferLineChars] = {};      // the current line
+    char line[BufferLineChars] = {};      // the current line (its first 511 characters)
+    std::size_t lineStart = 0;            // where it begins in the innermost source's text
     char word[BufferLineChars] = {};      // its first word
     bool reuseLine = false;               // a table stopped on `line`: the loop handles it next
     int lineFile = 0;                     // where `line` stands: its file and line number
@@ -100,6 +101,10 @@ extern ReaderState* g_ActiveReader;
 // set (then it is cleared and the held line is kept). Ends included files as their text runs
 // out. False at the end of the main text.
 bool NextLine(ReaderState& state);
+
+// The current line as its text holds it, however long (state.line keeps at most 511 characters of
+// it), up to its line end or a NUL byte. Valid until the next NextLine or INCLUDE.
+std::string_view WholeLine(const ReaderState& state);
 
 // The text of `line` after its first word and the blanks that follow it.
 const char* AfterFirstWord(const char* line);

@@ -261,8 +261,10 @@ void ReadUseIprVfpFile(ReaderState& state)
     g_WellBlock->deliverabilityModel[well] = WellUseIprVfpFile;
     if (!NextLine(state))
         return;
-    CopyName(g_WellBlock->vfpFileName[well], kVfpFileNameLength, state.line);
-    if (ReadVfpFile(g_WellBlock->vfpFileName[well], well, state.projectFolder) == 0)
+    // The whole line, however long the path: a cut name would name another file, and the save
+    // would keep the cut.
+    g_WellVfpFileNames[well] = WholeLine(state);
+    if (ReadVfpFile(g_WellVfpFileNames[well], well, state.projectFolder) == 0)
         return;
     TubingDepthFromWellDepth(well);
 }
@@ -485,7 +487,8 @@ void WriteModel(std::string& out, int well)
     }
     case WellUseIprVfpFile:
         out += "USEIPR&VFPFILE\r\n";
-        AppendFormatted(out, "%s\r\n", g_WellBlock->vfpFileName[well]);
+        out += g_WellVfpFileNames[well];
+        out += "\r\n";
         WritePrmWells(out, well);
         break;
     default: break;

@@ -39,7 +39,6 @@ inline constexpr int kMaxAllocationRows = 30;
 inline constexpr int kMaxTitleLines = 10;
 inline constexpr int kTitleLineLength = 60;
 inline constexpr int kBackgroundPathLength = 256;
-inline constexpr int kVfpFileNameLength = 64;
 
 inline constexpr int kStepBackDepth = 8;
 

@@ -27,6 +27,7 @@ NodeCurveMain* g_NodeCurveMain[kLevelSlots] = {};
 NodeCurvePressures* g_NodeCurvePressures[kLevelSlots] = {};
 SourceShareBlock* g_SourceShares[kLevelSlots] = {};
 VfpTable* g_WellVfpTables[kMaxWells] = {};
+std::string g_WellVfpFileNames[kMaxWells];
 HistoryRecords* g_HistoryRecords = nullptr;
 ProjectKeywordTable* g_ProjectKeywords = nullptr;
 CapitalTable* g_CapitalTable = nullptr;
@@ -192,8 +193,10 @@ bool EnsureLevelAllocated(int level)
 
 void ReleaseDataStore()
 {
-    for (int well = 0; well < kMaxWells; ++well)
+    for (int well = 0; well < kMaxWells; ++well) {
         FreeWellVfpTable(well);
+        std::string().swap(g_WellVfpFileNames[well]);
+    }
     for (int level = 1; level < kLevelSlots; ++level)
         ReleaseLevel(level);
     Release(g_HistoryRecords);

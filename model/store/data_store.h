@@ -7,7 +7,9 @@
 //   value inside its block, except a node's equipment record (NodeBlock::record, allocated per
 //   node and tagged by NodeBlock::recordKind). A byte copy of a well or reservoir block is thus a
 //   complete copy; a node block copy must copy the records its tags name as well.
-// - g_WellVfpTables: the lift tables read from files; input only, outside the blocks.
+// - g_WellVfpTables and g_WellVfpFileNames: the lift tables read from files and the names of those
+//   files; input only, outside the blocks. A name is kept whole, however long its path: outside
+//   the WellBlock it costs the step-back copies nothing.
 // - Curve blocks, rate-time tables, source shares, tables and work blocks: one allocation each,
 //   owned by the store, never moved.
 #include "model/store/capacities.h"
@@ -35,6 +37,7 @@ extern NodeCurveMain* g_NodeCurveMain[kLevelSlots];
 extern NodeCurvePressures* g_NodeCurvePressures[kLevelSlots];
 extern SourceShareBlock* g_SourceShares[kLevelSlots];
 extern VfpTable* g_WellVfpTables[kMaxWells];                 // nullptr when the well has none
+extern std::string g_WellVfpFileNames[kMaxWells];            // USEIPR&VFPFILE file; empty when none
 extern HistoryRecords* g_HistoryRecords;
 extern ProjectKeywordTable* g_ProjectKeywords;
 extern CapitalTable* g_CapitalTable;

@@ -31,8 +31,10 @@ void ClearWellCurves(int well)
 // are cleared: what the next project does not fill costs no memory.
 void ClearProjectSlots()
 {
-    for (int well = 0; well < kMaxWells; ++well)
+    for (int well = 0; well < kMaxWells; ++well) {
         FreeWellVfpTable(well);
+        g_WellVfpFileNames[well].clear();
+    }
     ZeroCountedBlock(g_WellBlock, sizeof(WellBlock));
     ZeroCountedBlock(g_ReservoirBlock, sizeof(ReservoirBlock));
     ZeroCountedBlock(g_WellCurveHead, sizeof(WellCurveHead));
@@ -144,7 +146,7 @@ void DefaultWell(int well)
     w.deliverabilityModel[well] = WellUseTbgData;
     w.useDnstrmPrs[well] = 1;
     w.recompleteTo[well][0] = '\0';
-    w.vfpFileName[well][0] = '\0';
+    g_WellVfpFileNames[well].clear();
     FreeWellVfpTable(well);
     w.wellCapital[well] = 0.0f;
     g_WellRateTime->well[well] = WellRateTime{};

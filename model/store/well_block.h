@@ -1,8 +1,10 @@
 #pragma once
 // All wells as one structure of arrays: every field is an array over the 300 well slots. The
 // records of a well (completion, decline, its 11 IPR records, its composition) are held by value
-// in the block, so a byte copy of the block is a complete copy of the wells' state. Field names
-// follow the project-file keywords where a field has one.
+// in the block, so a byte copy of the block is a complete copy of the wells' state, but for the
+// lift-table file of the USEIPR&VFPFILE model and its table, held beside the block
+// (g_WellVfpFileNames, g_WellVfpTables). Field names follow the project-file keywords where a
+// field has one.
 #include "model/store/capacities.h"
 #include "model/store/records.h"
 
@@ -82,7 +84,6 @@ struct WellBlock {
     DeclineRecord decline[kMaxWells];
     float connectionValue[kMaxWells][kMaxWellZones];
     ReservoirIprRecord ipr[kMaxWells][kMaxWellZones];  // PRMWELL, one per connection
-    char vfpFileName[kMaxWells][kVfpFileNameLength];
     float x[kMaxWells];                             // WELLXYLOC, fraction of the drawing width
     float y[kMaxWells];
     CompositionRecord composition[kMaxWells];

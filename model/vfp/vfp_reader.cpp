@@ -161,10 +161,8 @@ int ReadVfpFile(std::string_view fileName, int well, std::string_view folder)
         status = ReadWholeFile(inFolder, text, kNoSizeLimit);
     }
     if (status != FileReadStatus::Ok) {
-        char message[400];
-        std::snprintf(message, sizeof message, "VFP Target filename %.300s does not exist, please check this file",
-                      std::string(fileName).c_str());
-        ShowMessageBox(message, "Korvane Warning", BoxOk);
+        ShowMessageBox("VFP Target filename " + std::string(fileName) + " does not exist, please check this file",
+                       "Korvane Warning", BoxOk);
         FreeWellVfpTable(well);
         return 0;
     }

@@ -148,7 +148,7 @@ TEST_F(DiagramPopupTest, PastedWellsAndReservoirsTakeTheCopiedSettings)
     EXPECT_EQ(std::memcmp(&w.completion[wells], &w.completion[well.index], sizeof(WellCompletion)), 0);
     EXPECT_EQ(std::memcmp(w.ipr[wells], w.ipr[well.index], sizeof(w.ipr[0])), 0);
     // The lift-table file is not taken along.
-    EXPECT_EQ(w.vfpFileName[wells][0], '\0');
+    EXPECT_EQ(g_WellVfpFileNames[wells], "");
     EXPECT_EQ(g_WellVfpTables[wells], nullptr);
 
     const DiagramItem reservoir = Reservoir("COAL");

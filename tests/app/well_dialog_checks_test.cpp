@@ -51,10 +51,6 @@ TEST_F(WellDialogTest, OkRefusesWhatFailsACheck)
          "Korvane Warning: Measured depth cannot be shorter than TVD\n", TubingMd},
         {"W-03", -1, [](QDialog& d) { Type(Find<QLineEdit>(&d, TubingId), "0"); },
          "Korvane Warning: Tubing ID cannot be less than or equal to zero\n", TubingId},
-        {"D-03", -1, [](QDialog& d) { Type(Find<QLineEdit>(&d, VfpFile), QString(80, 'v') + ".vfp"); },
-         "Korvane Warning: The VFP file name is too long to keep in the project: at most 63 characters.\nMove the "
-         "file nearer to the project or give its name relative to the project folder.\n",
-         VfpFile},
         // A model whose data the well never had cannot be left empty.
         {"N-04", WellUseAbData, [](QDialog&) {},
          "Korvane Warning: You need to enter valid A & B data or \nselect a different deliverability option before "

@@ -8,12 +8,14 @@
 #include "engine/wells/well_entry.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
+#include "model/files/project_writer.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/qt/file_dialogs.h"
 
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -253,7 +255,7 @@ TEST_F(WellDialogTest, VfpFileChosenAndCancelled)
     ui.fileChoices.push_back(folder.path() + "other lift.vfp");
     Click(Find<QPushButton>(dialog.get(), VfpBrowse));
     EXPECT_EQ(CurrentFileDialogRequest().title, "Select VIP FORMAT VFP File");
-    EXPECT_STREQ(g_WellBlock->vfpFileName[well], "other lift.vfp");
+    EXPECT_EQ(g_WellVfpFileNames[well], "other lift.vfp");
     EXPECT_EQ(Find<QLineEdit>(dialog.get(), VfpFile)->text(), "other lift.vfp");
     ASSERT_NE(g_WellVfpTables[well], nullptr);
     EXPECT_EQ(g_WellVfpTables[well]->datum, 12000.0);
@@ -266,9 +268,55 @@ TEST_F(WellDialogTest, VfpFileChosenAndCancelled)
     EXPECT_EQ(g_WellVfpTables[well], nullptr);
 
     dialog->reject();
-    EXPECT_STREQ(g_WellBlock->vfpFileName[well], "deep_well_lift.vfp");
+    EXPECT_EQ(g_WellVfpFileNames[well], "deep_well_lift.vfp");
     ASSERT_NE(g_WellVfpTables[well], nullptr);
     EXPECT_EQ(std::memcmp(g_WellVfpTables[well], loaded.get(), sizeof(VfpTable)), 0);
+}
+
+// A lift-table path of any length is kept whole: typed, read, shown again and saved as typed; Cancel
+// puts back the file the well had, and its table.
+TEST_F(WellDialogTest, LongVfpPathIsKeptWholeAndCancelPutsBackTheWellsOwn)
+{
+    // A file five folders below the project's, named relative to the project: 319 characters.
+    std::string path;
+    for (char c = 'a'; c <= 'e'; ++c)
+        path += std::string(50, c) + "/";
+    std::filesystem::create_directories(folder.path() + path);
+    path += std::string(60, 'f') + ".vfp";
+    std::filesystem::copy_file(ExampleProject("deep_well_lift.vfp"), folder.path() + "deep_well_lift.vfp");
+    std::filesystem::copy_file(ExampleProject("deep_well_lift.vfp"), folder.path() + path);
+    g_ProjectPath = folder.path() + "brackwater_field.pro";
+    const int well = SelectWell("D-03");
+    const ModelImage before = ModelImage::Take();
+
+    auto dialog = openAt("D-03");
+    Type(Find<QLineEdit>(dialog.get(), VfpFile), QString::fromStdString(path));
+    Click(Find<QPushButton>(dialog.get(), Apply));
+    Settle();
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(g_WellVfpFileNames[well], path);
+    dialog->reject();
+    EXPECT_EQ(g_WellVfpFileNames[well], "deep_well_lift.vfp");
+    EXPECT_EQ(before.firstDifference(ModelImage::Take()), "");
+
+    dialog = openAt("D-03");
+    Type(Find<QLineEdit>(dialog.get(), VfpFile), QString::fromStdString(path));
+    Click(Find<QPushButton>(dialog.get(), kOkId));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(g_WellVfpFileNames[well], path);
+    EXPECT_NE(g_WellVfpTables[well], nullptr);
+    dialog = openAt("D-03");
+    EXPECT_EQ(Find<QLineEdit>(dialog.get(), VfpFile)->text().toStdString(), path);
+    dialog->reject();
+
+    const std::string saved = ComposeProjectText();
+    EXPECT_NE(saved.find("USEIPR&VFPFILE\r\n" + path + "\r\n"), std::string::npos);
+    folder.write("brackwater_field.pro", saved);
+    ASSERT_EQ(open(folder.path() + "brackwater_field.pro"), 0);
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(g_WellVfpFileNames[SelectWell("D-03")], path);
+    EXPECT_NE(g_WellVfpTables[SelectWell("D-03")], nullptr);
 }
 
 }  // namespace

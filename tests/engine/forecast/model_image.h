@@ -1,7 +1,8 @@
 #pragma once
 // The whole model as bytes, section by section, for tests that undo edits: two images are equal
-// when the blocks, the equipment records' contents (not their addresses), the curves, the counts
-// and the history records are. A failing comparison names the first section that differs.
+// when the blocks, the equipment records' contents (not their addresses), the curves, the lift
+// tables and their files, the counts and the history records are. A failing comparison names the
+// first section that differs.
 #include "model/history/grid_commit.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
@@ -45,6 +46,15 @@ public:
         image.addBlock("well curve pressures", g_WellCurvePressures);
         image.addBlock("well curve rates", g_WellCurveRates);
         image.addBlock("rate-time", g_WellRateTime);
+        // Each well's lift-table file and the table read from it, by content: a table that moved
+        // off its well is a wrong lift table for both wells.
+        std::string lift;
+        for (int well = 0; well < kMaxWells; ++well) {
+            lift += g_WellVfpFileNames[well] + "\n";
+            if (const VfpTable* table = g_WellVfpTables[well])
+                lift.append(reinterpret_cast<const char*>(table), sizeof(VfpTable));
+        }
+        image.add("lift tables", lift);
         std::string history;
         for (int i = 0; i < g_HistoryCount && g_HistoryRecords; ++i)
             history += std::string(g_HistoryRecords->record[i]) + "\n";

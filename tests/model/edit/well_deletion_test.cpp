@@ -102,12 +102,15 @@ TEST_F(WellDeletion, DeletingTheLastOfTwoLeavesTheOtherWhole)
     EXPECT_FLOAT_EQ(g_WellBlock->cFactor[0], 0.25f);
 }
 
-TEST_F(WellDeletion, LiftTablesMoveWithTheirWellsAndTheDeletedOneIsFreed)
+TEST_F(WellDeletion, LiftTablesAndTheirFilesMoveWithTheirWellsAndTheDeletedOneIsFreed)
 {
     VfpTable* second = AllocWellVfpTable(2);
     VfpTable* fifth = AllocWellVfpTable(4);
     second->datum = 2.0;
     fifth->datum = 5.0;
+    const std::string fifthFile = "lift/" + std::string(300, 'f') + ".vfp";
+    g_WellVfpFileNames[2] = "second.vfp";
+    g_WellVfpFileNames[4] = fifthFile;
     // Well 3 is not sent gas by any split once SW's table is gone.
     const ObjectRef sw = Find("SW");
     g_NodeBlocks[sw.level]->splitRows[sw.index] = 0;
@@ -116,6 +119,9 @@ TEST_F(WellDeletion, LiftTablesMoveWithTheirWellsAndTheDeletedOneIsFreed)
     EXPECT_EQ(g_WellVfpTables[2], nullptr);  // well 4 had none
     EXPECT_EQ(g_WellVfpTables[3], fifth);
     EXPECT_EQ(g_WellVfpTables[4], nullptr);  // the spare slot owns nothing
+    EXPECT_EQ(g_WellVfpFileNames[2], "");
+    EXPECT_EQ(g_WellVfpFileNames[3], fifthFile);
+    EXPECT_EQ(g_WellVfpFileNames[4], "");
 }
 
 TEST_F(WellDeletion, SelectionStaysOnItsWellOrTheLastOne)

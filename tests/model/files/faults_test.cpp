@@ -4,8 +4,10 @@
 #include "model/files/project_keywords.h"
 #include "model/store/node_type_data.h"
 #include "tests/model/files/project_file_fixture.h"
+#include "tests/model/files/store_snapshot.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -300,13 +302,47 @@ TEST_F(ProjectFaultTest, LongNamesAreCut)
     EXPECT_EQ(std::strlen(g_ProjectHeader->title[0]), 59u);
     EXPECT_EQ(g_WellBlock->name[0], name31);
     EXPECT_EQ(g_WellBlock->recompleteTo[0], name31);
-    EXPECT_EQ(std::strlen(g_WellBlock->vfpFileName[1]), 63u);
+    EXPECT_EQ(g_WellVfpFileNames[1], std::string(100, 'v'));  // a path is not a name: never cut
     EXPECT_EQ(g_ReservoirBlock->name[0], name31);
     EXPECT_EQ(g_NodeBlocks[1]->name[0], name31);
     EXPECT_EQ(g_DevelopQueue.name[0][0], name31);
     EXPECT_EQ(g_WellBlock->flowToLevel[0], 1);  // the cut LINKTO name still finds the cut node name
     EXPECT_TRUE(boxTextContains("VFP Target filename vvvv"));
     EXPECT_TRUE(boxTextContains("is not a date"));
+}
+
+// A lift-table path is kept whole, however long, even past the 511 characters of the reader's
+// line buffer: the table is read from the file it names, and a save writes it back as it was read.
+TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
+{
+    for (const std::size_t length : {std::size_t{300}, std::size_t{700}}) {
+        SCOPED_TRACE(length);
+        // Folders of 50 characters, then a file name that makes up the length.
+        std::string path;
+        while (path.size() + 51 + 60 < length)
+            path += std::string(50, static_cast<char>('a' + path.size() / 51)) + "/";
+        std::filesystem::create_directories(folder.path() + path);
+        path += std::string(length - path.size() - 4, 'f') + ".vfp";
+        ASSERT_EQ(path.size(), length);
+        std::filesystem::copy_file(ExamplePath("deep_well_lift.vfp"), folder.path() + path);
+        const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nUSEIPR&VFPFILE\n" + path +
+                                 "\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n";
+
+        ASSERT_EQ(readText(CrLf(text)), 0);
+        EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+        EXPECT_EQ(g_WellVfpFileNames[0], path);
+        EXPECT_NE(g_WellVfpTables[0], nullptr);
+        const StoreSnapshot read = StoreSnapshot::Take();
+        const std::string saved = ComposeProjectText();
+        EXPECT_NE(saved.find("USEIPR&VFPFILE\r\n" + path + "\r\n"), std::string::npos);
+
+        folder.write("saved.pro", saved);
+        ASSERT_EQ(readPath(folder.path() + "saved.pro"), 0);
+        EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+        EXPECT_EQ(SnapshotDifferences(read, StoreSnapshot::Take()), "");
+        EXPECT_NE(g_WellVfpTables[0], nullptr);
+        EXPECT_EQ(ComposeProjectText(), saved);
+    }
 }
 
 TEST_F(ProjectFaultTest, ReservoirTables)

@@ -4,7 +4,7 @@
 //
 // Left out of the comparison, because a save does not carry them and a read does not set them:
 // - pointers (NodeBlock::record; the records are compared by content, g_WellVfpTables by
-//   presence);
+//   presence; the names of the lift-table files beside them are compared);
 // - the engine's results and work space, filled by a solve or a step and cleared by New: the rates,
 //   cumulatives, pressures and work arrays listed as `Skip` below, the jumper control state (jumper
 //   words 6..19) and the line loop's solver values;
@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,7 +59,7 @@ inline const std::vector<FieldSpan>& WellBlockFields()
         KEEP(T, useDnstrmPrs), KEEP(T, deliverabilityModel), KEEP(T, firstReservoir), KEEP(T, priorityWell),
         SKIP(T, status), SKIP(T, developmentFlag), KEEP(T, recompletionFlag), KEEP(T, grphData),
         SKIP(T, reservoirListInitialised), KEEP(T, completion), KEEP(T, declineSwitch), KEEP(T, decline),
-        SKIP(T, connectionValue), KEEP(T, ipr), KEEP(T, vfpFileName), KEEP(T, x), KEEP(T, y), KEEP(T, composition),
+        SKIP(T, connectionValue), KEEP(T, ipr), KEEP(T, x), KEEP(T, y), KEEP(T, composition),
     };
     return fields;
 }
@@ -199,6 +200,7 @@ struct StoreSnapshot {
     std::vector<std::unique_ptr<NodeCurvePressures>> nodeCurvePressures;
     std::vector<std::vector<NodeTypeData>> records;  // [level][node]: zeros where no record
     std::vector<bool> vfpTables;
+    std::vector<std::string> vfpFileNames;
     std::unique_ptr<ProjectHeader> header;
     std::unique_ptr<AllocationTable> allocation;
     DevelopQueue developQueue{};
@@ -246,6 +248,7 @@ struct StoreSnapshot {
         }
         for (const VfpTable* table : g_WellVfpTables)
             s.vfpTables.push_back(table != nullptr);
+        s.vfpFileNames.assign(std::begin(g_WellVfpFileNames), std::end(g_WellVfpFileNames));
         s.header = CopyOf(g_ProjectHeader);
         s.allocation = CopyOf(g_AllocationTable);
         s.developQueue = g_DevelopQueue;
@@ -336,9 +339,13 @@ inline std::string SnapshotDifferences(const StoreSnapshot& a, const StoreSnapsh
                 }
         }
     }
-    for (int well = 0; well < kMaxWells; ++well)
+    for (int well = 0; well < kMaxWells; ++well) {
         if (a.vfpTables[well] != b.vfpTables[well])
             out += "lift table of well " + std::to_string(well) + " held by one read only\n";
+        if (a.vfpFileNames[well] != b.vfpFileNames[well])
+            out += "lift-table file of well " + std::to_string(well) + ": " + a.vfpFileNames[well] + " / "
+                   + b.vfpFileNames[well] + "\n";
+    }
     out += FieldDifferences("ProjectHeader", a.header.get(), b.header.get(), ProjectHeaderFields());
     whole("AllocationTable", a.allocation.get(), b.allocation.get(), sizeof(AllocationTable));
     out += FieldDifferences("DevelopQueue", &a.developQueue, &b.developQueue, DevelopQueueFields());

@@ -86,7 +86,7 @@ TEST_F(VfpReaderTest, ProjectWellReadsItsTableBesideTheProject)
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_NE(g_WellVfpTables[0], nullptr);
     EXPECT_FLOAT_EQ(g_WellBlock->completion[0].tbgMd, 8000.0f);
-    EXPECT_STREQ(g_WellBlock->vfpFileName[0], "lift.vfp");
+    EXPECT_EQ(g_WellVfpFileNames[0], "lift.vfp");
 }
 
 } // namespace
