@@ -101,15 +101,6 @@ bool SelectExistingNode()
     return false;
 }
 
-QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
-{
-    auto* combo = Named(new QComboBox(parent), id);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 } // namespace
 
 NodeDialog::NodeDialog(QWidget* parent)

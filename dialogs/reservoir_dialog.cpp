@@ -113,9 +113,7 @@ void ReservoirDialog::build()
 {
     auto* fields = new QGridLayout;
     int row = 0;
-    m_nameCombo = Named(new QComboBox(this), NameCombo);
-    m_nameCombo->setEditable(true);
-    m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_nameCombo = MakeCombo(this, NameCombo, true);
     m_nameCombo->setMinimumContentsLength(16);
     m_previous = MakeButton(this, "<", PreviousReservoir);
     m_next = MakeButton(this, ">", NextReservoir);

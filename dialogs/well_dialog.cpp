@@ -48,15 +48,6 @@ constexpr const char* kModelNames[] = {
     "BH A and B (m(p) units)",     "Well Tests Q & FBHP",        "IPR and VFP Table",
 };
 
-QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
-{
-    auto* combo = Named(new QComboBox(parent), id);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWidget* control)
 {
     grid->addWidget(MakeLabel(parent, label), row, 0);
