@@ -59,10 +59,8 @@ QGroupBox* RangeGroup(QWidget* parent, const char* title, NumberBox* boxes[3])
 
 }  // namespace
 
-CompressorDialog::CompressorDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+CompressorDialog::CompressorDialog(QWidget* parent) : NodeEquipmentDialog(parent, "COMPDATA", kCaption)
 {
-    setObjectName("COMPDATA");
-    setWindowTitle(kCaption);
     // The dialog edits a compressor record: a node without one gets one with the defaults.
     if (IsNodeSlot(m_level, m_node) && g_NodeBlocks[m_level]->recordKind[m_node] != NodeCompressor)
         EnsureNodeRecord(m_level, m_node, NodeCompressor);

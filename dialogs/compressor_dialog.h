@@ -2,7 +2,7 @@
 // "Compressor Description" (template COMPDATA): the compressor record of the node in
 // g_EditLevel/g_EditNode. OK stores the machine, rebuilds the node's performance curves from it and
 // makes it the default of the next new compressor.
-#include <QDialog>
+#include "dialogs/node_equipment_dialog.h"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ enum : int {
 };
 }  // namespace CompressorDialogId
 
-class CompressorDialog : public QDialog {
+class CompressorDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit CompressorDialog(QWidget* parent = nullptr);
@@ -46,8 +46,6 @@ private:
     void build();
     void showRecord();
 
-    int m_level = 0;
-    int m_node = 0;
     QRadioButton* m_adiabatic = nullptr;
     QRadioButton* m_polytropic = nullptr;
     NumberBox* m_numberInParallel = nullptr;

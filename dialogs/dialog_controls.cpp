@@ -4,6 +4,7 @@
 #include "model/util/number_format.h"
 #include "model/util/text_utils.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -30,6 +31,15 @@ QPushButton* MakeButton(QWidget* parent, std::string_view text, int id)
     auto* button = Named(new QPushButton(ShownText(text), parent), id);
     button->setAutoDefault(false);
     return button;
+}
+
+QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
+{
+    auto* combo = Named(new QComboBox(parent), id);
+    combo->setEditable(editable);
+    if (editable)
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
 }
 
 NumberBox::NumberBox(QWidget* parent, int id, int widthChars) : QLineEdit(parent)

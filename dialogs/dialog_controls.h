@@ -33,6 +33,8 @@ Widget* Named(Widget* widget, int id)
 
 QLabel* MakeLabel(QWidget* parent, std::string_view text, int id = 0);
 QPushButton* MakeButton(QWidget* parent, std::string_view text, int id);
+// A combo box; an editable one keeps what is typed out of its list.
+QComboBox* MakeCombo(QWidget* parent, int id, bool editable);
 
 // A number box. It shows a value through FormatNumber (width and decimals as width.decimals, leading blanks
 // dropped) and reads back what is typed: its first 20 characters as a number, an empty or bad box

@@ -9,11 +9,15 @@
 
 #include <QApplication>
 
-int OpenNodeDialog(QWidget* parent)
+namespace {
+
+// Runs the data dialog modally on `parent`; however it ends, the network is then solved again.
+template <typename Dialog>
+int RunDataDialog(QWidget* parent)
 {
     int result = QDialog::Rejected;
     {
-        NodeDialog dialog(parent);
+        Dialog dialog(parent);
         result = dialog.exec();
     }
     ResolveAndRefresh();
@@ -21,31 +25,38 @@ int OpenNodeDialog(QWidget* parent)
     return result;
 }
 
-int OpenNodeDialogAtCursor(QWidget* parent)
+// Runs `open` on the item at the cell cursor of the list window `list`, which holds the focus
+// meanwhile; nothing when the cursor stands on no item. The focus goes back afterwards.
+int OpenAtCursor(QWidget* list, int (*open)(QWidget*), QWidget* parent)
 {
-    auto* listing = qobject_cast<GridListWindow*>(App().nodeListing);
-    if (!listing)
+    auto* grid = qobject_cast<GridListWindow*>(list);
+    if (!grid)
         return QDialog::Rejected;
     QWidget* focus = QApplication::focusWidget();
-    listing->setFocus();
+    grid->setFocus();
     int result = QDialog::Rejected;
-    if (listing->selectCursorItem())
-        result = OpenNodeDialog(parent);
+    if (grid->selectCursorItem())
+        result = open(parent);
     if (focus)
         focus->setFocus();
     return result;
 }
 
+}  // namespace
+
+int OpenNodeDialog(QWidget* parent)
+{
+    return RunDataDialog<NodeDialog>(parent);
+}
+
+int OpenNodeDialogAtCursor(QWidget* parent)
+{
+    return OpenAtCursor(App().nodeListing, OpenNodeDialog, parent);
+}
+
 int OpenReservoirDialog(QWidget* parent)
 {
-    int result = QDialog::Rejected;
-    {
-        ReservoirDialog dialog(parent);
-        result = dialog.exec();
-    }
-    ResolveAndRefresh();
-    g_ProjectLoaded = 1;
-    return result;
+    return RunDataDialog<ReservoirDialog>(parent);
 }
 
 int OpenReservoirDialogFromList(QWidget* parent)
@@ -61,27 +72,10 @@ int OpenReservoirDialogFromList(QWidget* parent)
 
 int OpenWellDialog(QWidget* parent)
 {
-    int result = QDialog::Rejected;
-    {
-        WellDialog dialog(parent);
-        result = dialog.exec();
-    }
-    ResolveAndRefresh();
-    g_ProjectLoaded = 1;
-    return result;
+    return RunDataDialog<WellDialog>(parent);
 }
 
 int OpenWellDialogAtCursor(QWidget* parent)
 {
-    auto* wells = qobject_cast<GridListWindow*>(App().wells);
-    if (!wells)
-        return QDialog::Rejected;
-    QWidget* focus = QApplication::focusWidget();
-    wells->setFocus();
-    int result = QDialog::Rejected;
-    if (wells->selectCursorItem())
-        result = OpenWellDialog(parent);
-    if (focus)
-        focus->setFocus();
-    return result;
+    return OpenAtCursor(App().wells, OpenWellDialog, parent);
 }

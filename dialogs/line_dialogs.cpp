@@ -87,10 +87,8 @@ QHBoxLayout* ButtonRow(QDialog* dialog, const char* helpTopic, QPushButton* extr
 
 // ---- pipeline -----------------------------------------------------------------------------------
 
-PipelineDialog::PipelineDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+PipelineDialog::PipelineDialog(QWidget* parent) : NodeEquipmentDialog(parent, "PipelineData", "Pipeline Description")
 {
-    setObjectName("PipelineData");
-    setWindowTitle("Pipeline Description");
     bool made = false;
     const NodeTypeData* record = LineRecord(m_level, m_node, NodePipeline, made);
     m_form = new LineForm(this, kPipelineFormats, false, true);
@@ -132,10 +130,8 @@ void PipelineDialog::accept()
 
 // ---- jumper -------------------------------------------------------------------------------------
 
-JumperDialog::JumperDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+JumperDialog::JumperDialog(QWidget* parent) : NodeEquipmentDialog(parent, "Jumperdlg", "Jumper Description")
 {
-    setObjectName("Jumperdlg");
-    setWindowTitle("Jumper Description");
     bool made = false;
     const NodeTypeData* record = LineRecord(m_level, m_node, NodeJumper, made);
     m_form = new LineForm(this, kJumperFormats, true, true);

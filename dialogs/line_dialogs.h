@@ -3,7 +3,7 @@
 // the line record of the node in g_EditLevel/g_EditNode. OK checks what is typed, stores the line,
 // rebuilds the node's performance curves and makes the line the default of the next new one; a
 // refused OK leaves the record as it was and the dialog open.
-#include <QDialog>
+#include "dialogs/node_equipment_dialog.h"
 
 class LineForm;
 class QComboBox;
@@ -18,7 +18,7 @@ enum : int {
 };
 }  // namespace LineDialogId
 
-class PipelineDialog : public QDialog {
+class PipelineDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit PipelineDialog(QWidget* parent = nullptr);
@@ -31,12 +31,10 @@ private:
     // utility tunes them, and its OK shows the tuned values here.
     void tune();
 
-    int m_level = 0;
-    int m_node = 0;
     LineForm* m_form = nullptr;
 };
 
-class JumperDialog : public QDialog {
+class JumperDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit JumperDialog(QWidget* parent = nullptr);
@@ -45,8 +43,6 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     LineForm* m_form = nullptr;
     QComboBox* m_secondary = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "app/views/node_picker_widgets.h"
 #include "app/views/refresh_displays.h"
-#include "app/views/solve_guard.h"
 #include "dialogs/curve_plot.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/equipment_dialogs.h"
@@ -22,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -103,36 +101,16 @@ bool SelectExistingNode()
     return false;
 }
 
-QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
-{
-    auto* combo = Named(new QComboBox(parent), id);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 } // namespace
 
-NodeDialog::NodeDialog(QWidget* parent) : QDialog(parent)
+NodeDialog::NodeDialog(QWidget* parent)
+    : DataDialog(parent, "NodeData", kCaption, {&g_CurrentLevel, &g_CurrentNode, &g_CurrentNodeCurve})
 {
-    setObjectName("NodeData");
-    setWindowTitle(kCaption);
     build();
-    m_snapshot.Take();
     if (g_CurrentNode < 0)
         g_CurrentNode = 0;
     g_CurrentNodeCurve = 0;
     fillPanel();
-}
-
-NodeDialog::~NodeDialog()
-{
-    // The controls outlive this part of the dialog: a box losing its focus as it goes must not
-    // reach the panel's handlers.
-    m_closed = true;
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
 }
 
 void NodeDialog::build()
@@ -260,8 +238,10 @@ void NodeDialog::build()
     whole->addLayout(buttons);
 
     connect(m_nodeCombo, &QComboBox::activated, this, &NodeDialog::nodeChosen);
-    connect(m_nodeCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_nameTyped = true; });
-    connect(m_nodeCombo->lineEdit(), &QLineEdit::editingFinished, this, &NodeDialog::nameEdited);
+    watchTyping(m_nodeCombo, m_nameTyped, [this] {
+        readPanel();
+        fillPanel();
+    });
     connect(m_previousNode, &QPushButton::clicked, this, [this] { stepNode(-1); });
     connect(m_nextNode, &QPushButton::clicked, this, [this] { stepNode(1); });
     connect(newNodeButton, &QPushButton::clicked, this, &NodeDialog::newNode);
@@ -271,8 +251,10 @@ void NodeDialog::build()
     connect(m_nextNodeInlet, &QCheckBox::clicked, this, &NodeDialog::nextNodeInletClicked);
     connect(m_equipment, &QPushButton::clicked, this, &NodeDialog::equipmentClicked);
     connect(m_curveCombo, &QComboBox::activated, this, &NodeDialog::curveChosen);
-    connect(m_curveCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_keyTyped = true; });
-    connect(m_curveCombo->lineEdit(), &QLineEdit::editingFinished, this, &NodeDialog::curveKeyEdited);
+    watchTyping(m_curveCombo, m_keyTyped, [this] {
+        readPanel();
+        fillPanel();
+    });
     connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
     connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
     connect(m_newCurve, &QPushButton::clicked, this, &NodeDialog::newCurve);
@@ -440,52 +422,20 @@ void NodeDialog::updatePlot()
     m_plot->setCurves(std::move(curves), g_CurrentNodeCurve);
 }
 
-// ---- Apply, OK and Cancel ---------------------------------------------------------------------------
+// ---- Apply and OK ---------------------------------------------------------------------------------
 
-void NodeDialog::postApply()
+void NodeDialog::readForApply()
 {
-    if (m_applyPosted)
-        return;
-    m_applyPosted = true;
-    QMetaObject::invokeMethod(this, &NodeDialog::apply, Qt::QueuedConnection);
-}
-
-void NodeDialog::apply()
-{
-    m_applyPosted = false;
-    if (m_closed)
-        return;
     readPanel();
     fillPanel();
-    // A solve never moves the user's selection; the panel keeps showing the node it showed.
-    const int level = g_CurrentLevel, node = g_CurrentNode, curve = g_CurrentNodeCurve;
-    ResolveAndRefresh();
-    g_CurrentLevel = level;
-    g_CurrentNode = node;
-    g_CurrentNodeCurve = curve;
 }
 
-void NodeDialog::accept()
+bool NodeDialog::storeForOk()
 {
-    if (m_closed)
-        return;
     readPanel();
     if (IsNodeInUse(g_CurrentLevel, g_CurrentNode))
         FinishNodeEdit(g_CurrentLevel, g_CurrentNode);
-    g_ProjectSaved = 0;
-    m_closed = true;
-    m_snapshot.Clear();
-    QDialog::accept();
-}
-
-void NodeDialog::reject()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    m_snapshot.Restore();
-    m_snapshot.Clear();
-    QDialog::reject();
+    return true;
 }
 
 // ---- commands -----------------------------------------------------------------------------------
@@ -637,22 +587,6 @@ void NodeDialog::deleteCurve()
     ClampNodeSelection();
     fillPanel();
     postApply();
-}
-
-void NodeDialog::nameEdited()
-{
-    if (m_filling || m_closed || !m_nameTyped)
-        return;
-    readPanel();
-    fillPanel();
-}
-
-void NodeDialog::curveKeyEdited()
-{
-    if (m_filling || m_closed || !m_keyTyped)
-        return;
-    readPanel();
-    fillPanel();
 }
 
 void NodeDialog::helpClicked()

@@ -4,9 +4,7 @@
 // node (g_CurrentLevel, g_CurrentNode) in place, walks to any other node without closing, adds and
 // deletes nodes and curves, opens the equipment dialog of the node's type, and lets the user drag
 // curve points in the plot. Cancel puts the whole model back as it was when the dialog opened.
-#include "engine/forecast/edit_snapshot.h"
-
-#include <QDialog>
+#include "dialogs/data_dialog.h"
 
 #include <vector>
 
@@ -52,25 +50,20 @@ enum : int {
 };
 }  // namespace NodeDialogId
 
-class NodeDialog : public QDialog {
+class NodeDialog : public DataDialog {
     Q_OBJECT
 public:
     explicit NodeDialog(QWidget* parent = nullptr);
-    ~NodeDialog() override;
 
     CurvePlot* plot() const { return m_plot; }
 
-public slots:
-    void accept() override;
-    void reject() override;
-    // Reads the panel, shows it again, re-solves the network and repaints every view.
-    void apply();
-
 private:
+    void readForApply() override;
+    bool storeForOk() override;
+
     void build();
     void fillPanel();
     void readPanel();
-    void postApply();
     void showCurveRows(int level, int node);
     void updatePlot();
 
@@ -87,17 +80,11 @@ private:
     void newCurve();
     void deleteNode();
     void deleteCurve();
-    void nameEdited();
-    void curveKeyEdited();
     void helpClicked();
     void plotPressed(QPoint at);
     void pointDropped(int curve, int point, QPointF value);
     void plotHovered(bool inside, QPointF value);
 
-    EditSnapshot m_snapshot;
-    bool m_filling = false;
-    bool m_closed = false;
-    bool m_applyPosted = false;
     // What the user typed into the node combo's name since the last fill.
     bool m_nameTyped = false;
     // The fixed fuel as the last fill showed it: a change goes through the history.

@@ -89,10 +89,8 @@ QLabel* BoldLabel(QWidget* parent, const std::string& text, int id)
 
 // ---- SPLIT DATA ---------------------------------------------------------------------------------
 
-SplitDialog::SplitDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+SplitDialog::SplitDialog(QWidget* parent) : NodeEquipmentDialog(parent, "SPLITDATA", "SPLIT DATA")
 {
-    setObjectName("SPLITDATA");
-    setWindowTitle("SPLIT DATA");
     const bool valid = IsNodeSlot(m_level, m_node);
     const NodeBlock* b = valid ? g_NodeBlocks[m_level] : nullptr;
     auto* whole = new QVBoxLayout(this);
@@ -141,10 +139,9 @@ void SplitDialog::accept()
 
 // ---- Looped Line Inlet Description --------------------------------------------------------------
 
-LineLoopDialog::LineLoopDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+LineLoopDialog::LineLoopDialog(QWidget* parent)
+    : NodeEquipmentDialog(parent, "LineLoopData", "Looped Line Inlet Description")
 {
-    setObjectName("LineLoopData");
-    setWindowTitle("Looped Line Inlet Description");
     auto* whole = new QVBoxLayout(this);
     auto* name = new QHBoxLayout;
     name->addWidget(MakeLabel(this, "Loop Inlet Name"));
@@ -189,10 +186,8 @@ void LineLoopDialog::accept()
 
 // ---- Dew Point Control --------------------------------------------------------------------------
 
-DewPointDialog::DewPointDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+DewPointDialog::DewPointDialog(QWidget* parent) : NodeEquipmentDialog(parent, "DEWPOINT", "Dew Point Control")
 {
-    setObjectName("DEWPOINT");
-    setWindowTitle("Dew Point Control");
     if (IsNodeSlot(m_level, m_node) && g_NodeBlocks[m_level]->recordKind[m_node] == 0
         && g_NodeBlocks[m_level]->nodeType[m_node] == NodeDpControl)
         EnsureNodeRecord(m_level, m_node, NodeDpControl);
@@ -275,10 +270,8 @@ void DewPointDialog::accept()
 
 // ---- NGL PLANT DATA -----------------------------------------------------------------------------
 
-NglPlantDialog::NglPlantDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+NglPlantDialog::NglPlantDialog(QWidget* parent) : NodeEquipmentDialog(parent, "NGLPLANT", "NGL PLANT DATA")
 {
-    setObjectName("NGLPLANT");
-    setWindowTitle("NGL PLANT DATA");
     const NodeTypeData* record = RecordOfKind(m_level, m_node, NodeNglPlant);
     const NglPlantData p = record ? record->nglPlant : NglPlantData{};
 
@@ -369,10 +362,9 @@ void NglPlantDialog::accept()
 
 // ---- Refrigeration Details ----------------------------------------------------------------------
 
-RefrigerationDialog::RefrigerationDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+RefrigerationDialog::RefrigerationDialog(QWidget* parent)
+    : NodeEquipmentDialog(parent, "REFRIGPLANTDLG", "Refrigeration Details")
 {
-    setObjectName("REFRIGPLANTDLG");
-    setWindowTitle("Refrigeration Details");
     // A record of another kind makes way for a fresh liquids-removal record.
     EnsureNodeRecord(m_level, m_node, NodeRefrPlant);
     const NodeTypeData* record = RecordOfKind(m_level, m_node, NodeRefrPlant);
@@ -407,10 +399,8 @@ void RefrigerationDialog::accept()
 
 // ---- CO2 Removal --------------------------------------------------------------------------------
 
-Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : QDialog(parent), m_level(g_EditLevel), m_node(g_EditNode)
+Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent, "CO2REMOVEDIALOG", "CO2 Removal")
 {
-    setObjectName("CO2REMOVEDIALOG");
-    setWindowTitle("CO2 Removal");
     // A node without its record shows an empty one; OK makes it.
     const NodeTypeData* record = RecordOfKind(m_level, m_node, NodeCo2Removal);
     const Co2RemovalData c = record ? record->co2Removal : Co2RemovalData{};

@@ -4,7 +4,7 @@
 // Description" (LineLoopData, 12), "Dew Point Control" (DEWPOINT, 7), "NGL PLANT DATA" (NGLPLANT,
 // 5), "Refrigeration Details" (REFRIGPLANTDLG, 13) and "CO2 Removal" (CO2REMOVEDIALOG, 9). Each
 // stores on OK; none builds curves.
-#include <QDialog>
+#include "dialogs/node_equipment_dialog.h"
 
 #include <vector>
 
@@ -49,7 +49,7 @@ enum : int {
 };
 }  // namespace PlantDialogId
 
-class SplitDialog : public QDialog {
+class SplitDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit SplitDialog(QWidget* parent = nullptr);
@@ -57,14 +57,12 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     QComboBox* m_splitTo = nullptr;
     std::vector<NumberBox*> m_years;
     std::vector<NumberBox*> m_volumes;
 };
 
-class LineLoopDialog : public QDialog {
+class LineLoopDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit LineLoopDialog(QWidget* parent = nullptr);
@@ -72,12 +70,10 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     std::vector<QComboBox*> m_lines;
 };
 
-class DewPointDialog : public QDialog {
+class DewPointDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit DewPointDialog(QWidget* parent = nullptr);
@@ -85,8 +81,6 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     QComboBox* m_sendTo = nullptr;
     NumberBox* m_richPercent = nullptr;
     NumberBox* m_richBtu = nullptr;
@@ -98,7 +92,7 @@ private:
     NumberBox* m_c4 = nullptr;
 };
 
-class NglPlantDialog : public QDialog {
+class NglPlantDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit NglPlantDialog(QWidget* parent = nullptr);
@@ -106,8 +100,6 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     NumberBox* m_tiedLevel = nullptr;
     NumberBox* m_tiedNode = nullptr;
     NumberBox* m_residueBtu = nullptr;
@@ -120,7 +112,7 @@ private:
     NumberBox* m_otherFuel = nullptr;
 };
 
-class RefrigerationDialog : public QDialog {
+class RefrigerationDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit RefrigerationDialog(QWidget* parent = nullptr);
@@ -128,14 +120,12 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     QComboBox* m_sendTo = nullptr;
     NumberBox* m_passThroughBtu = nullptr;
     NumberBox* m_incrementalYield = nullptr;
 };
 
-class Co2RemovalDialog : public QDialog {
+class Co2RemovalDialog : public NodeEquipmentDialog {
     Q_OBJECT
 public:
     explicit Co2RemovalDialog(QWidget* parent = nullptr);
@@ -143,8 +133,6 @@ public slots:
     void accept() override;
 
 private:
-    int m_level = 0;
-    int m_node = 0;
     QComboBox* m_sendTo = nullptr;
     NumberBox* m_maximumCo2 = nullptr;
 };

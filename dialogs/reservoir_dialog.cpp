@@ -1,7 +1,6 @@
 #include "dialogs/reservoir_dialog.h"
 
 #include "app/views/refresh_displays.h"
-#include "app/views/solve_guard.h"
 #include "dialogs/curve_plot.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/entry_grid.h"
@@ -24,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,12 +93,9 @@ QString PzAxisTitle(float yMax)
 
 }  // namespace
 
-ReservoirDialog::ReservoirDialog(QWidget* parent) : QDialog(parent)
+ReservoirDialog::ReservoirDialog(QWidget* parent) : DataDialog(parent, "RESDATA", kCaption, {&g_CurrentReservoir})
 {
-    setObjectName("RESDATA");
-    setWindowTitle(kCaption);
     build();
-    m_snapshot.Take();
     if (g_CurrentReservoir < 0 || g_CurrentReservoir >= ReservoirCount())
         g_CurrentReservoir = 0;
     fillPanel();
@@ -108,11 +103,8 @@ ReservoirDialog::ReservoirDialog(QWidget* parent) : QDialog(parent)
 
 ReservoirDialog::~ReservoirDialog()
 {
-    // A box losing its focus as the dialog goes must not reach the panel's handlers.
-    m_closed = true;
+    // The plot outlives this part of the dialog: its resize as it goes must not reach placeNote.
     m_plot->removeEventFilter(this);
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
 }
 
 // ---- building --------------------------------------------------------------------------------------
@@ -121,9 +113,7 @@ void ReservoirDialog::build()
 {
     auto* fields = new QGridLayout;
     int row = 0;
-    m_nameCombo = Named(new QComboBox(this), NameCombo);
-    m_nameCombo->setEditable(true);
-    m_nameCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_nameCombo = MakeCombo(this, NameCombo, true);
     m_nameCombo->setMinimumContentsLength(16);
     m_previous = MakeButton(this, "<", PreviousReservoir);
     m_next = MakeButton(this, ">", NextReservoir);
@@ -206,10 +196,7 @@ void ReservoirDialog::build()
     whole->addLayout(buttons);
 
     connect(m_nameCombo, &QComboBox::activated, this, &ReservoirDialog::reservoirChosen);
-    connect(m_nameCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_nameTyped = true; });
-    connect(m_nameCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (m_filling || m_closed || !m_nameTyped)
-            return;
+    watchTyping(m_nameCombo, m_nameTyped, [this] {
         readPanel();
         fillPanel();
     });
@@ -609,34 +596,17 @@ bool ReservoirDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// ---- Apply, OK and Cancel ---------------------------------------------------------------------------
+// ---- Apply and OK ---------------------------------------------------------------------------------
 
-void ReservoirDialog::postApply()
+void ReservoirDialog::readForApply()
 {
-    if (m_applyPosted)
-        return;
-    m_applyPosted = true;
-    QMetaObject::invokeMethod(this, &ReservoirDialog::apply, Qt::QueuedConnection);
-}
-
-void ReservoirDialog::apply()
-{
-    m_applyPosted = false;
-    if (m_closed)
-        return;
     readPanel();
     fillPanel();
     g_NetworkChanged = 1;
-    // A solve never moves the user's selection; the panel keeps showing the reservoir it showed.
-    const int reservoir = g_CurrentReservoir;
-    ResolveAndRefresh();
-    g_CurrentReservoir = reservoir;
 }
 
-void ReservoirDialog::accept()
+bool ReservoirDialog::storeForOk()
 {
-    if (m_closed)
-        return;
     readPanel();
     // The pressures follow the edited tables at once; an edit moves no time, so no step is taken.
     const float stepLength = g_StepLength;
@@ -644,20 +614,7 @@ void ReservoirDialog::accept()
     UpdateReservoirPressures();
     g_StepLength = stepLength;
     g_NetworkChanged = 1;
-    g_ProjectSaved = 0;
-    m_closed = true;
-    m_snapshot.Clear();
-    QDialog::accept();
-}
-
-void ReservoirDialog::reject()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    m_snapshot.Restore();
-    m_snapshot.Clear();
-    QDialog::reject();
+    return true;
 }
 
 // ---- commands -----------------------------------------------------------------------------------

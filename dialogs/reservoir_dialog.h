@@ -5,9 +5,7 @@
 // plot; buttons open the reservoir's sub-dialogs. It edits g_CurrentReservoir in place, walks to
 // any other reservoir without closing, and adds, copies and deletes reservoirs. Cancel puts the
 // whole model back as it was when the dialog opened.
-#include "engine/forecast/edit_snapshot.h"
-
-#include <QDialog>
+#include "dialogs/data_dialog.h"
 
 class CurvePlot;
 class EntryGrid;
@@ -70,7 +68,7 @@ enum : int {
 inline constexpr int kTableKindPressure = 0;  // "Res Prs": USEPCUMTAB
 inline constexpr int kTableKindPz = 1;        // "P/z + Cf": USEPZCUMTAB
 
-class ReservoirDialog : public QDialog {
+class ReservoirDialog : public DataDialog {
     Q_OBJECT
 public:
     explicit ReservoirDialog(QWidget* parent = nullptr);
@@ -78,16 +76,13 @@ public:
 
     CurvePlot* plot() const { return m_plot; }
 
-public slots:
-    void accept() override;
-    void reject() override;
-    // Reads the panel, shows it again, re-solves the network and repaints every view.
-    void apply();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void readForApply() override;
+    bool storeForOk() override;
+
     void build();
     void placeNote();
     QWidget* buildModelGroup();
@@ -102,7 +97,6 @@ private:
     void readPanel(int model = 0);
     int checkedModel() const;
     int checkedYieldMode() const;
-    void postApply();
     void updatePlot();
 
     void reservoirChosen(int index);
@@ -121,10 +115,6 @@ private:
     void helpClicked();
     void plotHovered(bool inside, QPointF value);
 
-    EditSnapshot m_snapshot;
-    bool m_filling = false;
-    bool m_closed = false;
-    bool m_applyPosted = false;
     bool m_nameTyped = false;
     // The gravity last asked about (reservoir and value): a fill of the same asks no more.
     int m_askedReservoir = -1;

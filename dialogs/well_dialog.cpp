@@ -1,7 +1,6 @@
 #include "dialogs/well_dialog.h"
 
 #include "app/views/refresh_displays.h"
-#include "app/views/solve_guard.h"
 #include "dialogs/curve_plot.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/help_topics.h"
@@ -49,15 +48,6 @@ constexpr const char* kModelNames[] = {
     "BH A and B (m(p) units)",     "Well Tests Q & FBHP",        "IPR and VFP Table",
 };
 
-QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
-{
-    auto* combo = Named(new QComboBox(parent), id);
-    combo->setEditable(editable);
-    if (editable)
-        combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWidget* control)
 {
     grid->addWidget(MakeLabel(parent, label), row, 0);
@@ -76,12 +66,10 @@ int PointCount(int well, int curve)
 
 }  // namespace
 
-WellDialog::WellDialog(QWidget* parent) : QDialog(parent)
+WellDialog::WellDialog(QWidget* parent)
+    : DataDialog(parent, "WellData", kCaption, {&g_CurrentWell, &g_CurrentWellCurve})
 {
-    setObjectName("WellData");
-    setWindowTitle(kCaption);
     build();
-    m_snapshot.Take();
     if (!IsWellInUse(g_CurrentWell))
         g_CurrentWell = 0;
     g_CurrentWellCurve = 0;
@@ -92,15 +80,6 @@ WellDialog::WellDialog(QWidget* parent) : QDialog(parent)
             completion.tbg2pMethod = kDefaultTubingMethod;
     }
     fillPanel();
-}
-
-WellDialog::~WellDialog()
-{
-    // The controls outlive this part of the dialog: a box losing its focus as it goes must not
-    // reach the panel's handlers.
-    m_closed = true;
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
 }
 
 void WellDialog::build()
@@ -312,8 +291,10 @@ void WellDialog::connectControls()
 {
     auto button = [this](int id) { return findChild<QPushButton*>(ControlName(id)); };
     connect(m_wellCombo, &QComboBox::activated, this, &WellDialog::wellChosen);
-    connect(m_wellCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_nameTyped = true; });
-    connect(m_wellCombo->lineEdit(), &QLineEdit::editingFinished, this, &WellDialog::nameEdited);
+    watchTyping(m_wellCombo, m_nameTyped, [this] {
+        readPanel(PanelRead::Quiet);
+        fillPanel();
+    });
     connect(m_previousWell, &QPushButton::clicked, this, [this] { stepWell(-1); });
     connect(m_nextWell, &QPushButton::clicked, this, [this] { stepWell(1); });
     connect(button(NewWell), &QPushButton::clicked, this, &WellDialog::newWell);
@@ -321,8 +302,10 @@ void WellDialog::connectControls()
     connect(m_reservoir, &QComboBox::activated, this, &WellDialog::reservoirChosen);
     connect(m_nextNodeInlet, &QCheckBox::clicked, this, &WellDialog::nextNodeInletClicked);
     connect(m_curveCombo, &QComboBox::activated, this, &WellDialog::curveChosen);
-    connect(m_curveCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_keyTyped = true; });
-    connect(m_curveCombo->lineEdit(), &QLineEdit::editingFinished, this, &WellDialog::curveKeyEdited);
+    watchTyping(m_curveCombo, m_keyTyped, [this] {
+        readPanel(PanelRead::Lenient);
+        fillPanel();
+    });
     connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
     connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
     connect(m_newCurve, &QPushButton::clicked, this, &WellDialog::newCurve);
@@ -347,48 +330,23 @@ void WellDialog::connectControls()
 
 // ---- Apply, OK and Cancel ---------------------------------------------------------------------------
 
-void WellDialog::postApply()
+void WellDialog::readForApply()
 {
-    if (m_applyPosted)
-        return;
-    m_applyPosted = true;
-    QMetaObject::invokeMethod(this, &WellDialog::apply, Qt::QueuedConnection);
-}
-
-void WellDialog::apply()
-{
-    m_applyPosted = false;
-    if (m_closed)
-        return;
     readPanel(PanelRead::Lenient);
     fillPanel();
-    // A solve never moves the user's selection; the panel keeps showing the well it showed.
-    const int well = g_CurrentWell, curve = g_CurrentWellCurve;
-    ResolveAndRefresh();
-    g_CurrentWell = well;
-    g_CurrentWellCurve = curve;
 }
 
-void WellDialog::accept()
+bool WellDialog::storeForOk()
 {
-    if (m_closed || !readPanel(PanelRead::Strict))
-        return;
-    g_ProjectSaved = 0;
-    m_closed = true;
-    m_snapshot.Clear();
+    if (!readPanel(PanelRead::Strict))
+        return false;
     m_vfpReloaded.clear();
-    QDialog::accept();
+    return true;
 }
 
-void WellDialog::reject()
+void WellDialog::restoreOnCancel()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
-    m_snapshot.Restore();
-    m_snapshot.Clear();
     restoreVfpTables();
-    QDialog::reject();
 }
 
 // ---- commands -----------------------------------------------------------------------------------
@@ -658,22 +616,6 @@ void WellDialog::helpClicked()
 void WellDialog::tubingHelpClicked()
 {
     Ui().showHelpTopic(HelpTopic::StartPage);
-}
-
-void WellDialog::nameEdited()
-{
-    if (m_filling || m_closed || !m_nameTyped)
-        return;
-    readPanel(PanelRead::Quiet);
-    fillPanel();
-}
-
-void WellDialog::curveKeyEdited()
-{
-    if (m_filling || m_closed || !m_keyTyped)
-        return;
-    readPanel(PanelRead::Lenient);
-    fillPanel();
 }
 
 // ---- the plot -----------------------------------------------------------------------------------

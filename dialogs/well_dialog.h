@@ -6,10 +6,8 @@
 // a lift-table file); the plot shows the curves or the rate table, whose points the user drags,
 // adds by clicking or, with Ctrl held, merges as a well test. The well's test utility, capital and
 // rate deflaters open from here. Cancel puts the whole model back as it was when the dialog opened.
-#include "engine/forecast/edit_snapshot.h"
+#include "dialogs/data_dialog.h"
 #include "model/store/capacities.h"
-
-#include <QDialog>
 
 #include <array>
 #include <set>
@@ -103,21 +101,20 @@ enum class PanelRead { Strict, Lenient, Quiet };
 // The grid's rows.
 inline constexpr int kWellGridRows = 22;
 
-class WellDialog : public QDialog {
+class WellDialog : public DataDialog {
     Q_OBJECT
 public:
     explicit WellDialog(QWidget* parent = nullptr);
-    ~WellDialog() override;
 
     CurvePlot* plot() const { return m_plot; }
 
-public slots:
-    void accept() override;
-    void reject() override;
-    // Reads the panel leniently, shows it again, re-solves the network and repaints every view.
-    void apply();
-
 private:
+    // Apply reads the panel leniently, OK strictly; Cancel also reads back the lift table of each
+    // well whose file was read again here.
+    void readForApply() override;
+    bool storeForOk() override;
+    void restoreOnCancel() override;
+
     void build();
     QWidget* buildTubingGroup();
     QWidget* buildZoneGroup();
@@ -141,7 +138,6 @@ private:
     void restoreVfpTables();
     std::vector<EntryRow> gridRows(int rows) const;
     void updatePlot();
-    void postApply();
 
     void wellChosen(int index);
     void stepWell(int delta);
@@ -165,16 +161,10 @@ private:
     void updateClicked();
     void helpClicked();
     void tubingHelpClicked();
-    void nameEdited();
-    void curveKeyEdited();
     void plotPressed(QPoint at);
     void pointDropped(int curve, int point, QPointF value);
     void plotHovered(bool inside, QPointF value);
 
-    EditSnapshot m_snapshot;
-    bool m_filling = false;
-    bool m_closed = false;
-    bool m_applyPosted = false;
     bool m_nameTyped = false;
     // The zone whose inflow parameters the IPR group shows (a slot of the well's connections).
     int m_zone = 0;

@@ -52,6 +52,24 @@ protected:
         return ref;
     }
 
+    // Makes the well named `name` the current one; returns its index.
+    static int SelectWell(const char* name)
+    {
+        const ObjectRef ref = LookupObject(name, ObjectWell);
+        EXPECT_EQ(ref.kind, ObjectWell) << name;
+        g_CurrentWell = ref.index;
+        return ref.index;
+    }
+
+    // Makes the reservoir named `name` the current one; returns its index.
+    static int SelectReservoir(const char* name)
+    {
+        const ObjectRef ref = LookupObject(name, ObjectReservoir);
+        EXPECT_EQ(ref.kind, ObjectReservoir) << name;
+        g_CurrentReservoir = ref.index;
+        return ref.index;
+    }
+
     template <typename Control>
     static Control* Find(const QWidget* dialog, int id)
     {

@@ -4,6 +4,7 @@
 // and outside programs recorded instead of started.
 #include "app/app_windows.h"
 #include "app/commands.h"
+#include "app/frame/forecast_runner.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/launcher.h"
 #include "app/frame/startup.h"
@@ -50,6 +51,25 @@ inline std::string ExampleProjectPath(const std::string& name)
 {
     return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
 }
+
+// Counts the network solves the windows run while it lives; the engine still solves each time.
+class SolveCounter {
+public:
+    SolveCounter() : m_engine(SetForecastSolver(Count)) { s_count = 0; }
+    ~SolveCounter() { SetForecastSolver(m_engine); }
+    SolveCounter(const SolveCounter&) = delete;
+    SolveCounter& operator=(const SolveCounter&) = delete;
+    int count() const { return s_count; }
+
+private:
+    static void Count()
+    {
+        ++s_count;
+        RunForecast();
+    }
+    static inline int s_count = 0;
+    ForecastSolver m_engine;
+};
 
 class FrameTest : public ::testing::Test {
 protected:

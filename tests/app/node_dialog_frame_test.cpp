@@ -1,62 +1,29 @@
 // The node dialog and the help pages from the frame: command 142, command 1002 at the Network
 // Listing's cursor, a double click on a node row, the manual's commands, and the help pages opened
 // through the launcher.
-#include "tests/app/frame_fixture.h"
+#include "tests/app/data_dialog_frame_fixture.h"
 
 #include "app/frame/command_table.h"
-#include "app/frame/forecast_runner.h"
 #include "app/views/grid_list_window.h"
-#include "dialogs/dialog_controls.h"
 #include "dialogs/help_topics.h"
 #include "dialogs/node_dialog.h"
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"
 
-#include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
-#include <functional>
 
 namespace {
 
-int g_solves = 0;
-void CountingSolve()
-{
-    ++g_solves;
-    RunForecast();
-}
-
-class NodeDialogFrameTest : public FrameTest {
+class NodeDialogFrameTest : public DataDialogFrameTest {
 protected:
-    void SetUp() override
+    // The node dialog that `open` opens, worked by `drive` (see WithDataDialog).
+    static std::string withNodeDialog(const std::function<void()>& open,
+                                      const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
-        FrameTest::SetUp();
-        start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
-        prompts.clearRecord();
-        launcher.launches.clear();
-    }
-
-    // Runs `open`, which opens the node dialog modally; `drive` gets the dialog, which is then
-    // cancelled if still open. The name the dialog showed is returned.
-    std::string withNodeDialog(const std::function<void()>& open,
-                               const std::function<void(QDialog&)>& drive = [](QDialog&) {})
-    {
-        std::string shown;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != "NodeData")
-                return;
-            shown = dialog->findChild<QComboBox*>(ControlName(NodeDialogId::NodeCombo))->currentText().toStdString();
-            drive(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        open();
-        return shown;
+        return WithDataDialog("NodeData", NodeDialogId::NodeCombo, open, drive);
     }
 
     // The Network Listing's grid row of node (level, node); -1 when it is not shown.
@@ -83,11 +50,9 @@ TEST_F(NodeDialogFrameTest, CommandOpensTheDialogAndResolves)
 {
     g_CurrentLevel = 2;
     g_CurrentNode = 0;
-    g_solves = 0;
-    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    const SolveCounter solves;
     EXPECT_EQ(withNodeDialog([&] { command(Cmd::OpenNodeDialog); }), "CS1");
-    SetForecastSolver(engine);
-    EXPECT_EQ(g_solves, 1);
+    EXPECT_EQ(solves.count(), 1);
 }
 
 // Command 1002 opens the dialog on the node at the Network Listing's cell cursor.

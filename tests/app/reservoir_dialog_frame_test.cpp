@@ -1,62 +1,28 @@
 // The reservoir dialog from the frame: command 141 on the current reservoir, command 1003 from the
 // Reservoirs window, a double click on a reservoir row, the re-solve that follows OK, and its Help.
-#include "tests/app/frame_fixture.h"
+#include "tests/app/data_dialog_frame_fixture.h"
 
-#include "app/frame/forecast_runner.h"
-#include "dialogs/dialog_controls.h"
 #include "dialogs/reservoir_dialog.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/listing_style.h"
 #include "model/store/object_lookup.h"
 
-#include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
-int g_solves = 0;
-void CountingSolve()
-{
-    ++g_solves;
-    RunForecast();
-}
-
-class ReservoirDialogFrameTest : public FrameTest {
+class ReservoirDialogFrameTest : public DataDialogFrameTest {
 protected:
-    void SetUp() override
+    // The reservoir dialog that `open` opens, worked by `drive` (see WithDataDialog).
+    static std::string withReservoirDialog(const std::function<void()>& open,
+                                           const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
-        FrameTest::SetUp();
-        start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
-        prompts.clearRecord();
-        launcher.launches.clear();
-    }
-
-    // Runs `open`, which opens the reservoir dialog modally; `drive` gets the dialog, which is then
-    // cancelled if still open. The name the dialog showed is returned.
-    std::string withReservoirDialog(const std::function<void()>& open,
-                                    const std::function<void(QDialog&)>& drive = [](QDialog&) {})
-    {
-        std::string shown;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != "RESDATA")
-                return;
-            EXPECT_EQ(dialog->windowTitle(), "Reservoir Data");
-            shown = dialog->findChild<QComboBox*>(ControlName(ReservoirDialogId::NameCombo))
-                        ->currentText()
-                        .toStdString();
-            drive(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
+        return WithDataDialog("RESDATA", ReservoirDialogId::NameCombo, open, [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Reservoir Data");
+            drive(dialog);
         });
-        open();
-        return shown;
     }
 
     static int Reservoir(const char* name) { return LookupObject(name, ObjectReservoir).index; }
@@ -69,8 +35,7 @@ TEST_F(ReservoirDialogFrameTest, CommandOpensTheDialogAndOkResolves)
     const int south = Reservoir("SOUTH");
     g_CurrentReservoir = south;
     g_ProjectSaved = 1;
-    g_solves = 0;
-    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    const SolveCounter solves;
     EXPECT_EQ(withReservoirDialog([&] { command(Cmd::OpenReservoirDialog); },
                                   [](QDialog& dialog) {
                                       auto* box = dialog.findChild<QLineEdit*>(
@@ -79,8 +44,7 @@ TEST_F(ReservoirDialogFrameTest, CommandOpensTheDialogAndOkResolves)
                                       dialog.findChild<QPushButton*>(ControlName(kOkId))->click();
                                   }),
               "SOUTH");
-    SetForecastSolver(engine);
-    EXPECT_EQ(g_solves, 1);
+    EXPECT_EQ(solves.count(), 1);
     EXPECT_EQ(g_ReservoirBlock->rgipMmcf[south], 30000.0f);
     EXPECT_EQ(g_ProjectSaved, 0);
 }

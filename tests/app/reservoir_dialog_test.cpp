@@ -21,14 +21,6 @@ using namespace ReservoirDialogId;
 
 class ReservoirDialogTest : public DialogTest {
 protected:
-    static int SelectReservoir(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectReservoir);
-        EXPECT_EQ(ref.kind, ObjectReservoir) << name;
-        g_CurrentReservoir = ref.index;
-        return ref.index;
-    }
-
     std::unique_ptr<ReservoirDialog> openAt(const char* name)
     {
         SelectReservoir(name);

@@ -20,13 +20,6 @@ using namespace ReservoirSubDialogId;
 
 class ReservoirSubDialogsTest : public DialogTest {
 protected:
-    static int SelectReservoir(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectReservoir);
-        EXPECT_EQ(ref.kind, ObjectReservoir) << name;
-        g_CurrentReservoir = ref.index;
-        return ref.index;
-    }
     static QLineEdit* Box(const QWidget* dialog, int id) { return Find<QLineEdit>(dialog, id); }
     static void Ok(QDialog& dialog) { Click(Find<QPushButton>(&dialog, kOkId)); }
     static ReservoirBlock& B() { return *g_ReservoirBlock; }

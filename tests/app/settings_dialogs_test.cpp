@@ -5,7 +5,6 @@
 
 #include "app/diagram/diagram_style.h"
 #include "app/frame/command_table.h"
-#include "app/frame/forecast_runner.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/auto_develop_dialog.h"
 #include "dialogs/dialog_controls.h"
@@ -35,13 +34,6 @@
 #include <functional>
 
 namespace {
-
-int g_solves = 0;
-void CountingSolve()
-{
-    ++g_solves;
-    RunForecast();
-}
 
 class SettingsDialogsTest : public FrameTest {
 protected:
@@ -204,16 +196,14 @@ TEST_F(SettingsDialogsTest, PreferencesCancelChangesNothing)
 // New preferences are solved with at once; a cancelled dialog solves nothing.
 TEST_F(SettingsDialogsTest, PreferencesOkSolvesTheOpenProjectAgain)
 {
-    g_solves = 0;
-    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    const SolveCounter solves;
     withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) { Cancel(d); });
-    EXPECT_EQ(g_solves, 0);
+    EXPECT_EQ(solves.count(), 0);
     withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) {
         Find<QCheckBox>(d, PreferencesId::DontExtrapolate)->setChecked(true);
         Ok(d);
     });
-    SetForecastSolver(engine);
-    EXPECT_EQ(g_solves, 1);
+    EXPECT_EQ(solves.count(), 1);
     EXPECT_EQ(g_DontExtrapolate, 1);
 }
 

@@ -1,58 +1,24 @@
 // The well dialog from the frame: command 140 on the current well, command 1001 at the Wells
 // window's cell cursor, a double click on a well row, and the dialog's help pages.
-#include "tests/app/frame_fixture.h"
+#include "tests/app/data_dialog_frame_fixture.h"
 
 #include "app/frame/command_table.h"
-#include "app/frame/forecast_runner.h"
 #include "app/views/grid_list_window.h"
-#include "dialogs/dialog_controls.h"
 #include "dialogs/well_dialog.h"
 #include "model/listings/listing_style.h"
 
-#include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
-int g_solves = 0;
-void CountingSolve()
-{
-    ++g_solves;
-    RunForecast();
-}
-
-class WellDialogFrameTest : public FrameTest {
+class WellDialogFrameTest : public DataDialogFrameTest {
 protected:
-    void SetUp() override
+    // The well dialog that `open` opens, worked by `drive` (see WithDataDialog).
+    static std::string withWellDialog(const std::function<void()>& open,
+                                      const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
-        FrameTest::SetUp();
-        start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
-        prompts.clearRecord();
-        launcher.launches.clear();
-    }
-
-    // Runs `open`, which opens the well dialog modally; `drive` gets the dialog, which is then
-    // cancelled if still open. The name of the well the dialog showed is returned.
-    std::string withWellDialog(const std::function<void()>& open,
-                               const std::function<void(QDialog&)>& drive = [](QDialog&) {})
-    {
-        std::string shown;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != "WellData")
-                return;
-            shown = dialog->findChild<QComboBox*>(ControlName(WellDialogId::WellCombo))->currentText().toStdString();
-            drive(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        open();
-        return shown;
+        return WithDataDialog("WellData", WellDialogId::WellCombo, open, drive);
     }
 };
 
@@ -68,11 +34,9 @@ TEST_F(WellDialogFrameTest, WellCommandsAreBuilt)
 TEST_F(WellDialogFrameTest, CommandOpensTheDialogAndResolves)
 {
     g_CurrentWell = 2;
-    g_solves = 0;
-    const ForecastSolver engine = SetForecastSolver(CountingSolve);
+    const SolveCounter solves;
     EXPECT_EQ(withWellDialog([&] { command(Cmd::OpenWellDialog); }), "N-03");
-    SetForecastSolver(engine);
-    EXPECT_EQ(g_solves, 1);
+    EXPECT_EQ(solves.count(), 1);
 }
 
 // Command 1001 opens the dialog on the well at the Wells window's cell cursor.

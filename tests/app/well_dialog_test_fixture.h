@@ -15,15 +15,6 @@
 
 class WellDialogTest : public DialogTest {
 protected:
-    // Makes the well named `name` the current one.
-    static int SelectWell(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectWell);
-        EXPECT_EQ(ref.kind, ObjectWell) << name;
-        g_CurrentWell = ref.index;
-        return ref.index;
-    }
-
     static int ReservoirIndex(const char* name)
     {
         const ObjectRef ref = LookupObject(name, ObjectReservoir);
