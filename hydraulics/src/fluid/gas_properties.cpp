@@ -1,11 +1,12 @@
 // Gas properties:
 //   z: Hall and Yarborough, "A New Equation of State for Z-factor Calculations", Oil & Gas
-//     Journal (18 June 1973) 82, fitted to the Standing-Katz chart; pseudo-criticals
-//     Tpc = 169 + 314 gg (R), Ppc = 708.75 - 57.5 gg (psia);
+//     Journal (18 June 1973) 82, fitted to the Standing-Katz chart; Standing's pseudo-criticals
+//     of the gas gravity (fluid/standing_pseudo_critical.h);
 //   viscosity: Lee, Gonzalez and Eakin, "The Viscosity of Natural Gases", JPT 18 (1966) 997;
 //   oil-gas surface tension: a pressure polynomial normalised to a reference of 25 dyne/cm.
 #include "fluid/gas_properties.h"
 #include "fluid/co2_grids.h"
+#include "fluid/standing_pseudo_critical.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,8 @@ double zFactorOfGravity(double T, double p, double gg, double zNear)
 {
     if (T == 0.0)
         return 1.0;
-    return hallYarboroughZ((T + 460.0) / (169.0 + 314.0 * gg), p / (708.75 - 57.5 * gg), zNear);
+    return hallYarboroughZ((T + 460.0) / standing::pseudoCriticalTemperature(gg), p / standing::pseudoCriticalPressure(gg),
+                           zNear);
 }
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)

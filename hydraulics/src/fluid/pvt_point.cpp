@@ -7,6 +7,7 @@
 #include "fluid/library_services.h"
 #include "fluid/liquid_viscosity.h"
 #include "fluid/pvt_warnings.h"
+#include "fluid/standing_pseudo_critical.h"
 #include "water/if97.h"
 
 #include <algorithm>
@@ -112,8 +113,8 @@ PointConditions pointConditions(const PvtPointInput& in, const PvtPointRecord& r
     c.fo = std::floor((1.0 - c.fw) * 1000.0) / 1000.0;
     c.TR = c.T + 460.0;
     c.TK = (c.T - 32.0) / 1.8 + 273.15;
-    c.Tpc = 169.0 + 314.0 * rec.gasGravity;
-    c.Ppc = 708.75 - 57.5 * rec.gasGravity;
+    c.Tpc = standing::pseudoCriticalTemperature(rec.gasGravity);
+    c.Ppc = standing::pseudoCriticalPressure(rec.gasGravity);
     return c;
 }
 
