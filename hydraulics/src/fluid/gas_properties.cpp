@@ -7,6 +7,7 @@
 #include "fluid/gas_properties.h"
 #include "fluid/co2_grids.h"
 #include "fluid/standing_pseudo_critical.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double
         return 1.0;
     double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear);
     if (yCO2 > 0.0) {
-        const double zCO2 = co2GridLookup(kCo2ZFactor, TR - 460.0, p);
+        const double zCO2 = co2GridLookup(kCo2ZFactor, TR - field_units::kRankineOffset, p);
         if (zCO2 != 1.0)
             z = zCO2 * yCO2 + (1.0 - yCO2) * z;
     }
@@ -123,7 +124,7 @@ double zFactorOfGravity(double T, double p, double gg, double zNear)
 {
     if (T == 0.0)
         return 1.0;
-    return hallYarboroughZ((T + 460.0) / standing::pseudoCriticalTemperature(gg), p / standing::pseudoCriticalPressure(gg),
+    return hallYarboroughZ((T + field_units::kRankineOffset) / standing::pseudoCriticalTemperature(gg), p / standing::pseudoCriticalPressure(gg),
                            zNear);
 }
 
@@ -131,7 +132,7 @@ double calcGasDensity(double TR, double p, double Bg, double gasGravity, double 
 {
     const double base = gasGravity * 0.0764 / Bg;
     if (yCO2 > 0.0) {
-        const double rhoCO2 = co2GridLookup(kCo2Density, TR - 460.0, p);
+        const double rhoCO2 = co2GridLookup(kCo2Density, TR - field_units::kRankineOffset, p);
         if (rhoCO2 != 1.0)
             return base * (1.0 - yCO2) + rhoCO2 * yCO2;
     }
@@ -149,7 +150,7 @@ double calcGasViscosity(double TR, double p, double gg, double z, double yCO2)
     const double rho = p * M / (669.8 * z * TR);  // g/cm3
     double viscosity = K * std::pow(2.7182818, X * std::pow(rho, Y)) / 10000.0;
     if (yCO2 > 0.0 && p <= 10000.0) {
-        const double muCO2 = co2GridLookup(kCo2Viscosity, TR - 460.0, p);
+        const double muCO2 = co2GridLookup(kCo2Viscosity, TR - field_units::kRankineOffset, p);
         if (muCO2 != 1.0)
             viscosity = muCO2 * yCO2 + (1.0 - yCO2) * viscosity;
     }

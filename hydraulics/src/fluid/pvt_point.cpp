@@ -9,6 +9,7 @@
 #include "fluid/pvt_warnings.h"
 #include "fluid/standing_pseudo_critical.h"
 #include "water/if97.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ PointConditions pointConditions(const PvtPointInput& in, const PvtPointRecord& r
     c.T = in.T;
     c.fw = rec.waterCut * 0.01;
     c.fo = std::floor((1.0 - c.fw) * 1000.0) / 1000.0;
-    c.TR = c.T + 460.0;
+    c.TR = c.T + field_units::kRankineOffset;
     c.TK = (c.T - 32.0) / 1.8 + 273.15;
     c.Tpc = standing::pseudoCriticalTemperature(rec.gasGravity);
     c.Ppc = standing::pseudoCriticalPressure(rec.gasGravity);
@@ -130,7 +131,7 @@ void replaceUnusablePressure(PvtPointRecord& rec)
                        "Please contact Program Support\n",
                        true) == PvtWarningAnswer::Cancel)
         rec.overRideWarnings = 1;
-    rec.p = 14.7;
+    rec.p = field_units::kStandardPressure;
 }
 
 bool inputUsable(const PvtPointInput& in, const PvtPointRecord& rec)
@@ -426,7 +427,7 @@ void gasPhase(const PvtPointInput& in, const PointConditions& c, const PvtPointR
         zFromTable = false;
     }
     out.z = zFromTable ? value : calcGasZ(c.TR, c.Tpc, c.p, c.Ppc, in.yCO2, in.zNear);
-    const double Bg = c.TR * 14.7 * out.z / (c.p * 520.0);
+    const double Bg = c.TR * field_units::kStandardPressure * out.z / (c.p * 520.0);
     out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2);
     out.vsg = (in.gasMass - dissolvedMass) / (std::max(out.gasDensity, 1e-06) * in.area);
     if (tableValue(in.tables, kGasViscosityTable, c.T, c.p, value, out.status))
