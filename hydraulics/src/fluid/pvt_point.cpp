@@ -374,7 +374,7 @@ void surfaceTension(const PvtPointInput& in, const PointConditions& c, PvtPointR
 
 // The liquid's Duns-Ros numbers from the liquid density and surface tension now in the result;
 // returns (liquid density / surface tension)^0.25, which the gas velocity number takes too.
-double liquidNumbers(const PvtPointInput& in, PvtPointResult& out)
+inline double liquidNumbers(const PvtPointInput& in, PvtPointResult& out)
 {
     const double x = out.liquidDensity / out.surfaceTension;
     const double x25 = std::pow(x, 0.25);
