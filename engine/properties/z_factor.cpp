@@ -2,6 +2,8 @@
 
 #include "engine/properties/co2_tables.h"
 
+#include "hydraulics/src/fluid/standing_pseudo_critical.h"
+
 #include <cmath>
 
 namespace {
@@ -82,12 +84,12 @@ double SolveReducedDensity(const HallYarboroughEquation& equation, double tolera
 
 double PpcFromGravity(double g)
 {
-    return 708.75 - 57.5 * g;
+    return standing::pseudoCriticalPressure(g);
 }
 
 double TpcFromGravity(double g)
 {
-    return 169.0 + 314.0 * g;
+    return standing::pseudoCriticalTemperature(g);
 }
 
 ZFactorSolve SolveHallYarborough(double Tpr, double Ppr)

@@ -5,6 +5,7 @@
 #include "engine/wells/closed_form_rates.h"
 #include "engine/wells/inflow_work.h"
 #include "model/store/data_store.h"
+#include "model/util/field_units.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void RadialInflowSquared(const ReservoirIprRecord& ipr, const InflowReservoir& r
     ClearRates(rates, n);
     const double kh = static_cast<double>(ipr.permeability) * ipr.thickness * mult;
     const double resistance = RadialResistance(ipr);
-    const double temperatureR = reservoir.temperature + 460.0;
+    const double temperatureR = reservoir.temperature + kRankineOffset;
     if (kh == 0.0 || resistance == 0.0 || !(temperatureR > 0.0))
         return;
     const double c = 0.000703 * kh / (resistance * temperatureR);
@@ -72,7 +73,7 @@ void RadialInflowPseudoPressure(const ReservoirIprRecord& ipr, const InflowReser
     const double kh = static_cast<double>(ipr.permeability) * h;
     const double mu = reservoir.initialViscosity;
     const double resistance = RadialResistance(ipr);
-    const double temperatureR = reservoir.temperature + 460.0;
+    const double temperatureR = reservoir.temperature + kRankineOffset;
     const double pr = reservoir.pressure;
     if (!useGiven) {
         if (n < kTablePoints)

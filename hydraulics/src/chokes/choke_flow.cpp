@@ -3,6 +3,7 @@
 // C = 27.611 x 0.82 x 520 / 14.7 (discharge coefficient 0.82), the usual 974.6 Cd form of
 // Beggs, "Production Optimization Using Nodal Analysis" (OGCI 1991).
 #include "chokes/restriction.h"
+#include "field_units.h"
 
 #include <cmath>
 
@@ -22,10 +23,10 @@ double chokeGasRate(double diameterIn, double pin, double ratio, double gasGravi
 double calcChokeGasFraction(double P, double T, double Qo, double Qw, double Qg, double Bo, double Bw,
                             double gasGravity, double oilGravity, double area)
 {
-    const double z = chokeZFactor(T - 460.0, P, gasGravity);
+    const double z = chokeZFactor(T - field_units::kRankineOffset, P, gasGravity);
     const double api = 141.5 / oilGravity - 131.5;
-    const double rs = chokeSolutionGor(P, T - 460.0, gasGravity, api, 1000.0 * Qg / Qo) / 1000.0;
-    const double bg = (14.7 / P) * z * T / 520.0;
+    const double rs = chokeSolutionGor(P, T - field_units::kRankineOffset, gasGravity, api, 1000.0 * Qg / Qo) / 1000.0;
+    const double bg = (field_units::kStandardPressure / P) * z * T / 520.0;
     const double qo = Qo * 5.615 * Bo / 86400.0;
     const double qw = Qw * 5.615 * Bw / 86400.0;
     const double qg = (Qg - Qo * rs) * 1000.0 * bg / 86400.0;

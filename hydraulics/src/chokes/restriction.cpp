@@ -1,6 +1,7 @@
 // The choke calculation: given the pressure on one side of a restriction, the pressure on
 // the other side, the drop across it and whether the flow is critical.
 #include "chokes/restriction.h"
+#include "field_units.h"
 
 #include <cmath>
 
@@ -44,10 +45,10 @@ double gilbertCapacity(const ChokeInputs& in, double inletPressure, double glr)
 double orificeDrop(const ChokeInputs& in, double p)
 {
     const double beta = in.size / in.pipeDiameter;
-    const double z = chokeZFactor(in.T - 460.0, p, in.gasGravity);
+    const double z = chokeZFactor(in.T - field_units::kRankineOffset, p, in.gasGravity);
     const double api = 141.5 / in.oilGravity - 131.5;
-    const double rs = chokeSolutionGor(p, in.T - 460.0, in.gasGravity, api, 1000.0 * in.Qg / in.Qo) / 1000.0;
-    const double bg = (14.7 / p) * z * in.T / 520.0;
+    const double rs = chokeSolutionGor(p, in.T - field_units::kRankineOffset, in.gasGravity, api, 1000.0 * in.Qg / in.Qo) / 1000.0;
+    const double bg = (field_units::kStandardPressure / p) * z * in.T / 520.0;
     const double qo = in.Qo * 5.615 * in.Bo / 86400.0;
     const double qw = in.Qw * 5.615 * in.Bw / 86400.0;
     const double qg = (in.Qg - in.Qo * rs) * 1000.0 * bg / 86400.0;
@@ -83,7 +84,7 @@ void knownInlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doubl
     const double pc = p * y;
 
     if (glr >= 10.0) {
-        const double z = chokeZFactor(in.T - 460.0, p, in.gasGravity);
+        const double z = chokeZFactor(in.T - field_units::kRankineOffset, p, in.gasGravity);
         const double qmax = chokeGasRate(in.size, p, y, in.gasGravity, in.T, z);
         if (qmax < in.Qg) {
             *out.pressureOut = pc;
@@ -165,7 +166,7 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
             } else {
                 *out.critical = 0;
             }
-            const double z = chokeZFactor(in.T - 460.0, pm, in.gasGravity);
+            const double z = chokeZFactor(in.T - field_units::kRankineOffset, pm, in.gasGravity);
             const double q = chokeGasRate(in.size, pm, r, in.gasGravity, in.T, z);
             if (std::fabs(q - in.Qg) < 1.0) {
                 *out.pressureOut = pm;

@@ -1,11 +1,13 @@
 // Gas properties:
 //   z: Hall and Yarborough, "A New Equation of State for Z-factor Calculations", Oil & Gas
-//     Journal (18 June 1973) 82, fitted to the Standing-Katz chart; pseudo-criticals
-//     Tpc = 169 + 314 gg (R), Ppc = 708.75 - 57.5 gg (psia);
+//     Journal (18 June 1973) 82, fitted to the Standing-Katz chart; Standing's pseudo-criticals
+//     of the gas gravity (fluid/standing_pseudo_critical.h);
 //   viscosity: Lee, Gonzalez and Eakin, "The Viscosity of Natural Gases", JPT 18 (1966) 997;
 //   oil-gas surface tension: a pressure polynomial normalised to a reference of 25 dyne/cm.
 #include "fluid/gas_properties.h"
 #include "fluid/co2_grids.h"
+#include "fluid/standing_pseudo_critical.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +108,7 @@ double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double
         return 1.0;
     double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear);
     if (yCO2 > 0.0) {
-        const double zCO2 = co2GridLookup(kCo2ZFactor, TR - 460.0, p);
+        const double zCO2 = co2GridLookup(kCo2ZFactor, TR - field_units::kRankineOffset, p);
         if (zCO2 != 1.0)
             z = zCO2 * yCO2 + (1.0 - yCO2) * z;
     }
@@ -122,14 +124,15 @@ double zFactorOfGravity(double T, double p, double gg, double zNear)
 {
     if (T == 0.0)
         return 1.0;
-    return hallYarboroughZ((T + 460.0) / (169.0 + 314.0 * gg), p / (708.75 - 57.5 * gg), zNear);
+    return hallYarboroughZ((T + field_units::kRankineOffset) / standing::pseudoCriticalTemperature(gg), p / standing::pseudoCriticalPressure(gg),
+                           zNear);
 }
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)
 {
     const double base = gasGravity * 0.0764 / Bg;
     if (yCO2 > 0.0) {
-        const double rhoCO2 = co2GridLookup(kCo2Density, TR - 460.0, p);
+        const double rhoCO2 = co2GridLookup(kCo2Density, TR - field_units::kRankineOffset, p);
         if (rhoCO2 != 1.0)
             return base * (1.0 - yCO2) + rhoCO2 * yCO2;
     }
@@ -147,7 +150,7 @@ double calcGasViscosity(double TR, double p, double gg, double z, double yCO2)
     const double rho = p * M / (669.8 * z * TR);  // g/cm3
     double viscosity = K * std::pow(2.7182818, X * std::pow(rho, Y)) / 10000.0;
     if (yCO2 > 0.0 && p <= 10000.0) {
-        const double muCO2 = co2GridLookup(kCo2Viscosity, TR - 460.0, p);
+        const double muCO2 = co2GridLookup(kCo2Viscosity, TR - field_units::kRankineOffset, p);
         if (muCO2 != 1.0)
             viscosity = muCO2 * yCO2 + (1.0 - yCO2) * viscosity;
     }

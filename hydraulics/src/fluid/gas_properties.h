@@ -17,7 +17,7 @@ double hallYarboroughZ(double Tpr, double Ppr, double zNear = 0.0);
 
 double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double zNear = 0.0);
 
-// z from Standing-type pseudo-criticals of the gas gravity; a temperature of 0 gives 1.0.
+// z from Standing's pseudo-criticals of the gas gravity; a temperature of 0 gives 1.0.
 void calcZFactor(const double* T, const double* p, const double* gg, double* z);
 double zFactorOfGravity(double T, double p, double gg, double zNear);
 

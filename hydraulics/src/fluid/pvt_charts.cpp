@@ -2,6 +2,7 @@
 // the solubility of natural gas in water.
 #include "fluid/pvt_charts.h"
 #include "fluid/library_services.h"
+#include "field_units.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr double kLasaterFraction[17] = {0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.3
 constexpr double kMolecularWeightApi[10] = {5, 13, 19, 24, 28, 33, 38, 44, 52, 70};
 constexpr double kMolecularWeight[10] = {600, 500, 450, 400, 350, 300, 250, 200, 150, 100};
 
-constexpr double kSolubilityPressure[5] = {14.7, 200, 1000, 3000, 10000};
+constexpr double kSolubilityPressure[5] = {field_units::kStandardPressure, 200, 1000, 3000, 10000};
 constexpr double kSolubilityTemperature[4] = {80, 160, 220, 340};
 constexpr double kSolubility[5][4] = {
     {0, 0, 0, 0}, {2.2, 1.5, 1.5, 1.0}, {10.3, 7.4, 6.6, 8.9}, {20.7, 15.5, 16.3, 25.1},

@@ -9,6 +9,7 @@
 #include "fluid/black_oil.h"
 #include "fluid/library_services.h"
 #include "fluid/pvt_charts.h"
+#include "field_units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,7 +79,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
     *correctedGravity = *gg;
     switch (*gorcorl) {
     case 0: {
-        const double y = *p * *gg / (*T + 460.0);
+        const double y = *p * *gg / (*T + field_units::kRankineOffset);
         double fraction = 0.0;
         if (y < 0.17)
             fraction = 0.2941 * y;
@@ -103,7 +104,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
             *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * std::log10(*separatorP / 114.7));
         const VazquezBeggsConstants c = vazquezBeggs(*api);
         *rs = *correctedGravity * std::pow(*p, c.c1) / c.c2 *
-              std::pow(10.0, c.c3 * *api / (*T + 460.0));
+              std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset));
         break;
     }
     case 3: {
@@ -140,7 +141,7 @@ void calpb(const double* T, double* gg, const double* api, const double* gor,
     }
     const double R = *gor;
     if (R <= 0.0) {
-        *pb = 14.7;
+        *pb = field_units::kStandardPressure;
         return;
     }
     double result = 0.0;
@@ -150,7 +151,7 @@ void calpb(const double* T, double* gg, const double* api, const double* gor,
         break;
     case 2: {
         const VazquezBeggsConstants c = vazquezBeggs(*api);
-        result = std::pow(c.c2 * R / (*correctedGravity * std::pow(10.0, c.c3 * *api / (*T + 460.0))),
+        result = std::pow(c.c2 * R / (*correctedGravity * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset))),
                           1.0 / c.c1);
         break;
     }
@@ -171,7 +172,7 @@ void calpb(const double* T, double* gg, const double* api, const double* gor,
             return;
         if (*gg == 0.0)
             *gg = 0.7;
-        result = factor * (*T + 460.0) / *gg;
+        result = factor * (*T + field_units::kRankineOffset) / *gg;
         break;
     }
     }

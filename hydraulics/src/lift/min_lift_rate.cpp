@@ -7,6 +7,7 @@
 //  - Film reversal (method 4) and the film model of MinLiftShekhar (method 3).
 // The rate is vc A p / (T z) at standard conditions (60 F, 14.7 psia).
 #include "lift/min_lift.h"
+#include "field_units.h"
 
 #include <cmath>
 
@@ -54,7 +55,7 @@ MinLiftResult minLiftRate(const MinLiftInputs& in)
         const double cosine = std::cos(in.angle * 3.1415926 / 180.0);
         result.criticalVelocity = (rhoL - rhoG) * 32.185 * cosine * std::pow(in.diameter / 12.0, 1.5) / k;
         const double z = minLiftZFactor(in.temperature, p, in.zNear);
-        const double denominator = 1000.0 * 14.7 * z * (in.temperature + 459.67);
+        const double denominator = 1000.0 * field_units::kStandardPressure * z * (in.temperature + 459.67);
         result.rate = denominator != 0.0
                           ? (60.0 + 459.67) * p * area * result.criticalVelocity * 86400.0 / denominator
                           : 0.0;

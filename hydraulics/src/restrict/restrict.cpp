@@ -4,6 +4,7 @@
 #include "restrict/restrict.h"
 
 #include "chokes/restriction.h"
+#include "field_units.h"
 #include "library_state.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double 
         return failed();
     const double sign = direction == -1 ? -1.0 : 1.0;
 
-    const double Bg = (14.7 / p) * T * z / 520.0;  // ft3/scf
+    const double Bg = (field_units::kStandardPressure / p) * T * z / 520.0;  // ft3/scf
     if (qg * Bg / 5.615 + qL == 0.0)
         return {1.0, 0.0, 0};
 

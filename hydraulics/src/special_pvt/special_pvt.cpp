@@ -1,6 +1,7 @@
 // The special tabulated PVT over its built-in data set (hydraulics/data/special_pvt_data.inc,
 // synthetic). Gauge pressure g = p - 14.7; temperatures in F.
 #include "special_pvt/special_pvt.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ SetValues interpolateSet(const RowRange& set, double p)
 
 double gauge(double p)
 {
-    return p - 14.7;
+    return p - field_units::kStandardPressure;
 }
 
 double boPolynomial(double g, double t)
