@@ -31,60 +31,58 @@ int StepCount(float minimum, float maximum, float step)
     return n > static_cast<float>(kMaxCurves) ? kMaxCurves : static_cast<int>(n);
 }
 
+// The pipeline and the jumper hold the same line data under the same names but one: the line's
+// rate step is the jumper's `rateStep2`, because its `rateStep` is a word of the jumper's own
+// settling state. The rate step's member is therefore named by each caller.
+template <typename Record>
+LineData LineDataIn(const Record& r, float Record::*lineRateStep)
+{
+    return {r.flowEquation,      r.twoPhaseCorrelation, r.numberInParallel, r.rateMin,
+            r.*lineRateStep,     r.rateMax,             r.outletPressureMin, r.outletPressureStep,
+            r.outletPressureMax, r.insideDiameter,      r.length,           r.elevationChange,
+            r.roughness,         r.averageTemperature,  r.gasGravity};
+}
+
+template <typename Record>
+void StoreLineDataIn(const LineData& line, Record& r, float Record::*lineRateStep)
+{
+    r.flowEquation = line.flowEquation;
+    r.twoPhaseCorrelation = line.twoPhaseCorrelation;
+    r.numberInParallel = line.numberInParallel;
+    r.rateMin = line.rateMin;
+    r.*lineRateStep = line.rateStep;
+    r.rateMax = line.rateMax;
+    r.outletPressureMin = line.outletPressureMin;
+    r.outletPressureStep = line.outletPressureStep;
+    r.outletPressureMax = line.outletPressureMax;
+    r.insideDiameter = line.insideDiameter;
+    r.length = line.length;
+    r.elevationChange = line.elevationChange;
+    r.roughness = line.roughness;
+    r.averageTemperature = line.averageTemperature;
+    r.gasGravity = line.gasGravity;
+}
+
 }  // namespace
 
 LineData LineDataOf(const PipelineData& r)
 {
-    return {r.flowEquation,      r.twoPhaseCorrelation, r.numberInParallel, r.rateMin,
-            r.rateStep,          r.rateMax,             r.outletPressureMin, r.outletPressureStep,
-            r.outletPressureMax, r.insideDiameter,      r.length,           r.elevationChange,
-            r.roughness,         r.averageTemperature,  r.gasGravity};
+    return LineDataIn(r, &PipelineData::rateStep);
 }
 
 LineData LineDataOf(const JumperData& r)
 {
-    return {r.flowEquation,      r.twoPhaseCorrelation, r.numberInParallel, r.rateMin,
-            r.rateStep2,         r.rateMax,             r.outletPressureMin, r.outletPressureStep,
-            r.outletPressureMax, r.insideDiameter,      r.length,           r.elevationChange,
-            r.roughness,         r.averageTemperature,  r.gasGravity};
+    return LineDataIn(r, &JumperData::rateStep2);
 }
 
 void StoreLineData(const LineData& line, PipelineData& r)
 {
-    r.flowEquation = line.flowEquation;
-    r.twoPhaseCorrelation = line.twoPhaseCorrelation;
-    r.numberInParallel = line.numberInParallel;
-    r.rateMin = line.rateMin;
-    r.rateStep = line.rateStep;
-    r.rateMax = line.rateMax;
-    r.outletPressureMin = line.outletPressureMin;
-    r.outletPressureStep = line.outletPressureStep;
-    r.outletPressureMax = line.outletPressureMax;
-    r.insideDiameter = line.insideDiameter;
-    r.length = line.length;
-    r.elevationChange = line.elevationChange;
-    r.roughness = line.roughness;
-    r.averageTemperature = line.averageTemperature;
-    r.gasGravity = line.gasGravity;
+    StoreLineDataIn(line, r, &PipelineData::rateStep);
 }
 
 void StoreLineData(const LineData& line, JumperData& r)
 {
-    r.flowEquation = line.flowEquation;
-    r.twoPhaseCorrelation = line.twoPhaseCorrelation;
-    r.numberInParallel = line.numberInParallel;
-    r.rateMin = line.rateMin;
-    r.rateStep2 = line.rateStep;
-    r.rateMax = line.rateMax;
-    r.outletPressureMin = line.outletPressureMin;
-    r.outletPressureStep = line.outletPressureStep;
-    r.outletPressureMax = line.outletPressureMax;
-    r.insideDiameter = line.insideDiameter;
-    r.length = line.length;
-    r.elevationChange = line.elevationChange;
-    r.roughness = line.roughness;
-    r.averageTemperature = line.averageTemperature;
-    r.gasGravity = line.gasGravity;
+    StoreLineDataIn(line, r, &JumperData::rateStep2);
 }
 
 float TableInletPressure(const LineData& line, float pd, float q)

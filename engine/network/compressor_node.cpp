@@ -63,7 +63,7 @@ double CNodeCompressor::GetHorsepower()
     // A suction pressure of 0 or less gives no meaningful ratio.
     if (suction <= 0.0)
         return 0.0;
-    const double discharge = m_owner != nullptr ? m_owner->GetPressure() : 0.0;
+    const double discharge = Owner() != nullptr ? Owner()->GetPressure() : 0.0;
     const NodeBlock& b = Block();
     const bool polytropic = c.polytropicModel == 1;
     return CompressorHorsepower(b.outletRate[m_index], c.inletGravity, c.inletTemperature, discharge / suction,

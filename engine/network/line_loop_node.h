@@ -18,17 +18,15 @@ class CNodeLineLoop;
 std::unique_ptr<CNode> CreateLineLoopNode(int level, int index);
 
 // One line of a loop: feeds the line's first node with the line's share of the loop node's gas.
-class CLineLoopExtra : public ISource {
+class CLineLoopExtra : public COwnedSource {
 public:
     CLineLoopExtra(CNodeLineLoop& loop, int line) : m_loop(loop), m_line(line) {}
     virtual ~CLineLoopExtra() = default;
 
-    CNode* Owner() const { return m_owner; }
     int Line() const { return m_line; }
     double Fraction() const { return m_fraction; }
     void SetFraction(double fraction) { m_fraction = fraction; }
 
-    void SetOwner(CNode* node) override { m_owner = node; }
     void EvaluateFlow() override;
     void MarkDirty() override;
     double GetRate() override;
@@ -50,7 +48,6 @@ public:
     bool IsSameSource(const CNode* node) override;
 
 private:
-    CNode* m_owner = nullptr;
     CNodeLineLoop& m_loop;
     double m_fraction = 0.0;
     int m_line;

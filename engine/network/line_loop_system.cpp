@@ -34,8 +34,8 @@ CNodeLLSystem::CNodeLLSystem(CNodeLineLoop& loop) : m_loop(loop), m_solver(*this
 
 void CNodeLLSystem::DownstreamNodes(std::vector<CNode*>& out) const
 {
-    if (m_owner != nullptr)
-        out.push_back(m_owner);
+    if (Owner() != nullptr)
+        out.push_back(Owner());
 }
 
 int CNodeLLSystem::GetPriority() { return m_loop.Block().priorityGrp[m_loop.Index()]; }

@@ -13,7 +13,7 @@ class CNodeLineLoop;
 
 // The loop's inflow as the line-loop node sees it: the gas rate the solver feeds in, with the
 // quality of what the loop's upstream sources delivered.
-class CLineLoopFeeder : public ISource {
+class CLineLoopFeeder : public COwnedSource {
 public:
     virtual ~CLineLoopFeeder() = default;
 
@@ -25,7 +25,6 @@ public:
     // Zeroes every stored value.
     void Reset();
 
-    void SetOwner(CNode* node) override { m_owner = node; }
     void EvaluateFlow() override {}
     void MarkDirty() override {}
     double GetRate() override { return m_gas; }
@@ -45,12 +44,9 @@ public:
     void CutBack(double) override {}
     bool IsSameSource(const CNode*) override { return false; }
 
-    CNode* Owner() const { return m_owner; }
-
 private:
     double Scale() const { return m_summedGas > 0.0 ? m_gas / m_summedGas : 1.0; }
 
-    CNode* m_owner = nullptr;
     double m_gas = 0.0;
     double m_summedGas = 0.0;
     double m_oil = 0.0;
@@ -63,7 +59,7 @@ private:
     CompositionRecord m_composition{};
 };
 
-class CNodeLLSystem : public CNode, public ISource, private ILineLoopPlant {
+class CNodeLLSystem : public CNode, public COwnedSource, private ILineLoopPlant {
 public:
     explicit CNodeLLSystem(CNodeLineLoop& loop);
     CNodeLLSystem(const CNodeLLSystem&) = delete;
@@ -86,7 +82,6 @@ public:
     void SolvePressure() override;
 
     // ISource: the loop's outflow, as gathered in the collector.
-    void SetOwner(CNode* node) override { m_owner = node; }
     void EvaluateFlow() override { CNode::EvaluateFlow(); }
     void MarkDirty() override { CNode::MarkDirty(); }
     double GetRate() override { return m_collector.Totals().gas; }
@@ -109,7 +104,6 @@ public:
     void CutBack(double amount) override;
     bool IsSameSource(const CNode* node) override { return node == this; }
 
-    CNode* Owner() const { return m_owner; }
     CNodeCollector& Collector() { return m_collector; }
     CLineLoopFeeder& Feeder() { return m_feeder; }
     CLineLoopSolver& Solver() { return m_solver; }
@@ -128,10 +122,9 @@ private:
     double GetCollectedRate() override { return m_collector.Totals().gas; }
 
     double PerUnitOfGas(double total) const;
-    double OwnerPressure() const { return m_owner != nullptr ? m_owner->GetPressure() : 0.0; }
+    double OwnerPressure() const { return Owner() != nullptr ? Owner()->GetPressure() : 0.0; }
 
     CNodeLineLoop& m_loop;
-    CNode* m_owner = nullptr;
     char m_name[32] = "";
     CNodeCollector m_collector;
     CLineLoopFeeder m_feeder;

@@ -16,25 +16,43 @@ bool NodeOrder::operator()(const CNode* a, const CNode* b) const
     return std::less<const CNode*>()(a, b);
 }
 
-void CNode::EvaluateFlow()
+namespace {
+
+// Runs one neighbour's evaluation for `node`; a cycle found inside it is passed on with `node`
+// added, so that the exception names every node of the cycle by the time it leaves the pass.
+template <typename Evaluate>
+void EvaluateNeighbour(CNode* node, Evaluate evaluate)
+{
+    try {
+        evaluate();
+    } catch (CLoopException& loop) {
+        loop.AddNode(node);
+        throw;
+    }
+}
+
+}  // namespace
+
+bool CNode::BeginEvaluation()
 {
     if (m_state == Busy) {
         m_state = Evaluated;
         throw CLoopException(this);
     }
     if (m_state == Evaluated)
-        return;
+        return false;
     m_state = Busy;
+    return true;
+}
+
+void CNode::EvaluateFlow()
+{
+    if (!BeginEvaluation())
+        return;
     bool again = true;
     while (again) {
-        for (ISource* source : m_sources) {
-            try {
-                source->EvaluateFlow();
-            } catch (CLoopException& loop) {
-                loop.AddNode(this);
-                throw;
-            }
-        }
+        for (ISource* source : m_sources)
+            EvaluateNeighbour(this, [source] { source->EvaluateFlow(); });
         // A cut below the coarse tolerance asks for no further round, yet it has moved the
         // sources: sum them again, so that the node's inlet is what they send.
         again = Balance() || SourcesChangedSinceSum();
@@ -76,23 +94,12 @@ void CNode::MarkDownstreamDirty()
 
 void CNode::EvaluateDownstream()
 {
-    if (m_state == Busy) {
-        m_state = Evaluated;
-        throw CLoopException(this);
-    }
-    if (m_state == Evaluated)
+    if (!BeginEvaluation())
         return;
-    m_state = Busy;
     std::vector<CNode*> downstream;
     DownstreamNodes(downstream);
-    for (CNode* node : downstream) {
-        try {
-            node->EvaluateDownstream();
-        } catch (CLoopException& loop) {
-            loop.AddNode(this);
-            throw;
-        }
-    }
+    for (CNode* node : downstream)
+        EvaluateNeighbour(this, [node] { node->EvaluateDownstream(); });
     SolvePressure();
     m_state = Evaluated;
 }

@@ -110,6 +110,11 @@ protected:
     virtual void AfterEvaluation() {}
 
 private:
+    // Starts the node's evaluation in a pass: false when it is evaluated already. A node met again
+    // while it is being evaluated lies on a cycle: it is left evaluated and the cycle is thrown
+    // (CLoopException).
+    bool BeginEvaluation();
+
     int m_state = Marked;
     bool m_pressureSearch = true;
     std::vector<ISource*> m_sources;

@@ -13,8 +13,8 @@ bool CNodeOutlet::LinkOutlets(CNetwork& network)
 
 void CNodeOutlet::DownstreamNodes(std::vector<CNode*>& out) const
 {
-    if (m_owner != nullptr)
-        out.push_back(m_owner);
+    if (Owner() != nullptr)
+        out.push_back(Owner());
 }
 
 double CNodeOutlet::GetRate() { return Block().outletRate[m_index]; }
@@ -53,10 +53,10 @@ double CNodeOutlet::CapacityAfterCut(double outlet)
 
 double CNodeOutlet::GetDownstreamPressure()
 {
-    return m_owner != nullptr ? m_owner->GetPressure() : 0.0;
+    return Owner() != nullptr ? Owner()->GetPressure() : 0.0;
 }
 
 bool CNodeSinglePath::UsesDownstreamPressure()
 {
-    return m_owner != nullptr && Block().useDnstrmPrs[m_index] != 0;
+    return Owner() != nullptr && Block().useDnstrmPrs[m_index] != 0;
 }

@@ -5,15 +5,13 @@
 
 class CNetwork;
 
-class CNodeOutlet : public CNodeSimple, public ISource {
+class CNodeOutlet : public CNodeSimple, public COwnedSource {
 public:
     using CNodeSimple::CNodeSimple;
 
     // Links the outlet part to the downstream node.
     bool LinkOutlets(CNetwork& network) override;
-    CNode* Owner() const { return m_owner; }
 
-    void SetOwner(CNode* node) override { m_owner = node; }
     void EvaluateFlow() override { CNode::EvaluateFlow(); }
     void MarkDirty() override { CNode::MarkDirty(); }
     double GetRate() override;
@@ -44,8 +42,6 @@ protected:
     // would have a shrinking node cut (or flare) its shrinkage once more and deliver less than its
     // downstream node was balanced for.
     virtual double CapacityAfterCut(double outlet);
-
-    CNode* m_owner = nullptr;
 };
 
 // The single-outlet nodes.

@@ -40,8 +40,8 @@ void CNodePipeline::ComputeInletPressure()
     double outletPressure = 0.0;
     if (b.useDnstrmPrs[n] != 1 && b.initPrsOut[n] > 0.0f)
         outletPressure = b.initPrsOut[n];
-    else if (m_owner != nullptr)
-        outletPressure = m_owner->GetPressure();
+    else if (Owner() != nullptr)
+        outletPressure = Owner()->GetPressure();
     // The traverse takes the liquid as a liquid-gas ratio, bbl/MMscf.
     const float gas = b.outletRate[n];
     const float liquidRatio = gas > 0.0f ? (b.oilRate[n] + b.waterRate[n]) / gas : 0.0f;

@@ -59,3 +59,16 @@ public:
 protected:
     ~ISource() = default;
 };
+
+// A source that keeps the node it feeds, as the network build (or a line loop's set-up) links it.
+class COwnedSource : public ISource {
+public:
+    void SetOwner(CNode* node) override { m_owner = node; }
+    CNode* Owner() const { return m_owner; }
+
+protected:
+    ~COwnedSource() = default;
+
+private:
+    CNode* m_owner = nullptr;
+};

@@ -45,15 +45,15 @@ bool CNodeSplit::LinkOutlets(CNetwork& network)
 
 void CNodeSplit::DownstreamNodes(std::vector<CNode*>& out) const
 {
-    if (m_owner != nullptr)
-        out.push_back(m_owner);
+    if (Owner() != nullptr)
+        out.push_back(Owner());
     if (m_extra.Owner() != nullptr)
         out.push_back(m_extra.Owner());
 }
 
 double CNodeSplit::GetDownstreamPressure()
 {
-    return m_owner != nullptr ? m_owner->GetPressure() : 0.0;
+    return Owner() != nullptr ? Owner()->GetPressure() : 0.0;
 }
 
 bool CNodeSplit::UsesDownstreamPressure()

@@ -8,13 +8,11 @@
 class CNodeSplit;
 
 // The second outlet: it reports the values its split stored at the last balance. Never cut.
-class CSplitExtra : public ISource {
+class CSplitExtra : public COwnedSource {
 public:
     explicit CSplitExtra(CNodeSplit& split) : m_split(split) {}
     virtual ~CSplitExtra() = default;
 
-    void SetOwner(CNode* node) override { m_owner = node; }
-    CNode* Owner() const { return m_owner; }
     void EvaluateFlow() override;
     void MarkDirty() override;
     double GetRate() override { return gasRate; }
@@ -48,7 +46,6 @@ public:
 
 private:
     CNodeSplit& m_split;
-    CNode* m_owner = nullptr;
 };
 
 class CNodeSplit : public CNodeOutlet {

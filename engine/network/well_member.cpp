@@ -118,12 +118,12 @@ void CWell::CutBack(double amount)
 
 void CWell::MarkOwnerDownstreamDirty()
 {
-    if (m_owner != nullptr)
-        m_owner->MarkDownstreamDirty();
+    if (Owner() != nullptr)
+        Owner()->MarkDownstreamDirty();
 }
 
 void CWell::EvaluateOwnerDownstream()
 {
-    if (m_owner != nullptr)
-        m_owner->EvaluateDownstream();
+    if (Owner() != nullptr)
+        Owner()->EvaluateDownstream();
 }

@@ -4,15 +4,13 @@
 #include "engine/network/network_member.h"
 #include "engine/network/source.h"
 
-class CWell : public CNetworkMember, public ISource {
+class CWell : public CNetworkMember, public COwnedSource {
 public:
     CWell() = default;
     ~CWell() override = default;
 
     void SetWellIndex(int well) { m_well = well; }
-    CNode* Owner() const { return m_owner; }
 
-    void SetOwner(CNode* node) override { m_owner = node; }
     void EvaluateFlow() override {}
     void MarkDirty() override {}
     double GetRate() override;
@@ -43,7 +41,6 @@ public:
 private:
     int Reservoir() const;
 
-    CNode* m_owner = nullptr;
     int m_well = 0;
 };
 

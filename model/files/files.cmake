@@ -7,6 +7,8 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/line_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_scan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_file_import.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_equipment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_links.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/project_keywords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/project_reader.cpp

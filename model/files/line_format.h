@@ -5,3 +5,9 @@
 
 // Appends the printf-style text of `format` to `out`. Floats are passed widened to double.
 void AppendFormatted(std::string& out, const char* format, ...);
+
+// A float widened to double for AppendFormatted, kept short for the writers' long argument lists.
+inline double D(float value)
+{
+    return static_cast<double>(value);
+}

@@ -401,11 +401,6 @@ bool ReadReservoirKeyword(ReaderState& state, int keyword)
 
 namespace {
 
-double D(float value)
-{
-    return static_cast<double>(value);
-}
-
 void WriteTwoColumns(std::string& out, const char* format, const float* first, const float* second, int rows, int limit)
 {
     for (int row = 0; row < std::min(rows, limit); ++row)

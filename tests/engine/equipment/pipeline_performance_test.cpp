@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class PipelinePerformanceTest : public EquipmentTest {
@@ -146,6 +148,45 @@ TEST_F(PipelinePerformanceTest, InletPressureSplitsTheRateOverTheLines)
     line.numberInParallel = 2.0f;
     EXPECT_FLOAT_EQ(PipelineInletPressure(line, 20.0f, 800.0f, 0.0f), single);
     EXPECT_FLOAT_EQ(TableInletPressure(line, 800.0f, 10.0f), single);
+}
+
+// The jumper's `rateStep` is a word of its settling state, not its line's rate step: storing line
+// data writes the line's words and leaves the state words as they were, and reads back the same.
+TEST(LineDataTest, StoringIntoAJumperKeepsItsStateWords)
+{
+    JumperData j{};
+    j.rateStep = 0.25f;
+    j.transferRate = 3.0f;
+    j.switchState = 1;
+    LineData line{};
+    line.flowEquation = PipelineAga;
+    line.twoPhaseCorrelation = 2;
+    line.numberInParallel = 2.0f;
+    line.rateMin = 1.0f;
+    line.rateStep = 4.0f;
+    line.rateMax = 21.0f;
+    line.outletPressureMin = 100.0f;
+    line.outletPressureStep = 50.0f;
+    line.outletPressureMax = 900.0f;
+    line.insideDiameter = 6.065f;
+    line.length = 5280.0f;
+    line.elevationChange = -40.0f;
+    line.roughness = 0.0006f;
+    line.averageTemperature = 80.0f;
+    line.gasGravity = 0.65f;
+    StoreLineData(line, j);
+    EXPECT_EQ(j.rateStep2, 4.0f);
+    EXPECT_EQ(j.rateStep, 0.25f);
+    EXPECT_EQ(j.transferRate, 3.0f);
+    EXPECT_EQ(j.switchState, 1);
+    const LineData back = LineDataOf(j);
+    EXPECT_EQ(std::memcmp(&back, &line, sizeof line), 0) << "every line word reads back";
+
+    PipelineData p{};
+    StoreLineData(line, p);
+    EXPECT_EQ(p.rateStep, 4.0f);
+    const LineData fromPipeline = LineDataOf(p);
+    EXPECT_EQ(std::memcmp(&fromPipeline, &line, sizeof line), 0);
 }
 
 }  // namespace

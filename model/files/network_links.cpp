@@ -1,0 +1,237 @@
+// The network's links once a project file is read: the links given by name (LINKTO, BRANCHTO)
+// resolved to nodes, and the links given by number (second outlets, the nodes equipment records
+// name, wells' ASGNGRP) checked against the nodes in use.
+#include "model/files/reader_state.h"
+#include "model/store/data_store.h"
+#include "model/store/diagram_extents.h"
+#include "model/store/model_state.h"
+#include "model/store/node_type_data.h"
+#include "platform/ui_services.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+struct NodeRef {
+    int level;
+    int node;
+};
+
+// Every node in use by name; the first of a name wins, as the look-up by name finds it.
+std::unordered_map<std::string, NodeRef> NodesByName()
+{
+    std::unordered_map<std::string, NodeRef> nodes;
+    for (int level = 1; level <= std::min(g_LevelCount, kMaxLevels); ++level) {
+        if (!g_NodeBlocks[level])
+            continue;
+        for (int node = 0; node < g_NodeCounts[level]; ++node) {
+            const char* name = g_NodeBlocks[level]->name[node];
+            nodes.emplace(std::string(name, strnlen(name, kNameLength - 1)), NodeRef{level, node});
+        }
+    }
+    return nodes;
+}
+
+const NodeRef* Find(const std::unordered_map<std::string, NodeRef>& nodes, const char* name)
+{
+    auto found = nodes.find(name);
+    return found == nodes.end() ? nullptr : &found->second;
+}
+
+std::string NodeLabel(const NodeBlock& b, int node)
+{
+    return "(node " + std::string(b.name[node], strnlen(b.name[node], kNameLength - 1)) + ")";
+}
+
+bool HasSecondOutletLine(int type)
+{
+    return type == NodeSplit || type == NodeSplitPri || type == NodeJumper || type == NodeCo2Removal;
+}
+
+// No second outlet: level 0 names no node, and node -1 no well either (a split without a
+// second-outlet level hands its diverted gas to the well it names; here there is none).
+void ClearSecondOutlet(int level, int node)
+{
+    NodeBlock& b = *g_NodeBlocks[level];
+    b.secondOutletLevel[node] = 0;
+    b.secondOutletNode[node] = -1;
+    NodeTypeData* record = b.record[node];
+    if (record && b.recordKind[node] == NodeJumper) {
+        record->jumper.farLevel = 0;
+        record->jumper.farNode = -1;
+    } else if (record && b.recordKind[node] == NodeCo2Removal) {
+        record->co2Removal.receiverLevel = 0;
+        record->co2Removal.receiverNode = -1;
+    }
+}
+
+void CheckSecondOutlets(ReaderState& state)
+{
+    for (const auto& [cell, line] : state.secondOutletLines) {
+        const int level = cell / kMaxNodesPerLevel;
+        const int node = cell % kMaxNodesPerLevel;
+        if (!IsNodeInUse(level, node) || !HasSecondOutletLine(g_NodeBlocks[level]->nodeType[node]))
+            continue;  // a later type line made it a node without a second outlet
+        const NodeBlock& b = *g_NodeBlocks[level];
+        // Level 0 is no node: no second outlet, or a split's well (checked as the split runs).
+        if (b.secondOutletLevel[node] == 0 || IsNodeInUse(b.secondOutletLevel[node], b.secondOutletNode[node]))
+            continue;
+        state.refused.note(RefusedInput::Reference, line + " " + NodeLabel(b, node));
+        ClearSecondOutlet(level, node);
+    }
+}
+
+// The node an equipment record names, and what it holds when it names none. Level 0 is no node
+// for each of them: a new record holds it, and the network links nothing to it.
+struct RecordLink {
+    std::int32_t* level;
+    std::int32_t* node;
+    std::int32_t noneNode;  // kept beside level 0: -1 for a liquids plant's receiver, which becomes
+                            // its second outlet and is written from 1 (a cleared second outlet, saved
+                            // as 0 and read back as -1); 0, as a new record holds, for the others
+};
+
+RecordLink LinkOfRecord(NodeTypeData& record, int kind)
+{
+    switch (kind) {
+    case NodeRefrPlant: return {&record.liquidsRemoval.receiverLevel, &record.liquidsRemoval.receiverNode, -1};
+    case NodeDpControl: return {&record.dewPoint.productLevel, &record.dewPoint.productNode, 0};
+    case NodeNglPlant: return {&record.nglPlant.fuelLevel, &record.nglPlant.fuelNode, 0};
+    default: return {nullptr, nullptr, 0};
+    }
+}
+
+// Drops the line loop's branches that name no node in use; true when one was dropped.
+bool DropMissingBranches(LineLoopData& loop)
+{
+    const int count = std::clamp(loop.branchCount, 0, kLineLoopBranches);
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!IsNodeInUse(loop.branchLevel[i], loop.branchNode[i]))
+            continue;
+        loop.branchLevel[kept] = loop.branchLevel[i];
+        loop.branchNode[kept] = loop.branchNode[i];
+        ++kept;
+    }
+    loop.branchCount = kept;
+    return kept < count;
+}
+
+// A record's reference to a node not in use is cleared to "none"; true when it was.
+bool ClearMissingRecordReference(NodeTypeData& record, int kind)
+{
+    if (kind == NodeLineLoop)
+        return DropMissingBranches(record.lineLoop);
+    const RecordLink link = LinkOfRecord(record, kind);
+    if (!link.level || *link.level == 0 || IsNodeInUse(*link.level, *link.node))
+        return false;
+    *link.level = 0;
+    *link.node = link.noneNode;
+    return true;
+}
+
+void CheckRecordReferences(ReaderState& state)
+{
+    for (const auto& [cell, reference] : state.recordReferenceLines) {
+        const int level = cell / kMaxNodesPerLevel;
+        const int node = cell % kMaxNodesPerLevel;
+        if (!IsNodeInUse(level, node))
+            continue;
+        const NodeBlock& b = *g_NodeBlocks[level];
+        NodeTypeData* record = b.record[node];
+        if (!record || b.recordKind[node] != reference.kind)
+            continue;  // a later line gave the node a record of another kind
+        if (ClearMissingRecordReference(*record, reference.kind))
+            state.refused.note(RefusedInput::Reference, reference.line + " " + NodeLabel(b, node));
+    }
+}
+
+// A well's ASGNGRP number is a node of level 1; a LINKTO name, when the well has one, wins.
+void CheckWellAssignments(ReaderState& state)
+{
+    for (int well = 0; well < std::min(g_WellCount, kMaxWells); ++well) {
+        const std::string& line = state.wellAsgnGrpLines[well];
+        if (line.empty() || state.wellLinkNames[well][0] != '\0')
+            continue;
+        int& level = g_WellBlock->flowToLevel[well];
+        int& node = g_WellBlock->flowToNode[well];
+        if (IsNodeInUse(level, node))
+            continue;
+        const char* name = g_WellBlock->name[well];
+        state.refused.note(RefusedInput::Reference,
+                           line + " (well " + std::string(name, strnlen(name, kNameLength - 1)) + ")");
+        level = node = 0;  // unlinked
+    }
+}
+
+} // namespace
+
+void CheckNodeReferences(ReaderState& state)
+{
+    CheckSecondOutlets(state);
+    CheckRecordReferences(state);
+    CheckWellAssignments(state);
+}
+
+void ResolveNetworkLinks(ReaderState& state)
+{
+    const auto nodes = NodesByName();
+    std::string unknown;
+    auto noteUnknown = [&](const char* owner, const char* name) {
+        if (unknown.size() < 600)
+            unknown += std::string(owner) + " -> " + name + "\n";
+    };
+    for (int level = 1; level <= kMaxLevels; ++level) {
+        if (!g_NodeBlocks[level])
+            continue;
+        NodeBlock& b = *g_NodeBlocks[level];
+        for (int node = 0; node < g_NodeCounts[level]; ++node) {
+            const char* name = state.nodeLinkName(level, node);
+            const NodeRef* found = name[0] ? Find(nodes, name) : nullptr;
+            if (name[0] && !found && std::strcmp(name, "<none>") != 0)
+                noteUnknown(b.name[node], name);
+            b.flowToLevel[node] = found ? found->level : 0;
+            b.flowToNode[node] = found ? found->node : 0;
+        }
+    }
+    for (int well = 0; well < g_WellCount; ++well) {
+        const char* name = state.wellLinkNames[well].data();
+        int& level = g_WellBlock->flowToLevel[well];
+        int& node = g_WellBlock->flowToNode[well];
+        if (name[0]) {
+            const NodeRef* found = Find(nodes, name);
+            if (!found && std::strcmp(name, "<none>") != 0)
+                noteUnknown(g_WellBlock->name[well], name);
+            level = found ? found->level : 0;
+            node = found ? found->node : 0;
+        } else if (!IsNodeInUse(level, node)) {
+            level = node = 0;  // a number (ASGNGRP, or the new-project link) naming no node
+        }
+    }
+    // Branches given by number on the LINELOOP line were checked with the other references.
+    for (const BranchLink& link : state.pendingBranchLinks) {
+        NodeTypeData* record = NodeRecord(link.ownerLevel, link.ownerNode);
+        if (!record || g_NodeBlocks[link.ownerLevel]->recordKind[link.ownerNode] != NodeLineLoop)
+            continue;
+        const NodeRef* found = Find(nodes, link.target);
+        if (!found) {
+            noteUnknown(g_NodeBlocks[link.ownerLevel]->name[link.ownerNode], link.target);
+            continue;
+        }
+        LineLoopData& loop = record->lineLoop;
+        if (loop.branchCount < 0 || loop.branchCount >= kLineLoopBranches)
+            continue;
+        loop.branchLevel[loop.branchCount] = found->level;
+        loop.branchNode[loop.branchCount] = found->node;
+        ++loop.branchCount;
+    }
+    if (!unknown.empty())
+        ReaderMessage("These links name no node of the network and are left unlinked:\n" + unknown,
+                      "Korvane Open Warning", BoxOk | BoxIconInformation);
+    // Positions are kept as the file gives them (the diagram scales its view to the extents).
+    ComputeNetworkExtents(0, static_cast<int>(strnlen(g_ProjectHeader->backgroundBitmap, kBackgroundPathLength)));
+}
