@@ -28,12 +28,7 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
 {
     GradientResult r;
     r.pattern = pattern;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
-    const double rhoL = s.liquidDensity;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
 
     r.reynolds = s.liquidViscosity > 0.0 ? kReynoldsFactor * rhoL * vsl * d / s.liquidViscosity : 0.0;
     const double f1 = moodyFriction(r.reynolds, s.relativeRoughness);
@@ -51,7 +46,7 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
     }
     hl = std::clamp(std::max(hl, lambdaL), 0.0, 1.0);
     r.holdup = hl;
-    r.elevation = elevationGradient(rhoL * hl + s.gasDensity * (1.0 - hl), s.angle);
+    r.elevation = elevationGradient(rhoL * hl + rhoG * (1.0 - hl), s.angle);
     closeWithKineticTerm(r, 0.0);
     return r;
 }

@@ -56,21 +56,9 @@ double safeLog(double x)
 GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
-    const double rhoL = s.liquidDensity;
-    const double rhoG = s.gasDensity;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
 
-    if (lambdaL >= 1.0) {
-        r.holdup = 1.0;
-        r.pattern = kPatternLiquid;
-    } else if (lambdaL <= 0.0) {
-        r.holdup = 0.0;
-        r.pattern = kPatternGas;
-    } else {
+    if (!setSinglePhaseHoldup(r, lambdaL)) {
         double lb = d > 0.0 ? 1.071 - 0.2218 * vm * vm / d : 0.13;
         if (lb < 0.13) lb = 0.13;
         if (lb >= 1.0 - lambdaL) {

@@ -37,15 +37,9 @@ int32_t reportedPattern(double lambdaL, double froude)
 GradientResult MonaGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
     const double a1 = s.a1;
     const double a2 = s.a2;
-    const double rhoL = s.liquidDensity;
-    const double rhoG = s.gasDensity;
     const double noSlipDensity = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
 
     double hl = 0.0;
