@@ -7,6 +7,7 @@
 #include "correlations/chokshi.h"
 
 #include "correlations/chart_lookup.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ GradientResult ChokshiGradient(const SegmentGradientArgs& s)
         r.pattern = kPatternSlug;
         const double nl = std::max(s.liquidViscosityNumber, 1e-6);
         double hl = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(lambdaL, 0.33) *
-                    std::pow(s.pressure / 14.7, 0.11) /
+                    std::pow(s.pressure / field_units::kStandardPressure, 0.11) /
                     (std::pow(s.gasVelocityNumber, 0.18) * std::pow(nl, 0.01) * std::pow(s.diameterNumber, 0.28));
         if (std::isnan(hl)) hl = lambdaL;  // no flow: no slip
         hl = std::min(hl, 1.0);

@@ -12,6 +12,7 @@
 
 #include "correlations/chart_lookup.h"
 #include "correlations/dukler_charts.h"
+#include "field_units.h"
 #include "interpolation/interpolation.h"
 
 #include <algorithm>
@@ -119,7 +120,8 @@ DuklerHoldupResult DuklerHoldup(const SegmentGradientArgs& s, int32_t correlatio
         const double ngv = s.gasVelocityNumber;
         const double nd = s.diameterNumber;
         const double phi = std::pow(s.liquidVelocityNumber, 0.575) / (std::pow(nd, 0.0277) * ngv) *
-                           std::pow(s.pressure / 14.7, 0.05) * std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
+                           std::pow(s.pressure / field_units::kStandardPressure, 0.05) *
+                           std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
         // Never below the no-slip holdup, also off the chart: a holdup of 3 phi -> 0 would give an
         // unbounded two-phase density.
         const double hl = std::max(std::isfinite(phi) ? eatonHoldup(phi) : 1.0, lambdaL);

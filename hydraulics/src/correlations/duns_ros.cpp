@@ -22,6 +22,8 @@ namespace tavik {
 namespace {
 
 constexpr double kLeastCoreVelocity = 0.0001;  // ft/s
+// Ros' velocity numbers are 1.938 v (rhoL/sigma)^0.25 in field units; a slip factor S is one.
+constexpr double kVelocityNumberFactor = 1.938;
 
 // Bubble and slug flow with the slip factor S.
 GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t pattern)
@@ -41,7 +43,7 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
     // Holdup from the slip velocity; a slip factor of zero or below means no slip.
     double hl = lambdaL;
     if (slipFactor > 0.0 && rhoL > 0.0 && s.surfaceTension > 0.0) {
-        const double vs = slipFactor / (1.938 * std::pow(rhoL / s.surfaceTension, 0.25));
+        const double vs = slipFactor / (kVelocityNumberFactor * std::pow(rhoL / s.surfaceTension, 0.25));
         hl = (vs - vm + std::sqrt((vm - vs) * (vm - vs) + 4.0 * vs * vsl)) / (2.0 * vs);
     }
     hl = std::clamp(std::max(hl, lambdaL), 0.0, 1.0);
