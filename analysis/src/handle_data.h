@@ -28,6 +28,31 @@ void ReleaseData(Data* data) noexcept {
   if (data != nullptr && data->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete data;
 }
 
+// A handle's share of data it is given: one more reference (none for null).
+template <typename Data>
+Data* ShareData(Data* data) noexcept {
+  if (data != nullptr) data->AddReference();
+  return data;
+}
+
+// Copy assignment of a handle's pointer. The new reference is taken before the old one is
+// dropped, so that a handle assigned to itself keeps its data.
+template <typename Data>
+void AssignData(Data*& to, Data* from) noexcept {
+  if (from != nullptr) from->AddReference();
+  ReleaseData(to);
+  to = from;
+}
+
+// Move assignment of a handle's pointer: the target drops its data and takes the source's,
+// which is left empty.
+template <typename Data>
+void MoveData(Data*& to, Data*& from) noexcept {
+  if (&to == &from) return;
+  ReleaseData(to);
+  to = std::exchange(from, nullptr);
+}
+
 // Gives the handle's pointer its own copy when the data is shared.
 template <typename Data>
 void MakePrivate(Data*& data) {

@@ -1,6 +1,7 @@
 #include "analysis/matrix.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analysis/debug_output.h"
 #include "analysis/triangular_matrix.h"
@@ -66,24 +67,16 @@ CMatrix::Row& CMatrix::Row::operator=(const CRVector& values) {
 
 CMatrix::CMatrix(int rows, int columns)
     : m_data(rows > 0 ? new CMatrixData(rows, std::max(columns, 0)) : nullptr) {}
-CMatrix::CMatrix(const CMatrix& other) noexcept : m_data(other.m_data) {
-  if (m_data) m_data->AddReference();
-}
-CMatrix::CMatrix(CMatrix&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+CMatrix::CMatrix(const CMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
+CMatrix::CMatrix(CMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CMatrix::~CMatrix() { ReleaseData(m_data); }
 
 CMatrix& CMatrix::operator=(const CMatrix& other) noexcept {
-  if (other.m_data) other.m_data->AddReference();
-  ReleaseData(m_data);
-  m_data = other.m_data;
+  AssignData(m_data, other.m_data);
   return *this;
 }
 CMatrix& CMatrix::operator=(CMatrix&& other) noexcept {
-  if (this != &other) {
-    ReleaseData(m_data);
-    m_data = other.m_data;
-    other.m_data = nullptr;
-  }
+  MoveData(m_data, other.m_data);
   return *this;
 }
 

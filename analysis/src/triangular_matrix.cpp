@@ -1,6 +1,7 @@
 #include "analysis/triangular_matrix.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "analysis/debug_output.h"
 #include "handle_data.h"
@@ -12,6 +13,28 @@ namespace {
 using Detail::Access;
 
 CTriangularMatrixData* NewData(int n) { return n > 0 ? new CTriangularMatrixData(n) : nullptr; }
+
+// Triangles are equal when they share their data or hold the same order and elements.
+bool SameTriangle(const CTriangularMatrixData* a, const CTriangularMatrixData* b) noexcept {
+  if (a == b) return true;
+  if (a == nullptr || b == nullptr) return false;
+  return a->n == b->n && a->elements == b->elements;
+}
+
+// Element (i, j), j >= i, of the upper packing; 0.0 outside the triangle.
+double ReadPacked(const CTriangularMatrixData* data, int i, int j) noexcept {
+  const int n = data ? data->n : 0;
+  if (i < 0 || j < i || j >= n) return 0.0;
+  return data->elements[UpperIndex(n, i, j)];
+}
+
+// The same element to write, on data of the handle's own; outside the triangle the write is lost.
+double& WritePacked(CTriangularMatrixData*& data, int i, int j) {
+  const int n = data ? data->n : 0;
+  if (i < 0 || j < i || j >= n) return ScratchDouble();
+  MakePrivate(data);
+  return data->elements[UpperIndex(n, i, j)];
+}
 
 // Writes one row of a triangle: blanks for the columns outside it, numbers inside.
 void DumpRow(int n, int row, bool lower, double (*element)(const void*, int, int), const void* matrix) {
@@ -34,49 +57,26 @@ void DumpRow(int n, int row, bool lower, double (*element)(const void*, int, int
 // ---- CLowerMatrix
 
 CLowerMatrix::CLowerMatrix(int n) : m_data(NewData(n)) {}
-CLowerMatrix::CLowerMatrix(CTriangularMatrixData* data) noexcept : m_data(data) {
-  if (m_data) m_data->AddReference();
-}
-CLowerMatrix::CLowerMatrix(const CLowerMatrix& other) noexcept : m_data(other.m_data) {
-  if (m_data) m_data->AddReference();
-}
-CLowerMatrix::CLowerMatrix(CLowerMatrix&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+CLowerMatrix::CLowerMatrix(CTriangularMatrixData* data) noexcept : m_data(ShareData(data)) {}
+CLowerMatrix::CLowerMatrix(const CLowerMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
+CLowerMatrix::CLowerMatrix(CLowerMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CLowerMatrix::~CLowerMatrix() { ReleaseData(m_data); }
 CLowerMatrix& CLowerMatrix::operator=(const CLowerMatrix& other) noexcept {
-  if (other.m_data) other.m_data->AddReference();
-  ReleaseData(m_data);
-  m_data = other.m_data;
+  AssignData(m_data, other.m_data);
   return *this;
 }
 CLowerMatrix& CLowerMatrix::operator=(CLowerMatrix&& other) noexcept {
-  if (this != &other) {
-    ReleaseData(m_data);
-    m_data = other.m_data;
-    other.m_data = nullptr;
-  }
+  MoveData(m_data, other.m_data);
   return *this;
 }
 
 int CLowerMatrix::GetSize() const noexcept { return m_data ? m_data->n : 0; }
 
-bool CLowerMatrix::operator==(const CLowerMatrix& other) const noexcept {
-  if (m_data == other.m_data) return true;
-  if (m_data == nullptr || other.m_data == nullptr) return false;
-  return m_data->n == other.m_data->n && m_data->elements == other.m_data->elements;
-}
+bool CLowerMatrix::operator==(const CLowerMatrix& other) const noexcept { return SameTriangle(m_data, other.m_data); }
 
-double CLowerMatrix::GetElement(int i, int j) const noexcept {
-  const int n = GetSize();
-  if (j < 0 || j > i || i >= n) return 0.0;
-  return m_data->elements[UpperIndex(n, j, i)];
-}
-
-double& CLowerMatrix::GetElement(int i, int j) {
-  const int n = GetSize();
-  if (j < 0 || j > i || i >= n) return ScratchDouble();
-  PrepareChange();
-  return m_data->elements[UpperIndex(n, j, i)];
-}
+// The lower matrix keeps (i, j) where the upper packing keeps (j, i).
+double CLowerMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(m_data, j, i); }
+double& CLowerMatrix::GetElement(int i, int j) { return WritePacked(m_data, j, i); }
 
 CUpperMatrix CLowerMatrix::Transpose() const noexcept { return CUpperMatrix(m_data); }
 
@@ -145,49 +145,25 @@ void CLowerMatrix::PrepareChange() { MakePrivate(m_data); }
 // ---- CUpperMatrix
 
 CUpperMatrix::CUpperMatrix(int n) : m_data(NewData(n)) {}
-CUpperMatrix::CUpperMatrix(CTriangularMatrixData* data) noexcept : m_data(data) {
-  if (m_data) m_data->AddReference();
-}
-CUpperMatrix::CUpperMatrix(const CUpperMatrix& other) noexcept : m_data(other.m_data) {
-  if (m_data) m_data->AddReference();
-}
-CUpperMatrix::CUpperMatrix(CUpperMatrix&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+CUpperMatrix::CUpperMatrix(CTriangularMatrixData* data) noexcept : m_data(ShareData(data)) {}
+CUpperMatrix::CUpperMatrix(const CUpperMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
+CUpperMatrix::CUpperMatrix(CUpperMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CUpperMatrix::~CUpperMatrix() { ReleaseData(m_data); }
 CUpperMatrix& CUpperMatrix::operator=(const CUpperMatrix& other) noexcept {
-  if (other.m_data) other.m_data->AddReference();
-  ReleaseData(m_data);
-  m_data = other.m_data;
+  AssignData(m_data, other.m_data);
   return *this;
 }
 CUpperMatrix& CUpperMatrix::operator=(CUpperMatrix&& other) noexcept {
-  if (this != &other) {
-    ReleaseData(m_data);
-    m_data = other.m_data;
-    other.m_data = nullptr;
-  }
+  MoveData(m_data, other.m_data);
   return *this;
 }
 
 int CUpperMatrix::GetSize() const noexcept { return m_data ? m_data->n : 0; }
 
-bool CUpperMatrix::operator==(const CUpperMatrix& other) const noexcept {
-  if (m_data == other.m_data) return true;
-  if (m_data == nullptr || other.m_data == nullptr) return false;
-  return m_data->n == other.m_data->n && m_data->elements == other.m_data->elements;
-}
+bool CUpperMatrix::operator==(const CUpperMatrix& other) const noexcept { return SameTriangle(m_data, other.m_data); }
 
-double CUpperMatrix::GetElement(int i, int j) const noexcept {
-  const int n = GetSize();
-  if (i < 0 || j < i || j >= n) return 0.0;
-  return m_data->elements[UpperIndex(n, i, j)];
-}
-
-double& CUpperMatrix::GetElement(int i, int j) {
-  const int n = GetSize();
-  if (i < 0 || j < i || j >= n) return ScratchDouble();
-  PrepareChange();
-  return m_data->elements[UpperIndex(n, i, j)];
-}
+double CUpperMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(m_data, i, j); }
+double& CUpperMatrix::GetElement(int i, int j) { return WritePacked(m_data, i, j); }
 
 CLowerMatrix CUpperMatrix::Transpose() const noexcept { return CLowerMatrix(m_data); }
 

@@ -1,6 +1,7 @@
 #include "analysis/vector.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "analysis/debug_output.h"
 #include "analysis/matrix.h"
@@ -78,27 +79,17 @@ CVectorData* NewData(int n) { return n > 0 ? new CVectorData(n) : nullptr; }
 // ---- CVector
 
 CVector::CVector(int n) : m_data(NewData(n)) {}
-CVector::CVector(CVectorData* data) noexcept : m_data(data) {
-  if (m_data) m_data->AddReference();
-}
-CVector::CVector(const CVector& other) noexcept : m_data(other.m_data) {
-  if (m_data) m_data->AddReference();
-}
-CVector::CVector(CVector&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+CVector::CVector(CVectorData* data) noexcept : m_data(ShareData(data)) {}
+CVector::CVector(const CVector& other) noexcept : m_data(ShareData(other.m_data)) {}
+CVector::CVector(CVector&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CVector::~CVector() { ReleaseData(m_data); }
 
 CVector& CVector::operator=(const CVector& other) noexcept {
-  if (other.m_data) other.m_data->AddReference();
-  ReleaseData(m_data);
-  m_data = other.m_data;
+  AssignData(m_data, other.m_data);
   return *this;
 }
 CVector& CVector::operator=(CVector&& other) noexcept {
-  if (this != &other) {
-    ReleaseData(m_data);
-    m_data = other.m_data;
-    other.m_data = nullptr;
-  }
+  MoveData(m_data, other.m_data);
   return *this;
 }
 
@@ -132,27 +123,17 @@ CVector operator*(double factor, const CVector& vector) { return vector * factor
 // ---- CRVector
 
 CRVector::CRVector(int n) : m_data(NewData(n)) {}
-CRVector::CRVector(CVectorData* data) noexcept : m_data(data) {
-  if (m_data) m_data->AddReference();
-}
-CRVector::CRVector(const CRVector& other) noexcept : m_data(other.m_data) {
-  if (m_data) m_data->AddReference();
-}
-CRVector::CRVector(CRVector&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+CRVector::CRVector(CVectorData* data) noexcept : m_data(ShareData(data)) {}
+CRVector::CRVector(const CRVector& other) noexcept : m_data(ShareData(other.m_data)) {}
+CRVector::CRVector(CRVector&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CRVector::~CRVector() { ReleaseData(m_data); }
 
 CRVector& CRVector::operator=(const CRVector& other) noexcept {
-  if (other.m_data) other.m_data->AddReference();
-  ReleaseData(m_data);
-  m_data = other.m_data;
+  AssignData(m_data, other.m_data);
   return *this;
 }
 CRVector& CRVector::operator=(CRVector&& other) noexcept {
-  if (this != &other) {
-    ReleaseData(m_data);
-    m_data = other.m_data;
-    other.m_data = nullptr;
-  }
+  MoveData(m_data, other.m_data);
   return *this;
 }
 

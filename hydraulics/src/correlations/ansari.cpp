@@ -9,6 +9,7 @@
 
 #include "correlations/ansari_models.h"
 #include "correlations/friction_factor.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,13 @@ namespace tavik {
 
 namespace {
 
-constexpr double kPaPerMetreToPsiPerFoot = 14.7 / 101325.0 * 0.3048;
+// Field units to the SI units the model works in, and its gradients back.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kPascalsPerAtmosphere = 101325.0;
+constexpr double kDensityToSi = 16.0184;         // lbm/ft3 to kg/m3
+constexpr double kViscosityToSi = 0.001;         // cp to Pa s
+constexpr double kSurfaceTensionToSi = 0.001;    // dyn/cm to N/m
+constexpr double kPaPerMetreToPsiPerFoot = field_units::kStandardPressure / kPascalsPerAtmosphere * kMetresPerFoot;
 
 // Homogeneous no-slip gradient (field units).
 GradientResult homogeneous(const SegmentGradientArgs& s)
@@ -63,18 +70,18 @@ GradientResult AnsariGradient(const SegmentGradientArgs& s)
 {
     using namespace ansari;
     Fluid f;
-    f.theta = (90.0 - s.angle) * 3.1416 / 180.0;
-    f.d = s.diameter * 0.3048;
+    f.theta = (90.0 - s.angle) * kPiCorrelation / 180.0;
+    f.d = s.diameter * kMetresPerFoot;
     f.roughness = s.relativeRoughness;
-    f.p = s.pressure * 101325.0 / 14.7;
-    const double vm = s.mixtureVelocity * 0.3048;
+    f.p = s.pressure * kPascalsPerAtmosphere / field_units::kStandardPressure;
+    const double vm = s.mixtureVelocity * kMetresPerFoot;
     const double lambdaL = s.noSlipHoldup;
-    f.rhoG = s.gasDensity * 16.0184;
-    f.rhoL = s.liquidDensity * 16.0184;
+    f.rhoG = s.gasDensity * kDensityToSi;
+    f.rhoL = s.liquidDensity * kDensityToSi;
     if (f.rhoG > f.rhoL) f.rhoL = f.rhoG + 10.0;
-    f.muG = s.gasViscosity * 0.001;
-    f.muL = s.liquidViscosity * 0.001;
-    f.sigma = s.surfaceTension * 0.001;
+    f.muG = s.gasViscosity * kViscosityToSi;
+    f.muL = s.liquidViscosity * kViscosityToSi;
+    f.sigma = s.surfaceTension * kSurfaceTensionToSi;
     f.vsl = vm * lambdaL;
     f.vsg = vm - f.vsl;
 

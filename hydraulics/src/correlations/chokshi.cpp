@@ -7,6 +7,7 @@
 #include "correlations/chokshi.h"
 
 #include "correlations/chart_lookup.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,28 +17,20 @@ namespace tavik {
 GradientResult ChokshiGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
-    const double lambdaL = s.noSlipHoldup;
-    const double vm = s.mixtureVelocity;
-    const double d = s.diameter;
-    if (lambdaL >= 1.0) {
-        r.holdup = 1.0;
-        r.pattern = kPatternLiquid;
-    } else if (lambdaL <= 0.0) {
-        r.holdup = 0.0;
-        r.pattern = kPatternGas;
-    } else {
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
+    if (!setSinglePhaseHoldup(r, lambdaL)) {
         r.pattern = kPatternSlug;
         const double nl = std::max(s.liquidViscosityNumber, 1e-6);
         double hl = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(lambdaL, 0.33) *
-                    std::pow(s.pressure / 14.7, 0.11) /
+                    std::pow(s.pressure / field_units::kStandardPressure, 0.11) /
                     (std::pow(s.gasVelocityNumber, 0.18) * std::pow(nl, 0.01) * std::pow(s.diameterNumber, 0.28));
         if (std::isnan(hl)) hl = lambdaL;  // no flow: no slip
         hl = std::min(hl, 1.0);
         r.holdup = std::max(hl, lambdaL);
     }
     const double hl = r.holdup;
-    const double noSlipDensity = s.liquidDensity * lambdaL + s.gasDensity * (1.0 - lambdaL);
-    const double slipDensity = s.liquidDensity * hl + s.gasDensity * (1.0 - hl);
+    const double noSlipDensity = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
+    const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
     const double slipViscosity = s.liquidViscosity * hl + s.gasViscosity * (1.0 - hl);
     r.reynolds = slipViscosity > 0.0 ? kReynoldsFactor * slipDensity * vm * d / slipViscosity : 0.0;
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);

@@ -12,6 +12,7 @@
 
 #include "correlations/chart_lookup.h"
 #include "correlations/dukler_charts.h"
+#include "field_units.h"
 #include "interpolation/interpolation.h"
 
 #include <algorithm>
@@ -119,7 +120,8 @@ DuklerHoldupResult DuklerHoldup(const SegmentGradientArgs& s, int32_t correlatio
         const double ngv = s.gasVelocityNumber;
         const double nd = s.diameterNumber;
         const double phi = std::pow(s.liquidVelocityNumber, 0.575) / (std::pow(nd, 0.0277) * ngv) *
-                           std::pow(s.pressure / 14.7, 0.05) * std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
+                           std::pow(s.pressure / field_units::kStandardPressure, 0.05) *
+                           std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
         // Never below the no-slip holdup, also off the chart: a holdup of 3 phi -> 0 would give an
         // unbounded two-phase density.
         const double hl = std::max(std::isfinite(phi) ? eatonHoldup(phi) : 1.0, lambdaL);
@@ -155,27 +157,23 @@ GradientResult DuklerGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
     const double cosTheta = std::cos(s.angle * kPiCorrelation / 180.0);
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
     r.holdup = std::clamp(lambdaL, 0.0, 1.0);
 
     if (lambdaL > 0.99999) {
         r.pattern = kPatternLiquid;
-        r.reynolds = s.liquidViscosity > 0.0 ? kReynoldsFactor * s.liquidDensity * vsl * d / s.liquidViscosity : 0.0;
-        r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), s.liquidDensity, vsl, d);
-        r.elevation = cosTheta * s.liquidDensity / 144.0;
+        r.reynolds = s.liquidViscosity > 0.0 ? kReynoldsFactor * rhoL * vsl * d / s.liquidViscosity : 0.0;
+        r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), rhoL, vsl, d);
+        r.elevation = cosTheta * rhoL / 144.0;
         closeWithKineticTerm(r, 0.0);
         return r;
     }
     if (lambdaL < 1e-5) {
         r.pattern = kPatternGas;
-        r.reynolds = s.gasViscosity > 0.0 ? kReynoldsFactor * s.gasDensity * vsg * d / s.gasViscosity : 0.0;
-        r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), s.gasDensity, vsg, d);
-        r.elevation = cosTheta * s.gasDensity / 144.0;
-        closeWithKineticEnergy(r, s.gasDensity, vsg, vsg, s.pressure);
+        r.reynolds = s.gasViscosity > 0.0 ? kReynoldsFactor * rhoG * vsg * d / s.gasViscosity : 0.0;
+        r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), rhoG, vsg, d);
+        r.elevation = cosTheta * rhoG / 144.0;
+        closeWithKineticEnergy(r, rhoG, vsg, vsg, s.pressure);
         return r;
     }
 
@@ -186,7 +184,7 @@ GradientResult DuklerGradient(const SegmentGradientArgs& s)
     r.converged = h.converged;
     const double f0 = h.reynolds > 0.0 ? 4.0 * (0.0014 + 0.125 / std::pow(h.reynolds, 0.32)) : 0.0;
     const double f = f0 * duklerFrictionRatio(lambdaL);
-    r.elevation = cosTheta < 0.0 ? 0.0 : cosTheta * s.liquidDensity * flaniganElevationFactor(vsg) / 144.0;
+    r.elevation = cosTheta < 0.0 ? 0.0 : cosTheta * rhoL * flaniganElevationFactor(vsg) / 144.0;
     r.friction = d > 0.0 ? f * h.density * vm * vm / (2.0 * 32.2 * 144.0 * d) : 0.0;
     closeWithKineticTerm(r, 0.0);
     return r;

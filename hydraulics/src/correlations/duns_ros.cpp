@@ -22,18 +22,15 @@ namespace tavik {
 namespace {
 
 constexpr double kLeastCoreVelocity = 0.0001;  // ft/s
+// Ros' velocity numbers are 1.938 v (rhoL/sigma)^0.25 in field units; a slip factor S is one.
+constexpr double kVelocityNumberFactor = 1.938;
 
 // Bubble and slug flow with the slip factor S.
 GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t pattern)
 {
     GradientResult r;
     r.pattern = pattern;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
-    const double rhoL = s.liquidDensity;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
 
     r.reynolds = s.liquidViscosity > 0.0 ? kReynoldsFactor * rhoL * vsl * d / s.liquidViscosity : 0.0;
     const double f1 = moodyFriction(r.reynolds, s.relativeRoughness);
@@ -46,12 +43,12 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
     // Holdup from the slip velocity; a slip factor of zero or below means no slip.
     double hl = lambdaL;
     if (slipFactor > 0.0 && rhoL > 0.0 && s.surfaceTension > 0.0) {
-        const double vs = slipFactor / (1.938 * std::pow(rhoL / s.surfaceTension, 0.25));
+        const double vs = slipFactor / (kVelocityNumberFactor * std::pow(rhoL / s.surfaceTension, 0.25));
         hl = (vs - vm + std::sqrt((vm - vs) * (vm - vs) + 4.0 * vs * vsl)) / (2.0 * vs);
     }
     hl = std::clamp(std::max(hl, lambdaL), 0.0, 1.0);
     r.holdup = hl;
-    r.elevation = elevationGradient(rhoL * hl + s.gasDensity * (1.0 - hl), s.angle);
+    r.elevation = elevationGradient(rhoL * hl + rhoG * (1.0 - hl), s.angle);
     closeWithKineticTerm(r, 0.0);
     return r;
 }

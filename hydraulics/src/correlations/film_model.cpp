@@ -5,6 +5,8 @@
 // No correlation number calls it; it is kept as part of the library's routine set.
 #include "correlations/film_model.h"
 
+#include "field_units.h"
+
 #include <cmath>
 
 namespace tavik {
@@ -72,8 +74,8 @@ double FilmProductRatio(double a, double b, double c, double d)
 
 double FilmDensityRatio(double a, double b, double c, double d, double e, double t1, double t2)
 {
-    const double den = b * e * e * (t1 + 460.0);
-    return den != 0.0 ? a * c * d * d * (t2 + 460.0) / den : 0.0;
+    const double den = b * e * e * (t1 + field_units::kRankineOffset);
+    return den != 0.0 ? a * c * d * d * (t2 + field_units::kRankineOffset) / den : 0.0;
 }
 
 double FilmModelResidual(const FilmModelFluid& f, double h, double mode)

@@ -4,6 +4,8 @@
 // pseudo-reduced pressure between the tabulated curves.
 #include "correlations/gas_viscosity_chart.h"
 
+#include "field_units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,7 +34,7 @@ double GasViscosityChart(double p, double t, double gamma, double* corrections)
     if (corrections)
         for (int i = 0; i < 6; ++i) corrections[i] = 0.0;
     const double pr = std::max(p, 0.0) / (700.68 - 48.0 * gamma);
-    const double tr = (t + 460.0) / (312.5 * gamma + 171.25);
+    const double tr = (t + field_units::kRankineOffset) / (312.5 * gamma + 171.25);
     const double atmospheric = 0.007577 + 2.123e-5 * t +
                                (-0.004967 - 1.693e-5 * t) * std::log10(std::max(gamma + 0.0015 * t - 0.15, 1.0e-6));
     int k = 1;

@@ -9,6 +9,34 @@
 
 namespace tavik {
 
+NoSlipTerms noSlipTerms(const SegmentGradientArgs& step)
+{
+    NoSlipTerms t;
+    t.vm = step.mixtureVelocity;
+    t.lambdaL = step.noSlipHoldup;
+    t.vsl = t.vm * t.lambdaL;
+    t.vsg = t.vm - t.vsl;
+    t.d = step.diameter;
+    t.rhoL = step.liquidDensity;
+    t.rhoG = step.gasDensity;
+    return t;
+}
+
+bool setSinglePhaseHoldup(GradientResult& result, double lambdaL)
+{
+    if (lambdaL >= 1.0) {
+        result.holdup = 1.0;
+        result.pattern = kPatternLiquid;
+        return true;
+    }
+    if (lambdaL <= 0.0) {
+        result.holdup = 0.0;
+        result.pattern = kPatternGas;
+        return true;
+    }
+    return false;
+}
+
 double elevationGradient(double density, double angleDegrees)
 {
     const double theta = angleDegrees * kPiCorrelation / 180.0;

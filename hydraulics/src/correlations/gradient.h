@@ -43,6 +43,24 @@ inline constexpr double kFrictionFactor = 9273.6;      // 2 g_c * 144: Darcy fri
 inline constexpr double kKineticFactor = 4636.8;       // g_c * 144
 inline constexpr double kKineticCap = 0.95;
 
+// The no-slip terms a two-phase correlation starts from, under the short names its papers use.
+struct NoSlipTerms {
+    double vm;       // mixture velocity, ft/s
+    double lambdaL;  // no-slip liquid holdup
+    double vsl;      // superficial liquid velocity vm lambdaL, ft/s
+    double vsg;      // superficial gas velocity vm - vsl, ft/s
+    double d;        // flow diameter, ft
+    double rhoL;     // liquid density, lbm/ft3
+    double rhoG;     // gas density, lbm/ft3
+};
+
+// The step's no-slip terms, to be bound by name: `const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG]`.
+NoSlipTerms noSlipTerms(const SegmentGradientArgs& step);
+
+// A step that is all liquid (lambdaL >= 1) or all gas (lambdaL <= 0) gets its holdup and pattern
+// here and the answer true; a two-phase step is left to the correlation's own holdup.
+bool setSinglePhaseHoldup(GradientResult& result, double lambdaL);
+
 // Elevation gradient (psi/ft) of a column of the given density at an inclination in degrees.
 double elevationGradient(double density, double angleDegrees);
 

@@ -13,6 +13,7 @@
 // down and back up to different answers.
 #include "correlations/gray.h"
 
+#include "field_units.h"
 #include "fluid/gas_properties.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
         gammaO = std::min(gammaO, 0.7883);
     }
     const double pp = pressure * 144.0;  // lbf/ft2
-    const double tr = t + 460.0;
+    const double tr = t + field_units::kRankineOffset;
     const double td = tr - 585.0 + c * std::pow(gammaO - 0.69, 2.05);
     const double dew = std::max(0.0, p1 * gammaO - p2 - 100.0 * td * td);
     const double pd = (std::sqrt(dew) + 1000.0) * 144.0;

@@ -9,6 +9,8 @@
 #include "correlations/hagedorn_brown.h"
 
 #include "correlations/chart_lookup.h"
+#include "correlations/griffith_bubble.h"
+#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,28 +58,12 @@ double safeLog(double x)
 GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
-    const double rhoL = s.liquidDensity;
-    const double rhoG = s.gasDensity;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
 
-    if (lambdaL >= 1.0) {
-        r.holdup = 1.0;
-        r.pattern = kPatternLiquid;
-    } else if (lambdaL <= 0.0) {
-        r.holdup = 0.0;
-        r.pattern = kPatternGas;
-    } else {
-        double lb = d > 0.0 ? 1.071 - 0.2218 * vm * vm / d : 0.13;
-        if (lb < 0.13) lb = 0.13;
-        if (lb >= 1.0 - lambdaL) {
+    if (!setSinglePhaseHoldup(r, lambdaL)) {
+        if (griffithBubbleLimit(vm, d) >= 1.0 - lambdaL) {
             // Bubble flow: slip holdup from the bubble-rise velocity, liquid-phase friction.
-            constexpr double vs = 0.8;
-            const double a = 1.0 + vm / vs;
-            double hl = 1.0 - 0.5 * (a - std::sqrt(std::max(0.0, a * a - 4.0 * vsg / vs)));
+            double hl = griffithBubbleHoldup(vm, vsg);
             if (lambdaL > hl) hl = lambdaL;
             r.holdup = hl;
             r.pattern = kPatternBubble;
@@ -96,7 +82,8 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
         const double nd = s.diameterNumber;
         const double phiDenominator = std::pow(ngv, 0.575) * nd;
         const double phi = phiDenominator > 0.0
-                               ? s.liquidVelocityNumber * cnl / phiDenominator * std::pow(s.pressure / 14.7, 0.1)
+                               ? s.liquidVelocityNumber * cnl / phiDenominator *
+                                     std::pow(s.pressure / field_units::kStandardPressure, 0.1)
                                : 0.0;
         const double holdupOverPsi = chartValue(c.lnPhi, kHoldupOverPsi, 12, safeLog(phi));
         const double secondary = nd > 0.0 ? ngv * std::pow(s.liquidViscosityNumber, 0.38) / std::pow(nd, 2.14) : 0.0;

@@ -15,6 +15,8 @@ namespace tavik {
 
 namespace {
 
+constexpr double kGravity = 32.17;  // ft/s2, in the Froude number
+
 // The Beggs-Brill pattern of a two-phase step, for the report only.
 int32_t reportedPattern(double lambdaL, double froude)
 {
@@ -37,15 +39,9 @@ int32_t reportedPattern(double lambdaL, double froude)
 GradientResult MonaGradient(const SegmentGradientArgs& s)
 {
     GradientResult r;
-    const double vm = s.mixtureVelocity;
-    const double lambdaL = s.noSlipHoldup;
-    const double vsl = vm * lambdaL;
-    const double vsg = vm - vsl;
-    const double d = s.diameter;
+    const auto [vm, lambdaL, vsl, vsg, d, rhoL, rhoG] = noSlipTerms(s);
     const double a1 = s.a1;
     const double a2 = s.a2;
-    const double rhoL = s.liquidDensity;
-    const double rhoG = s.gasDensity;
     const double noSlipDensity = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
 
     double hl = 0.0;
@@ -57,7 +53,7 @@ GradientResult MonaGradient(const SegmentGradientArgs& s)
         const double b = a1 * vsl + vsg - a2;
         const double discriminant = std::max(0.0, b * b + 4.0 * a1 * a2 * vsl);
         hl = std::sqrt(discriminant) / (2.0 * a2) - b / (2.0 * a2);
-        r.pattern = reportedPattern(lambdaL, d > 0.0 ? vm * vm / (32.17 * d) : 0.0);
+        r.pattern = reportedPattern(lambdaL, d > 0.0 ? vm * vm / (kGravity * d) : 0.0);
     } else if (vsl > 0.0) {
         // The root the quadratic tends to as the liquid rate vanishes: a standing liquid
         // column when the gas moves slower than a2, none otherwise.

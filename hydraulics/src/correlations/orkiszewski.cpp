@@ -10,6 +10,7 @@
 
 #include "correlations/chart_lookup.h"
 #include "correlations/duns_ros_regions.h"
+#include "correlations/griffith_bubble.h"
 #include "interpolation/interpolation.h"
 
 #include <algorithm>
@@ -45,9 +46,7 @@ GradientResult bubbleFlow(const SegmentGradientArgs& s)
     const double vm = s.mixtureVelocity;
     const double vsl = vm * s.noSlipHoldup;
     const double vsg = vm - vsl;
-    constexpr double vs = 0.8;
-    const double a = 1.0 + vm / vs;
-    double hl = 1.0 - 0.5 * (a - std::sqrt(std::max(0.0, a * a - 4.0 * vsg / vs)));
+    double hl = griffithBubbleHoldup(vm, vsg);
     hl = std::clamp(std::max(hl, s.noSlipHoldup), 0.0, 1.0);
     r.holdup = hl;
     const double slipDensity = s.liquidDensity * hl + s.gasDensity * (1.0 - hl);
@@ -152,11 +151,9 @@ GradientResult OrkiszewskiGradient(const SegmentGradientArgs& s)
     const double ngv = s.gasVelocityNumber;
     const double ls = 50.0 + 36.0 * nlv;
     const double lm = 75.0 + 84.0 * std::pow(nlv, 0.75);
-    double lb = s.diameter > 0.0 ? 1.071 - 0.2218 * vm * vm / s.diameter : 0.13;
-    if (lb < 0.13) lb = 0.13;
     const double gasFraction = vm > 0.0 ? vsg / vm : 0.0;
 
-    if (gasFraction < lb) return bubbleFlow(s);
+    if (gasFraction < griffithBubbleLimit(vm, s.diameter)) return bubbleFlow(s);
     if (ngv < ls) return slugFlow(s);
     if (ngv <= lm) return blendSlugAndMist(slugFlow(s), dunsRosMistGradient(s, 0.0), ngv, ls, lm);
     return dunsRosMistGradient(s, 0.0);

@@ -35,8 +35,8 @@ constexpr int32_t kEmulsionOption = 31;
 constexpr double kBubbleGas = 0.85;
 constexpr double kSlugGas = 0.275;
 
-struct Phases {
-    double vm, lambdaL, vsl, vsg, d, rhoL, rhoG, muL, muG;
+struct Phases : NoSlipTerms {
+    double muL, muG;
     double noSlipDensity() const { return rhoL * lambdaL + rhoG * (1.0 - lambdaL); }
     double noSlipViscosity() const { return muL * lambdaL + muG * (1.0 - lambdaL); }
 };
@@ -303,16 +303,7 @@ void StepBracketSearch(double& x, double& step, double value, double target, int
 
 GradientResult DPMECH(const SegmentGradientArgs& s)
 {
-    Phases ph{};
-    ph.vm = s.mixtureVelocity;
-    ph.lambdaL = s.noSlipHoldup;
-    ph.vsl = ph.vm * ph.lambdaL;
-    ph.vsg = ph.vm - ph.vsl;
-    ph.d = s.diameter;
-    ph.rhoL = s.liquidDensity;
-    ph.rhoG = s.gasDensity;
-    ph.muL = s.liquidViscosity;
-    ph.muG = s.gasViscosity;
+    const Phases ph{noSlipTerms(s), s.liquidViscosity, s.gasViscosity};
 
     const double thetah = 90.0 - s.angle;
     const double t = thetah * kPiCorrelation / 180.0;

@@ -44,7 +44,11 @@ void fillOneSegmentWell(HydraulicsStructure& hs, const OneSegmentWell& well)
     hs.SpecialPVTOptions = 0;
 }
 
-void fillFromSimpleRecord(HydraulicsStructure& hs, const double* r)
+namespace {
+
+// What both compact records open with, values 0-5: gor, liquid, pressure, gas, surtemp, tbh; on
+// the wrapper defaults with the pressure known at the top.
+void fillCompactHead(HydraulicsStructure& hs, const double* r)
 {
     applyWrapperDefaults(hs, 1.0);
     hs.gor = r[0];
@@ -53,36 +57,45 @@ void fillFromSimpleRecord(HydraulicsStructure& hs, const double* r)
     hs.gas = r[3];
     hs.surtemp = r[4];
     hs.tbh = r[5];
+}
+
+// What both compact records close with, the ten values from `tail` on: wcut, api, spgg, spgw,
+// glrate[0], glglr[0], glplift, gaslft_opt, glVolOpt, glinjMdep[0]. One injection depth, the
+// record's PVT options and the pressure at the top go with them.
+void fillCompactTail(HydraulicsStructure& hs, const double* tail)
+{
+    hs.wcut = tail[0];
+    hs.api = tail[1];
+    hs.spgg = tail[2];
+    hs.spgw = tail[3];
+    hs.glrate[0] = tail[4];
+    hs.glglr[0] = tail[5];
+    hs.glplift = tail[6];
+    hs.gaslft_opt = truncateToInt32(tail[7]);
+    hs.glVolOpt = truncateToInt32(tail[8]);
+    hs.glinjMdep[0] = tail[9];
+    hs.Numinjdep = 1;
+    hs.SpecialPVTOptions = 30;
+    hs.presloc = 0;
+}
+
+}  // namespace
+
+void fillFromSimpleRecord(HydraulicsStructure& hs, const double* r)
+{
+    fillCompactHead(hs, r);
     hs.meadep[0] = r[7];
     hs.tvd[0] = r[8];
     hs.tubeid[0] = r[9];
     hs.rough[0] = r[10];
     hs.correlation[0] = truncateToInt32(r[11]);
     hs.tmpbeg[0] = r[12];
-    hs.wcut = r[13];
-    hs.api = r[14];
-    hs.spgg = r[15];
-    hs.spgw = r[16];
-    hs.glrate[0] = r[17];
-    hs.glglr[0] = r[18];
-    hs.glplift = r[19];
-    hs.gaslft_opt = truncateToInt32(r[20]);
-    hs.glVolOpt = truncateToInt32(r[21]);
-    hs.glinjMdep[0] = r[22];
-    hs.Numinjdep = 1;
-    hs.SpecialPVTOptions = 30;
-    hs.presloc = 0;
+    fillCompactTail(hs, r + 13);
 }
 
 void fillFromS1Record(HydraulicsStructure& hs, const double* r)
 {
-    applyWrapperDefaults(hs, 1.0);
-    hs.gor = r[0];
-    hs.liquid = r[1];
-    hs.pressure = r[2];
-    hs.gas = r[3];
-    hs.surtemp = r[4];
-    hs.tbh = r[5];
+    fillCompactHead(hs, r);
     // A count outside 1..100 stays in the record for zidodiz to reject; only the entries that
     // exist are read.
     hs.nsegs = truncateToInt32(r[6]);
@@ -96,19 +109,7 @@ void fillFromS1Record(HydraulicsStructure& hs, const double* r)
         hs.correlation[i] = correlation;
         hs.tmpbeg[i] = r[309 + i];
     }
-    hs.wcut = r[409];
-    hs.api = r[410];
-    hs.spgg = r[411];
-    hs.spgw = r[412];
-    hs.glrate[0] = r[413];
-    hs.glglr[0] = r[414];
-    hs.glplift = r[415];
-    hs.gaslft_opt = truncateToInt32(r[416]);
-    hs.glVolOpt = truncateToInt32(r[417]);
-    hs.glinjMdep[0] = r[418];
-    hs.Numinjdep = 1;
-    hs.SpecialPVTOptions = 30;
-    hs.presloc = 0;
+    fillCompactTail(hs, r + 409);
 }
 
 void convertInjectionTvd(HydraulicsStructure& hs)
