@@ -170,6 +170,7 @@ def data_header(pressures, visc, dens, zfac):
         "",
         "namespace co2_grid {",
         "",
+        "// clang-format off",
         "inline constexpr int kPressures = 110;",
         "inline constexpr int kTemperatures = 30;",
         "inline constexpr int kValues = kPressures * kTemperatures;",
@@ -179,6 +180,7 @@ def data_header(pressures, visc, dens, zfac):
         block("kDensity", pressures, dens, "%.4f"),
         "",
         block("kZFactor", pressures, zfac, "%.6f"),
+        "// clang-format on",
         "",
         "} // namespace co2_grid",
         ""])

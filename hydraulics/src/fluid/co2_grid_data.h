@@ -7,6 +7,7 @@
 
 namespace co2_grid {
 
+// clang-format off
 inline constexpr int kPressures = 110;
 inline constexpr int kTemperatures = 30;
 inline constexpr int kValues = kPressures * kTemperatures;
@@ -1999,5 +2000,6 @@ inline constexpr double kZFactor[kValues] = {
     1.164616, 1.163682, 1.163006, 1.162571, 1.162362, 1.162363,
     1.162560, 1.162939, 1.163486, 1.164186, 1.165026, 1.165994,
 };
+// clang-format on
 
 } // namespace co2_grid
