@@ -143,6 +143,7 @@ enum BalanceLogField : int {
 inline constexpr int kLogTimeWidth = 9;
 inline constexpr int kLogDateWidth = 10;  // "MM/DD/YYYY"
 
+// clang-format off
 inline constexpr auto kWellLogColumns = LayOutColumns<kWellLogFields>({{
     {kLogTimeWidth, 3}, {kLogDateWidth}, {2}, {kNameLength},
     {3}, {3}, {3},                          // group, priority, reservoir
@@ -171,6 +172,7 @@ inline constexpr auto kBalanceLogColumns = LayOutColumns<kBalanceLogFields>({{
     {kLogTimeWidth, 3}, {kLogDateWidth}, {2, 0, 2},  // " \t" before the level
     {12, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1}, {12, 1}, {12, 1}, {12, 1},
 }});
+// clang-format on
 
 static_assert(ColumnsEnd(kWellLogColumns) + kLogLineEndBytes == kWellLogRowBytes);
 static_assert(ColumnsEnd(kNodeLogColumns) + kLogLineEndBytes == kNodeLogRowBytes);

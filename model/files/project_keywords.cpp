@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, kProjectKeywordEntries> kNames = {
     "SOURCE", "WELLNAME", "ASGNRES", "PRIORITYWELL", "ASGNGRP", "RTEMAXWELL", "PSEP", "PRSWELLDLV",
     "RESNAME", "PRSRES", "OGIPMMCF", "TEMRES", "SPGGAS", "PRSRESYLD", "YIELDTAB", "GRPLEVEL1",
@@ -32,6 +33,7 @@ constexpr std::array<std::string_view, kProjectKeywordEntries> kNames = {
     "DRILLINGORDER", "RESXYLOC", "WELLCAPITAL", "WGRRECTAB", "USEWELLTESTDATA", "USEIPR&VFPFILE",
     "USEPZCUMTAB", "HYDRATEDATA", "AREADEPTABHYD", "BKBITMAP", "PRMRSVR",
 };
+// clang-format on
 
 // Positions the importers rely on.
 static_assert(KeyResShrink == 50 && KeyDelivery == 61 && KeyEnd == 72 && KeyGrpLevel8 == 90 && KeyCFactor == 100

@@ -3,6 +3,7 @@
 // never change, because importers of foreign files call the handlers by index.
 #include <string_view>
 
+// clang-format off
 enum ProjectKeyword : int {
     KeyNone = -1,
     KeySource = 0, KeyWellName, KeyAsgnRes, KeyPriorityWell, KeyAsgnGrp, KeyRteMaxWell, KeyPsep,
@@ -31,6 +32,7 @@ enum ProjectKeyword : int {
     // ASGNGRP read inside a level: a node's downstream assignment.
     KeyNodeAsgnGrp = 999,
 };
+// clang-format on
 
 inline constexpr int kProjectKeywordEntries = 156;
 

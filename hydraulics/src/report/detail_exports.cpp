@@ -16,10 +16,12 @@ extern "C" TAVIK_API int32_t printDetailData(
     std::FILE* target = file ? file : tavik::g_DetailFile;
     if (!target)
         return 1;
+    // clang-format off
     const tavik::DetailPoint point{Qo, Qg, Qw, Ql, posmd, postvd, prs, temp, TtlGOR, liftgas,
                                    viso, visl, visg, surftn, z, rhol, rhog, fvf, Pbub, liqhold,
                                    vs_l, vs_g, VGMinL, VGact, QGMinL, re, fgrad, sgrad, agrad,
                                    step, code ? code : "", regime ? regime : ""};
+    // clang-format on
     return tavik::writeDetailPiece(hs, target, mode, point);
 }
 

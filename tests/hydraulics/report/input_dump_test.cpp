@@ -49,6 +49,7 @@ struct Field {
     const char* name;
     size_t offset;
 };
+// clang-format off
 #define FIELD(name, member) {name, offsetof(HydraulicsStructure, member)}
 const Field kFields[] = {
     FIELD("liquid", liquid), FIELD("gas", gas), FIELD("wcut", wcut), FIELD("QoBPD", QoBPD),
@@ -76,6 +77,7 @@ const Field kFields[] = {
     FIELD("OtherFlags[0]", OtherFlags),
 };
 #undef FIELD
+// clang-format on
 
 TEST_F(InputDump, WritesEveryFieldInRecordOrder)
 {

@@ -32,6 +32,7 @@ struct Targets {
     Targets() { std::memset(this, 0xA5, sizeof *this); }
 };
 
+// clang-format off
 const std::vector<std::string> kTokens = {
     "12", "-7", "+3", "0", "-0", "007", "3.5", ".5", "5.", "-.25", "+.5", "1e5", "1E-05", "2.5e+3", "1e", "1e+",
     "0x1p3", "0x10", "inf", "-INF", "infinity", "nan", "NaN(12)", "1.5abc", "12abc", "-", "+", ".", "1.2.3", "1-2",
@@ -40,6 +41,7 @@ const std::vector<std::string> kTokens = {
     "1234567.891011121314151617", "0.000000000000000000000000000000000000000000001",
     "1000000000000000000000000000000000000000", "9.999999e-39", "1,5",
 };
+// clang-format on
 
 // True when a blank-separated token of `text` reads as a float that is not finite: ScanLine
 // refuses those where sscanf stores them.

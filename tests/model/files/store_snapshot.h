@@ -37,6 +37,7 @@ struct FieldSpan {
     bool compared;
 };
 
+// clang-format off
 #define KORVANE_FIELD(T, f, compared)                                                                     \
     FieldSpan                                                                                             \
     {                                                                                                     \
@@ -125,6 +126,7 @@ inline const std::vector<FieldSpan>& DevelopQueueFields()
 #undef KEEP
 #undef SKIP
 #undef KORVANE_FIELD
+// clang-format on
 
 // Empty when the fields cover `size` bytes one after the other (up to the trailing padding of a
 // block aligned to `alignment`); else where they do not.
