@@ -172,7 +172,7 @@ BENCHMARK(BM_NetworkListingRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WellsRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToolbarStepAgainstHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

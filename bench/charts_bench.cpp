@@ -83,7 +83,7 @@ struct ChartsBench {
         area.show();
         App().mdiArea = &area;
         g_WindowPlacements[static_cast<std::size_t>(PlacedWindow::ApplicationGraph)] = {0, 0, kWindowWidth,
-                                                                                          kWindowHeight, 0};
+                                                                                        kWindowHeight, 0};
     }
     ~ChartsBench()
     {
@@ -139,15 +139,9 @@ void LoadPlotAndPaint(benchmark::State& state, int items, int columns)
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(PlotWorkFilePath())) / 1.0e6;
 }
 
-void BM_FiftyWellsOneItem(benchmark::State& state)
-{
-    LoadPlotAndPaint(state, 50, 1);
-}
+void BM_FiftyWellsOneItem(benchmark::State& state) { LoadPlotAndPaint(state, 50, 1); }
 
-void BM_TenWellsFiveItems(benchmark::State& state)
-{
-    LoadPlotAndPaint(state, 10, 5);
-}
+void BM_TenWellsFiveItems(benchmark::State& state) { LoadPlotAndPaint(state, 10, 5); }
 
 // The parts of the largest case.
 void BM_LoadOnly(benchmark::State& state)
@@ -174,7 +168,7 @@ void BM_PaintOnly(benchmark::State& state)
         benchmark::DoNotOptimize(Paint());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_FiftyWellsOneItem)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TenWellsFiveItems)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -111,4 +111,4 @@ void BM_CoreMemoryLargestProject(benchmark::State& state)
 }
 BENCHMARK(BM_CoreMemoryLargestProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}  // namespace

@@ -106,4 +106,4 @@ void BM_DiagramHitTest(benchmark::State& state)
 }
 BENCHMARK(BM_DiagramHitTest)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -80,4 +80,4 @@ void BM_Interpolate25(benchmark::State& state)
 }
 BENCHMARK(BM_Interpolate25);
 
-} // namespace
+}  // namespace

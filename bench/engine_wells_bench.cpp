@@ -114,7 +114,8 @@ void BM_DeliverableRate(benchmark::State& state, int model, bool liquids)
         }
         benchmark::DoNotOptimize(total);
     }
-    state.counters["wells/s"] = benchmark::Counter(static_cast<double>(kWells), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["wells/s"] =
+        benchmark::Counter(static_cast<double>(kWells), benchmark::Counter::kIsIterationInvariantRate);
     ReleaseDataStore();
 }
 

@@ -127,4 +127,4 @@ BENCHMARK(BM_RealisticExample120Months)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestTubingProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace

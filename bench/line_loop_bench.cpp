@@ -47,14 +47,15 @@ public:
         collected = 0.0;
         for (Line& line : lines) {
             const double q = line.fraction * inflow;
-            line.inletPressure =
-                WeymouthUpstreamPressure(collectorPressure, q * 1.0e6, line.lengthMiles, line.diameterIn, 520.0, 0.65, 0.9, 1.0);
+            line.inletPressure = WeymouthUpstreamPressure(collectorPressure, q * 1.0e6, line.lengthMiles,
+                                                          line.diameterIn, 520.0, 0.65, 0.9, 1.0);
             collected += q;
         }
     }
     void EvenSplit()
     {
-        for (Line& line : lines) line.fraction = 1.0 / static_cast<double>(lines.size());
+        for (Line& line : lines)
+            line.fraction = 1.0 / static_cast<double>(lines.size());
     }
 };
 
@@ -115,7 +116,8 @@ void SetUpLoopNetwork()
         main.rate[i][0][0] = 0.0f;
         main.rate[i][0][1] = 100.0f;
         g_NodeCurvePressures[2]->inletPrs[i][0][0] = 500.0f + 2.0f * static_cast<float>(i);
-        g_NodeCurvePressures[2]->inletPrs[i][0][1] = 500.0f + 2.0f * static_cast<float>(i) + 100.0f * (1.0f + 0.3f * static_cast<float>(i));
+        g_NodeCurvePressures[2]->inletPrs[i][0][1] =
+            500.0f + 2.0f * static_cast<float>(i) + 100.0f * (1.0f + 0.3f * static_cast<float>(i));
     }
     node(3, 0, NodeLineLoop, 0, 0);
     g_CurrentLevel = 3;
@@ -164,7 +166,8 @@ void BM_LineLoopSystemTenLines(benchmark::State& state)
     }
     bool converged = true;
     for (auto _ : state) {
-        for (const auto& line : loop->Lines()) line->SetFraction(1.0 / kLines);
+        for (const auto& line : loop->Lines())
+            line->SetFraction(1.0 / kLines);
         loop->System().Balance();
         converged = converged && loop->System().Solver().Converged();
     }

@@ -81,10 +81,9 @@ void BM_FullCapacityBytes(benchmark::State& state)
     state.counters["step_back_bytes"] = static_cast<double>(StepBackBytes());
     std::printf("Data store at full capacity (19 levels, 8 step-back copies): %zu bytes = %.2f MiB "
                 "(step-back copies %zu bytes; WellBlock %zu, ReservoirBlock %zu, NodeBlock %zu)\n",
-                g_AllocatedBytes, mib, StepBackBytes(), sizeof(WellBlock), sizeof(ReservoirBlock),
-                sizeof(NodeBlock));
+                g_AllocatedBytes, mib, StepBackBytes(), sizeof(WellBlock), sizeof(ReservoirBlock), sizeof(NodeBlock));
     ReleaseDataStore();
 }
 BENCHMARK(BM_FullCapacityBytes)->Iterations(1);
 
-} // namespace
+}  // namespace

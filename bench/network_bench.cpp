@@ -20,16 +20,13 @@
 namespace {
 
 constexpr int kWells = 300;
-constexpr int kNodesPerLevel = 300;              // levels 1..18
+constexpr int kNodesPerLevel = 300;  // levels 1..18
 constexpr int kPathLevels = kMaxLevels - 1;
 constexpr float kWellRate = 1.0f;
-constexpr float kDeliveryCapacity = 280.0f;      // about 284 arrives
-constexpr int kClassZeroEvery = 30;              // 10 of the 300 paths are cut first
+constexpr float kDeliveryCapacity = 280.0f;  // about 284 arrives
+constexpr int kClassZeroEvery = 30;          // 10 of the 300 paths are cut first
 
-int NodesOnLevel(int level)
-{
-    return level <= kPathLevels ? kNodesPerLevel : 1;
-}
+int NodesOnLevel(int level) { return level <= kPathLevels ? kNodesPerLevel : 1; }
 
 void SetUpNetwork()
 {

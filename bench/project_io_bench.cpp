@@ -99,4 +99,4 @@ void BM_SaveLargestProject(benchmark::State& state)
 }
 BENCHMARK(BM_SaveLargestProject)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -127,10 +127,7 @@ void RunReport(benchmark::State& state, int kind, int subject, int level, RunLog
     state.counters["report_MB"] = static_cast<double>(std::filesystem::file_size(g_ReportPath)) / 1.0e6;
 }
 
-void BM_WellReportByStep(benchmark::State& state)
-{
-    RunReport(state, ReportStandard, ReportWells, 1, RunLog::Well);
-}
+void BM_WellReportByStep(benchmark::State& state) { RunReport(state, ReportStandard, ReportWells, 1, RunLog::Well); }
 
 void BM_LevelBalanceReportByStep(benchmark::State& state)
 {
@@ -165,4 +162,4 @@ BENCHMARK(BM_WellReportByStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LevelBalanceReportByStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LineCountOfWellLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+}  // namespace

@@ -59,7 +59,8 @@ std::unique_ptr<HydraulicsStructure> hundredSegments(int correlation, bool pipel
 void writeSegments(const MPOStructure& out, const char* path)
 {
     FILE* file = std::fopen(path, "w");
-    if (!file) return;
+    if (!file)
+        return;
     const auto& c = out.column;
     for (int i = 1; i < out.count; ++i)
         std::fprintf(file, "%.10g %.10g %.10g %.10g %.10g %.10g %.10g %.10g %.10g %.10g %.10g\n", c[TAVIK_COL_ANGLE][i],

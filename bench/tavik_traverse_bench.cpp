@@ -37,8 +37,8 @@ std::unique_ptr<HydraulicsStructure> hundredSegments(int correlation)
     return hs;
 }
 
-void runTraverse(benchmark::State& state, HydraulicsStructure& input,
-                 ProfileTableBlock* profile = nullptr, const char* detail = nullptr)
+void runTraverse(benchmark::State& state, HydraulicsStructure& input, ProfileTableBlock* profile = nullptr,
+                 const char* detail = nullptr)
 {
     ::setenv("TAVIK_ERROR_REPORT", "", 1);
     tavik::installTraverseForTest(&tavik::marchPressureTraverse);
@@ -67,10 +67,7 @@ std::unique_ptr<HydraulicsStructure> oilWell()
     return hs;
 }
 
-void BM_HagedornBrown100Segments(benchmark::State& state)
-{
-    runTraverse(state, *oilWell());
-}
+void BM_HagedornBrown100Segments(benchmark::State& state) { runTraverse(state, *oilWell()); }
 BENCHMARK(BM_HagedornBrown100Segments);
 
 // A geothermal profile (70 F + 0.015 F/ft) and a wall coefficient of 20 Btu/(h ft2 F).

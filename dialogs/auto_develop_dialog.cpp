@@ -8,9 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,7 +30,7 @@ constexpr int kScheduleRowsVisible = 10;
 // Entries the development has already brought on line stay in the list, marked.
 constexpr const char* kOnLineMark = "  (on line)";
 
-} // namespace
+}  // namespace
 
 AutoDevelopDialog::AutoDevelopDialog(QWidget* parent) : QDialog(parent)
 {
@@ -114,7 +114,8 @@ AutoDevelopDialog::AutoDevelopDialog(QWidget* parent) : QDialog(parent)
     pickers->addWidget(MakeLabel(this, "Enable selected nodes"));
     pickers->addWidget(m_nodes, 2);
     auto* order = new QVBoxLayout;
-    auto* orderLabel = MakeLabel(this, "Drill Wells to meet Demand in this order.  To insert, select well in this list also.");
+    auto* orderLabel =
+        MakeLabel(this, "Drill Wells to meet Demand in this order.  To insert, select well in this list also.");
     orderLabel->setWordWrap(true);
     order->addWidget(orderLabel);
     order->addWidget(m_sequence, 1);

@@ -71,7 +71,8 @@ CompressorDialog::CompressorDialog(QWidget* parent) : NodeEquipmentDialog(parent
 void CompressorDialog::build()
 {
     auto* whole = new QVBoxLayout(this);
-    const std::string name = IsNodeSlot(m_level, m_node) ? std::string(FieldText(g_NodeBlocks[m_level]->name[m_node])) : "";
+    const std::string name =
+        IsNodeSlot(m_level, m_node) ? std::string(FieldText(g_NodeBlocks[m_level]->name[m_node])) : "";
     auto* nameLabel = MakeLabel(this, name, NodeName);
     QFont bold = nameLabel->font();
     bold.setBold(true);
@@ -203,8 +204,8 @@ void CompressorDialog::accept()
     entry.polytropicPercent = static_cast<float>(m_polytropicEfficiency->value());
     entry.adiabaticPercent = static_cast<float>(m_adiabaticEfficiency->value());
     entry.maxCompressionRatio = static_cast<float>(m_ratio->value());
-    entry.recycle = GridRows({m_recycleTimes.begin(), m_recycleTimes.end()},
-                             {m_recycleVolumes.begin(), m_recycleVolumes.end()});
+    entry.recycle =
+        GridRows({m_recycleTimes.begin(), m_recycleTimes.end()}, {m_recycleVolumes.begin(), m_recycleVolumes.end()});
     {
         ScopedWaitCursor wait;
         // The method the radio buttons show is the one the table is built with.

@@ -49,7 +49,7 @@ QString DivisionText(float value, float step)
     return QString::number(static_cast<double>(value), 'g', 6);
 }
 
-} // namespace
+}  // namespace
 
 int PlotValueToPixelX(float value, float max, float min, int origin, int span)
 {
@@ -93,7 +93,8 @@ std::optional<CurvePointHit> HitCurvePoint(const std::vector<PlotCurve>& curves,
     for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
         const std::vector<QPointF>& points = curves[c].points;
         for (int j = 0; j < static_cast<int>(points.size()); ++j) {
-            const int dx = PlotValueToPixelX(static_cast<float>(points[j].x()), r.xMax, r.xMin, f.left, f.width) - at.x();
+            const int dx =
+                PlotValueToPixelX(static_cast<float>(points[j].x()), r.xMax, r.xMin, f.left, f.width) - at.x();
             const int dy =
                 PlotValueToPixelY(static_cast<float>(points[j].y()), r.yMax, r.yMin, f.bottom, f.height) - at.y();
             if (dx * dx + dy * dy < kPointHitPixels * kPointHitPixels)
@@ -116,17 +117,15 @@ CurvePlot::CurvePlot(QWidget* parent, int id) : QWidget(parent)
     });
 }
 
-QSize CurvePlot::sizeHint() const
-{
-    return {520, 460};
-}
+QSize CurvePlot::sizeHint() const { return {520, 460}; }
 
 void CurvePlot::setCurves(std::vector<PlotCurve> curves, int selected)
 {
     m_curves = std::move(curves);
     m_selected = selected;
-    if (m_drag && (m_drag->curve >= static_cast<int>(m_curves.size())
-                   || m_drag->point >= static_cast<int>(m_curves[m_drag->curve].points.size())))
+    if (m_drag
+        && (m_drag->curve >= static_cast<int>(m_curves.size())
+            || m_drag->point >= static_cast<int>(m_curves[m_drag->curve].points.size())))
         m_drag.reset();
     rescale();
     update();
@@ -183,10 +182,7 @@ QPoint CurvePlot::pixelOf(QPointF value) const
             PlotValueToPixelY(static_cast<float>(value.y()), r.yMax, r.yMin, f.bottom, f.height)};
 }
 
-QPointF CurvePlot::valueAt(QPoint pixel) const
-{
-    return PlotPixelToValue(pixel, m_ranges, frame());
-}
+QPointF CurvePlot::valueAt(QPoint pixel) const { return PlotPixelToValue(pixel, m_ranges, frame()); }
 
 std::optional<CurvePointHit> CurvePlot::hitPoint(QPoint at) const
 {
@@ -237,7 +233,7 @@ void CurvePlot::rescale()
 bool CurvePlot::insideRanges(QPointF v) const
 {
     return m_scaled && v.x() >= m_ranges.xMin && v.x() < m_ranges.xMax && v.y() >= m_ranges.yMin
-           && v.y() < m_ranges.yMax;
+        && v.y() < m_ranges.yMax;
 }
 
 void CurvePlot::resizeEvent(QResizeEvent* event)

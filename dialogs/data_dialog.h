@@ -32,8 +32,7 @@ protected:
     // `templateName` names the dialog (its object name), `caption` is its title. `selection` holds
     // the globals that name what the panel shows (the current well, say): the re-solve of Apply
     // gives them back as they were. The model is copied here, before the panel is built.
-    DataDialog(QWidget* parent, const char* templateName, const char* caption,
-               std::initializer_list<int*> selection);
+    DataDialog(QWidget* parent, const char* templateName, const char* caption, std::initializer_list<int*> selection);
 
     // Runs apply once control is back in the event loop; edits made meanwhile ask for one run.
     void postApply();

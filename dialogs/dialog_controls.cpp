@@ -13,10 +13,7 @@
 #include <charconv>
 #include <cmath>
 
-QString ControlName(int id)
-{
-    return QStringLiteral("id%1").arg(id);
-}
+QString ControlName(int id) { return QStringLiteral("id%1").arg(id); }
 
 QLabel* MakeLabel(QWidget* parent, std::string_view text, int id)
 {
@@ -113,10 +110,7 @@ QString FormattedNumber(double value, double widthDecimals)
     return exact + QString(decimals - exactDecimals, QLatin1Char('0'));
 }
 
-std::string ModelText(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
+std::string ModelText(const QString& text) { return text.toLatin1().toStdString(); }
 
 QString ShownText(std::string_view text)
 {

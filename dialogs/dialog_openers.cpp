@@ -44,20 +44,11 @@ int OpenAtCursor(QWidget* list, int (*open)(QWidget*), QWidget* parent)
 
 }  // namespace
 
-int OpenNodeDialog(QWidget* parent)
-{
-    return RunDataDialog<NodeDialog>(parent);
-}
+int OpenNodeDialog(QWidget* parent) { return RunDataDialog<NodeDialog>(parent); }
 
-int OpenNodeDialogAtCursor(QWidget* parent)
-{
-    return OpenAtCursor(App().nodeListing, OpenNodeDialog, parent);
-}
+int OpenNodeDialogAtCursor(QWidget* parent) { return OpenAtCursor(App().nodeListing, OpenNodeDialog, parent); }
 
-int OpenReservoirDialog(QWidget* parent)
-{
-    return RunDataDialog<ReservoirDialog>(parent);
-}
+int OpenReservoirDialog(QWidget* parent) { return RunDataDialog<ReservoirDialog>(parent); }
 
 int OpenReservoirDialogFromList(QWidget* parent)
 {
@@ -70,12 +61,6 @@ int OpenReservoirDialogFromList(QWidget* parent)
     return result;
 }
 
-int OpenWellDialog(QWidget* parent)
-{
-    return RunDataDialog<WellDialog>(parent);
-}
+int OpenWellDialog(QWidget* parent) { return RunDataDialog<WellDialog>(parent); }
 
-int OpenWellDialogAtCursor(QWidget* parent)
-{
-    return OpenAtCursor(App().wells, OpenWellDialog, parent);
-}
+int OpenWellDialogAtCursor(QWidget* parent) { return OpenAtCursor(App().wells, OpenWellDialog, parent); }

@@ -16,8 +16,8 @@ class EntryGrid : public QScrollArea {
     Q_OBJECT
 public:
     // The boxes of column c, row r are named firstIds[c] + r.
-    EntryGrid(QWidget* parent, const QStringList& headings, const std::vector<int>& firstIds, int rows,
-              int visibleRows, int boxChars = 8);
+    EntryGrid(QWidget* parent, const QStringList& headings, const std::vector<int>& firstIds, int rows, int visibleRows,
+              int boxChars = 8);
 
     int rows() const { return m_rows; }
     NumberBox* box(int column, int row) const;

@@ -12,7 +12,7 @@ FontChooser& Installed()
     return chooser;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent)
 {
@@ -23,7 +23,4 @@ std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent)
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
-FontChooser SetFontChooser(FontChooser chooser)
-{
-    return std::exchange(Installed(), std::move(chooser));
-}
+FontChooser SetFontChooser(FontChooser chooser) { return std::exchange(Installed(), std::move(chooser)); }

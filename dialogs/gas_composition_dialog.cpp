@@ -37,9 +37,18 @@ struct ComponentBox {
     int component;
 };
 constexpr ComponentBox kComponentBoxes[kGasComponents] = {
-    {"C1 Percent", 0},  {"C2 Percent", 1},  {"C3 Percent", 2},    {"C4 Percent", 3},
-    {"C5 Percent", 4},  {"C6 Percent", 5},  {"C7 Percent", 6},    {"C8 Percent", 7},
-    {"C9 Percent", 8},  {"C10+ Percent", 9}, {"H2S Percent", ComponentH2S}, {"N2 Percent", ComponentN2},
+    {"C1 Percent", 0},
+    {"C2 Percent", 1},
+    {"C3 Percent", 2},
+    {"C4 Percent", 3},
+    {"C5 Percent", 4},
+    {"C6 Percent", 5},
+    {"C7 Percent", 6},
+    {"C8 Percent", 7},
+    {"C9 Percent", 8},
+    {"C10+ Percent", 9},
+    {"H2S Percent", ComponentH2S},
+    {"N2 Percent", ComponentN2},
     {"CO2 %", ComponentCO2},
 };
 
@@ -60,8 +69,7 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
     auto* componentGrid = new QGridLayout(components);
     for (int i = 0; i < kGasComponents; ++i) {
         auto* box = new NumberBox(components, FirstComponent + i);
-        box->showValue(b.composition[reservoir].component[kComponentBoxes[i].component] * kPercent,
-                       kComponentFormat);
+        box->showValue(b.composition[reservoir].component[kComponentBoxes[i].component] * kPercent, kComponentFormat);
         componentGrid->addWidget(new QLabel(kComponentBoxes[i].label), i, 0);
         componentGrid->addWidget(box, i, 1);
         m_components.push_back(box);

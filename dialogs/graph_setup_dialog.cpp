@@ -38,7 +38,7 @@ constexpr const char* kNothingChosenCaption = "Korvane Graph Error";
 constexpr int kDialogMargin = 16;  // pixels from the frame's right edge
 constexpr int kDialogTop = 60;     // pixels below the frame's top: under the menu and toolbar
 
-} // namespace
+}  // namespace
 
 bool SavePlotWorkFileAs(const std::string& target)
 {
@@ -192,7 +192,8 @@ void GraphSetupDialog::printGraph()
 void GraphSetupDialog::saveData()
 {
     const std::optional<std::string> target = ChooseFile(
-        true, {"Save Korvane History File as", "*.xls", {{"Korvane Report (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
+        true,
+        {"Save Korvane History File as", "*.xls", {{"Korvane Report (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
     if (target)
         SavePlotWorkFileAs(*target);
 }

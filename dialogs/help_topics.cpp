@@ -14,10 +14,7 @@ constexpr const char* kPageExtension = ".htm";
 std::string HelpPagePath(std::string_view topic)
 {
     return g_ProgramFolder + kHelpFolder + (topic.empty() ? std::string(kStartPage) : std::string(topic))
-           + kPageExtension;
+        + kPageExtension;
 }
 
-void ShowHelpTopic(std::string_view topic)
-{
-    LaunchViewer(g_HelpViewerCommand, HelpPagePath(topic));
-}
+void ShowHelpTopic(std::string_view topic) { LaunchViewer(g_HelpViewerCommand, HelpPagePath(topic)); }

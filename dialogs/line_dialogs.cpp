@@ -93,7 +93,8 @@ PipelineDialog::PipelineDialog(QWidget* parent) : NodeEquipmentDialog(parent, "P
     const NodeTypeData* record = LineRecord(m_level, m_node, NodePipeline, made);
     m_form = new LineForm(this, kPipelineFormats, false, true);
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(HeaderRows(this, m_level, m_node, "Runs To", MakeLabel(this, DownstreamName(m_level, m_node), RunsTo)));
+    whole->addLayout(
+        HeaderRows(this, m_level, m_node, "Runs To", MakeLabel(this, DownstreamName(m_level, m_node), RunsTo)));
     LayOut(whole, m_form);
     auto* tuneButton = MakeButton(this, "Tune Parameters to match actual Data", Tune);
     connect(tuneButton, &QPushButton::clicked, this, &PipelineDialog::tune);

@@ -25,10 +25,7 @@ using namespace LineFormId;
 
 constexpr const char* kEquationNames[] = {"Panhandle A", "Panhandle B", "AGA", "Cullendar && Smith", "3 Phase"};
 
-bool UsesEfficiency(int equation)
-{
-    return equation == PipelinePanhandleA || equation == PipelinePanhandleB;
-}
+bool UsesEfficiency(int equation) { return equation == PipelinePanhandleA || equation == PipelinePanhandleB; }
 
 const char* RoughnessCaption(int equation)
 {
@@ -36,7 +33,7 @@ const char* RoughnessCaption(int equation)
     return UsesEfficiency(equation) ? "Efficiency .7 to .92" : "Roughness (in)";
 }
 
-} // namespace
+}  // namespace
 
 LineForm::LineForm(QWidget* dialog, const LineFormats& formats, bool jumper, bool ranges)
     : QObject(dialog), m_formats(formats), m_jumper(jumper)

@@ -101,7 +101,7 @@ bool SelectExistingNode()
     return false;
 }
 
-} // namespace
+}  // namespace
 
 NodeDialog::NodeDialog(QWidget* parent)
     : DataDialog(parent, "NodeData", kCaption, {&g_CurrentLevel, &g_CurrentNode, &g_CurrentNodeCurve})
@@ -328,8 +328,8 @@ void NodeDialog::showCurveRows(int level, int node)
     }
     const bool ignoreDp = g_NodeBlocks[level]->ignoreDp[node] == 1;
     m_noDeltaPressure->setChecked(ignoreDp);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_curveCombo, m_curveLabel, m_previousCurve, m_nextCurve,
-                                                       m_newCurve})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_curveCombo, m_curveLabel, m_previousCurve, m_nextCurve, m_newCurve})
         w->setVisible(!ignoreDp);
     for (int r = 0; r < kPointRows; ++r) {
         m_pressureRows[r]->setEnabled(!ignoreDp);
@@ -392,8 +392,8 @@ void NodeDialog::readPanel()
     // The rows stand for the curves only while the panel showed them (the flag as last filled).
     if (b.ignoreDp[node] == 1)
         return;
-    const std::vector<EntryRow> rows = GridRows({m_pressureRows.begin(), m_pressureRows.end()},
-                                                {m_rateRows.begin(), m_rateRows.end()});
+    const std::vector<EntryRow> rows =
+        GridRows({m_pressureRows.begin(), m_pressureRows.end()}, {m_rateRows.begin(), m_rateRows.end()});
     const int count = CurveCount(level, node);
     if (count == 0 && std::all_of(rows.begin(), rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); }))
         return;  // nothing typed for a node without curves: "new" makes its first curve

@@ -68,8 +68,10 @@ PipelineMatchDialog::PipelineMatchDialog(QWidget* parent, int level, int node)
     m_measuredInlet = new NumberBox(point, MeasuredInlet, 12);
     m_outlet = new NumberBox(point, Outlet, 12);
     m_yield = new NumberBox(point, Yield, 12);
-    const std::pair<const char*, NumberBox*> boxes[] = {
-        {"Rate (MM/D)", m_rate}, {"prs In (psi)", m_measuredInlet}, {"prs out (psi)", m_outlet}, {"Yield (bbl/mm)", m_yield}};
+    const std::pair<const char*, NumberBox*> boxes[] = {{"Rate (MM/D)", m_rate},
+                                                        {"prs In (psi)", m_measuredInlet},
+                                                        {"prs out (psi)", m_outlet},
+                                                        {"Yield (bbl/mm)", m_yield}};
     for (int i = 0; i < 4; ++i) {
         pointGrid->addWidget(MakeLabel(point, boxes[i].first), 0, i);
         pointGrid->addWidget(boxes[i].second, 1, i);

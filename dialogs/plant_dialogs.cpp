@@ -57,10 +57,7 @@ NodeChoice ComboChoice(const QComboBox& combo)
     return {picked.level, picked.node};
 }
 
-float BoxValue(const NumberBox* box)
-{
-    return static_cast<float>(box->value());
-}
+float BoxValue(const NumberBox* box) { return static_cast<float>(box->value()); }
 
 QHBoxLayout* OkCancelRow(QDialog* dialog, const char* helpTopic = nullptr, std::string_view okText = "OK")
 {

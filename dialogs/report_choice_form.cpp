@@ -50,7 +50,7 @@ QGroupBox* RadioBox(QWidget* parent, const char* title, const Radio* radios, int
     return box;
 }
 
-} // namespace
+}  // namespace
 
 ReportChoiceForm::ReportChoiceForm(QWidget* parent) : QObject(parent)
 {

@@ -33,12 +33,9 @@ DialogOpener& ReserveAllocationOpener()
 constexpr const char* kNoItemText = "Select at least one item to report on.";
 constexpr const char* kNoItemCaption = "Korvane Report Error";
 
-} // namespace
+}  // namespace
 
-void SetReserveAllocationOpener(DialogOpener opener)
-{
-    ReserveAllocationOpener() = std::move(opener);
-}
+void SetReserveAllocationOpener(DialogOpener opener) { ReserveAllocationOpener() = std::move(opener); }
 
 ReportSetupDialog::ReportSetupDialog(QWidget* parent) : QDialog(parent)
 {

@@ -22,7 +22,7 @@ constexpr double kFractionFormat = 5.4;
 constexpr double kYearFormat = 5.0;
 constexpr int kRowsVisible = 12;
 
-} // namespace
+}  // namespace
 
 ReserveAllocationDialog::ReserveAllocationDialog(QWidget* parent) : QDialog(parent)
 {

@@ -70,20 +70,11 @@ int RadioOfModel(int model)
     }
 }
 
-bool IsTableModel(int model)
-{
-    return model == ReservoirUsePCumTab || model == ReservoirUsePzCumTab;
-}
+bool IsTableModel(int model) { return model == ReservoirUsePCumTab || model == ReservoirUsePzCumTab; }
 
-int ReservoirCount()
-{
-    return std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
-}
+int ReservoirCount() { return std::clamp(g_ReservoirCount, 0, kMaxReservoirs); }
 
-int RowCount(std::int32_t rows, int capacity)
-{
-    return std::clamp(static_cast<int>(rows), 0, capacity);
-}
+int RowCount(std::int32_t rows, int capacity) { return std::clamp(static_cast<int>(rows), 0, capacity); }
 
 QString PzAxisTitle(float yMax)
 {
@@ -141,9 +132,9 @@ void ReservoirDialog::build()
     m_cumGas = new NumberBox(this, CumulativeGas, 10);
     m_cumOil = new NumberBox(this, CumulativeOil, 10);
     const std::pair<const char*, NumberBox*> boxes[] = {
-        {"Rec fact (%)", m_recoveryFactor},    {"Initial Presr (psig)", m_initialPressure},
-        {"Temperature (F)", m_temperature},    {"Gas Gravity", m_gravity},
-        {"BTU Cont", m_heatingValue},          {"Cum Gas (MM)", m_cumGas},
+        {"Rec fact (%)", m_recoveryFactor}, {"Initial Presr (psig)", m_initialPressure},
+        {"Temperature (F)", m_temperature}, {"Gas Gravity", m_gravity},
+        {"BTU Cont", m_heatingValue},       {"Cum Gas (MM)", m_cumGas},
         {"Cum Oil (MB)", m_cumOil},
     };
     for (const auto& [label, box] : boxes) {
@@ -683,10 +674,7 @@ void ReservoirDialog::modelClicked(int model)
         postApply();
 }
 
-void ReservoirDialog::yieldClicked(int mode)
-{
-    enableYield(mode);
-}
+void ReservoirDialog::yieldClicked(int mode) { enableYield(mode); }
 
 void ReservoirDialog::compositionClicked()
 {
@@ -757,10 +745,7 @@ void ReservoirDialog::deleteClicked()
     postApply();
 }
 
-void ReservoirDialog::helpClicked()
-{
-    Ui().showHelpTopic(HelpTopic::ReservoirPanel);
-}
+void ReservoirDialog::helpClicked() { Ui().showHelpTopic(HelpTopic::ReservoirPanel); }
 
 void ReservoirDialog::plotHovered(bool inside, QPointF value)
 {

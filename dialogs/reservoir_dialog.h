@@ -57,8 +57,8 @@ enum : int {
     Apply = 1247,
     WellsList = 1250,
     Plot = 1251,
-    FirstTableLeft = 1300,   // 25 rows: pressure (or p/z)
-    FirstTableCum = 1330,    // 25 rows: "Gp (MM)"
+    FirstTableLeft = 1300,      // 25 rows: pressure (or p/z)
+    FirstTableCum = 1330,       // 25 rows: "Gp (MM)"
     FirstYieldPressure = 1360,  // 5 rows
     FirstYieldValue = 1370,     // 5 rows
 };

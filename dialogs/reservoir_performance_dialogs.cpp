@@ -64,11 +64,12 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
     m_skin = new NumberBox(standard, Skin);
     m_externalRadius = new NumberBox(standard, ExternalRadius);
     m_sandfaceRadius = new NumberBox(standard, SandfaceRadius);
-    AddRows(standardGrid, {{"Permeability (md)", m_permeability},
-                           {"Thickness (ft)", m_thickness},
-                           {"Skin (-8 to 10)", m_skin},
-                           {"External Radius (ft)", m_externalRadius},
-                           {"Sandface Radius (ft)", m_sandfaceRadius}});
+    AddRows(standardGrid,
+            {{"Permeability (md)", m_permeability},
+             {"Thickness (ft)", m_thickness},
+             {"Skin (-8 to 10)", m_skin},
+             {"External Radius (ft)", m_externalRadius},
+             {"Sandface Radius (ft)", m_sandfaceRadius}});
 
     auto* turbulent = new QGroupBox("Turbulent Terms", this);
     auto* turbulentGrid = new QGridLayout(turbulent);
@@ -84,9 +85,10 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
     m_coalGravity = new NumberBox(coal, CoalGravity);
     m_langmuirPressure = new NumberBox(coal, LangmuirPressure);
     m_langmuirVolume = new NumberBox(coal, LangmuirVolume);
-    AddRows(coalGrid, {{"Coal Specific Gravity (gm/cc)", m_coalGravity},
-                       {"Langmuir Pressure (psi)", m_langmuirPressure},
-                       {"Langmuir Volume (cm3/gm)", m_langmuirVolume}});
+    AddRows(coalGrid,
+            {{"Coal Specific Gravity (gm/cc)", m_coalGravity},
+             {"Langmuir Pressure (psi)", m_langmuirPressure},
+             {"Langmuir Volume (cm3/gm)", m_langmuirVolume}});
 
     m_permeability->showGeneral(ipr.permeability);
     m_thickness->showGeneral(ipr.thickness);
@@ -105,8 +107,7 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
         Ui().showHelpTopic(HelpTopic::StartPage);
     });
     auto* whole = new QVBoxLayout(this);
-    whole->addWidget(new QLabel("Default IPR assigned to Reservoir:  "
-                                + ShownText(FieldText(b.name[reservoir]))));
+    whole->addWidget(new QLabel("Default IPR assigned to Reservoir:  " + ShownText(FieldText(b.name[reservoir]))));
     whole->addWidget(standard);
     whole->addWidget(turbulent);
     whole->addWidget(coal);

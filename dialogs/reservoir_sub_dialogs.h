@@ -34,8 +34,8 @@ enum : int {
     FirstCumulative = 1410,      // 15 rows
     FirstRate = 1430,            // + 20 x column + row
     // "Gas Composition"
-    FirstComponent = 1600,       // 13 boxes in the order shown
-    FirstZPressure = 1620,       // 25 rows
+    FirstComponent = 1600,  // 13 boxes in the order shown
+    FirstZPressure = 1620,  // 25 rows
     FirstZFactor = 1650,
     FirstCorrectedPz = 1680,
     CalcZ = 1710,
@@ -54,10 +54,10 @@ enum : int {
     RockCompressibility = 1803,
     WaterCompressibility = 1804,
     Standoff = 1805,
-    FirstInfluxDepth = 1810,     // 30 rows
+    FirstInfluxDepth = 1810,  // 30 rows
     FirstInfluxVolume = 1850,
     // "Water Production"
-    FirstWgr = 1900,             // 15 rows
+    FirstWgr = 1900,  // 15 rows
     FirstWgrRecovery = 1920,
     // "Gas Hydrate Dissociation"
     HydrateSaturation = 2000,
@@ -71,7 +71,7 @@ enum : int {
     TimeConstant = 2008,
     DissociationConstant = 2009,
     PressureDecline = 2010,
-    FirstSliceDepth = 2020,      // 30 rows
+    FirstSliceDepth = 2020,  // 30 rows
     FirstSliceArea = 2060,
 };
 }  // namespace ReservoirSubDialogId

@@ -27,10 +27,7 @@ constexpr double kWgrFormat = 6.2;
 constexpr double kRecoveryFormat = 7.2;
 constexpr int kTableRowsShown = 11;
 
-int Rows(std::int32_t count, int capacity)
-{
-    return std::clamp(static_cast<int>(count), 0, capacity);
-}
+int Rows(std::int32_t count, int capacity) { return std::clamp(static_cast<int>(count), 0, capacity); }
 
 // A table's rows into the grid.
 void ShowRows(EntryGrid* grid, const float* first, double firstFormat, const float* second, double secondFormat,
@@ -73,10 +70,7 @@ void FinishLayout(QDialog* dialog, QLayout* body, const char* helpTopic)
     whole->addLayout(row);
 }
 
-float Value(const NumberBox* box)
-{
-    return static_cast<float>(box->value());
-}
+float Value(const NumberBox* box) { return static_cast<float>(box->value()); }
 
 // The record keeps the Kim-Bishnoi constants and the decline as doubles: a typed number is read
 // at that precision.
@@ -139,8 +133,7 @@ void WaterInfluxDialog::accept()
 
 // ---- "Water Production" -------------------------------------------------------------------------------
 
-WaterProductionDialog::WaterProductionDialog(int reservoir, QWidget* parent)
-    : QDialog(parent), m_reservoir(reservoir)
+WaterProductionDialog::WaterProductionDialog(int reservoir, QWidget* parent) : QDialog(parent), m_reservoir(reservoir)
 {
     setObjectName("WTRCONINGDLG");
     setWindowTitle("Water Production");

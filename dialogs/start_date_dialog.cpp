@@ -11,8 +11,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,7 +25,7 @@ constexpr const char* kCaption = "Project Start Date (time zero) and titles";
 constexpr int kTitleChars = kTitleLineLength - 1;
 constexpr int kMapChars = kBackgroundPathLength - 1;
 
-} // namespace
+}  // namespace
 
 StartDateDialog::StartDateDialog(QWidget* parent) : QDialog(parent)
 {
@@ -100,11 +100,10 @@ void StartDateDialog::accept()
 
 void StartDateDialog::browseMap()
 {
-    FileDialogRequest request{"Background Map file",
-                              "*.bmp",
-                              {{"Bitmap Files (*.bmp)", "*.bmp"},
-                               {"Pictures (*.png;*.jpg)", "*.png;*.jpg"},
-                               {"All Files (*.*)", "*.*"}}};
+    FileDialogRequest request{
+        "Background Map file",
+        "*.bmp",
+        {{"Bitmap Files (*.bmp)", "*.bmp"}, {"Pictures (*.png;*.jpg)", "*.png;*.jpg"}, {"All Files (*.*)", "*.*"}}};
     if (std::optional<std::string> path = ChooseFile(false, std::move(request)))
         m_backgroundMap->setText(QString::fromStdString(*path));
 }

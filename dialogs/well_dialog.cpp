@@ -43,9 +43,9 @@ using namespace WellDialogId;
 constexpr const char* kCaption = "Well Deliverability";
 constexpr int kCurveRows = kMaxCurvePoints;
 constexpr const char* kModelNames[] = {
-    "Surface Deliverabiltiy Data", "Tubing and IPR Description", "Defined Rate over Time",
-    "Surface C & N",               "Bottom Hole C & N",          "Surface A and B (m(p) units)",
-    "BH A and B (m(p) units)",     "Well Tests Q & FBHP",        "IPR and VFP Table",
+    "Surface Deliverabiltiy Data", "Tubing and IPR Description",   "Defined Rate over Time",  "Surface C & N",
+    "Bottom Hole C & N",           "Surface A and B (m(p) units)", "BH A and B (m(p) units)", "Well Tests Q & FBHP",
+    "IPR and VFP Table",
 };
 
 void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWidget* control)
@@ -54,10 +54,7 @@ void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWi
     grid->addWidget(control, row++, 1);
 }
 
-int CurveCount(int well)
-{
-    return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves);
-}
+int CurveCount(int well) { return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves); }
 
 int PointCount(int well, int curve)
 {
@@ -251,7 +248,8 @@ QWidget* WellDialog::buildZoneGroup()
 {
     m_zoneGroup = Named(new QGroupBox("Zones", this), ZoneGroup);
     auto* box = new QVBoxLayout(m_zoneGroup);
-    auto* listLabel = MakeLabel(m_zoneGroup, "Connect tubing to following reservoirs (SHIFT & Ctrl for multipleselection)");
+    auto* listLabel =
+        MakeLabel(m_zoneGroup, "Connect tubing to following reservoirs (SHIFT & Ctrl for multipleselection)");
     listLabel->setWordWrap(true);
     box->addWidget(listLabel);
     m_zoneList = Named(new QListWidget(m_zoneGroup), ZoneList);
@@ -344,10 +342,7 @@ bool WellDialog::storeForOk()
     return true;
 }
 
-void WellDialog::restoreOnCancel()
-{
-    restoreVfpTables();
-}
+void WellDialog::restoreOnCancel() { restoreVfpTables(); }
 
 // ---- commands -----------------------------------------------------------------------------------
 
@@ -404,10 +399,7 @@ void WellDialog::modelChosen(int index)
     fillPanel();
 }
 
-void WellDialog::reservoirChosen(int)
-{
-    postApply();
-}
+void WellDialog::reservoirChosen(int) { postApply(); }
 
 void WellDialog::nextNodeInletClicked(bool checked)
 {
@@ -487,12 +479,11 @@ void WellDialog::importCurves()
     const int well = g_CurrentWell;
     if (!IsWellInUse(well))
         return;
-    const std::optional<std::string> path =
-        ChooseFile(false, {"Open Deliverability Import File",
-                           "*.rpt",
-                           {{"OpenFlow Report (*.rpt)", "*.rpt"},
-                            {"OpenFlow KWD Dump (*.pro)", "*.pro"},
-                            {"All Files (*.*)", "*.*"}}});
+    const std::optional<std::string> path = ChooseFile(
+        false,
+        {"Open Deliverability Import File",
+         "*.rpt",
+         {{"OpenFlow Report (*.rpt)", "*.rpt"}, {"OpenFlow KWD Dump (*.pro)", "*.pro"}, {"All Files (*.*)", "*.*"}}});
     if (!path)
         return;
     if (ImportSensitivityCurves(well, *path) != SensitivityImport::Imported)
@@ -511,10 +502,7 @@ void WellDialog::importCurves()
     postApply();
 }
 
-void WellDialog::exportCurves()
-{
-    ExportWellDeliverability();
-}
+void WellDialog::exportCurves() { ExportWellDeliverability(); }
 
 void WellDialog::browseVfpFile()
 {
@@ -522,9 +510,8 @@ void WellDialog::browseVfpFile()
     const int well = g_CurrentWell;
     if (!IsWellInUse(well))
         return;
-    const std::optional<std::string> path = ChooseFile(
-        false, {"Select VIP FORMAT VFP File", g_WellVfpFileNames[well],
-                {{"All Files (*.*)", "*.*"}}});
+    const std::optional<std::string> path =
+        ChooseFile(false, {"Select VIP FORMAT VFP File", g_WellVfpFileNames[well], {{"All Files (*.*)", "*.*"}}});
     if (!path)
         return;
     // A file in the project's folder, or below it, is kept by its name relative to the project.
@@ -603,20 +590,11 @@ void WellDialog::openDecline()
     postApply();
 }
 
-void WellDialog::updateClicked()
-{
-    readPanel(PanelRead::Strict);
-}
+void WellDialog::updateClicked() { readPanel(PanelRead::Strict); }
 
-void WellDialog::helpClicked()
-{
-    Ui().showHelpTopic(HelpTopic::WellPanel);
-}
+void WellDialog::helpClicked() { Ui().showHelpTopic(HelpTopic::WellPanel); }
 
-void WellDialog::tubingHelpClicked()
-{
-    Ui().showHelpTopic(HelpTopic::StartPage);
-}
+void WellDialog::tubingHelpClicked() { Ui().showHelpTopic(HelpTopic::StartPage); }
 
 // ---- the plot -----------------------------------------------------------------------------------
 

@@ -70,11 +70,12 @@ ModelPanel PanelOfModel(int model)
 {
     switch (model) {
     case WellUseDelivData:
-        return {"Res Press", "Gas Rate", kCurveRows, "Deliverability Curves", true, false, false, false, false, true, true};
+        return {"Res Press", "Gas Rate", kCurveRows, "Deliverability Curves", true, false, false, false,
+                false,       true,       true};
     case WellUseTbgData: return {kNotApplicable, kNotApplicable, 0, "", false, true, true, false, false, false, false};
     case WellUseStreamData:
-        return {"Time (yrs)", "Gas Rate", kWellGridRows, "Yearly Deliverability", false, false, false, false, false,
-                false, true};
+        return {"Time (yrs)", "Gas Rate", kWellGridRows, "Yearly Deliverability", false, false, false, false,
+                false,        false,      true};
     case WellUseCnData:
         return {"C mcfd", "n Factor", 1, "Back Pressure Plot", false, false, false, false, false, false, true};
     case WellUseCnBhData: return {"C mcfd", "n Factor", 1, "", false, true, false, false, false, false, true};
@@ -91,10 +92,7 @@ bool IsBottomHoleModel(int model)
     return model == WellUseCnBhData || model == WellUseAbBhData || model == WellUseWellTestData;
 }
 
-int CurveCount(int well)
-{
-    return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves);
-}
+int CurveCount(int well) { return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves); }
 
 int PointCount(int well, int curve)
 {
@@ -113,10 +111,7 @@ std::vector<int> ConnectedZones(int well)
     return zones;
 }
 
-QString ReservoirName(int reservoir)
-{
-    return ShownText(FieldText(g_ReservoirBlock->name[reservoir]));
-}
+QString ReservoirName(int reservoir) { return ShownText(FieldText(g_ReservoirBlock->name[reservoir])); }
 
 // The folder of the open project, where a relative lift-table name is looked for.
 std::string ProjectFolder()
@@ -217,8 +212,8 @@ void WellDialog::arrangePanel(int model)
         m_firstRows[r]->setEnabled(r < panel.rows);
         m_secondRows[r]->setEnabled(r < panel.rows);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{m_curveLabel, m_curveCombo, m_previousCurve, m_nextCurve,
-                                                       m_newCurve})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_curveLabel, m_curveCombo, m_previousCurve, m_nextCurve, m_newCurve})
         w->setVisible(panel.curves);
     m_tubingGroup->setVisible(panel.tubing);
     m_zoneGroup->setVisible(panel.zones);
@@ -344,13 +339,13 @@ void WellDialog::fillZoneLists(int well)
 void WellDialog::showIprFields(int well)
 {
     const bool connected = m_zone < static_cast<int>(ConnectedZones(well).size());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_permeability, m_thickness, m_skin, m_externalRadius,
-                                                       m_wellRadius, m_percentOfPr, m_dFactor, m_dFactorRadio,
-                                                       m_automaticQuadratic})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_permeability, m_thickness, m_skin, m_externalRadius, m_wellRadius,
+                                         m_percentOfPr, m_dFactor, m_dFactorRadio, m_automaticQuadratic})
         w->setEnabled(connected);
     if (!connected) {
-        for (NumberBox* box : {m_permeability, m_thickness, m_skin, m_externalRadius, m_wellRadius, m_percentOfPr,
-                               m_dFactor})
+        for (NumberBox* box :
+             {m_permeability, m_thickness, m_skin, m_externalRadius, m_wellRadius, m_percentOfPr, m_dFactor})
             box->showText("");
         return;
     }
@@ -460,9 +455,7 @@ bool WellDialog::readModelFields(int well, int model, PanelRead mode)
         }
         return model == WellUseAbData || readTubing(well, mode);
     }
-    case WellUseIprVfpFile:
-        readIprFields(well);
-        return readZones(well, mode) && readVfpFile(well, mode);
+    case WellUseIprVfpFile: readIprFields(well); return readZones(well, mode) && readVfpFile(well, mode);
     default: return true;
     }
 }
@@ -471,8 +464,7 @@ bool WellDialog::readCurveRows(int well, int model, PanelRead mode)
 {
     const int count = CurveCount(well);
     const std::vector<EntryRow> rows = gridRows(kCurveRows);
-    const bool blank =
-        std::all_of(rows.begin(), rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); });
+    const bool blank = std::all_of(rows.begin(), rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); });
     // Nothing typed for a well without curves: "new" makes its first curve. A well-test well
     // without tests keeps the A and B it was given.
     if (count == 0 && blank && (mode != PanelRead::Strict || model == WellUseWellTestData))
@@ -534,8 +526,8 @@ bool WellDialog::readZones(int well, PanelRead mode)
     ReservoirIprRecord moved[kMaxWellZones] = {};
     for (std::size_t k = 0; k < selected.size(); ++k) {
         const auto at = std::find(before.begin(), before.end(), selected[k]);
-        moved[k] = at != before.end() ? g_WellBlock->ipr[well][at - before.begin()]
-                                      : g_ReservoirBlock->ipr[selected[k]];
+        moved[k] =
+            at != before.end() ? g_WellBlock->ipr[well][at - before.begin()] : g_ReservoirBlock->ipr[selected[k]];
     }
     if (selected != before)
         std::copy(std::begin(moved), std::begin(moved) + selected.size(), g_WellBlock->ipr[well]);

@@ -4,10 +4,10 @@
 #include "dialogs/help_topics.h"
 #include "engine/wells/well_entry.h"
 #include "engine/wells/well_test_merge.h"
+#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
-#include "model/settings/ini_settings.h"
 #include "platform/ui_services.h"
 
 #include <QGridLayout>
@@ -27,10 +27,7 @@ constexpr double kPercent = 100.0;
 constexpr double kVolumeFormat = 6.1;
 constexpr double kFactorFormat = 7.1;
 
-void ShowStartPage()
-{
-    Ui().showHelpTopic(HelpTopic::StartPage);
-}
+void ShowStartPage() { Ui().showHelpTopic(HelpTopic::StartPage); }
 
 }  // namespace
 
@@ -161,7 +158,7 @@ DeclineDialog::DeclineDialog(QWidget* parent) : QDialog(parent)
 void DeclineDialog::accept()
 {
     if (IsWellInUse(g_CurrentWell))
-        StoreDeclineRows(g_CurrentWell, GridRows({m_volumes.begin(), m_volumes.end()},
-                                                 {m_factors.begin(), m_factors.end()}));
+        StoreDeclineRows(g_CurrentWell,
+                         GridRows({m_volumes.begin(), m_volumes.end()}, {m_factors.begin(), m_factors.end()}));
     QDialog::accept();
 }

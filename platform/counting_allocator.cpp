@@ -30,7 +30,7 @@ bool InjectedFailure()
     return --g_failCountdown == 0;
 }
 
-} // namespace
+}  // namespace
 
 void* CountedAllocate(std::size_t bytes)
 {
@@ -80,12 +80,6 @@ void ReturnFreedMemory()
 #endif
 }
 
-std::size_t CountedBytesInUse()
-{
-    return g_bytesInUse;
-}
+std::size_t CountedBytesInUse() { return g_bytesInUse; }
 
-void FailCountedAllocationAt(std::int64_t n)
-{
-    g_failCountdown = n;
-}
+void FailCountedAllocationAt(std::int64_t n) { g_failCountdown = n; }

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -38,10 +38,7 @@ int WriteAll(int fd, std::string_view text)
     return 0;
 }
 
-std::error_code SystemError(int code)
-{
-    return std::error_code(code, std::generic_category());
-}
+std::error_code SystemError(int code) { return std::error_code(code, std::generic_category()); }
 
 // The folder part of a path, up to its last '/' ("" for a bare name).
 std::string FolderPart(const std::string& path)
@@ -66,7 +63,8 @@ int OpenTemporary(const std::string& temp, int& fd)
         }
         // A write that finished between the open and the lock renamed the file away: what is
         // locked is then its target, not the temporary. Open again.
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named{};
         if (::fstat(fd, &opened) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev
             && opened.st_ino == named.st_ino)
             return 0;
@@ -122,7 +120,7 @@ std::string XdgFolder(const char* variable, std::string_view fallbackUnderHome)
     return HomeFolder() + std::string(fallbackUnderHome);
 }
 
-} // namespace
+}  // namespace
 
 FileReadStatus ReadWholeFile(const std::string& path, std::string& text, std::size_t limit)
 {
@@ -175,10 +173,7 @@ FileReadStatus ReadWholeFile(const std::string& path, std::string& text, std::si
     return FileReadStatus::Ok;
 }
 
-std::string FileWriteError::text() const
-{
-    return step + ": " + reason.message();
-}
+std::string FileWriteError::text() const { return step + ": " + reason.message(); }
 
 std::string FollowFileLinks(const std::string& path, std::error_code& error)
 {
@@ -297,15 +292,9 @@ std::string AsFolder(std::string_view path)
     return folder;
 }
 
-std::string UserConfigHome()
-{
-    return XdgFolder("XDG_CONFIG_HOME", ".config/");
-}
+std::string UserConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config/"); }
 
-std::string UserDataHome()
-{
-    return XdgFolder("XDG_DATA_HOME", ".local/share/");
-}
+std::string UserDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share/"); }
 
 std::string UserRuntimeFolder()
 {

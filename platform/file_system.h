@@ -17,9 +17,9 @@ FileReadStatus ReadWholeFile(const std::string& path, std::string& text, std::si
 
 // Why an atomic write failed: the step that failed and the system's reason for it.
 struct FileWriteError {
-    std::string step;       // "creating /data/.field.pro.saving", say
-    std::error_code reason; // no space, permission, a read-only file system...
-    bool replaced = false;  // the file was replaced, but the folder could not be synced after it
+    std::string step;        // "creating /data/.field.pro.saving", say
+    std::error_code reason;  // no space, permission, a read-only file system...
+    bool replaced = false;   // the file was replaced, but the folder could not be synced after it
     // "<step>: <reason>", e.g. "writing /data/.field.pro.saving: No space left on device".
     std::string text() const;
 };

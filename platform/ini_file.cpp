@@ -23,24 +23,19 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // Bytes that never occur in a text file: NUL and the other control characters but tab, CR, LF
 // and the Ctrl-Z that old editors leave at the end.
-bool IsBinaryByte(unsigned char c)
-{
-    return c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A;
-}
+bool IsBinaryByte(unsigned char c) { return c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A; }
 
-} // namespace
+}  // namespace
 
 IniFile::LoadResult IniFile::load(const std::string& path)
 {
@@ -110,10 +105,7 @@ std::string IniFile::text() const
     return out;
 }
 
-bool IniFile::save(const std::string& path) const
-{
-    return WriteFileAtomically(path, text());
-}
+bool IniFile::save(const std::string& path) const { return WriteFileAtomically(path, text()); }
 
 int IniFile::findSection(std::string_view section) const
 {
@@ -131,10 +123,7 @@ int IniFile::findKey(int sectionLine, std::string_view key) const
     return -1;
 }
 
-bool IniFile::hasSection(std::string_view section) const
-{
-    return findSection(section) >= 0;
-}
+bool IniFile::hasSection(std::string_view section) const { return findSection(section) >= 0; }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
 {
@@ -176,7 +165,8 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     entry.name = std::string(key);
     entry.value = std::string(value);
     // A line end inside a value would split the entry in two.
-    std::replace_if(entry.value.begin(), entry.value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        entry.value.begin(), entry.value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     entry.raw = entry.name + "=" + entry.value;
 
     int s = findSection(section);
@@ -219,8 +209,7 @@ int ReadProfileInt(std::string_view section, std::string_view key, int fallback,
     return file.readInt(section, key, fallback);
 }
 
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& path)
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value, const std::string& path)
 {
     IniFile file;
     IniFile::LoadResult loaded = file.load(path);

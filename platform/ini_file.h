@@ -44,11 +44,11 @@ public:
 
 private:
     struct Line {
-        std::string raw;      // the line as it stands, without line end
+        std::string raw;  // the line as it stands, without line end
         bool isSection = false;
         bool isKey = false;
-        std::string name;     // section or key name
-        std::string value;    // a key's value, trimmed and unquoted
+        std::string name;   // section or key name
+        std::string value;  // a key's value, trimmed and unquoted
     };
     // Index of the section line, or -1.
     int findSection(std::string_view section) const;

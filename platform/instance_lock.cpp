@@ -12,12 +12,9 @@ namespace {
 
 std::string g_lockFolder;
 
-} // namespace
+}  // namespace
 
-InstanceLock::~InstanceLock()
-{
-    release();
-}
+InstanceLock::~InstanceLock() { release(); }
 
 bool InstanceLock::acquire(const std::string& path)
 {
@@ -62,7 +59,4 @@ std::string InstanceLockPath(std::string_view name)
     return UserRuntimeFolder() + file + "-" + std::to_string(::getuid()) + ".lock";
 }
 
-void SetInstanceLockFolder(std::string folder)
-{
-    g_lockFolder = std::move(folder);
-}
+void SetInstanceLockFolder(std::string folder) { g_lockFolder = std::move(folder); }

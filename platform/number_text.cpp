@@ -17,7 +17,7 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> ParseLeadingInt(std::string_view text)
 {
@@ -48,4 +48,3 @@ std::optional<double> ParseLeadingDouble(std::string_view text)
         return std::nullopt;
     return value;
 }
-

@@ -33,7 +33,7 @@ std::string Joined(std::string_view name, std::string_view a, std::string_view b
     return call;
 }
 
-} // namespace
+}  // namespace
 
 int RecordingUiServices::callCount(std::string_view call) const
 {
@@ -42,8 +42,8 @@ int RecordingUiServices::callCount(std::string_view call) const
 
 int RecordingUiServices::callCountStartingWith(std::string_view prefix) const
 {
-    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(),
-                                          [&](const std::string& c) { return c.starts_with(prefix); }));
+    return static_cast<int>(
+        std::count_if(m_calls.begin(), m_calls.end(), [&](const std::string& c) { return c.starts_with(prefix); }));
 }
 
 void RecordingUiServices::clearRecord()
@@ -60,10 +60,7 @@ std::optional<bool> RecordingUiServices::menuCheck(int command) const
     return it->second;
 }
 
-void RecordingUiServices::record(std::string call)
-{
-    m_calls.push_back(std::move(call));
-}
+void RecordingUiServices::record(std::string call) { m_calls.push_back(std::move(call)); }
 
 int RecordingUiServices::messageBox(std::string_view text, std::string_view caption, int style)
 {
@@ -167,10 +164,7 @@ std::optional<PlacedWindow> RecordingUiServices::focusedWindow()
     return focus;
 }
 
-ScreenMetrics RecordingUiServices::screenMetrics()
-{
-    return screen;
-}
+ScreenMetrics RecordingUiServices::screenMetrics() { return screen; }
 
 std::optional<std::string> RecordingUiServices::chooseDatasetFile(bool save)
 {

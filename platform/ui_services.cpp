@@ -22,12 +22,9 @@ public:
 HeadlessUiServices g_headless;
 UiServices* g_installed = nullptr;
 
-} // namespace
+}  // namespace
 
-UiServices& Ui()
-{
-    return g_installed ? *g_installed : g_headless;
-}
+UiServices& Ui() { return g_installed ? *g_installed : g_headless; }
 
 UiServices* SetUiServices(UiServices* services)
 {

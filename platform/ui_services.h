@@ -42,10 +42,7 @@ enum BoxAnswer : int {
 constexpr int BoxButtonsMask = 0x0F;
 
 // A style is written as buttons | icon.
-constexpr int operator|(BoxButtons buttons, BoxIcon icon)
-{
-    return static_cast<int>(buttons) | static_cast<int>(icon);
-}
+constexpr int operator|(BoxButtons buttons, BoxIcon icon) { return static_cast<int>(buttons) | static_cast<int>(icon); }
 
 // The answer of a box's default button, the first of its set, as a user pressing Enter gives.
 int DefaultBoxAnswer(int style);

@@ -88,14 +88,22 @@ void WriteWells(std::string& out, const LargestProjectSize& s)
                      0.0001 * z, 100.0);
             break;
         case 2: Line(out, "USESTREAMDATA"); break;
-        case 3: Line(out, "USECNDATA"); Line(out, "CFACTOR %.4f", 0.001 + 0.0001 * (w % 9)); Line(out, "NFACTOR 0.82"); break;
+        case 3:
+            Line(out, "USECNDATA");
+            Line(out, "CFACTOR %.4f", 0.001 + 0.0001 * (w % 9));
+            Line(out, "NFACTOR 0.82");
+            break;
         case 4:
             Line(out, "USECNBHDATA");
             Line(out, "CFACTOR 0.0015");
             Line(out, "NFACTOR 0.85");
             Tubing(out, w);
             break;
-        case 5: Line(out, "USEABDATA"); Line(out, "AFACTOR %d", 300 + w); Line(out, "BFACTOR 12.5"); break;
+        case 5:
+            Line(out, "USEABDATA");
+            Line(out, "AFACTOR %d", 300 + w);
+            Line(out, "BFACTOR 12.5");
+            break;
         case 6:
             Line(out, "USEABBHDATA");
             Line(out, "AFACTOR 420");
@@ -166,7 +174,10 @@ void WriteReservoirs(std::string& out, const LargestProjectSize& s)
                 Line(out, " %.1f %.3f", row * 3.0, 8000.0 + row * 5.0);
         }
         switch (r % 5) {
-        case 0: Line(out, "YIELD %.1f", 5.0 + r % 20); Line(out, "OGIPONLY"); break;
+        case 0:
+            Line(out, "YIELD %.1f", 5.0 + r % 20);
+            Line(out, "OGIPONLY");
+            break;
         case 1:
             Line(out, "PCUMTAB");
             Line(out, "PRESSURE CUMGAS");
@@ -182,7 +193,8 @@ void WriteReservoirs(std::string& out, const LargestProjectSize& s)
             Line(out, "PZCUMTAB");
             Line(out, "P/Z CUMGAS P Z");
             for (int row = 0; row < 25; ++row)
-                Line(out, " %.1f %.3f %.3f %.6f", p / 0.85 - row * 110.0, row * 1000.0, p - row * 100.0, 0.85 + row * 0.004);
+                Line(out, " %.1f %.3f %.3f %.6f", p / 0.85 - row * 110.0, row * 1000.0, p - row * 100.0,
+                     0.85 + row * 0.004);
             Line(out, "C3YLD 4.50");
             Line(out, "C4YLD 2.20");
             Line(out, "RESSHRINK 0.97");
@@ -227,7 +239,10 @@ void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, in
         for (int row = 0; row < 36; ++row)
             Line(out, "  %.1f %.3f", row * 2.0, 1.0 + row * 0.1);
         break;
-    case 2: Line(out, "PIPELINE"); Line(out, "PIPEDATA 3 8.071 52800 150 0.0006 80 0.65 500 50 900 0 5 80 1.0 0"); break;
+    case 2:
+        Line(out, "PIPELINE");
+        Line(out, "PIPEDATA 3 8.071 52800 150 0.0006 80 0.65 500 50 900 0 5 80 1.0 0");
+        break;
     case 3: Line(out, "TRANSFER"); break;
     case 4: Line(out, "DELIVERY"); break;
     case 5:
@@ -244,7 +259,10 @@ void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, in
         for (int row = 0; row < 25; ++row)
             Line(out, "  %.3f %.3f", row * 4.0, 5.0 - row * 0.1);
         break;
-    case 7: Line(out, "DPCONTROL"); Line(out, "DEWDATA %d %d %d %d 1 10 1150 20 30 40 1080 2 1", level, n, next, n); break;
+    case 7:
+        Line(out, "DPCONTROL");
+        Line(out, "DEWDATA %d %d %d %d 1 10 1150 20 30 40 1080 2 1", level, n, next, n);
+        break;
     case 8: Line(out, "PLATFORM"); break;
     case 9: Line(out, "CO2REMOVAL %d %d %d %d 2.0", level, n, next, n + 1); break;
     case 10: Line(out, "LNGPLANT"); break;
@@ -322,7 +340,7 @@ void WriteGeneral(std::string& out, const LargestProjectSize& s)
     Line(out, "END");
 }
 
-} // namespace
+}  // namespace
 
 std::string MakeLargestProject(const LargestProjectSize& size)
 {

@@ -11,9 +11,9 @@ struct LargestProjectSize {
     int reservoirs = 200;
     int levels = 19;
     int nodesPerLevel = 300;
-    int nodeCurves = 15;   // performance curves per node (each of 14 rows and its closing point)
-    int wellCurves = 15;   // deliverability curves per well
-    int wellModelCase = -1; // every well on the same model case 0..7 of the generator; -1 cycles them
+    int nodeCurves = 15;     // performance curves per node (each of 14 rows and its closing point)
+    int wellCurves = 15;     // deliverability curves per well
+    int wellModelCase = -1;  // every well on the same model case 0..7 of the generator; -1 cycles them
     // Line loops whose lines do not reconverge stop a network build; a project meant to be
     // forecast puts gathering points in their place.
     bool lineLoops = true;

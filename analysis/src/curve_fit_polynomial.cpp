@@ -7,8 +7,7 @@
 namespace Analysis {
 
 CCurveFitPolynomial::CCurveFitPolynomial() = default;
-CCurveFitPolynomial::CCurveFitPolynomial(int order)
-    : m_normal(order + 1, order + 1), m_right(order + 1) {}
+CCurveFitPolynomial::CCurveFitPolynomial(int order) : m_normal(order + 1, order + 1), m_right(order + 1) {}
 CCurveFitPolynomial::CCurveFitPolynomial(const CCurveFitPolynomial& other) = default;
 CCurveFitPolynomial::~CCurveFitPolynomial() = default;
 CCurveFitPolynomial& CCurveFitPolynomial::operator=(const CCurveFitPolynomial& other) = default;
@@ -34,7 +33,8 @@ void CCurveFitPolynomial::AddPoint(double x, double y, double w) {
   double p = w;
   for (int k = 0; k <= 2 * size - 2; ++k) {
     if (k > 0) p *= x;
-    for (int i = (k < size ? 0 : k - size + 1); i <= k && i < size; ++i) m[static_cast<size_t>(i) * size + (k - i)] += p;
+    for (int i = (k < size ? 0 : k - size + 1); i <= k && i < size; ++i)
+      m[static_cast<size_t>(i) * size + (k - i)] += p;
   }
   double q = w * y;
   for (int k = 0; k < size; ++k) {

@@ -21,7 +21,8 @@ void CDerivative::AddPoint(double x, double y, double w) {
     if (k < 4) m_T[k] += p * y;
     p *= x;
   }
-  if (w != 0.0 && m_distinctCount < 4 && std::find(m_distinct, m_distinct + m_distinctCount, x) == m_distinct + m_distinctCount)
+  if (w != 0.0 && m_distinctCount < 4 &&
+      std::find(m_distinct, m_distinct + m_distinctCount, x) == m_distinct + m_distinctCount)
     m_distinct[m_distinctCount++] = x;
 }
 

@@ -15,11 +15,11 @@ namespace Analysis {
 namespace {
 
 // Constants of the Newton iteration.
-constexpr double kJacobianStep = 1e-4;        // relative forward-difference step (absolute at 0)
-constexpr double kSolvedAtEntry = 1e-4;       // max |F| that needs no iteration at all
-constexpr double kResidualTolerance = 0.01;   // max |F| that ends the iteration
-constexpr double kStepTolerance = 1e-4;       // relative step that ends the iteration
-constexpr double kGradientTolerance = 1e-4;   // scaled gradient of a minimum of ½·ΣF²
+constexpr double kJacobianStep = 1e-4;       // relative forward-difference step (absolute at 0)
+constexpr double kSolvedAtEntry = 1e-4;      // max |F| that needs no iteration at all
+constexpr double kResidualTolerance = 0.01;  // max |F| that ends the iteration
+constexpr double kStepTolerance = 1e-4;      // relative step that ends the iteration
+constexpr double kGradientTolerance = 1e-4;  // scaled gradient of a minimum of ½·ΣF²
 constexpr int kMaximumIterations = 200;
 constexpr double kMaximumStepFactor = 100.0;
 constexpr double kSufficientDecrease = 0.01;  // fraction of the initial slope f must fall by
@@ -52,8 +52,8 @@ class CEqSystemData {
   IEqKick* kick = nullptr;
   IEqTest* test = nullptr;
 
-  std::vector<double> x;         // the current point
-  std::vector<double> F;         // residuals of the last evaluation
+  std::vector<double> x;  // the current point
+  std::vector<double> F;  // residuals of the last evaluation
   double maximumStep = 0.0;
   double f = 0.0;                // ½·ΣF² of the last evaluation
   std::vector<double> accepted;  // the last point the iteration accepted (empty before one)
@@ -161,7 +161,8 @@ bool CEqSystemData::LineSearch(const std::vector<double>& p, const std::vector<d
         const double rhs1 = f - fold - lambda * slope;
         const double rhs2 = f2 - fold - lambda2 * slope;
         const double a = (rhs1 / (lambda * lambda) - rhs2 / (lambda2 * lambda2)) / (lambda - lambda2);
-        const double b = (-lambda2 * rhs1 / (lambda * lambda) + lambda * rhs2 / (lambda2 * lambda2)) / (lambda - lambda2);
+        const double b =
+            (-lambda2 * rhs1 / (lambda * lambda) + lambda * rhs2 / (lambda2 * lambda2)) / (lambda - lambda2);
         if (a == 0.0) {
           next = -slope / (2.0 * b);
         } else {

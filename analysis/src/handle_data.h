@@ -84,8 +84,7 @@ class CMatrixData : public SharedCount {
 class CTriangularMatrixData : public SharedCount {
  public:
   explicit CTriangularMatrixData(int n_) : n(n_), elements(static_cast<size_t>(n_) * (n_ + 1) / 2, 0.0) {}
-  CTriangularMatrixData(const CTriangularMatrixData& other)
-      : SharedCount(), n(other.n), elements(other.elements) {}
+  CTriangularMatrixData(const CTriangularMatrixData& other) : SharedCount(), n(other.n), elements(other.elements) {}
   int32_t n;
   std::vector<double> elements;
 };
@@ -108,11 +107,26 @@ struct Access {
   static const double* Read(const CLowerMatrix& m) noexcept { return m.m_data ? m.m_data->elements.data() : nullptr; }
   static const double* Read(const CUpperMatrix& m) noexcept { return m.m_data ? m.m_data->elements.data() : nullptr; }
 
-  static double* Write(CVector& v) { v.PrepareChange(); return v.m_data ? v.m_data->elements.data() : nullptr; }
-  static double* Write(CRVector& v) { v.PrepareChange(); return v.m_data ? v.m_data->elements.data() : nullptr; }
-  static double* Write(CMatrix& m) { m.PrepareChange(); return m.m_data ? m.m_data->elements.data() : nullptr; }
-  static double* Write(CLowerMatrix& m) { m.PrepareChange(); return m.m_data ? m.m_data->elements.data() : nullptr; }
-  static double* Write(CUpperMatrix& m) { m.PrepareChange(); return m.m_data ? m.m_data->elements.data() : nullptr; }
+  static double* Write(CVector& v) {
+    v.PrepareChange();
+    return v.m_data ? v.m_data->elements.data() : nullptr;
+  }
+  static double* Write(CRVector& v) {
+    v.PrepareChange();
+    return v.m_data ? v.m_data->elements.data() : nullptr;
+  }
+  static double* Write(CMatrix& m) {
+    m.PrepareChange();
+    return m.m_data ? m.m_data->elements.data() : nullptr;
+  }
+  static double* Write(CLowerMatrix& m) {
+    m.PrepareChange();
+    return m.m_data ? m.m_data->elements.data() : nullptr;
+  }
+  static double* Write(CUpperMatrix& m) {
+    m.PrepareChange();
+    return m.m_data ? m.m_data->elements.data() : nullptr;
+  }
 };
 
 }  // namespace Detail

@@ -20,8 +20,7 @@ bool CLinearFitUnknownSigma::Calculate() {
     return false;
   }
   m_parameters = m_C * m_b;
-  const double chi = m_sumY2 - 2.0 * (m_b.Transpose() * m_parameters) +
-                     m_parameters.Transpose() * (m_A * m_parameters);
+  const double chi = m_sumY2 - 2.0 * (m_b.Transpose() * m_parameters) + m_parameters.Transpose() * (m_A * m_parameters);
   // A sum of squares: rounding in the expanded form can leave a tiny negative for an exact fit.
   m_chiSquare = chi > 0.0 ? chi : 0.0;
   m_sigma = m_count > m_n ? std::sqrt(m_chiSquare / (m_count - m_n)) : 0.0;

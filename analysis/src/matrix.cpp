@@ -65,8 +65,7 @@ CMatrix::Row& CMatrix::Row::operator=(const CRVector& values) {
 
 // ---- handle
 
-CMatrix::CMatrix(int rows, int columns)
-    : m_data(rows > 0 ? new CMatrixData(rows, std::max(columns, 0)) : nullptr) {}
+CMatrix::CMatrix(int rows, int columns) : m_data(rows > 0 ? new CMatrixData(rows, std::max(columns, 0)) : nullptr) {}
 CMatrix::CMatrix(const CMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
 CMatrix::CMatrix(CMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
 CMatrix::~CMatrix() { ReleaseData(m_data); }

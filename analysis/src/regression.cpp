@@ -16,14 +16,14 @@ namespace {
 
 constexpr int kErrorSize = 512;
 constexpr double kInitialLambda = 0.001;
-constexpr double kDerivativeStep = 0.001;       // relative; a fraction of the range at 0
-constexpr double kBarrierWeight = 1e-4;         // barrier strength relative to (max − min)·χ²
-constexpr double kGradientSwitch = 0.87;        // cosine above which the gradient search takes over
+constexpr double kDerivativeStep = 0.001;  // relative; a fraction of the range at 0
+constexpr double kBarrierWeight = 1e-4;    // barrier strength relative to (max − min)·χ²
+constexpr double kGradientSwitch = 0.87;   // cosine above which the gradient search takes over
 constexpr double kGradientShrink = 0.2;
-constexpr double kGradientRise = 1.01;          // the gradient search accepts up to 1% more χ²
+constexpr double kGradientRise = 1.01;  // the gradient search accepts up to 1% more χ²
 constexpr double kGradientStepFloor = 1e-10;
-constexpr int kGradientTries = 100;             // bounds the gradient search when nothing moves
-constexpr int kConvergedRuns = 3;               // consecutive small steps needed
+constexpr int kGradientTries = 100;  // bounds the gradient search when nothing moves
+constexpr int kConvergedRuns = 3;    // consecutive small steps needed
 
 // Thrown from inside the residual and derivative passes when the status asks to stop.
 struct CExceptionCancel {};
@@ -48,10 +48,10 @@ class CRegressionWork {
   IRegressionStatus* status = nullptr;
   int M = 0, N = 0;
   std::vector<double> a, beta, step, D;
-  CMatrix C;                   // curvature matrix; after the fit, the covariance
-  bool covariance = false;     // C holds the covariance of the last fit
-  std::vector<double> values;  // model values at a
-  int nonFinite = 0;           // how many of them are not finite
+  CMatrix C;                        // curvature matrix; after the fit, the covariance
+  bool covariance = false;          // C holds the covariance of the last fit
+  std::vector<double> values;       // model values at a
+  int nonFinite = 0;                // how many of them are not finite
   std::vector<double> derivatives;  // M × N
   double lambda = kInitialLambda;
 
@@ -76,8 +76,8 @@ class CRegressionWork {
 
 // χ² = Σ (w·(y − f))² over the points whose model value is finite; the model values and the
 // count of non-finite ones are returned through the arguments.
-double CRegressionWork::ResidualSum(const std::vector<double>& point, std::vector<double>& modelValues,
-                                    int& notFinite, bool watch) {
+double CRegressionWork::ResidualSum(const std::vector<double>& point, std::vector<double>& modelValues, int& notFinite,
+                                    bool watch) {
   SetParameters(point);
   model->PrepareCalculate();
   for (int k = 0; k < N; ++k) {
@@ -140,7 +140,8 @@ void CRegressionWork::CurvatureAndGradient(const std::vector<double>& point, con
     const double r = Y[k] - modelValues[k];
     for (int m = 0; m < M; ++m) {
       const double dm = derivatives[static_cast<size_t>(m) * N + k];
-      for (int l = 0; l <= m; ++l) c[static_cast<size_t>(m) * M + l] += w * dm * derivatives[static_cast<size_t>(l) * N + k];
+      for (int l = 0; l <= m; ++l)
+        c[static_cast<size_t>(m) * M + l] += w * dm * derivatives[static_cast<size_t>(l) * N + k];
       beta[m] += w * r * dm;
     }
   }

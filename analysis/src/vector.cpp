@@ -21,9 +21,13 @@ namespace {
 template <typename Handle>
 int SizeOf(const Handle& h) noexcept;
 template <>
-int SizeOf(const CVector& h) noexcept { return h.GetRows(); }
+int SizeOf(const CVector& h) noexcept {
+  return h.GetRows();
+}
 template <>
-int SizeOf(const CRVector& h) noexcept { return h.GetColumns(); }
+int SizeOf(const CRVector& h) noexcept {
+  return h.GetColumns();
+}
 
 // a + sign·b, or an empty vector when a is empty or the sizes differ.
 template <typename Handle>

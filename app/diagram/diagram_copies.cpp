@@ -51,15 +51,15 @@ struct EntryFields {
 // What the well dialog edits, the well's curves, rate-time table, completion, decline table and
 // connection records. Not its name (the copy gets its own), position, lift table or composition,
 // nor the results of the run.
-using WellFields = EntryFields<
-    &WellBlock::recompleteTo, &WellBlock::prsSepInit, &WellBlock::dlvMaxWell, &WellBlock::numWells,
-    &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::gasRate, &WellBlock::oilRate, &WellBlock::cFactor,
-    &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth,
-    &WellBlock::wellCapital, &WellBlock::flowToLevel, &WellBlock::flowToNode, &WellBlock::useDnstrmPrs,
-    &WellBlock::deliverabilityModel, &WellBlock::firstReservoir, &WellBlock::priorityWell,
-    &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised,
-    &WellBlock::completion, &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue,
-    &WellBlock::ipr>;
+using WellFields =
+    EntryFields<&WellBlock::recompleteTo, &WellBlock::prsSepInit, &WellBlock::dlvMaxWell, &WellBlock::numWells,
+                &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::gasRate, &WellBlock::oilRate,
+                &WellBlock::cFactor, &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor,
+                &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital, &WellBlock::flowToLevel,
+                &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel,
+                &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::recompletionFlag,
+                &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
+                &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr>;
 using WellCurveHeadFields = EntryFields<&WellCurveHead::psep, &WellCurveHead::curveCount, &WellCurveHead::pointCount>;
 using WellCurvePointFields = EntryFields<&WellCurvePoints::value>;
 using WellRateTimeFields = EntryFields<&WellRateTimeBlock::well>;
@@ -68,34 +68,34 @@ using WellRateTimeFields = EntryFields<&WellRateTimeBlock::well>;
 // value, so the copy has one of its own), and its position. Not its name nor its run state.
 using ReservoirFields = EntryFields<
     &ReservoirBlock::temRes, &ReservoirBlock::spgGas, &ReservoirBlock::prsRes, &ReservoirBlock::btuCont,
-    &ReservoirBlock::prsAbandon, &ReservoirBlock::ogipMmcf, &ReservoirBlock::rgipMmcf,
-    &ReservoirBlock::recFactPercent, &ReservoirBlock::cumGasToDate, &ReservoirBlock::cumOilToDate,
-    &ReservoirBlock::tableCumGas, &ReservoirBlock::tablePz, &ReservoirBlock::tablePressure, &ReservoirBlock::tableZ,
-    &ReservoirBlock::zFromTable, &ReservoirBlock::wgrRecovery, &ReservoirBlock::wgrRatio, &ReservoirBlock::wgrRows,
-    &ReservoirBlock::yieldRows, &ReservoirBlock::tableRows, &ReservoirBlock::model, &ReservoirBlock::iprKind,
-    &ReservoirBlock::yieldMode, &ReservoirBlock::grphRes, &ReservoirBlock::yieldPressure,
-    &ReservoirBlock::yieldValue, &ReservoirBlock::c3Yld, &ReservoirBlock::c4Yld,
-    &ReservoirBlock::compositionValue, &ReservoirBlock::resShrink, &ReservoirBlock::wiConPot,
+    &ReservoirBlock::prsAbandon, &ReservoirBlock::ogipMmcf, &ReservoirBlock::rgipMmcf, &ReservoirBlock::recFactPercent,
+    &ReservoirBlock::cumGasToDate, &ReservoirBlock::cumOilToDate, &ReservoirBlock::tableCumGas,
+    &ReservoirBlock::tablePz, &ReservoirBlock::tablePressure, &ReservoirBlock::tableZ, &ReservoirBlock::zFromTable,
+    &ReservoirBlock::wgrRecovery, &ReservoirBlock::wgrRatio, &ReservoirBlock::wgrRows, &ReservoirBlock::yieldRows,
+    &ReservoirBlock::tableRows, &ReservoirBlock::model, &ReservoirBlock::iprKind, &ReservoirBlock::yieldMode,
+    &ReservoirBlock::grphRes, &ReservoirBlock::yieldPressure, &ReservoirBlock::yieldValue, &ReservoirBlock::c3Yld,
+    &ReservoirBlock::c4Yld, &ReservoirBlock::compositionValue, &ReservoirBlock::resShrink, &ReservoirBlock::wiConPot,
     &ReservoirBlock::hydrateValue, &ReservoirBlock::vLang, &ReservoirBlock::pLang, &ReservoirBlock::spgCoal,
-    &ReservoirBlock::ipr, &ReservoirBlock::composition, &ReservoirBlock::waterInflux,
-    &ReservoirBlock::deliverability, &ReservoirBlock::hydrate, &ReservoirBlock::x, &ReservoirBlock::y>;
+    &ReservoirBlock::ipr, &ReservoirBlock::composition, &ReservoirBlock::waterInflux, &ReservoirBlock::deliverability,
+    &ReservoirBlock::hydrate, &ReservoirBlock::x, &ReservoirBlock::y>;
 
 // What the node dialog edits, the split table, the current outlet rate and pressures, and the
 // composition; the equipment record is copied on its own. Not its name, position or results.
-using NodeFields = EntryFields<
-    &NodeBlock::nodeType, &NodeBlock::priorityGrp, &NodeBlock::flareExcess, &NodeBlock::maximumUnit,
-    &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::secondOutletLevel, &NodeBlock::secondOutletNode,
-    &NodeBlock::grphNode, &NodeBlock::flowToLevel, &NodeBlock::flowToNode, &NodeBlock::useDnstrmPrs,
-    &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime, &NodeBlock::splitVolume,
-    &NodeBlock::heatingValue, &NodeBlock::c3Yield, &NodeBlock::c4Yield, &NodeBlock::inletPressure,
-    &NodeBlock::shrinkage, &NodeBlock::gasUse, &NodeBlock::varFuel, &NodeBlock::initPrsOut,
-    &NodeBlock::outletPressure, &NodeBlock::downtimePercent, &NodeBlock::composition>;
+using NodeFields =
+    EntryFields<&NodeBlock::nodeType, &NodeBlock::priorityGrp, &NodeBlock::flareExcess, &NodeBlock::maximumUnit,
+                &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::secondOutletLevel,
+                &NodeBlock::secondOutletNode, &NodeBlock::grphNode, &NodeBlock::flowToLevel, &NodeBlock::flowToNode,
+                &NodeBlock::useDnstrmPrs, &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime,
+                &NodeBlock::splitVolume, &NodeBlock::heatingValue, &NodeBlock::c3Yield, &NodeBlock::c4Yield,
+                &NodeBlock::inletPressure, &NodeBlock::shrinkage, &NodeBlock::gasUse, &NodeBlock::varFuel,
+                &NodeBlock::initPrsOut, &NodeBlock::outletPressure, &NodeBlock::downtimePercent,
+                &NodeBlock::composition>;
 using NodeCurveMainFields =
     EntryFields<&NodeCurveMain::prsOut, &NodeCurveMain::curveCount, &NodeCurveMain::pointCount, &NodeCurveMain::rate>;
 using NodeCurvePressureFields = EntryFields<&NodeCurvePressures::inletPrs>;
 
-constexpr std::size_t kWellBytes = WellFields::bytes + WellCurveHeadFields::bytes + 2 * WellCurvePointFields::bytes
-                                   + WellRateTimeFields::bytes;
+constexpr std::size_t kWellBytes =
+    WellFields::bytes + WellCurveHeadFields::bytes + 2 * WellCurvePointFields::bytes + WellRateTimeFields::bytes;
 constexpr std::size_t kNodeBytes = NodeFields::bytes + NodeCurveMainFields::bytes + NodeCurvePressureFields::bytes;
 constexpr std::size_t kReservoirBytes = ReservoirFields::bytes;
 
@@ -118,10 +118,7 @@ bool NameTaken(std::string_view name, int kind)
     return false;
 }
 
-void SetName(char (&field)[kNameLength], const std::string& name)
-{
-    CopyName(field, kNameLength, name);
-}
+void SetName(char (&field)[kNameLength], const std::string& name) { CopyName(field, kNameLength, name); }
 
 // The equipment record's references to its own node follow it to the new node: words 0 and 1, the
 // line-loop lines that named the source, a jumper's far end that named it.
@@ -151,7 +148,7 @@ void AfterItemAdded()
     g_ProjectSaved = 0;
 }
 
-} // namespace
+}  // namespace
 
 std::string CopiedItemName(std::string_view source, int kind)
 {
@@ -175,10 +172,7 @@ std::string UniqueItemName(const std::string& base, int kind)
 
 DiagramClipboard::DiagramClipboard() = default;
 
-DiagramClipboard::~DiagramClipboard()
-{
-    delete m_record;
-}
+DiagramClipboard::~DiagramClipboard() { delete m_record; }
 
 bool DiagramClipboard::copy(const DiagramItem& item)
 {
@@ -220,8 +214,7 @@ bool DiagramClipboard::copy(const DiagramItem& item)
             recordKind = 0;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     m_item = item;
     m_name = CopiedItemName(DiagramItemName(item), item.kind);
@@ -309,8 +302,7 @@ DiagramItem DiagramClipboard::paste(float x, float y) const
         AfterItemAdded();
         return {ItemNode, 1, node};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -320,20 +312,11 @@ DiagramItem DuplicateItem(const DiagramItem& item, float x, float y)
     return once.copy(item) ? once.paste(x, y) : DiagramItem{};
 }
 
-bool CanAddWell()
-{
-    return g_WellBlock && g_WellCount >= 0 && g_WellCount < kMaxWells;
-}
+bool CanAddWell() { return g_WellBlock && g_WellCount >= 0 && g_WellCount < kMaxWells; }
 
-bool CanAddNode()
-{
-    return g_NodeBlocks[1] && g_NodeCounts[1] >= 0 && g_NodeCounts[1] < kMaxNodesPerLevel;
-}
+bool CanAddNode() { return g_NodeBlocks[1] && g_NodeCounts[1] >= 0 && g_NodeCounts[1] < kMaxNodesPerLevel; }
 
-bool CanAddReservoir()
-{
-    return g_ReservoirBlock && g_ReservoirCount >= 0 && g_ReservoirCount < kMaxReservoirs;
-}
+bool CanAddReservoir() { return g_ReservoirBlock && g_ReservoirCount >= 0 && g_ReservoirCount < kMaxReservoirs; }
 
 DiagramItem AddDefaultWell(float x, float y)
 {

@@ -42,9 +42,9 @@ public:
 
 private:
     DiagramItem m_item;
-    std::string m_name;                 // the name the copy gets
-    std::vector<std::byte> m_fields;    // the copied fields, curves and tables
-    int m_recordKind = 0;               // a node's equipment record, by value
+    std::string m_name;               // the name the copy gets
+    std::vector<std::byte> m_fields;  // the copied fields, curves and tables
+    int m_recordKind = 0;             // a node's equipment record, by value
     NodeTypeData* m_record = nullptr;
 };
 
@@ -54,7 +54,7 @@ DiagramItem DuplicateItem(const DiagramItem& item, float x, float y);
 
 // Blocks that have room for one more item of a kind.
 bool CanAddWell();
-bool CanAddNode();      // on level 1
+bool CanAddNode();  // on level 1
 bool CanAddReservoir();
 
 // A new well or level-1 node with its defaults at the stored position (x, y), made current (the

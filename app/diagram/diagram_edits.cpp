@@ -39,7 +39,7 @@ bool StoreLink(const DiagramItem& source, int toLevel, int toNode)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ConnectOutcome ConnectItems(const DiagramItem& source, const DiagramItem& target)
 {
@@ -127,17 +127,10 @@ bool DeleteDiagramItem(const DiagramItem& item)
 {
     SelectItem(item);
     switch (item.kind) {
-    case ItemNode:
-        g_DeleteKind = DeleteKindNode;
-        return DeleteNode(1);
-    case ItemWell:
-        g_DeleteKind = DeleteKindWell;
-        return DeleteWell(1);
-    case ItemReservoir:
-        g_DeleteKind = DeleteKindReservoir;
-        return DeleteReservoir(1);
-    default:
-        return false;
+    case ItemNode: g_DeleteKind = DeleteKindNode; return DeleteNode(1);
+    case ItemWell: g_DeleteKind = DeleteKindWell; return DeleteWell(1);
+    case ItemReservoir: g_DeleteKind = DeleteKindReservoir; return DeleteReservoir(1);
+    default: return false;
     }
 }
 

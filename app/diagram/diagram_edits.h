@@ -6,29 +6,27 @@
 // The "Network Modifier" boxes of a refused connect.
 inline constexpr const char* kNetworkModifierCaption = "Network Modifier";
 inline constexpr const char* kReservoirToWellOnlyText = "Please only connect reservoirs to wells \nPlease try again.\n";
-inline constexpr const char* kSameNodeText =
-    "You clicked down then let up on the same node.\n"
-    "To connect nodes, \n  1) left click down on the 'from' node, then \n"
-    "  2) drag to the downstream 'node', then\n  3) drop\n"
-    "Please try again.\n";
+inline constexpr const char* kSameNodeText = "You clicked down then let up on the same node.\n"
+                                             "To connect nodes, \n  1) left click down on the 'from' node, then \n"
+                                             "  2) drag to the downstream 'node', then\n  3) drop\n"
+                                             "Please try again.\n";
 inline constexpr const char* kIntoSourceText =
     "Korvane cannot flow into a source node (well or arbitrary inlet stream).\n"
     "If this is really what you want to do, then create a node\n"
     "and link both the well and the FROM node to that new node.\n"
     "It will essentially accomplish the same thing.\n";
-inline constexpr const char* kNoValidNodeText =
-    "Korvane did not find a valid node to connect.\n"
-    "Make sure you DRAG TO the destination node\n"
-    "First click on 'FROM' node, then DRAG to the 'TO' node\n";
+inline constexpr const char* kNoValidNodeText = "Korvane did not find a valid node to connect.\n"
+                                                "Make sure you DRAG TO the destination node\n"
+                                                "First click on 'FROM' node, then DRAG to the 'TO' node\n";
 
 enum class ConnectOutcome {
-    Connected,          // a well or node now flows into the target node
-    ReservoirTied,      // a well now produces first from the reservoir
-    ReservoirRefused,   // a reservoir dropped on something other than a well
-    SameItem,           // dropped where it started (or on nothing)
-    IntoSource,         // dropped on a well or reservoir
-    Retry,              // no valid node; the user chose Retry
-    Cancel,             // no valid node; the user chose Cancel
+    Connected,         // a well or node now flows into the target node
+    ReservoirTied,     // a well now produces first from the reservoir
+    ReservoirRefused,  // a reservoir dropped on something other than a well
+    SameItem,          // dropped where it started (or on nothing)
+    IntoSource,        // dropped on a well or reservoir
+    Retry,             // no valid node; the user chose Retry
+    Cancel,            // no valid node; the user chose Cancel
 };
 
 // Connects `source` to `target` (the item under the drop point; the source itself when nothing was

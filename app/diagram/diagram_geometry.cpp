@@ -13,7 +13,7 @@ constexpr int kMaxTransferHops = 100;
 // The description box's frame lies 2 pixels left of and above its position.
 constexpr int kTitleEdgeGap = 2;
 
-} // namespace
+}  // namespace
 
 PixelPoint NodePixel(int level, int node)
 {
@@ -21,10 +21,7 @@ PixelPoint NodePixel(int level, int node)
     return {WorldToScreenX(b.x[node]), WorldToScreenY(b.y[node])};
 }
 
-PixelPoint WellPixel(int well)
-{
-    return {WorldToScreenX(g_WellBlock->x[well]), WorldToScreenY(g_WellBlock->y[well])};
-}
+PixelPoint WellPixel(int well) { return {WorldToScreenX(g_WellBlock->x[well]), WorldToScreenY(g_WellBlock->y[well])}; }
 
 PixelPoint ReservoirPixel(int reservoir)
 {
@@ -39,15 +36,13 @@ PixelPoint TitlePixel()
             std::max(WorldToScreenY(g_ProjectHeader->titleY), kTitleEdgeGap)};
 }
 
-int DrawnLevelCount()
-{
-    return std::clamp(g_LevelCount, 0, kMaxLevels);
-}
+int DrawnLevelCount() { return std::clamp(g_LevelCount, 0, kMaxLevels); }
 
 int DrawnNodeCount(int level)
 {
-    return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel)
-                                                                      : 0;
+    return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level]
+        ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel)
+        : 0;
 }
 
 bool IsLinkTarget(int level, int node)

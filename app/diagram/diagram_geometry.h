@@ -29,9 +29,9 @@ bool FindDownstreamNode(int level, int index, int& toLevel, int& toNode);
 struct ArrowHead {
     bool drawn = false;
     double size = 0.0;
-    double baseX = 0.0, baseY = 0.0;     // the base's centre
+    double baseX = 0.0, baseY = 0.0;  // the base's centre
     double apexX = 0.0, apexY = 0.0;
-    double leftX = 0.0, leftY = 0.0;     // the base's corners
+    double leftX = 0.0, leftY = 0.0;  // the base's corners
     double rightX = 0.0, rightY = 0.0;
 };
 inline constexpr double kArrowLengthDivisor = 20.0;
@@ -89,7 +89,6 @@ void ForEachEquipmentLink(int level, int node, Visit visit)
                 to(record->lineLoop.branchLevel[i], record->lineLoop.branchNode[i], i);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -1,8 +1,8 @@
 #include "app/diagram/diagram_hit_test.h"
 
 #include "app/diagram/diagram_geometry.h"
-#include "model/settings/ini_settings.h"
 #include "model/diagram/diagram_zoom.h"
+#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
@@ -20,10 +20,7 @@ bool IsNear(PixelPoint item, PixelPoint point)
     return dx * dx + dy * dy < static_cast<long>(kItemHitDistance) * kItemHitDistance;
 }
 
-PixelPoint SourcePixel(int level, int index)
-{
-    return level < 1 ? WellPixel(index) : NodePixel(level, index);
-}
+PixelPoint SourcePixel(int level, int index) { return level < 1 ? WellPixel(index) : NodePixel(level, index); }
 
 // A quick first test in stored positions: only items whose position lies within the hit distance
 // (and a few pixels for the truncation to whole pixels) of the point are measured in pixels.
@@ -62,12 +59,9 @@ private:
     float m_x = 0.0f, m_y = 0.0f, m_dx = 0.0f, m_dy = 0.0f;
 };
 
-int TitleLines()
-{
-    return g_ProjectHeader ? std::clamp(g_ProjectHeader->titleLineCount, 0, kMaxTitleLines) : 0;
-}
+int TitleLines() { return g_ProjectHeader ? std::clamp(g_ProjectHeader->titleLineCount, 0, kMaxTitleLines) : 0; }
 
-} // namespace
+}  // namespace
 
 DiagramItem FindItemAtPoint(PixelPoint point)
 {

@@ -25,13 +25,10 @@ namespace {
 constexpr int kBlackLineShift = 1;
 constexpr int kFirstGreyShift = -2;
 constexpr int kSecondGreyShift = 0;
-constexpr int kTitleBoxPadding = 20;   // pixels beyond the longest title line
+constexpr int kTitleBoxPadding = 20;  // pixels beyond the longest title line
 constexpr int kTitleShadow = 2;
 
-QPoint ToQPoint(PixelPoint p)
-{
-    return {p.x, p.y};
-}
+QPoint ToQPoint(PixelPoint p) { return {p.x, p.y}; }
 
 // The box around a line that holds its shading and arrowhead.
 int LinkReach(int lineScale)
@@ -41,7 +38,8 @@ int LinkReach(int lineScale)
 
 QRect SpanOf(PixelPoint from, PixelPoint to, int reach)
 {
-    return QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)), QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+    return QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                 QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
         .adjusted(-reach, -reach, reach, reach);
 }
 
@@ -61,7 +59,6 @@ QLine ShiftedLine(const SceneLink& link, bool steep, int shift)
     const int dy = steep ? 0 : shift;
     return {link.from.x + dx, link.from.y + dy, link.to.x + dx, link.to.y + dy};
 }
-
 
 void PaintBackground(QPainter& painter, const QImage& background)
 {
@@ -92,11 +89,12 @@ void PaintTitleBox(QPainter& painter, PixelPoint at, const QFont& font)
     painter.drawRect(at.x - 2, at.y - 2, width, height);
     painter.setFont(font);
     for (int i = 0; i < lines; ++i)
-        painter.drawText(at.x, at.y + i * lineHeight + metrics.ascent(),
-                         QString::fromLatin1(FieldText(h.title[i]).data(), static_cast<int>(FieldText(h.title[i]).size())));
+        painter.drawText(
+            at.x, at.y + i * lineHeight + metrics.ascent(),
+            QString::fromLatin1(FieldText(h.title[i]).data(), static_cast<int>(FieldText(h.title[i]).size())));
 }
 
-} // namespace
+}  // namespace
 
 bool DiagramLabelGlyphs::prepare(const QFont& font)
 {
@@ -146,10 +144,7 @@ void DiagramLabelGlyphs::draw(QPainter& painter)
     m_positions.clear();
 }
 
-void MeasureDiagramTitleBlock()
-{
-    MeasureTitleBlock(QFontMetrics(DiagramFont()).height());
-}
+void MeasureDiagramTitleBlock() { MeasureTitleBlock(QFontMetrics(DiagramFont()).height()); }
 
 SceneMetrics DiagramSceneMetrics(const DiagramPaintStyle& style, int labelOffsetScale)
 {

@@ -4,10 +4,10 @@
 #include "app/diagram/diagram_scene.h"
 
 #include <QFont>
-#include <QRegion>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
+#include <QRegion>
 
 #include <cstddef>
 #include <string>
@@ -38,12 +38,12 @@ private:
 };
 
 struct DiagramPaintStyle {
-    QFont font;                  // labels
-    QFont titleFont;             // the project description box
-    int symbolScale = 1;         // symbols, pens and arrowheads are this many times as large
-    const QImage* background = nullptr;  // the project's background picture, when it is drawn
+    QFont font;                            // labels
+    QFont titleFont;                       // the project description box
+    int symbolScale = 1;                   // symbols, pens and arrowheads are this many times as large
+    const QImage* background = nullptr;    // the project's background picture, when it is drawn
     DiagramLabelGlyphs* glyphs = nullptr;  // when set, the labels are drawn as one run of glyphs
-    QRegion exposed;             // the part a paint event asks for; empty: the whole device
+    QRegion exposed;                       // the part a paint event asks for; empty: the whole device
 };
 
 // The metrics the layout needs for a paint style (font heights and widths, label offsets).

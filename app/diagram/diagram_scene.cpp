@@ -1,5 +1,6 @@
 #include "app/diagram/diagram_scene.h"
 
+#include "app/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -7,7 +8,6 @@
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/util/text_utils.h"
-#include "app/diagram/diagram_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +24,7 @@ constexpr int kTwoPressureShift = 30;
 constexpr int kPipelineLineTighten = 4;
 constexpr int kLabelLineTighten = 2;
 
-bool Shows(int bit)
-{
-    return (g_ShowWhatFlags & bit) != 0;
-}
+bool Shows(int bit) { return (g_ShowWhatFlags & bit) != 0; }
 
 std::string Trimmed(std::string text)
 {
@@ -227,8 +224,9 @@ void AddNodes(DiagramScene& scene, const SceneMetrics& m)
             if (type == NodeTransfer && (g_IgnoreTransfers || g_HideTransferNames))
                 continue;
             if (LabelMayShow(m, at)) {
-                const int offset =
-                    type == NodeTransfer ? m.transferOffset : type == NodeJumper ? m.jumperOffset : m.labelOffset;
+                const int offset = type == NodeTransfer ? m.transferOffset
+                    : type == NodeJumper                ? m.jumperOffset
+                                                        : m.labelOffset;
                 AddLines(scene, at, offset, pitch, NodeLabelLines(level, n));
             }
             if (Shows(ShowPipelineDetails))
@@ -251,7 +249,7 @@ void AddWells(DiagramScene& scene, const SceneMetrics& m)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string RightNumberText(double value)
 {
@@ -294,8 +292,8 @@ std::vector<LabelLine> WellLabelLines(int well)
         lines.push_back({ReservoirName(w.firstReservoir[well])});
     const int model = w.deliverabilityModel[well];
     if (Shows(ShowCAndNFactors) && (model == WellUseCnData || model == WellUseCnBhData))
-        lines.push_back({FormatText("%6g,%-6g", static_cast<double>(w.cFactor[well]),
-                                    static_cast<double>(w.nFactor[well]))});
+        lines.push_back(
+            {FormatText("%6g,%-6g", static_cast<double>(w.cFactor[well]), static_cast<double>(w.nFactor[well]))});
     return lines;
 }
 

@@ -19,12 +19,12 @@ struct SceneBox {
 
 // What the layout needs of the fonts and symbols it is drawn with.
 struct SceneMetrics {
-    int textHeight = 14;     // the small font's height in pixels
-    int charWidth = 8;       // its average character width + 1
-    int labelOffset = 12;    // labels start this far right of and below a symbol's centre
-    int transferOffset = 3;  // the same beside a transfer's small circle
-    int jumperOffset = 7;    // and beside a jumper's ring
-    double arrowScale = 1.0; // arrowhead sizes are multiplied by it (printing)
+    int textHeight = 14;      // the small font's height in pixels
+    int charWidth = 8;        // its average character width + 1
+    int labelOffset = 12;     // labels start this far right of and below a symbol's centre
+    int transferOffset = 3;   // the same beside a transfer's small circle
+    int jumperOffset = 7;     // and beside a jumper's ring
+    double arrowScale = 1.0;  // arrowhead sizes are multiplied by it (printing)
     // Labels are laid out only for items whose text may reach this box (everywhere when it is
     // empty): a paint of a narrow strip need not format the numbers of thousands of items.
     SceneBox labelBox;
@@ -33,7 +33,7 @@ struct SceneMetrics {
 // The symbols: a node's type code (0..14), or one of these.
 enum SceneSymbolKind : int {
     SymbolWell = 100,
-    SymbolStreamWell = 101,   // a well on stream data (deliverability model 2)
+    SymbolStreamWell = 101,  // a well on stream data (deliverability model 2)
     SymbolReservoir = 102,
 };
 
@@ -45,7 +45,7 @@ struct SceneSegment {
 struct SceneLink {
     PixelPoint from;
     PixelPoint to;
-    ArrowHead arrow;         // not drawn for a plain line
+    ArrowHead arrow;  // not drawn for a plain line
 };
 
 struct SceneSymbol {
@@ -54,17 +54,17 @@ struct SceneSymbol {
 };
 
 struct SceneText {
-    PixelPoint at;           // the top left of the text
+    PixelPoint at;  // the top left of the text
     std::string text;
 };
 
 struct DiagramScene {
-    bool empty = true;                     // a project without wells draws nothing
+    bool empty = true;  // a project without wells draws nothing
     std::vector<SceneSegment> reservoirLines;
     std::vector<SceneSymbol> reservoirs;
-    std::vector<SceneLink> links;          // downstream links and wells' links
-    std::vector<SceneLink> equipmentLinks; // drawn with the node symbols
-    std::vector<SceneSymbol> symbols;      // nodes (highest level first), then wells
+    std::vector<SceneLink> links;           // downstream links and wells' links
+    std::vector<SceneLink> equipmentLinks;  // drawn with the node symbols
+    std::vector<SceneSymbol> symbols;       // nodes (highest level first), then wells
     std::vector<SceneText> texts;
     bool showTitle = false;
     PixelPoint titleAt;

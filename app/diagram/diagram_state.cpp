@@ -20,7 +20,6 @@ std::string DiagramItemName(const DiagramItem& item)
     case ItemReservoir:
         return IsReservoirInUse(item.index) ? std::string(FieldText(g_ReservoirBlock->name[item.index]))
                                             : std::string();
-    default:
-        return {};
+    default: return {};
     }
 }

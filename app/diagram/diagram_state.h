@@ -5,10 +5,10 @@
 
 // The diagram's display switches that are not settings of the ini file (g_ShowWhatFlags and
 // g_HideTransferNames, the "Ignore Transfer Names" switch, are; model/settings/ini_settings.h).
-extern int g_ShowSymbols;        // node, well and reservoir symbols
-extern int g_ShowConnections;    // the links between items
-extern int g_ShowBackground;     // the project's background picture
-extern int g_IgnoreTransfers;    // TRANSFER nodes are left out and their chains drawn as one link
+extern int g_ShowSymbols;      // node, well and reservoir symbols
+extern int g_ShowConnections;  // the links between items
+extern int g_ShowBackground;   // the project's background picture
+extern int g_IgnoreTransfers;  // TRANSFER nodes are left out and their chains drawn as one link
 
 // The item number (index + 1) at which the well and reservoir dialogs open.
 extern int g_DialogStartItem;
@@ -32,9 +32,9 @@ enum AddedItemKind : int {
 enum DiagramMouseMode : int {
     ModeMove = 1,
     ModeConnect = 2,
-    ModeGasRates = 3,       // value boxes of gas rates
-    ModePressures = 4,      // value boxes of outlet pressures
-    ModeGasSources = 5,     // value boxes of percent gas sources
+    ModeGasRates = 3,    // value boxes of gas rates
+    ModePressures = 4,   // value boxes of outlet pressures
+    ModeGasSources = 5,  // value boxes of percent gas sources
     ModeAddWell = 6,
     ModeAddNode = 7,
     ModeZoom = 9,
@@ -43,8 +43,8 @@ enum DiagramMouseMode : int {
 // A left-button gesture in progress.
 enum DiagramDragState : int {
     DragIdle = 0,
-    DragGesture = 1,        // an item drag, a connect drag or a zoom rectangle
-    DragTitle = 2,          // the project description box
+    DragGesture = 1,  // an item drag, a connect drag or a zoom rectangle
+    DragTitle = 2,    // the project description box
 };
 
 // An item of the diagram: a node (level 1.., index), a well or a reservoir (level 0, index).

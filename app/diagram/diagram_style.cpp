@@ -29,7 +29,7 @@ QFont DefaultDiagramFont(int pixels)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 QFont DiagramFont(int pixels)
 {
@@ -39,15 +39,12 @@ QFont DiagramFont(int pixels)
         return DefaultDiagramFont(wanted);
     // Printing asks for larger sizes than the screen: the chosen font keeps its proportion to them.
     QFont font = chosen->font;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(static_cast<double>(wanted) * chosen->pixels
-                                                               / kDiagramFontPixels))));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(wanted) * chosen->pixels / kDiagramFontPixels))));
     return font;
 }
 
-QFont DiagramLabelFont()
-{
-    return Chosen() ? Chosen()->font : DefaultDiagramFont(kDiagramFontPixels);
-}
+QFont DiagramLabelFont() { return Chosen() ? Chosen()->font : DefaultDiagramFont(kDiagramFontPixels); }
 
 void SetDiagramLabelFont(const QFont& font)
 {
@@ -55,7 +52,4 @@ void SetDiagramLabelFont(const QFont& font)
     Chosen() = ChosenFont{font, pixels > 0 ? pixels : kDiagramFontPixels};
 }
 
-void ResetDiagramLabelFont()
-{
-    Chosen().reset();
-}
+void ResetDiagramLabelFont() { Chosen().reset(); }

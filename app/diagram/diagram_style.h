@@ -6,15 +6,15 @@
 #include <QFont>
 
 namespace DiagramColour {
-inline const QColor Window{255, 255, 255};        // the window colour
+inline const QColor Window{255, 255, 255};  // the window colour
 inline const QColor Black{0, 0, 0};
-inline const QColor LightGrey{200, 200, 200};     // link shading, reservoir lines, arrowhead fill
-inline const QColor LightGreen{0, 255, 0};        // the connect rubber band
-inline const QColor Green{0, 128, 0};             // a jumper's ring
-inline const QColor ValueText{0, 0, 255};         // value boxes
-inline const QColor Shadow{128, 128, 128};        // the value boxes' bevel
+inline const QColor LightGrey{200, 200, 200};  // link shading, reservoir lines, arrowhead fill
+inline const QColor LightGreen{0, 255, 0};     // the connect rubber band
+inline const QColor Green{0, 128, 0};          // a jumper's ring
+inline const QColor ValueText{0, 0, 255};      // value boxes
+inline const QColor Shadow{128, 128, 128};     // the value boxes' bevel
 inline const QColor White{255, 255, 255};
-} // namespace DiagramColour
+}  // namespace DiagramColour
 
 inline constexpr int kDiagramFontPixels = 12;
 inline constexpr const char* kDiagramFontFamily = "Liberation Mono";

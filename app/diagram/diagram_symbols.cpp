@@ -229,12 +229,9 @@ void DrawArtwork(QPainter& p, int kind)
     }
 }
 
-int ImageSide(int scale)
-{
-    return (2 * kSymbolHalfSize + 2) * scale;
-}
+int ImageSide(int scale) { return (2 * kSymbolHalfSize + 2) * scale; }
 
-} // namespace
+}  // namespace
 
 const QImage& DiagramSymbolImage(int kind, int scale)
 {

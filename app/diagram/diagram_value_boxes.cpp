@@ -16,10 +16,7 @@ namespace {
 constexpr int kRateBoxCharacters = 6;
 constexpr int kOtherBoxCharacters = 5;
 
-double Positive(float value)
-{
-    return value > 0.0f ? value : 0.0;
-}
+double Positive(float value) { return value > 0.0f ? value : 0.0; }
 
 // Everything that flows straight into node (level, node): the rates of the nodes linked to it and
 // of the wells assigned to it.
@@ -86,8 +83,8 @@ struct Walk {
             box.text = RightNumberText(w.gasRate[well]);
             box.characters = kRateBoxCharacters;
         } else if (mode == ModePressures) {
-            const float pressure =
-                w.useDnstrmPrs[well] == 1 ? g_NodeBlocks[currentLevel]->inletPressure[currentNode] : w.backPressure[well];
+            const float pressure = w.useDnstrmPrs[well] == 1 ? g_NodeBlocks[currentLevel]->inletPressure[currentNode]
+                                                             : w.backPressure[well];
             box.text = FormatText("%-5.0f", static_cast<double>(pressure));
         } else {
             box.text = FormatText("%-5.1f%%", 100.0 * share * fraction);
@@ -118,7 +115,7 @@ struct Walk {
     }
 };
 
-} // namespace
+}  // namespace
 
 double NodeSourceFraction(int level, int node, int fromLevel, int fromNode)
 {
@@ -134,7 +131,8 @@ double WellSourceFraction(int level, int node, int well)
 
 std::vector<ValueBox> DiagramValueBoxes(int mode, int level, int node)
 {
-    if (level < 1 || !IsLinkTarget(level, node) || (mode != ModeGasRates && mode != ModePressures && mode != ModeGasSources))
+    if (level < 1 || !IsLinkTarget(level, node)
+        || (mode != ModeGasRates && mode != ModePressures && mode != ModeGasSources))
         return {};
     Walk walk{mode, level, node, std::vector<char>(static_cast<std::size_t>(kLevelSlots * kMaxNodesPerLevel), 0), {}};
     walk.visit(level, node);

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ValueBox {
-    PixelPoint at;       // where the text starts; the box is drawn around it
+    PixelPoint at;  // where the text starts; the box is drawn around it
     std::string text;
     int characters = 0;  // the box's width in characters
 };

@@ -93,15 +93,9 @@ private:
     bool m_was;
 };
 
-PixelPoint ToPixel(QPoint p)
-{
-    return {p.x(), p.y()};
-}
+PixelPoint ToPixel(QPoint p) { return {p.x(), p.y()}; }
 
-QPoint ToQPoint(PixelPoint p)
-{
-    return {p.x, p.y};
-}
+QPoint ToQPoint(PixelPoint p) { return {p.x, p.y}; }
 
 PixelPoint ItemPixel(const DiagramItem& item)
 {
@@ -113,15 +107,9 @@ PixelPoint ItemPixel(const DiagramItem& item)
     }
 }
 
-float WorldX(QPoint p)
-{
-    return ScreenToWorldX(p.x());
-}
+float WorldX(QPoint p) { return ScreenToWorldX(p.x()); }
 
-float WorldY(QPoint p)
-{
-    return ScreenToWorldY(p.y());
-}
+float WorldY(QPoint p) { return ScreenToWorldY(p.y()); }
 
 // The text at the toolbar's read-out: cut or padded to 17 characters.
 std::string ReadoutText(std::string text)
@@ -197,7 +185,7 @@ int ScrollCodeOf(int action)
     }
 }
 
-} // namespace
+}  // namespace
 
 NetworkDiagramWindow::NetworkDiagramWindow(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -230,15 +218,9 @@ NetworkDiagramWindow::NetworkDiagramWindow(QWidget* parent) : QAbstractScrollAre
 
 NetworkDiagramWindow::~NetworkDiagramWindow() = default;
 
-void NetworkDiagramWindow::setPrintDialogRunner(PrintDialogRunner runner)
-{
-    PrintRunner() = std::move(runner);
-}
+void NetworkDiagramWindow::setPrintDialogRunner(PrintDialogRunner runner) { PrintRunner() = std::move(runner); }
 
-void NetworkDiagramWindow::setPopupRunner(PopupRunner runner)
-{
-    m_popupRunner = std::move(runner);
-}
+void NetworkDiagramWindow::setPopupRunner(PopupRunner runner) { m_popupRunner = std::move(runner); }
 
 // ---- drawing ----------------------------------------------------------------------------------
 
@@ -694,8 +676,7 @@ void NetworkDiagramWindow::leftPress(QPoint point)
         m_drag = DragIdle;
         afterItemAdded(AddDefaultNode(WorldX(point), WorldY(point)));
         break;
-    default:
-        break;
+    default: break;
     }
     viewport()->update();
 }
@@ -779,8 +760,8 @@ void NetworkDiagramWindow::hover(QPoint point)
     }
     if (toLevel < 1 || toLevel > g_LevelsAllocated)
         toLevel = 1;
-    const DiagramItem source = link.kind == ItemWell ? DiagramItem{ItemWell, 0, link.index}
-                                                     : DiagramItem{ItemNode, link.level, link.index};
+    const DiagramItem source =
+        link.kind == ItemWell ? DiagramItem{ItemWell, 0, link.index} : DiagramItem{ItemNode, link.level, link.index};
     setReadout("link " + DiagramItemName(source) + "   ");
     if (!IsNodeInUse(toLevel, toNode))
         return;
@@ -857,8 +838,7 @@ void NetworkDiagramWindow::releaseConnect(QPoint point)
         if (outcome == ConnectOutcome::Cancel)
             Ui().refreshDisplays(AppView::All);
         break;
-    default:
-        break;  // Retry, the same-item and the reservoir boxes keep the connect mode
+    default: break;  // Retry, the same-item and the reservoir boxes keep the connect mode
     }
 }
 
@@ -894,9 +874,9 @@ void NetworkDiagramWindow::doubleClick(QPoint point)
     if (item.found()) {
         m_drag = DragIdle;
         SelectItem(item);
-        const int opener = item.kind == ItemNode  ? Cmd::OpenNodeDialog
-                           : item.kind == ItemWell ? Cmd::OpenWellDialog
-                                                   : Cmd::OpenReservoirDialog;
+        const int opener = item.kind == ItemNode ? Cmd::OpenNodeDialog
+            : item.kind == ItemWell              ? Cmd::OpenWellDialog
+                                                 : Cmd::OpenReservoirDialog;
         SendFrameCommand(opener);
     }
     if (HitTitleBlock(ToPixel(point), metrics.averageCharWidth(), metrics.height())) {
@@ -958,8 +938,7 @@ void NetworkDiagramWindow::popupCommand(int id, QPoint point)
             afterItemAdded(DuplicateItem(last, WorldX(point), WorldY(point)));
         }
         break;
-    default:
-        break;
+    default: break;
     }
     viewport()->update();
 }

@@ -9,9 +9,9 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
-#include <QRegion>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 
@@ -29,10 +29,10 @@ class QPrinter;
 // The rubber bands and flashes drawn over the diagram, inverting what lies beneath. They are kept
 // as state and painted last; the transient ones are cleared by a timer.
 struct DiagramOverlay {
-    std::vector<ValueBox> valueBoxes;    // until the next click, mode change or refresh
-    bool sourceMark = false;             // a black disc round the item a connect starts from
+    std::vector<ValueBox> valueBoxes;  // until the next click, mode change or refresh
+    bool sourceMark = false;           // a black disc round the item a connect starts from
     QPoint sourceAt;
-    bool zoomRectangle = false;          // while a zoom rectangle is dragged
+    bool zoomRectangle = false;  // while a zoom rectangle is dragged
     QRect zoomRect;
     // Transient (about 100 ms): a rubber line, the square round a connect's anchor, a name at the
     // cursor, a link flashed under the hovering cursor.
@@ -136,16 +136,16 @@ private:
 
     int m_mode = ModeMove;
     int m_drag = DragIdle;
-    DiagramItem m_hit;                 // the item of the last press
+    DiagramItem m_hit;  // the item of the last press
     DiagramItem m_connectSource;
     QPoint m_pressAt;
-    bool m_moving = false;             // a move drag went past the no-move distance
+    bool m_moving = false;  // a move drag went past the no-move distance
     QPoint m_zoomAnchor;
     QPoint m_zoomCorner;
     bool m_zoomRectShown = false;
     QPoint m_titleGrab;
     QPoint m_hover;
-    bool m_busy = false;               // an edit's re-solve is running: input waits
+    bool m_busy = false;  // an edit's re-solve is running: input waits
     bool m_printing = false;
     int m_printDotsPerInch = 0;
     int m_pressedTool = 0;

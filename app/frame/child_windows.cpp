@@ -35,10 +35,7 @@ constexpr int kStatusHeight = 200;
 constexpr int kMinimisedState = 1;
 constexpr int kMaximisedState = -1;
 
-const WindowPlacement& Saved(PlacedWindow window)
-{
-    return g_WindowPlacements[static_cast<std::size_t>(window)];
-}
+const WindowPlacement& Saved(PlacedWindow window) { return g_WindowPlacements[static_cast<std::size_t>(window)]; }
 
 QRect RectOf(const WindowPlacement& p)
 {
@@ -90,7 +87,7 @@ void SetVisible(QWidget* child, bool visible)
         window->setVisible(visible);
 }
 
-} // namespace
+}  // namespace
 
 PlacedSubWindow::PlacedSubWindow(QWidget* child, const QString& title, bool closable) : m_closable(closable)
 {
@@ -117,10 +114,7 @@ PlacedSubWindow::PlacedSubWindow(QWidget* child, const QString& title, bool clos
                 menu->removeAction(action);
 }
 
-void PlacedSubWindow::setNormalGeometry(const QRect& rect)
-{
-    m_normal = rect;
-}
+void PlacedSubWindow::setNormalGeometry(const QRect& rect) { m_normal = rect; }
 
 void PlacedSubWindow::remember()
 {
@@ -196,13 +190,17 @@ bool CreateChildWindows()
     app.wells = new WellListWindow;
     ApplySubWindowPlacement(*AddChild(app.wells, "Wells", WindowIconKind::Wells), Saved(PlacedWindow::Wells));
     app.nodeListing = new NodeListWindow;
-    ApplySubWindowPlacement(*AddChild(app.nodeListing, "Network Listing", WindowIconKind::Listing), Saved(PlacedWindow::Nodes));
+    ApplySubWindowPlacement(*AddChild(app.nodeListing, "Network Listing", WindowIconKind::Listing),
+                            Saved(PlacedWindow::Nodes));
     app.reservoirs = new ResListWindow;
-    ApplySubWindowPlacement(*AddChild(app.reservoirs, "Reservoirs", WindowIconKind::Reservoirs), Saved(PlacedWindow::Reservoirs));
+    ApplySubWindowPlacement(*AddChild(app.reservoirs, "Reservoirs", WindowIconKind::Reservoirs),
+                            Saved(PlacedWindow::Reservoirs));
     app.diagram = new NetworkDiagramWindow;
-    ApplySubWindowPlacement(*AddChild(app.diagram, "Network Diagram", WindowIconKind::Diagram), Saved(PlacedWindow::Network));
+    ApplySubWindowPlacement(*AddChild(app.diagram, "Network Diagram", WindowIconKind::Diagram),
+                            Saved(PlacedWindow::Network));
     app.historyPlot = new PlotWindow;
-    ApplySubWindowPlacement(*AddChild(app.historyPlot, "Production History", WindowIconKind::Plot), Saved(PlacedWindow::Plot));
+    ApplySubWindowPlacement(*AddChild(app.historyPlot, "Production History", WindowIconKind::Plot),
+                            Saved(PlacedWindow::Plot));
 
     // Material Balance starts minimised whatever its placement says; its normal rectangle is kept.
     app.materialBalance = new MatBalWindow;
@@ -275,10 +273,7 @@ void ShowStatusChild()
     window->raise();
 }
 
-void HideStatusChild()
-{
-    SetVisible(App().status, false);
-}
+void HideStatusChild() { SetVisible(App().status, false); }
 
 void BringTopWindowToFront()
 {
@@ -296,12 +291,9 @@ void BringTopWindowToFront()
 
 namespace {
 bool g_firstRunLayoutDue = false;
-} // namespace
+}  // namespace
 
-void SetFirstRunLayoutDue(bool due)
-{
-    g_firstRunLayoutDue = due;
-}
+void SetFirstRunLayoutDue(bool due) { g_firstRunLayoutDue = due; }
 
 void ApplyFirstRunLayout()
 {
@@ -406,8 +398,7 @@ void ApplyFramePlacement(const WindowPlacement& placement)
         if (QScreen* screen = frame->screen())
             frame->setGeometry(screen->availableGeometry());
         frame->showMaximized();
-    }
-    else if (placement.state == kMinimisedState)
+    } else if (placement.state == kMinimisedState)
         frame->showMinimized();
     else
         frame->show();

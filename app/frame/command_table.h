@@ -31,9 +31,9 @@ enum class Popup {
 
 struct MenuEntry {
     Popup popup;
-    int id;              // 0: a separator
+    int id;  // 0: a separator
     const char* text;
-    unsigned sets;       // MenuSetBit
+    unsigned sets;  // MenuSetBit
     bool checkable;
 };
 

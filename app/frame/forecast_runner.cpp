@@ -20,13 +20,13 @@ void PostIterationStatus()
     UpdateCurrentDate(g_CurrentTime);
     const std::string dateField = DateFieldText(g_TimeStepsSizeIndex, g_CurrentDateText, g_CurrentTime, g_StepUnitDays);
     const std::optional<std::string> message =
-        IterationStatusMessage(g_SolveControl.iteration, g_SolveControl.restartTotal,
-                               g_SolveControl.StopIterations(), g_ToolbarStep, dateField);
+        IterationStatusMessage(g_SolveControl.iteration, g_SolveControl.restartTotal, g_SolveControl.StopIterations(),
+                               g_ToolbarStep, dateField);
     if (message)
         AddStatusMessage(*message);
 }
 
-} // namespace
+}  // namespace
 
 void RunForecastFromUi()
 {
@@ -45,10 +45,7 @@ void RunForecastFromUi()
     PaintToolBarStatus();
 }
 
-bool ForecastRunning()
-{
-    return g_running;
-}
+bool ForecastRunning() { return g_running; }
 
 ForecastSolver SetForecastSolver(ForecastSolver solver)
 {

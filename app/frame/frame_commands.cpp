@@ -75,7 +75,7 @@ void SetDecimalPlaces(int places)
     RepaintViews(AppView::All);
 }
 
-} // namespace
+}  // namespace
 
 void FrameWindow::command(int id)
 {
@@ -159,8 +159,8 @@ void FrameWindow::command(int id)
     // The network options (modes, display toggles, zoom) belong to the diagram, whichever window
     // is active.
     const bool networkOption = id == Cmd::ShowColor || id == Cmd::ShowScrollBars || id == Cmd::ZoomIn
-                               || id == Cmd::ZoomOut || (id >= Cmd::MoveMode && id <= Cmd::ShowBackground)
-                               || (id >= Cmd::ShowGasRates && id <= Cmd::ShowReservoirs);
+        || id == Cmd::ZoomOut || (id >= Cmd::MoveMode && id <= Cmd::ShowBackground)
+        || (id >= Cmd::ShowGasRates && id <= Cmd::ShowReservoirs);
     if (networkOption) {
         SendToChild(App().diagram, id);
         return;

@@ -6,8 +6,8 @@
 #include "app/frame/result_dumps.h"
 #include "app/status/network_menu_check.h"
 #include "app/toolbar/toolbar_strip.h"
-#include "model/settings/ini_settings.h"
 #include "model/files/project_writer.h"
+#include "model/settings/ini_settings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,19 +32,13 @@ unsigned SetBit(MenuSet set)
 }
 
 // A recent path as a menu text: "&" would otherwise underline the next letter.
-QString MenuText(const std::string& path)
-{
-    return QString::fromStdString(path).replace("&", "&&");
-}
+QString MenuText(const std::string& path) { return QString::fromStdString(path).replace("&", "&&"); }
 
-} // namespace
+}  // namespace
 
 FrameWindow* Frame() { return g_frame; }
 
-QAction* CommandAction(int id)
-{
-    return g_frame ? g_frame->action(id) : nullptr;
-}
+QAction* CommandAction(int id) { return g_frame ? g_frame->action(id) : nullptr; }
 
 FrameWindow::FrameWindow()
 {
@@ -139,8 +133,8 @@ void FrameWindow::buildMenus()
     // Commands with no menu item still have their action, so every id is dispatched alike.
     for (int id : {Cmd::Quit, Cmd::CloseChild, Cmd::CloseAllChildren, Cmd::RepaintAll, Cmd::SystemClose,
                    Cmd::HelpManualAlt, Cmd::SaveReport, Cmd::OpenWellDialog, Cmd::OpenReservoirDialog,
-                   Cmd::OpenNodeDialog, Cmd::Unhandled143, Cmd::ConvertPrnReport, Cmd::DumpComparison,
-                   Cmd::Unnamed1180, Cmd::Unnamed1181, Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Delete})
+                   Cmd::OpenNodeDialog, Cmd::Unhandled143, Cmd::ConvertPrnReport, Cmd::DumpComparison, Cmd::Unnamed1180,
+                   Cmd::Unnamed1181, Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Delete})
         if (!m_actions.count(id))
             addAction(makeAction(id, QString(), false));
 

@@ -9,8 +9,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -46,12 +46,9 @@ QLabel* RecordLabel(QWidget* parent)
     return label;
 }
 
-QString Line(int index)
-{
-    return QString::fromStdString(HistoryPlayer::instance().displayLine(index)).trimmed();
-}
+QString Line(int index) { return QString::fromStdString(HistoryPlayer::instance().displayLine(index)).trimmed(); }
 
-} // namespace
+}  // namespace
 
 HistoryControls::HistoryControls(QWidget* owner) : QDialog(owner)
 {
@@ -142,10 +139,7 @@ void HistoryControls::run(int id)
         g_controls->refresh();
 }
 
-HistoryControls* OpenHistoryControls()
-{
-    return g_controls.data();
-}
+HistoryControls* OpenHistoryControls() { return g_controls.data(); }
 
 void ShowHistoryControls()
 {

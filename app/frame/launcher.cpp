@@ -21,12 +21,9 @@ public:
 ProcessLauncher g_processLauncher;
 Launcher* g_launcher = nullptr;
 
-} // namespace
+}  // namespace
 
-Launcher& CurrentLauncher()
-{
-    return g_launcher ? *g_launcher : g_processLauncher;
-}
+Launcher& CurrentLauncher() { return g_launcher ? *g_launcher : g_processLauncher; }
 
 Launcher* SetLauncher(Launcher* launcher)
 {

@@ -7,12 +7,12 @@
 #include "app/frame/recent_files.h"
 #include "app/frame/result_dumps.h"
 #include "app/frame/view_refresh.h"
+#include "model/commands/project_checks.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "model/commands/project_checks.h"
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
@@ -25,14 +25,14 @@ namespace {
 
 constexpr double kMonthsPerYear = 12.0;
 
-} // namespace
+}  // namespace
 
 void ViewWithTextViewer(const std::string& path)
 {
     if (!LaunchViewer(g_TextViewerCommand, path))
-        ShowMessageBox(FormatText("Unable to start the text viewer \"%s\" for\n%s", g_TextViewerCommand.c_str(),
-                                  path.c_str()),
-                       "Korvane Error", BoxOk | BoxIconError);
+        ShowMessageBox(
+            FormatText("Unable to start the text viewer \"%s\" for\n%s", g_TextViewerCommand.c_str(), path.c_str()),
+            "Korvane Error", BoxOk | BoxIconError);
 }
 
 std::string StatusCopyText()
@@ -54,8 +54,9 @@ std::string StatusCopyText()
 
 void CopyStatusWindowCommand()
 {
-    const std::optional<std::string> choice =
-        ChooseFile(true, {"Save Korvane Status File", "*.xls", {{"Korvane Reports (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
+    const std::optional<std::string> choice = ChooseFile(
+        true,
+        {"Save Korvane Status File", "*.xls", {{"Korvane Reports (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     std::ofstream file(*choice, std::ios::binary | std::ios::trunc);
@@ -87,8 +88,10 @@ void RestoreReservoirValues()
 void RestartFileCommand()
 {
     const std::optional<std::string> choice =
-        ChooseFile(true, {"Save Korvane Project File as of this date as", "*.pro",
-                          {{"Korvane Data (*.pro)", "*.pro"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(true,
+                   {"Save Korvane Project File as of this date as",
+                    "*.pro",
+                    {{"Korvane Data (*.pro)", "*.pro"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     g_ProjectPath = ForceExtension(*choice, ".pro");
@@ -125,8 +128,10 @@ void CopyTextWindowsCommand()
     if (!App().exportTextWindows)
         return;
     const std::optional<std::string> choice =
-        ChooseFile(true, {"Save Korvane Window Images to a File", g_ReportPath,
-                          {{"Korvane Screen Report (*.xls;*.txt)", "*.xls;*.txt"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(true,
+                   {"Save Korvane Window Images to a File",
+                    g_ReportPath,
+                    {{"Korvane Screen Report (*.xls;*.txt)", "*.xls;*.txt"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     g_ReportPath = ForceExtension(*choice, ".xlp");
@@ -137,8 +142,10 @@ void CopyTextWindowsCommand()
 void ViewProjectFileCommand()
 {
     const std::optional<std::string> choice =
-        ChooseFile(false, {"Open Existing Korvane Project File", "*.pro",
-                           {{"Korvane Data (*.pro)", "*.pro;*.gas"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(false,
+                   {"Open Existing Korvane Project File",
+                    "*.pro",
+                    {{"Korvane Data (*.pro)", "*.pro;*.gas"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     // Looking at a file changes nothing in memory. Marking the project unsaved would have Exit offer
@@ -149,8 +156,10 @@ void ViewProjectFileCommand()
 void ViewHistoryFileCommand()
 {
     const std::optional<std::string> choice =
-        ChooseFile(false, {"Open Existing Korvane History File", "*.hst",
-                           {{"Korvane History (*.hst)", "*.hst"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(false,
+                   {"Open Existing Korvane History File",
+                    "*.hst",
+                    {{"Korvane History (*.hst)", "*.hst"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     ViewWithTextViewer(*choice);
@@ -158,8 +167,9 @@ void ViewHistoryFileCommand()
 
 void ViewSpreadsheetCommand()
 {
-    const std::optional<std::string> choice =
-        ChooseFile(false, {"Open Korvane Report File", "*.xls", {{"Korvane Reports (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
+    const std::optional<std::string> choice = ChooseFile(
+        false,
+        {"Open Korvane Report File", "*.xls", {{"Korvane Reports (*.xls)", "*.xls"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     if (!LaunchViewer(g_SpreadsheetCommand, *choice))

@@ -15,6 +15,7 @@
 #include "app/views/refresh_displays.h"
 #include "engine/forecast/step_back.h"
 #include "model/commands/open_project.h"
+#include "model/commands/project_checks.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/history/history_file.h"
@@ -25,12 +26,11 @@
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 #include "model/util/dates.h"
-#include "model/commands/project_checks.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
-#include "reports/charts/result_chart_window.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
+#include "reports/charts/result_chart_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,8 +42,8 @@ constexpr const char* kNewProjectStartDate = "12/31/2010";
 constexpr const char* kDefaultProjectName = "Default.pro";
 // Commands enabled with a project beside the list EnableProjectCommands names: they too work on
 // the project in memory.
-constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults,
-                                        Cmd::RestartFile, Cmd::SaveIprCurves};
+constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults, Cmd::RestartFile,
+                                        Cmd::SaveIprCurves};
 
 // Saves the project when a question about unsaved changes is answered Yes: to its file, or
 // through Save As when it has no name yet. True when it was written.
@@ -102,7 +102,7 @@ void BringWellsToTop()
     }
 }
 
-} // namespace
+}  // namespace
 
 void EnableProjectCommands(bool enable)
 {
@@ -122,9 +122,9 @@ void NewProjectCommand()
         return;
     if (g_CurrentTime == 0.0f && g_ProjectSaved == 0) {
         if (!g_ProjectPath.empty()) {
-            const int answer = ShowMessageBox(
-                FormatText("Save %s, before creating a new project file?", g_ProjectPath.c_str()), kCaption,
-                BoxYesNoCancel | BoxIconQuestion);
+            const int answer =
+                ShowMessageBox(FormatText("Save %s, before creating a new project file?", g_ProjectPath.c_str()),
+                               kCaption, BoxYesNoCancel | BoxIconQuestion);
             // A save that wrote nothing (it failed, or was cancelled) keeps the project.
             if (answer == AnswerCancel || (answer == AnswerYes && SaveData(0) != 1))
                 return;
@@ -371,7 +371,9 @@ bool ExitProgram(bool askMaximised)
         // A project without a name is offered as "Default.pro", and Yes lets the user choose where
         // it goes, starting from that name; a Save As cancelled keeps the program running.
         const bool unnamed = g_ProjectPath.empty();
-        const auto save = [unnamed] { return unnamed ? SaveProjectAsCommand(kDefaultProjectName) : SaveCurrentProject(); };
+        const auto save = [unnamed] {
+            return unnamed ? SaveProjectAsCommand(kDefaultProjectName) : SaveCurrentProject();
+        };
         if (!AskSaveProject(unnamed ? std::string(kDefaultProjectName) : g_ProjectPath, save))
             return false;
     }

@@ -4,17 +4,17 @@
 // project has been stepped, what is in memory is a forecast state, not input to be saved.
 #include <string>
 
-void NewProjectCommand();                // 111
-void OpenProjectMenuCommand();           // 112
-void OpenRecentFileCommand(int index);   // 3001 + index
-void SaveProjectCommand();               // 114
+void NewProjectCommand();               // 111
+void OpenProjectMenuCommand();          // 112
+void OpenRecentFileCommand(int index);  // 3001 + index
+void SaveProjectCommand();              // 114
 // 115; `initial` is the name the dialog starts from. True when the project was written.
 bool SaveProjectAsCommand(const std::string& initial = "*.pro");
-void CloseProjectCommand();              // 13
-void ReloadProjectCommand();             // 194
+void CloseProjectCommand();                    // 13
+void ReloadProjectCommand();                   // 194
 void RunHistoryCommand(bool onActiveProject);  // 160, 164
-void SaveHistoryAsCommand();             // 161
-void ResumeHistoryCommand();             // 163
+void SaveHistoryAsCommand();                   // 161
+void ResumeHistoryCommand();                   // 163
 
 // Opens `path` as the project (the start-up's command line, Open and the recent files): the
 // model is read, the windows shown and the project solved. False when it could not be read; the

@@ -2,9 +2,9 @@
 
 #include "app/frame/output_commands.h"
 #include "app/frame/path_names.h"
+#include "model/commands/project_checks.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "model/commands/project_checks.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/wait_cursor.h"
@@ -20,8 +20,10 @@
 bool SaveReportCommand()
 {
     const std::optional<std::string> choice =
-        ChooseFile(true, {"Save Korvane Report File", g_ReportPath,
-                          {{"Korvane Report (*.xls;*.rpt)", "*.xls;*.rpt"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(true,
+                   {"Save Korvane Report File",
+                    g_ReportPath,
+                    {{"Korvane Report (*.xls;*.rpt)", "*.xls;*.rpt"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return false;
     g_ReportPath = ForceExtension(*choice, ".rpt");
@@ -31,8 +33,10 @@ bool SaveReportCommand()
 void InputReportCommand()
 {
     const std::optional<std::string> choice =
-        ChooseFile(true, {"Save Korvane Input Report File", g_ReportPath,
-                          {{"Korvane Input Report (*.doc;*.txt)", "*.doc;*.txt"}, {"All Files (*.*)", "*.*"}}});
+        ChooseFile(true,
+                   {"Save Korvane Input Report File",
+                    g_ReportPath,
+                    {{"Korvane Input Report (*.doc;*.txt)", "*.doc;*.txt"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
     g_ReportPath = *choice;
@@ -46,7 +50,7 @@ void InputReportCommand()
     if (written <= 0)
         return;
     const std::string question = FormatText("%s has been created successfully\n", g_ReportPath.c_str())
-                                 + "Do you want to view the report now with Notepad?\n";
+        + "Do you want to view the report now with Notepad?\n";
     if (ShowMessageBox(question, "Korvane Input Report Options", BoxYesNo) == AnswerYes)
         ViewWithTextViewer(g_ReportPath);
 }
@@ -73,10 +77,7 @@ void UpdatePlotCommand()
         ProbeTempFile();
 }
 
-std::string ConverterFolder()
-{
-    return g_DataPath;
-}
+std::string ConverterFolder() { return g_DataPath; }
 
 void UtilitiesCommand()
 {

@@ -42,17 +42,11 @@ bool Fail(const char* text)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-void SetTextReportWriter(TextReportWriter writer)
-{
-    Writer() = std::move(writer);
-}
+void SetTextReportWriter(TextReportWriter writer) { Writer() = std::move(writer); }
 
-bool TextReportWriterInstalled()
-{
-    return static_cast<bool>(Writer());
-}
+bool TextReportWriterInstalled() { return static_cast<bool>(Writer()); }
 
 bool DumpResults(const std::string& folder)
 {

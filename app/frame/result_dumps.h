@@ -10,7 +10,7 @@
 enum class ReportSubject { Wells = 0, Nodes = 1, Reservoirs = 2 };
 
 struct TextReportRequest {
-    std::string path;        // the file to create
+    std::string path;  // the file to create
     ReportSubject subject = ReportSubject::Wells;
     int level = 0;           // the node level (nodes only)
     std::vector<int> items;  // every item of the subject, in order

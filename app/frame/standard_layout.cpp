@@ -16,17 +16,11 @@ constexpr int kLastListedLevel = 5;
 
 // A window as high as its rows, up to 20 of them: a large project's listings would otherwise
 // reach thousands of pixels below the MDI area, and push the windows under them out of reach.
-int ListingHeight(int rows, int extra)
-{
-    return kRowPixels * std::clamp(rows, 0, kMostListedRows) + extra;
-}
+int ListingHeight(int rows, int extra) { return kRowPixels * std::clamp(rows, 0, kMostListedRows) + extra; }
 
-WindowPlacement Rect(int left, int top, int width, int height)
-{
-    return {left, top, left + width, top + height, 0};
-}
+WindowPlacement Rect(int left, int top, int width, int height) { return {left, top, left + width, top + height, 0}; }
 
-} // namespace
+}  // namespace
 
 StandardLayoutPlacements ComputeStandardLayout(int wellCount, const int (&nodeCounts)[kLevelSlots], int reservoirCount,
                                                int clientWidth)

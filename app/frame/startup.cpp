@@ -47,7 +47,7 @@ std::string ProgramFolder()
     return folder.isEmpty() ? std::string("./") : folder.toStdString() + "/";
 }
 
-} // namespace
+}  // namespace
 
 Program::Program() = default;
 

@@ -18,7 +18,7 @@ void Table(QPainter& p, QColor header)
     p.drawLine(6, 6, 6, 12);
 }
 
-} // namespace
+}  // namespace
 
 QIcon WindowIcon(WindowIconKind kind)
 {

@@ -14,10 +14,9 @@ constexpr int kGraphPicHeight = 12;
 
 // The palette g_Colours, by index.
 constexpr std::array<std::array<int, 3>, kPaletteSize> kPalette = {{
-    {0, 0, 0},       {0, 0, 255},     {100, 255, 100}, {255, 100, 100}, {0, 255, 255},
-    {255, 255, 0},   {200, 200, 200}, {255, 255, 255}, {255, 100, 0},   {0, 255, 100},
-    {0, 0, 0},       {100, 100, 100}, {200, 200, 200}, {255, 255, 255}, {0, 200, 200},
-    {200, 200, 0},   {200, 0, 200},   {255, 0, 0},     {0, 255, 0},     {100, 100, 100},
+    {0, 0, 0},       {0, 0, 255},   {100, 255, 100}, {255, 100, 100}, {0, 255, 255},   {255, 255, 0},   {200, 200, 200},
+    {255, 255, 255}, {255, 100, 0}, {0, 255, 100},   {0, 0, 0},       {100, 100, 100}, {200, 200, 200}, {255, 255, 255},
+    {0, 200, 200},   {200, 200, 0}, {200, 0, 200},   {255, 0, 0},     {0, 255, 0},     {100, 100, 100},
 }};
 
 QFont GridFont(QFont::Weight weight, bool italic)
@@ -82,7 +81,7 @@ void Create(DrawingResources& r)
     r.created = true;
 }
 
-} // namespace
+}  // namespace
 
 DrawingResources& Resources()
 {
@@ -92,12 +91,6 @@ DrawingResources& Resources()
     return resources;
 }
 
-void CreateGdiResources()
-{
-    Resources();
-}
+void CreateGdiResources() { Resources(); }
 
-QColor ToQColor(Rgb colour)
-{
-    return QColor(colour.r, colour.g, colour.b);
-}
+QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }

@@ -25,7 +25,7 @@ void Apply(int id, bool on)
     }
 }
 
-} // namespace
+}  // namespace
 
 void SetNetworkMenuCheck(int id, bool on)
 {

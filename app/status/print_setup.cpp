@@ -41,7 +41,7 @@ void RememberPrinter(const QString& name)
     WriteProfileString(PrintersSection, ActivePrinterKey, value, IniPath());
 }
 
-} // namespace
+}  // namespace
 
 QPrinter& ProgramPrinter()
 {
@@ -49,10 +49,7 @@ QPrinter& ProgramPrinter()
     return printer;
 }
 
-void SetPrintDialogRunner(PrintDialogRunner runner)
-{
-    Runner() = std::move(runner);
-}
+void SetPrintDialogRunner(PrintDialogRunner runner) { Runner() = std::move(runner); }
 
 void PrintSetup(QWidget* owner)
 {
@@ -72,8 +69,8 @@ void PrintSetup(QWidget* owner)
         RememberPrinter(printer.printerName());
 }
 
-QString PrintDrawing(const std::function<void(QPainter&)>& draw, const QString& documentName,
-                     const QString& pdfPath, bool* ok)
+QString PrintDrawing(const std::function<void(QPainter&)>& draw, const QString& documentName, const QString& pdfPath,
+                     bool* ok)
 {
     QPrinter& printer = ProgramPrinter();
     QString written;

@@ -29,5 +29,5 @@ void PrintSetup(QWidget* owner);
 // printer, or into `pdfPath` when that is given or no printer is installed. Returns the PDF file
 // written, or an empty text when it went to a printer; nothing is printed when the painter cannot
 // start (the empty text and false in `ok`).
-QString PrintDrawing(const std::function<void(QPainter&)>& draw, const QString& documentName,
-                     const QString& pdfPath, bool* ok);
+QString PrintDrawing(const std::function<void(QPainter&)>& draw, const QString& documentName, const QString& pdfPath,
+                     bool* ok);

@@ -25,10 +25,7 @@ std::vector<RegisteredDialog>& Registry()
     return registry;
 }
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void CallAbort(QDialog* dialog)
 {
@@ -49,7 +46,7 @@ void Present(QDialog* dialog)
     PumpEvents();
 }
 
-} // namespace
+}  // namespace
 
 StatusDialog::StatusDialog(QWidget* owner, bool abortable) : QDialog(owner)
 {
@@ -99,8 +96,7 @@ QDialog* ShowStatusDialog(QWidget* owner, std::string_view text, std::string_vie
     return dialog;
 }
 
-QDialog* ShowAbortStatusDialog(QWidget* owner, std::string_view text, std::string_view caption,
-                               AbortCallback callback)
+QDialog* ShowAbortStatusDialog(QWidget* owner, std::string_view text, std::string_view caption, AbortCallback callback)
 {
     if (!callback || static_cast<int>(Registry().size()) >= MaxAbortStatusDialogs)
         return nullptr;
@@ -150,10 +146,7 @@ void CloseStatusDialog(QDialog* dialog)
     dialog->deleteLater();
 }
 
-int RegisteredStatusDialogCount()
-{
-    return static_cast<int>(Registry().size());
-}
+int RegisteredStatusDialogCount() { return static_cast<int>(Registry().size()); }
 
 bool IsAbortStatusDialog(const QWidget* window)
 {

@@ -40,8 +40,7 @@ private:
 QDialog* ShowStatusDialog(QWidget* owner, std::string_view text, std::string_view caption);
 // The abortable form, registered with its callback; refused (nullptr) for an empty callback or
 // when MaxAbortStatusDialogs are registered.
-QDialog* ShowAbortStatusDialog(QWidget* owner, std::string_view text, std::string_view caption,
-                               AbortCallback callback);
+QDialog* ShowAbortStatusDialog(QWidget* owner, std::string_view text, std::string_view caption, AbortCallback callback);
 void SetStatusDialogText(QDialog* dialog, std::string_view text, std::string_view caption);
 void SetStatusDialogFraction(QDialog* dialog, double fraction);
 // Destroys the dialog and takes it out of the registry (a dialog never registered just goes).

@@ -27,10 +27,8 @@ bool IsUserInput(QEvent::Type type)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
+    case QEvent::TabletRelease: return true;
+    default: return false;
     }
 }
 
@@ -62,7 +60,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 BusyScope::BusyScope() { ++g_busyDepth; }
 BusyScope::~BusyScope() { --g_busyDepth; }

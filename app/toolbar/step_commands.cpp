@@ -37,12 +37,9 @@ void FocusToolBar()
     }
 }
 
-} // namespace
+}  // namespace
 
-void ForgetRecordedTime()
-{
-    g_LastRecordedTime = -1.0f;
-}
+void ForgetRecordedTime() { g_LastRecordedTime = -1.0f; }
 
 void StepForward()
 {

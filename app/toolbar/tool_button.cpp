@@ -59,7 +59,7 @@ void Plus(QPainter& p)
     p.drawLine(QPointF(11.5, 5), QPointF(18.5, 5));
 }
 
-} // namespace
+}  // namespace
 
 void DrawToolPicture(QPainter& p, int id)
 {

@@ -24,7 +24,7 @@ void FocusDiagram()
         diagram->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace
+}  // namespace
 
 int DiagramCommandOfTool(int id)
 {

@@ -62,7 +62,7 @@ void FieldText(QPainter& p, int x, int y, int right, const std::string& text, QC
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
 QFont ToolBarFont()
 {
@@ -81,10 +81,7 @@ QFont ToolBarFont()
     return font;
 }
 
-ToolBarStrip* ToolBar()
-{
-    return qobject_cast<ToolBarStrip*>(App().toolBar);
-}
+ToolBarStrip* ToolBar() { return qobject_cast<ToolBarStrip*>(App().toolBar); }
 
 void PaintToolBarStatus()
 {
@@ -216,7 +213,8 @@ std::string ToolBarStrip::dateFieldText() const
 
 std::string ToolBarStrip::iterationFieldText() const
 {
-    return IterationFieldText(g_SolveControl.iteration, g_SolveControl.restartTotal, g_SolveControl.StopIterations()).text;
+    return IterationFieldText(g_SolveControl.iteration, g_SolveControl.restartTotal, g_SolveControl.StopIterations())
+        .text;
 }
 
 std::string ToolBarStrip::stepCellText() const
@@ -247,8 +245,8 @@ void ToolBarStrip::paintEvent(QPaintEvent*)
         SunkenFrame(p, fileLeft, FieldTop, FileFieldRight, FieldBottom);
 
         // Iterations of the last solve.
-        const IterationField field = IterationFieldText(g_SolveControl.iteration, g_SolveControl.restartTotal,
-                                                        g_SolveControl.StopIterations());
+        const IterationField field =
+            IterationFieldText(g_SolveControl.iteration, g_SolveControl.restartTotal, g_SolveControl.StopIterations());
         if (m_message.empty())
             FieldText(p, MessageX, TextY, IterationFieldRight, field.text, field.atLimit ? Qt::red : Qt::black);
         SunkenFrame(p, IterationFieldLeft, FieldTop, IterationFieldRight, FieldBottom);
@@ -268,7 +266,8 @@ void ToolBarStrip::paintEvent(QPaintEvent*)
         p.drawRect(cell);
     }
     if (!m_message.empty()) {
-        p.fillRect(QRect(MessageX, FieldTop + 1, IterationFieldRight - MessageX, FieldBottom - FieldTop - 1), kToolBarGrey);
+        p.fillRect(QRect(MessageX, FieldTop + 1, IterationFieldRight - MessageX, FieldBottom - FieldTop - 1),
+                   kToolBarGrey);
         TextAt(p, MessageX, TextY - 1, m_message, Qt::black);
     }
     p.setPen(Qt::black);
@@ -301,9 +300,7 @@ void ToolBarStrip::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterKey();
-        return;
+    case Qt::Key_Enter: enterKey(); return;
     case Qt::Key_Backspace:
         if (!m_editText.empty()) {
             m_editText.pop_back();
@@ -311,11 +308,8 @@ void ToolBarStrip::keyPressEvent(QKeyEvent* event)
             updateStatusFields();
         }
         return;
-    case Qt::Key_F1:
-        SendFrameCommand(Cmd::HelpManual);
-        return;
-    default:
-        break;
+    case Qt::Key_F1: SendFrameCommand(Cmd::HelpManual); return;
+    default: break;
     }
     const QString text = event->text();
     if (text.size() != 1) {

@@ -14,16 +14,16 @@ class QPushButton;
 class ToolButton;
 
 namespace ToolBarLayout {
-inline constexpr int StepBackX = 200;      // "<=" at x 200, y 1, 22 x 18
-inline constexpr int StepForwardX = 296;   // "=>" at x 296
+inline constexpr int StepBackX = 200;     // "<=" at x 200, y 1, 22 x 18
+inline constexpr int StepForwardX = 296;  // "=>" at x 296
 inline constexpr int StepButtonY = 1;
 inline constexpr int StepButtonWidth = 22;
 inline constexpr int StepButtonHeight = 18;
-inline constexpr int StepCellLeft = 267;   // the step cell: x 267 to 295, y 2 to 18
+inline constexpr int StepCellLeft = 267;  // the step cell: x 267 to 295, y 2 to 18
 inline constexpr int StepCellRight = 295;
 inline constexpr int StepCellTop = 2;
 inline constexpr int StepCellBottom = 18;
-inline constexpr int StepLabelX = 226;     // "Step"
+inline constexpr int StepLabelX = 226;  // "Step"
 inline constexpr int FieldTop = 1;
 inline constexpr int FieldBottom = 17;
 inline constexpr int DateFieldLeft = 3;
@@ -32,13 +32,13 @@ inline constexpr int IterationFieldLeft = 505;
 inline constexpr int IterationFieldRight = 625;
 inline constexpr int MessageX = IterationFieldLeft + 2;
 inline constexpr int TextY = 3;
-inline constexpr int ToolButtonX = 650;    // tool button i at x 650 + 20 i, y 1, 20 x 21
+inline constexpr int ToolButtonX = 650;  // tool button i at x 650 + 20 i, y 1, 20 x 21
 inline constexpr int ToolButtonPitch = 20;
 inline constexpr int ToolButtonWidth = 20;
 inline constexpr int ToolButtonHeight = 21;
 inline constexpr int ToolButtonCount = 11;
 inline constexpr int MaxEditChars = 20;
-} // namespace ToolBarLayout
+}  // namespace ToolBarLayout
 
 class ToolBarStrip : public QWidget {
     Q_OBJECT

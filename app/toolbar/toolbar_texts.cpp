@@ -22,7 +22,7 @@ std::string Printed(const char* format, auto... values)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, double currentTime, double stepUnitDays)
 {
@@ -55,8 +55,8 @@ IterationField IterationFieldText(int iteration, int restarts, int stopIteration
     return {Printed("%2dx%-2d iterations ", restarts + 1, iteration), false};
 }
 
-std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations,
-                                                  float toolbarStep, const std::string& dateField)
+std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
+                                                  const std::string& dateField)
 {
     if (!(toolbarStep > 0.0f) || iteration + restarts < 1)
         return std::nullopt;
@@ -72,10 +72,7 @@ std::string StepCellText(float toolbarStep, float stepUnitDays)
     return Printed("%4.0f", steps);
 }
 
-std::string MemoryText(std::size_t bytes)
-{
-    return Printed("%ld K Allocated", static_cast<long>(bytes / 1000));
-}
+std::string MemoryText(std::size_t bytes) { return Printed("%ld K Allocated", static_cast<long>(bytes / 1000)); }
 
 std::string DateRecordText(const std::string& dateText, double currentTime)
 {

@@ -14,7 +14,7 @@ std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, d
 std::string FileFieldText(const std::string& projectPath);
 
 struct IterationField {
-    std::string text;   // 12 blanks when no pass was counted
+    std::string text;      // 12 blanks when no pass was counted
     bool atLimit = false;  // the solve stopped at StopIterations: shown in red
 };
 // `iteration` network passes of the last step and `restarts` restarts, against StopIterations.
@@ -23,8 +23,8 @@ IterationField IterationFieldText(int iteration, int restarts, int stopIteration
 // The status line a solve leaves when its count is worth noting: while the toolbar step is positive,
 // a solve that hit the limit, or one that took more than one pass; the field's text followed by the
 // date field's. Nothing otherwise.
-std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations,
-                                                  float toolbarStep, const std::string& dateField);
+std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
+                                                  const std::string& dateField);
 
 // The step cell: "%4.0f" of the step in step units.
 std::string StepCellText(float toolbarStep, float stepUnitDays);

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kComboRise = 4;      // the combo box stands 4 pixels above its cell
-constexpr int kComboRows = 10;     // rows of its drop-down list
+constexpr int kComboRise = 4;   // the combo box stands 4 pixels above its cell
+constexpr int kComboRows = 10;  // rows of its drop-down list
 
-} // namespace
+}  // namespace
 
 GridListWindow::GridListWindow(QWidget* parent) : ListWindow(parent)
 {
@@ -99,8 +99,8 @@ void GridListWindow::moveCursor(GridMove move)
 {
     if (commitPendingValue())
         ResolveAndRefresh();
-    m_cursor = MoveGridCursor(m_cursor, move, columnCount(), lastGridRow(),
-                              [this](int row) { return isHeadingRow(row); });
+    m_cursor =
+        MoveGridCursor(m_cursor, move, columnCount(), lastGridRow(), [this](int row) { return isHeadingRow(row); });
     m_edit.clear();
     showCellEditor();
     showColumnLabel();
@@ -134,38 +134,21 @@ void GridListWindow::keyPressEvent(QKeyEvent* event)
     if (SolveInProgress())
         return;
     switch (event->key()) {
-    case Qt::Key_F1:
-        SendFrameCommand(Cmd::HelpManual);
-        return;
-    case Qt::Key_PageUp:
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-        return;
-    case Qt::Key_PageDown:
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return;
-    case Qt::Key_Left:
-        moveCursor(GridMove::Left);
-        return;
+    case Qt::Key_F1: SendFrameCommand(Cmd::HelpManual); return;
+    case Qt::Key_PageUp: verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case Qt::Key_PageDown: verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Left: moveCursor(GridMove::Left); return;
     case Qt::Key_Right:
-    case Qt::Key_Tab:
-        moveCursor(GridMove::Right);
-        return;
-    case Qt::Key_Up:
-        moveCursor(GridMove::Up);
-        return;
-    case Qt::Key_Down:
-        moveCursor(GridMove::Down);
-        return;
+    case Qt::Key_Tab: moveCursor(GridMove::Right); return;
+    case Qt::Key_Up: moveCursor(GridMove::Up); return;
+    case Qt::Key_Down: moveCursor(GridMove::Down); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterKey();
-        return;
+    case Qt::Key_Enter: enterKey(); return;
     case Qt::Key_Backspace:
         if (m_edit.backspace())
             viewport()->update();
         return;
-    default:
-        break;
+    default: break;
     }
     const QString text = event->text();
     if (text.size() != 1)
@@ -269,8 +252,8 @@ void GridListWindow::comboActivated(int index)
         return;
     const PickedNode picked = NodeOfItemData(m_combo->itemData(index).toInt());
     const bool stored = m_comboItem.level == 0
-                            ? CommitWellLink(m_comboItem.index, picked.level, picked.node)
-                            : CommitNodeLink(m_comboItem.level, m_comboItem.index, picked.level, picked.node);
+        ? CommitWellLink(m_comboItem.index, picked.level, picked.node)
+        : CommitNodeLink(m_comboItem.level, m_comboItem.index, picked.level, picked.node);
     hideCombo();
     setFocus();
     if (stored)

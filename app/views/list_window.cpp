@@ -36,15 +36,9 @@ void ListWindow::refresh()
     viewport()->update();
 }
 
-int ListWindow::visibleRows() const
-{
-    return VisibleGridRows(viewport()->height());
-}
+int ListWindow::visibleRows() const { return VisibleGridRows(viewport()->height()); }
 
-bool ListWindow::ModelReady()
-{
-    return g_WellBlock && g_ReservoirBlock && g_NodeBlocks[1];
-}
+bool ListWindow::ModelReady() { return g_WellBlock && g_ReservoirBlock && g_NodeBlocks[1]; }
 
 QRegion ListWindow::paintArea() const
 {

@@ -133,12 +133,9 @@ LatinGlyphs* GlyphsOf(const QPainter& painter)
     return known.back()->raw.isValid() ? known.back().get() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-QString Latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 void DrawRun(QPainter& painter, int x, int y, std::string_view text, Rgb colour, int skip)
 {
@@ -157,10 +154,7 @@ void DrawLatin1(QPainter& painter, QPoint origin, std::string_view text)
         painter.drawText(origin, Latin1(text));
 }
 
-QRect CellRect(int left, int right, int y)
-{
-    return QRect(left, y, right - left, kCellHeight);
-}
+QRect CellRect(int left, int right, int y) { return QRect(left, y, right - left, kCellHeight); }
 
 void DrawCellText(QPainter& painter, const QRect& cell, std::string_view text, bool rightAligned, Rgb colour)
 {
@@ -218,7 +212,8 @@ void DrawEditText(QPainter& painter, const QRect& cell, std::string_view text)
     painter.save();
     painter.setClipRect(inside);
     painter.setPen(QColor(0, 0, 0));
-    painter.drawText(inside.adjusted(0, 0, -1, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, Latin1(text));
+    painter.drawText(inside.adjusted(0, 0, -1, 0), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine,
+                     Latin1(text));
     painter.restore();
 }
 

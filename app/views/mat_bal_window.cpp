@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kFirstRowTop = 2 * kListingRowHeight;  // a level's row is at 26 + 13 x level
-} // namespace
+}  // namespace
 
 MatBalWindow::MatBalWindow(QWidget* parent) : ListWindow(parent)
 {

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kPlotFlagWidth = 11;    // left of x 11 a click toggles the node's plot flag
-constexpr int kFoldRight = 20;        // from 11 to 19 it folds or unfolds a level
+constexpr int kPlotFlagWidth = 11;  // left of x 11 a click toggles the node's plot flag
+constexpr int kFoldRight = 20;      // from 11 to 19 it folds or unfolds a level
 constexpr int kLabelX = 2;
 constexpr int kFoldedX = 1;
 constexpr int kNameChars = 7;
@@ -34,7 +34,7 @@ const char* const kColumnLabels[kNodeGridColumns] = {
     "Next Node #    ", "Priority 0-9hgh", "Choke Pressure ", "Max Rate (mm/d)", "% DownTime     ",
 };
 
-} // namespace
+}  // namespace
 
 NodeListWindow::NodeListWindow(QWidget* parent) : GridListWindow(parent)
 {
@@ -51,15 +51,9 @@ NodeListWindow::NodeListWindow(QWidget* parent) : GridListWindow(parent)
     });
 }
 
-int NodeListWindow::edge(int e) const
-{
-    return NodeGridEdge(e, Resources().charWidth);
-}
+int NodeListWindow::edge(int e) const { return NodeGridEdge(e, Resources().charWidth); }
 
-int NodeListWindow::rowsThatFit() const
-{
-    return std::max(0, (viewport()->height() - kGridTop) / kListingRowHeight);
-}
+int NodeListWindow::rowsThatFit() const { return std::max(0, (viewport()->height() - kGridTop) / kListingRowHeight); }
 
 void NodeListWindow::fitScrollBars()
 {
@@ -137,10 +131,7 @@ void NodeListWindow::draw(QPainter& painter)
     drawCursor(painter);
 }
 
-int NodeListWindow::columnCount() const
-{
-    return kNodeGridColumns;
-}
+int NodeListWindow::columnCount() const { return kNodeGridColumns; }
 
 QRect NodeListWindow::cellRect(int column, int row) const
 {
@@ -153,10 +144,7 @@ int NodeListWindow::lastGridRow() const
     return std::min(lines - 1, rowsThatFit()) - 1;
 }
 
-bool NodeListWindow::isHeadingRow(int row) const
-{
-    return NodeGridLineAt(row).kind != NodeGridLine::Node;
-}
+bool NodeListWindow::isHeadingRow(int row) const { return NodeGridLineAt(row).kind != NodeGridLine::Node; }
 
 NodeListWindow::GridItem NodeListWindow::itemAt(int row) const
 {

@@ -15,12 +15,9 @@ void Fill(QComboBox& combo, const std::vector<PickerEntry>& entries)
         combo.addItem(Latin1(entry.text), entry.data);
 }
 
-PickedNode NodeOfVariant(const QVariant& data)
-{
-    return data.isValid() ? NodeOfItemData(data.toInt()) : PickedNode{};
-}
+PickedNode NodeOfVariant(const QVariant& data) { return data.isValid() ? NodeOfItemData(data.toInt()) : PickedNode{}; }
 
-} // namespace
+}  // namespace
 
 void FillNodeCombo(QComboBox& combo, int excludedLevel, int excludedNode, int selectedLevel, int selectedNode,
                    bool withNone)
@@ -53,10 +50,7 @@ void FillDownstreamCombo(QComboBox& combo, int level, int node)
     FillNodeCombo(combo, level, node, toLevel, toNode, true);
 }
 
-void FillAllNodesCombo(QComboBox& combo)
-{
-    Fill(combo, AllNodesPickerEntries());
-}
+void FillAllNodesCombo(QComboBox& combo) { Fill(combo, AllNodesPickerEntries()); }
 
 void SelectNodeInCombo(QComboBox& combo, int level, int node)
 {
@@ -108,7 +102,4 @@ bool StoreNodeDownstream(const QComboBox& combo, int level, int node)
     return StoreNodeDownstream(level, node, GetComboNode(combo));
 }
 
-bool StoreWellNode(const QComboBox& combo, int well)
-{
-    return StoreWellNode(well, GetComboNode(combo));
-}
+bool StoreWellNode(const QComboBox& combo, int well) { return StoreWellNode(well, GetComboNode(combo)); }

@@ -27,7 +27,7 @@ void Repaint(QWidget* window)
         window->update();
 }
 
-} // namespace
+}  // namespace
 
 void RefreshDisplays(AppView target)
 {
@@ -68,10 +68,7 @@ void ResetListingScrollRanges()
     Repaint(App().nodeListing);
 }
 
-int ListingClientHeight()
-{
-    return App().nodeListing ? App().nodeListing->viewport()->height() : 0;
-}
+int ListingClientHeight() { return App().nodeListing ? App().nodeListing->viewport()->height() : 0; }
 
 void SetListingScroll(int /*range*/, int position)
 {

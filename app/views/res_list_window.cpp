@@ -28,12 +28,9 @@ constexpr int kRatesChars = 18;
 constexpr int kInPlaceChars = 37;
 constexpr int kWellsChars = 87;
 
-int ReservoirCount()
-{
-    return std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
-}
+int ReservoirCount() { return std::clamp(g_ReservoirCount, 0, kMaxReservoirs); }
 
-} // namespace
+}  // namespace
 
 ResListWindow::ResListWindow(QWidget* parent) : ListWindow(parent)
 {

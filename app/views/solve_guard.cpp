@@ -9,12 +9,9 @@
 
 namespace {
 int g_solveDepth = 0;
-} // namespace
+}  // namespace
 
-bool SolveInProgress()
-{
-    return g_solveDepth > 0;
-}
+bool SolveInProgress() { return g_solveDepth > 0; }
 
 SolveScope::SolveScope()
 {

@@ -25,7 +25,7 @@ constexpr int kPlotFlagWidth = 10;    // a click left of x 10 toggles the row's 
 constexpr int kNameChars = 5;         // the name at 5 characters
 constexpr int kHeadingNameChars = 3;  // "Name" at 3 characters + the heading image
 constexpr int kResultsHeadingChars = 10;
-constexpr int kGraphPicTrim = 6;      // the heading image is drawn 6 pixels narrower than it is
+constexpr int kGraphPicTrim = 6;  // the heading image is drawn 6 pixels narrower than it is
 constexpr int kReservoirFactorMode = 2;
 
 const char* const kColumnLabels[kWellGridColumns] = {
@@ -33,12 +33,9 @@ const char* const kColumnLabels[kWellGridColumns] = {
     "Max Rate (mm/d)", "% deliverblty  ", "nmbr of Wells  ",
 };
 
-int WellCount()
-{
-    return std::clamp(g_WellCount, 0, kMaxWells);
-}
+int WellCount() { return std::clamp(g_WellCount, 0, kMaxWells); }
 
-} // namespace
+}  // namespace
 
 WellListWindow::WellListWindow(QWidget* parent) : GridListWindow(parent)
 {
@@ -54,10 +51,7 @@ WellListWindow::WellListWindow(QWidget* parent) : GridListWindow(parent)
     });
 }
 
-int WellListWindow::edge(int e) const
-{
-    return WellGridEdge(e, Resources().charWidth);
-}
+int WellListWindow::edge(int e) const { return WellGridEdge(e, Resources().charWidth); }
 
 void WellListWindow::fitScrollBars()
 {
@@ -112,9 +106,9 @@ void WellListWindow::draw(QPainter& painter)
         if (!RowInArea(area, y))
             continue;
         const WellListingRow row = WellRow(g_WellsTopRow + k);
-        painter.fillRect(QRect(edge(0), kGridTop + kListingRowHeight * k, edge(kWellGridColumns) - edge(0),
-                               kListingRowHeight),
-                         res.blackBrush);
+        painter.fillRect(
+            QRect(edge(0), kGridTop + kListingRowHeight * k, edge(kWellGridColumns) - edge(0), kListingRowHeight),
+            res.blackBrush);
         DrawRun(painter, 0, y, row.label, row.colour);
         DrawRun(painter, kNameChars * cw, y, row.name, row.colour);
         for (int c = 0; c < kWellGridColumns; ++c)
@@ -125,10 +119,7 @@ void WellListWindow::draw(QPainter& painter)
     drawCursor(painter);
 }
 
-int WellListWindow::columnCount() const
-{
-    return kWellGridColumns;
-}
+int WellListWindow::columnCount() const { return kWellGridColumns; }
 
 QRect WellListWindow::cellRect(int column, int row) const
 {

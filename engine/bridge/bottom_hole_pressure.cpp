@@ -12,10 +12,7 @@ namespace {
 
 // The liquid the droplets are made of: water when the well makes any, else a 30 deg API
 // condensate.
-double LiquidGravity(double waterRate)
-{
-    return waterRate > 0.0 ? 1.04 : 141.5 / (131.5 + 30.0);
-}
+double LiquidGravity(double waterRate) { return waterRate > 0.0 ? 1.04 : 141.5 / (131.5 + 30.0); }
 
 // The known pressure is at the wellhead, or at the bottom when the traverse runs up (tvd < 0): its
 // temperature goes with it.
@@ -63,13 +60,10 @@ double LiftTablePressure(const VfpTable& table, const WellTubing& tubing, double
 
 }  // namespace
 
-bool WellMakesLiquids(int well)
-{
-    return IsWellSlot(well) && g_WellBlock->workValue[well] != 0.0f;
-}
+bool WellMakesLiquids(int well) { return IsWellSlot(well) && g_WellBlock->workValue[well] != 0.0f; }
 
-double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPressure, double gasRate,
-                          double oilRate, double waterRate, int* status)
+double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPressure, double gasRate, double oilRate,
+                          double waterRate, int* status)
 {
     *status = 0;
     const VfpTable* table = IsWellSlot(well) ? g_WellVfpTables[well] : nullptr;
@@ -83,9 +77,9 @@ double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPre
     if (!WellMakesLiquids(well))
         return DryGasPressure(tubing, wellheadPressure, gasRate);
     if (g_CheckForLoading == 1) {
-        const double minimum = CriticalUnloadingRate(
-            wellheadPressure, 0.5 * (tubing.wellheadTemperature + tubing.reservoirTemperature), tubing.id,
-            LiquidGravity(waterRate), tubing.gasGravity, 0.0, false);
+        const double minimum =
+            CriticalUnloadingRate(wellheadPressure, 0.5 * (tubing.wellheadTemperature + tubing.reservoirTemperature),
+                                  tubing.id, LiquidGravity(waterRate), tubing.gasGravity, 0.0, false);
         if (minimum >= gasRate) {
             *status = 1;
             return kLoadedWellPressure;
@@ -106,8 +100,8 @@ double TubingCurveSlopeCheck(int well, const WellTubing& tubing, double wellhead
     const double p1 = TubingPressureDrop(fixedTemperatures, wellheadPressure, gasRate, oilRate, waterRate);
     if (oilRate + waterRate > 0.0 && gasRate > 0.0) {
         const double raise = 1.0 + 10.0 / gasRate;
-        const double p2 = TubingPressureDrop(fixedTemperatures, wellheadPressure, gasRate + 10.0, oilRate * raise,
-                                             waterRate * raise);
+        const double p2 =
+            TubingPressureDrop(fixedTemperatures, wellheadPressure, gasRate + 10.0, oilRate * raise, waterRate * raise);
         if (p2 < p1)
             *status = 1;
     }

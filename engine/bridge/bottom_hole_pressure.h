@@ -15,8 +15,8 @@ bool WellMakesLiquids(int well);
 // Mscf/d, oil and water bbl/d). Status 1: the well is loaded (the rate is at or below its minimum
 // unloading rate) and kLoadedWellPressure is returned; else 0. A lift table with an empty axis
 // answers kLoadedWellPressure too (status 0). A negative tvd runs the traverse up from p_wh.
-double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPressure, double gasRate,
-                          double oilRate, double waterRate, int* status);
+double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPressure, double gasRate, double oilRate,
+                          double waterRate, int* status);
 
 // The bottom-hole pressure at the rates with the tubing at 100 and 200 deg F, and whether the well
 // sits on the loading side of its tubing curve (status 1: the pressure falls when every rate is

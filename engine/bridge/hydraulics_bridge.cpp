@@ -81,13 +81,13 @@ double CallHydraulics(double knownPressure)
     // The library's error report goes with the run logs, whatever folder the program started in
     // (an unset work folder leaves it in the system's temporary folder).
     SetErrorReportFolder(g_WorkDir.c_str());
-    zidodiz(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock,
-            text, detailPath);
+    zidodiz(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock, text,
+            detailPath);
     return answer;
 }
 
-float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, double gasRate,
-                         double oilRate, double waterRate)
+float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, double gasRate, double oilRate,
+                         double waterRate)
 {
     const double gas = gasRate < 1.0 ? 10.0 : gasRate;
     const double liquidRate = oilRate + waterRate;
@@ -140,9 +140,8 @@ float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, doub
     return AnswerAsFloat(answer);
 }
 
-float PipelinePressureDrop(float pressure, float gasRate, float liquid, float length,
-                           float elevation, float id, float rough, float gasGravity,
-                           int correlation)
+float PipelinePressureDrop(float pressure, float gasRate, float liquid, float length, float elevation, float id,
+                           float rough, float gasGravity, int correlation)
 {
     SetHydraulicsDefaults();
     HydraulicsStructure& hs = g_HydraulicsInput;
@@ -173,6 +172,5 @@ float PipelineNodePressureDrop(int level, int node, float pressure, float rate, 
     std::memset(&g_HydraulicsResults, 0, sizeof g_HydraulicsResults);
     const PipelineData& pipe = record->pipeline;
     return PipelinePressureDrop(pressure, rate * 1000.0f, liquid, pipe.length, pipe.elevationChange,
-                                pipe.insideDiameter, pipe.roughness, pipe.gasGravity,
-                                pipe.twoPhaseCorrelation);
+                                pipe.insideDiameter, pipe.roughness, pipe.gasGravity, pipe.twoPhaseCorrelation);
 }

@@ -13,15 +13,15 @@ extern ProfileTableBlock g_ProfileTableBlock;
 
 // The tubing of one well and the gas it carries, as a traverse needs them.
 struct WellTubing {
-    double tvd = 0.0;             // ft; negative: the traverse runs up from the bottom
-    double md = 0.0;              // ft
-    double id = 0.0;              // inches
-    double rough = 0.0;           // inches
+    double tvd = 0.0;                    // ft; negative: the traverse runs up from the bottom
+    double md = 0.0;                     // ft
+    double id = 0.0;                     // inches
+    double rough = 0.0;                  // inches
     double wellheadTemperature = 60.0;   // deg F
     double reservoirTemperature = 60.0;  // deg F
     double gasGravity = 0.6;
     double co2Fraction = 0.0;
-    int correlation = 0;          // TBG2PMETHOD
+    int correlation = 0;  // TBG2PMETHOD
 };
 
 // The tubing of `well` from its completion record and its first reservoir. A reservoir index
@@ -39,14 +39,13 @@ double CallHydraulics(double knownPressure);
 // The pressure at the other end of the tubing, psia: the bottom when tvd is positive. Rates in
 // Mscf/d (gas) and bbl/d (oil, water). The gas rate reaches the library at least 10 Mscf/d (a
 // rate below 1 counts as 10), the liquid as a liquid-gas ratio in bbl/MMscf of at least 0.01.
-float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, double gasRate,
-                         double oilRate, double waterRate);
+float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, double gasRate, double oilRate,
+                         double waterRate);
 
 // A pipeline traverse at 60 deg F: `liquid` is the liquid-gas ratio (1.0 is added to it), lengths
 // and elevation change in ft, the diameter and roughness in inches, the gas rate in Mscf/d.
-float PipelinePressureDrop(float pressure, float gasRate, float liquid, float length,
-                           float elevation, float id, float rough, float gasGravity,
-                           int correlation);
+float PipelinePressureDrop(float pressure, float gasRate, float liquid, float length, float elevation, float id,
+                           float rough, float gasGravity, int correlation);
 
 // The outlet-to-inlet drop of a "3 Phase" pipeline node at `rate` MMscf/d: the records are cleared
 // first, the pipe is that of the node's equipment record. A node without a pipeline record

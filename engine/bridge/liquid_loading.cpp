@@ -37,8 +37,8 @@ double UnloadingZFactor(double temperature, double pressure, double gasGravity)
     return solve.converged && solve.z > 0.0 && std::isfinite(solve.z) ? solve.z : 1.0;
 }
 
-double CriticalUnloadingRate(double pressure, double temperature, double id, double liquidGravity,
-                             double gasGravity, double angle, bool adjusted)
+double CriticalUnloadingRate(double pressure, double temperature, double id, double liquidGravity, double gasGravity,
+                             double angle, bool adjusted)
 {
     if (pressure > 15000.0 || id == 0.0 || liquidGravity == 0.0)
         return 0.0;

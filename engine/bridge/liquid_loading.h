@@ -9,8 +9,8 @@ double CriticalVelocity(double pressure, double liquidGravity, bool adjusted);
 // in tubing of `id` inches, with the deviation correction for angles strictly between 0 and 90
 // degrees. 0 above 15000 psi, for a zero diameter or liquid gravity, or without a positive
 // absolute temperature.
-double CriticalUnloadingRate(double pressure, double temperature, double id, double liquidGravity,
-                             double gasGravity, double angle, bool adjusted);
+double CriticalUnloadingRate(double pressure, double temperature, double id, double liquidGravity, double gasGravity,
+                             double angle, bool adjusted);
 
 // The z-factor of the unloading rate: Hall-Yarborough from the gas gravity's pseudo-critical
 // point, 1.0 when the solve fails.

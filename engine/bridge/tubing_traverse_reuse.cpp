@@ -4,10 +4,9 @@
 
 TubingTraverseReuse::Key TubingTraverseReuse::KeyOf(const TubingTraverseInputs& inputs)
 {
-    const double values[12] = {inputs.pressure,      inputs.gas,           inputs.liquid,
-                               inputs.waterCut,      inputs.gasGravity,    inputs.co2Fraction,
-                               inputs.measuredDepth, inputs.verticalDepth, inputs.id,
-                               inputs.rough,         inputs.knownTemperature, inputs.otherTemperature};
+    const double values[12] = {inputs.pressure,   inputs.gas,         inputs.liquid,           inputs.waterCut,
+                               inputs.gasGravity, inputs.co2Fraction, inputs.measuredDepth,    inputs.verticalDepth,
+                               inputs.id,         inputs.rough,       inputs.knownTemperature, inputs.otherTemperature};
     Key key{};
     for (int i = 0; i < 12; ++i)
         key.bits[i] = std::bit_cast<std::uint64_t>(values[i]);

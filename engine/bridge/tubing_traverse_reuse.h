@@ -12,16 +12,16 @@
 
 // Everything a tubing traverse is given beyond the fixed defaults.
 struct TubingTraverseInputs {
-    double pressure = 0.0;      // psia at the known end
-    double gas = 0.0;           // Mscf/d
-    double liquid = 0.0;        // bbl/MMscf
-    double waterCut = 0.0;      // percent
+    double pressure = 0.0;  // psia at the known end
+    double gas = 0.0;       // Mscf/d
+    double liquid = 0.0;    // bbl/MMscf
+    double waterCut = 0.0;  // percent
     double gasGravity = 0.0;
     double co2Fraction = 0.0;
-    double measuredDepth = 0.0; // ft
-    double verticalDepth = 0.0; // ft
-    double id = 0.0;            // inches
-    double rough = 0.0;         // inches
+    double measuredDepth = 0.0;     // ft
+    double verticalDepth = 0.0;     // ft
+    double id = 0.0;                // inches
+    double rough = 0.0;             // inches
     double knownTemperature = 0.0;  // deg F
     double otherTemperature = 0.0;  // deg F
     std::int32_t correlation = 0;

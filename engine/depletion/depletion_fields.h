@@ -28,4 +28,3 @@ inline float& WellLiquidRate(int w) { return g_WellBlock->workValue[w]; }
 // The gas a hydrate layer has released since the start of the run, MMscf: it stays in the gas in
 // place of the reservoir under the layer.
 inline double& HydrateGasReleased(HydrateRecord& h) { return h.spare; }
-

@@ -40,7 +40,7 @@ double InterfaceArea(const HydrateRecord& h)
     return std::isfinite(area) && area > 0.0 ? area : 0.0;
 }
 
-} // namespace
+}  // namespace
 
 void UpdateHydratePressure(int r, double subStep, double time)
 {

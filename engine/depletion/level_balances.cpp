@@ -8,10 +8,7 @@
 
 namespace {
 
-int NodesOf(int level)
-{
-    return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0;
-}
+int NodesOf(int level) { return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0; }
 
 bool IsActiveLevel(int level)
 {
@@ -26,7 +23,7 @@ NodeBlock* NodeAt(int level, int node)
     return g_NodeBlocks[level];
 }
 
-} // namespace
+}  // namespace
 
 void RollUpCO2Rates()
 {

@@ -12,12 +12,9 @@
 
 namespace {
 
-float LiquidPerGas(int r)
-{
-    return ReservoirLiquidYield(g_ReservoirBlock->currentPressure[r], r);
-}
+float LiquidPerGas(int r) { return ReservoirLiquidYield(g_ReservoirBlock->currentPressure[r], r); }
 
-} // namespace
+}  // namespace
 
 float ReservoirYields::Read(std::vector<Once>& memo, int r, float (*read)(int))
 {
@@ -79,7 +76,7 @@ void ClearReservoirRates(int r)
     ReservoirInjectionSum(r) = 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 void UpdateReservoirRates()
 {
@@ -113,15 +110,12 @@ ReservoirRollUp::WellInputs ReservoirRollUp::InputsOf(int w)
     return in;
 }
 
-bool ReservoirRollUp::SameBits(const WellInputs& a, const WellInputs& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool ReservoirRollUp::SameBits(const WellInputs& a, const WellInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool ReservoirRollUp::SameReservoirs(const WellInputs& a, const WellInputs& b)
 {
     return a.firstReservoir == b.firstReservoir && a.model == b.model
-           && std::equal(a.zone, a.zone + kMaxWellZones, b.zone);
+        && std::equal(a.zone, a.zone + kMaxWellZones, b.zone);
 }
 
 void ReservoirRollUp::Full(int wells, int reservoirs)

@@ -55,8 +55,8 @@ private:
     ReservoirYields m_yields;
     int m_wells = -1;
     int m_reservoirs = -1;
-    std::vector<WellInputs> m_seen;             // by well, as of the last roll-up
-    std::vector<std::vector<int>> m_booksTo;    // by reservoir, the wells booking to it in order
+    std::vector<WellInputs> m_seen;           // by well, as of the last roll-up
+    std::vector<std::vector<int>> m_booksTo;  // by reservoir, the wells booking to it in order
 };
 // Node CO2 rates from the wells and the levels upstream.
 void RollUpCO2Rates();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFirstStep = 20.0;     // psi
+constexpr double kFirstStep = 20.0;  // psi
 constexpr int kSearchRounds = 20;
 constexpr double kTolerance = 0.01;
 // The search never tries a pressure at or below 0: the gas volume factor has no value there.
@@ -44,8 +44,8 @@ void MoveWaterContact(WaterInfluxRecord& influx, double influxNow)
             const double bottom = influx.depth[k];
             if (!(top <= influx.currentContact && influx.currentContact <= bottom))
                 continue;
-            const double displaced = (1.0 - influx.trappedGas / 100.0) * influx.sweepEff / 100.0
-                                     - influx.gasSaturation / 100.0;
+            const double displaced =
+                (1.0 - influx.trappedGas / 100.0) * influx.sweepEff / 100.0 - influx.gasSaturation / 100.0;
             const double intervalVolume = influx.gasPoreVolume * influx.volume[k] / 100.0;
             const double denominator = displaced * intervalVolume;
             if (denominator > 0.0) {
@@ -59,15 +59,15 @@ void MoveWaterContact(WaterInfluxRecord& influx, double influxNow)
     influx.recordedInflux = static_cast<float>(influxNow);
 }
 
-} // namespace
+}  // namespace
 
 float MaterialBalanceInflux(float p, float T, float Bgi, float Gp, float G, float Pi, float Wp, float gravity)
 {
     const double Sw = g_InitialWaterSaturation;
     const double Bg = GasFVF(T, p, gravity);
     const double Bw = WaterFVF(T, p, 0.01f, 1);
-    const double expansion = (Bg - Bgi) + Bgi * (g_WaterCompressibility * Sw + g_RockCompressibility) * (Pi - p)
-                                              / ((1.0 - Sw) * 1.0e6);
+    const double expansion =
+        (Bg - Bgi) + Bgi * (g_WaterCompressibility * Sw + g_RockCompressibility) * (Pi - p) / ((1.0 - Sw) * 1.0e6);
     return static_cast<float>(static_cast<double>(Gp) * Bg + static_cast<double>(Wp) * Bw - G * expansion);
 }
 
@@ -81,8 +81,8 @@ void UpdateWaterInfluxPressure(int r)
     }
     const float T = b.temRes[r];
     const float gravity = b.spgGas[r];
-    const InfluxCase c{T, static_cast<float>(GasFVF(T, Pi, gravity)), b.cumGas[r], b.ogipMmcf[r], Pi, gravity,
-                       b.wiConPot[r]};
+    const InfluxCase c{
+        T, static_cast<float>(GasFVF(T, Pi, gravity)), b.cumGas[r], b.ogipMmcf[r], Pi, gravity, b.wiConPot[r]};
 
     // Down from the current pressure in steps of 20 psi while the aquifer gives less than the
     // balance needs; past the answer the step halves back from the last pressure kept. The

@@ -20,10 +20,7 @@ int g_DemandAtDelivery = 0;
 
 namespace {
 
-int WellsInUse()
-{
-    return g_WellBlock ? std::clamp(g_WellCount, 0, kMaxWells) : 0;
-}
+int WellsInUse() { return g_WellBlock ? std::clamp(g_WellCount, 0, kMaxWells) : 0; }
 
 // One more well of the entry goes on line.
 void TurnOnWell(int w)
@@ -32,7 +29,7 @@ void TurnOnWell(int w)
     g_WellBlock->numWells[w] += 1.0f;
 }
 
-} // namespace
+}  // namespace
 
 double CalcShortfall()
 {

@@ -11,15 +11,9 @@
 
 namespace {
 
-int NodesInUse(int level)
-{
-    return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0;
-}
+int NodesInUse(int level) { return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0; }
 
-bool IsPercent(const NodeBlock& b, int n)
-{
-    return b.maximumUnit[n] == MaximumGasPercent;
-}
+bool IsPercent(const NodeBlock& b, int n) { return b.maximumUnit[n] == MaximumGasPercent; }
 
 bool FeedsInto(const NodeBlock& b, int n, int level, int node)
 {
@@ -37,11 +31,11 @@ int DownstreamNode(int level, int n)
 // What the nodes of a level feeding each node of the next level add up to; one walk of the level
 // serves every downstream node.
 struct Feeders {
-    int firstUnit[kMaxNodesPerLevel];   // -1 none seen, else 1 percent, 0 rate
+    int firstUnit[kMaxNodesPerLevel];  // -1 none seen, else 1 percent, 0 rate
     bool mixed[kMaxNodesPerLevel];
     bool allPercent[kMaxNodesPerLevel];
     double sum[kMaxNodesPerLevel];
-    int largest[kMaxNodesPerLevel];     // the feeder with the largest maximum, the first on ties
+    int largest[kMaxNodesPerLevel];  // the feeder with the largest maximum, the first on ties
 };
 
 void GatherFeeders(int level, Feeders& f)
@@ -107,7 +101,7 @@ void BalancePercentages(int level, const Feeders& f)
     }
 }
 
-} // namespace
+}  // namespace
 
 int CheckNodeLimits()
 {

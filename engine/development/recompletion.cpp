@@ -22,10 +22,7 @@ namespace {
 
 enum class Recompletion { None, Moved, ShutIn };
 
-std::string WellName(int w)
-{
-    return std::string(FieldText(g_WellBlock->name[w], kNameLength));
-}
+std::string WellName(int w) { return std::string(FieldText(g_WellBlock->name[w], kNameLength)); }
 
 std::string ReservoirName(int r)
 {
@@ -53,8 +50,8 @@ Recompletion Recomplete(int w, int& target)
     const ObjectRef found = FindObject(name, ObjectReservoir);
     if (found.kind != ObjectReservoir || !IsReservoirInUse(found.index)) {
         if (found.kind != ObjectNone)  // FindObjectByName reports a name it finds nowhere
-            AddStatusMessage(FormatText("%s cannot be recompleted: no reservoir is named %s", WellName(w).c_str(),
-                                        name.c_str()));
+            AddStatusMessage(
+                FormatText("%s cannot be recompleted: no reservoir is named %s", WellName(w).c_str(), name.c_str()));
         return Recompletion::None;
     }
     const int r = found.index;
@@ -90,7 +87,7 @@ Recompletion Recomplete(int w, int& target)
     return Recompletion::Moved;
 }
 
-} // namespace
+}  // namespace
 
 int CheckRecompletion(int well, int force)
 {
@@ -157,13 +154,12 @@ void CheckZoneDepletion(int well, int reservoir)
         if (Recomplete(well, target) == Recompletion::Moved)
             return;  // completed in its new reservoir, it produces on
     }
-    const std::string message =
-        b.numWells[well] > 0.0f
-            ? FormatText("well %s has just Shut-in due to it's last completed zone (%s) reaching a recovery limit",
-                         wellName.c_str(), zoneName.c_str())
-            : FormatText("Zero multiplier well %s has just been disconnected from reservoir %s due to it's last "
-                         "completed zone reaching a recovery limit",
-                         wellName.c_str(), zoneName.c_str());
+    const std::string message = b.numWells[well] > 0.0f
+        ? FormatText("well %s has just Shut-in due to it's last completed zone (%s) reaching a recovery limit",
+                     wellName.c_str(), zoneName.c_str())
+        : FormatText("Zero multiplier well %s has just been disconnected from reservoir %s due to it's last "
+                     "completed zone reaching a recovery limit",
+                     wellName.c_str(), zoneName.c_str());
     // With no zone left the well is on no reservoir, as a save writes it and a reopen reads it.
     b.numWells[well] = 0.0f;
     b.firstReservoir[well] = kNoReservoir;

@@ -10,16 +10,16 @@
 namespace {
 
 constexpr float kAirMolarMass = 28.96f;
-constexpr float kGasConstant = 1545.0f;           // ft lbf / (lb-mole R)
+constexpr float kGasConstant = 1545.0f;             // ft lbf / (lb-mole R)
 constexpr float kFootPoundsPerHorsepower = 550.0f;  // ft lbf / s
 constexpr float kRankineOffset = 460.0f;
 constexpr float kScfPerMole = 379.0f;
 constexpr float kSecondsPerDay = 1440.0f * 60.0f;
-constexpr float kAverageZ = 0.9f;                 // the head's average compressibility
-constexpr int kTableSteps = 14;                   // the widest step splits a range into 14
+constexpr float kAverageZ = 0.9f;  // the head's average compressibility
+constexpr int kTableSteps = 14;    // the widest step splits a range into 14
 constexpr float kLowestRateMin = 0.001f;
-constexpr float kRateFloor = 0.1f;                // the curve's last rate, MMscf/d
-constexpr float kLowestPressure = 1.0f;           // psi
+constexpr float kRateFloor = 0.1f;       // the curve's last rate, MMscf/d
+constexpr float kLowestPressure = 1.0f;  // psi
 
 // The step of a range: at least a fourteenth of it, rounded up to a whole number above 1.
 float RateStep(float typed, float minimum, float maximum)
@@ -47,14 +47,11 @@ CompressorConstants MakeCompressorConstants(const CompressorData& record)
         exponent = 1.0f / e;
     }
     const float power = kFootPoundsPerHorsepower * factor * record.maxHorsepower * molarMass * e
-                        / ((record.inletTemperature + kRankineOffset) * kGasConstant);
+        / ((record.inletTemperature + kRankineOffset) * kGasConstant);
     return {molarMass, exponent, power};
 }
 
-float CompressorMassRate(float q, float molarMass)
-{
-    return q * 1.0e6f * molarMass / kScfPerMole / kSecondsPerDay;
-}
+float CompressorMassRate(float q, float molarMass) { return q * 1.0e6f * molarMass / kScfPerMole / kSecondsPerDay; }
 
 float CompressorRatioAtRate(const CompressorConstants& machine, float q)
 {
@@ -135,7 +132,4 @@ void BuildCompressorTable(int level, int node)
     SortNodeCurves(level, node);
 }
 
-void BuildCompressorTable()
-{
-    BuildCompressorTable(g_CurrentLevel, g_CurrentNode);
-}
+void BuildCompressorTable() { BuildCompressorTable(g_CurrentLevel, g_CurrentNode); }

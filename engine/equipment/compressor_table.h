@@ -11,8 +11,8 @@
 // a mass rate m (lb/s) the machine reaches the compression ratio (C / (0.9 m) + 1)^x.
 struct CompressorConstants {
     float molarMass;
-    float exponent;   // x
-    float power;      // C
+    float exponent;  // x
+    float power;     // C
 };
 CompressorConstants MakeCompressorConstants(const CompressorData& record);
 

@@ -28,10 +28,7 @@ constexpr const char* kPipelineCorrelations[] = {"Dukler", "Beggs&Brill", "Dukle
 constexpr const char* kJumperCorrelations[] = {"OLGA ss", "Dukler", "Beggs&Brill", "Dukler-Eaton",
                                                "Minami-Beggs/Brill"};
 
-bool UsesEfficiency(int equation)
-{
-    return equation == PipelinePanhandleA || equation == PipelinePanhandleB;
-}
+bool UsesEfficiency(int equation) { return equation == PipelinePanhandleA || equation == PipelinePanhandleB; }
 
 // Words 2 to 15 of a compressor record: the machine, its ranges and its limits.
 void CopyMachineWords(const CompressorData& from, CompressorData& to)
@@ -117,7 +114,7 @@ bool CheckLineEntry(const LineData& line, bool askGravity)
         && ShowMessageBox("Be aware that only the Cullendar and Smith and 2 phase correlations\n use the depth change "
                           "parameter, Hit CANCEL to change, OK to ignore",
                           kLineCaption, BoxOkCancel)
-               != AnswerOk)
+            != AnswerOk)
         return false;
     return true;
 }
@@ -174,7 +171,8 @@ int DialogFlowEquation(int code)
 
 int CorrelationListSize(bool jumper)
 {
-    return jumper ? static_cast<int>(std::size(kJumperCorrelations)) : static_cast<int>(std::size(kPipelineCorrelations));
+    return jumper ? static_cast<int>(std::size(kJumperCorrelations))
+                  : static_cast<int>(std::size(kPipelineCorrelations));
 }
 
 std::string_view CorrelationName(bool jumper, int position)

@@ -122,7 +122,7 @@ void ApplyNodeOutletEntry(int level, int node, bool nextNodeInlet, float typedPr
     NodeBlock& b = *g_NodeBlocks[level];
     const int downLevel = b.flowToLevel[node], downNode = b.flowToNode[node];
     const bool flowsToANode = downLevel >= 1 && downLevel <= kMaxLevels && downNode >= 0
-                              && downNode < std::clamp(g_NodeCounts[downLevel], 0, kMaxNodesPerLevel);
+        && downNode < std::clamp(g_NodeCounts[downLevel], 0, kMaxNodesPerLevel);
     if (nextNodeInlet && flowsToANode) {
         b.useDnstrmPrs[node] = 1;
         return;

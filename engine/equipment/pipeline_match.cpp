@@ -120,14 +120,9 @@ MatchResult PipelineMatchSolver(LineData& line, const MatchPoint& point, MatchPa
 void ShowMatchFailure(const MatchResult& result)
 {
     switch (result.status) {
-    case MatchStatus::Converged:
-        return;
-    case MatchStatus::NotSensitive:
-        ShowMessageBox(kNotSensitiveText, kSolverCaption, BoxOk);
-        return;
+    case MatchStatus::Converged: return;
+    case MatchStatus::NotSensitive: ShowMessageBox(kNotSensitiveText, kSolverCaption, BoxOk); return;
     case MatchStatus::NoConvergence:
-    case MatchStatus::NoMeasuredPressure:
-        ShowMessageBox(kStartCloserText, kSolverCaption, BoxOk);
-        return;
+    case MatchStatus::NoMeasuredPressure: ShowMessageBox(kStartCloserText, kSolverCaption, BoxOk); return;
     }
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kPressureSteps = 13;   // the widest pressure step splits the range into 13
+constexpr int kPressureSteps = 13;  // the widest pressure step splits the range into 13
 constexpr int kRateSteps = 14;
 constexpr float kLowestPressure = 1.0f;
-constexpr float kLowestRate = 0.001f;   // MMscf/d
+constexpr float kLowestRate = 0.001f;  // MMscf/d
 constexpr float kMscfPerMmscf = 1000.0f;
 constexpr float kNoCo2 = 0.0f;
 
@@ -37,10 +37,21 @@ int StepCount(float minimum, float maximum, float step)
 template <typename Record>
 LineData LineDataIn(const Record& r, float Record::*lineRateStep)
 {
-    return {r.flowEquation,      r.twoPhaseCorrelation, r.numberInParallel, r.rateMin,
-            r.*lineRateStep,     r.rateMax,             r.outletPressureMin, r.outletPressureStep,
-            r.outletPressureMax, r.insideDiameter,      r.length,           r.elevationChange,
-            r.roughness,         r.averageTemperature,  r.gasGravity};
+    return {r.flowEquation,
+            r.twoPhaseCorrelation,
+            r.numberInParallel,
+            r.rateMin,
+            r.*lineRateStep,
+            r.rateMax,
+            r.outletPressureMin,
+            r.outletPressureStep,
+            r.outletPressureMax,
+            r.insideDiameter,
+            r.length,
+            r.elevationChange,
+            r.roughness,
+            r.averageTemperature,
+            r.gasGravity};
 }
 
 template <typename Record>
@@ -65,25 +76,13 @@ void StoreLineDataIn(const LineData& line, Record& r, float Record::*lineRateSte
 
 }  // namespace
 
-LineData LineDataOf(const PipelineData& r)
-{
-    return LineDataIn(r, &PipelineData::rateStep);
-}
+LineData LineDataOf(const PipelineData& r) { return LineDataIn(r, &PipelineData::rateStep); }
 
-LineData LineDataOf(const JumperData& r)
-{
-    return LineDataIn(r, &JumperData::rateStep2);
-}
+LineData LineDataOf(const JumperData& r) { return LineDataIn(r, &JumperData::rateStep2); }
 
-void StoreLineData(const LineData& line, PipelineData& r)
-{
-    StoreLineDataIn(line, r, &PipelineData::rateStep);
-}
+void StoreLineData(const LineData& line, PipelineData& r) { StoreLineDataIn(line, r, &PipelineData::rateStep); }
 
-void StoreLineData(const LineData& line, JumperData& r)
-{
-    StoreLineDataIn(line, r, &JumperData::rateStep2);
-}
+void StoreLineData(const LineData& line, JumperData& r) { StoreLineDataIn(line, r, &JumperData::rateStep2); }
 
 float TableInletPressure(const LineData& line, float pd, float q)
 {
@@ -186,7 +185,4 @@ void BuildPipelinePerformance(int level, int node)
     SortNodeCurves(level, node);
 }
 
-void BuildPipelinePerformance()
-{
-    BuildPipelinePerformance(g_CurrentLevel, g_CurrentNode);
-}
+void BuildPipelinePerformance() { BuildPipelinePerformance(g_CurrentLevel, g_CurrentNode); }

@@ -8,13 +8,13 @@ struct LineData {
     int flowEquation;         // PipelineEquation code; any other code is Cullender and Smith
     int twoPhaseCorrelation;  // with flow equation 5
     float numberInParallel;
-    float rateMin, rateStep, rateMax;                               // MMscf/d
+    float rateMin, rateStep, rateMax;                                // MMscf/d
     float outletPressureMin, outletPressureStep, outletPressureMax;  // psig
-    float insideDiameter;     // inches
-    float length;             // ft
-    float elevationChange;    // ft, outlet above inlet positive
-    float roughness;          // inches; the efficiency for the Panhandle equations
-    float averageTemperature; // deg F
+    float insideDiameter;                                            // inches
+    float length;                                                    // ft
+    float elevationChange;                                           // ft, outlet above inlet positive
+    float roughness;           // inches; the efficiency for the Panhandle equations
+    float averageTemperature;  // deg F
     float gasGravity;
 };
 

@@ -33,7 +33,7 @@ void Put(Block* live, const std::unique_ptr<Block>& copy)
         std::memcpy(live, copy.get(), sizeof(Block));
 }
 
-} // namespace
+}  // namespace
 
 EditSnapshot::EditSnapshot() = default;
 EditSnapshot::~EditSnapshot() = default;
@@ -62,7 +62,7 @@ void EditSnapshot::Take()
     m_stepBackDepth = g_StepBackDepth;
     m_contractLevel = g_ContractLevel;
     m_contractNode = g_ContractNode;
-    m_selection = {g_CurrentLevel, g_CurrentNode,       g_CurrentNodeCurve, g_CurrentPoint, g_CurrentWell,
+    m_selection = {g_CurrentLevel,     g_CurrentNode,      g_CurrentNodeCurve, g_CurrentPoint, g_CurrentWell,
                    g_CurrentWellCurve, g_CurrentReservoir, g_EditLevel,        g_EditNode};
     m_compressorDefaults = g_CompressorDefaults;
     m_pipelineDefaults = g_PipelineDefaults;

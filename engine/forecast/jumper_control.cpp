@@ -39,7 +39,7 @@ void ForEachJumper(Visit visit)
 bool IsNode(JumperEnd end)
 {
     return end.level >= 1 && end.level <= kMaxLevels && g_NodeBlocks[end.level] != nullptr && end.node >= 0
-           && end.node < std::min(g_NodeCounts[end.level], kMaxNodesPerLevel);
+        && end.node < std::min(g_NodeCounts[end.level], kMaxNodesPerLevel);
 }
 
 NodeBlock& BlockOf(JumperEnd end) { return *g_NodeBlocks[end.level]; }

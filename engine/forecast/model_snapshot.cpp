@@ -42,7 +42,7 @@ void RestoreLevel(int level, const NodeBlock* copy, const SnapshotExtras& extras
             FreeNodeTypeData(level, n);
 }
 
-} // namespace
+}  // namespace
 
 void TakeModelSnapshot(const SnapshotBlocks& into, SnapshotExtras& extras)
 {

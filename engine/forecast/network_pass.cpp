@@ -77,14 +77,9 @@ void SetLevelCapacities(int level)
                 capacity = UpFraction(b, n) * 1000.0f * capacity / hv;
             break;
         }
-        case NodeSplitPri:
-            capacity = b.maximum[n] - SplitCurveNow(b, n);
-            break;
-        case NodeJumper:
-            break;  // set by the jumper control once every other capacity is known
-        default:
-            capacity = MaximumCapacity(b, n);
-            break;
+        case NodeSplitPri: capacity = b.maximum[n] - SplitCurveNow(b, n); break;
+        case NodeJumper: break;  // set by the jumper control once every other capacity is known
+        default: capacity = MaximumCapacity(b, n); break;
         }
     }
 }

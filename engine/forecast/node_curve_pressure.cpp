@@ -18,7 +18,7 @@ namespace {
 bool IsCurveNode(int level, int node)
 {
     return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] != nullptr && node >= 0
-           && node < std::min(g_NodeCounts[level], kMaxNodesPerLevel);
+        && node < std::min(g_NodeCounts[level], kMaxNodesPerLevel);
 }
 
 // A node whose pressure drop is ignored sits at a pressure fixed from outside its curves.
@@ -79,8 +79,8 @@ float NodeCurvePressure(int level, int node, float rate, float* drop)
     int status = 0;
     for (int c = 0; c < curves; ++c) {
         const int points = std::clamp(static_cast<int>(main.pointCount[node][c]), 0, kMaxCurvePoints);
-        const float p = Interpolate(main.rate[node][c], inlet.inletPrs[node][c], rate, points, TableNoExtrapolate(), 0,
-                                    &status);
+        const float p =
+            Interpolate(main.rate[node][c], inlet.inletPrs[node][c], rate, points, TableNoExtrapolate(), 0, &status);
         value[c] = p < 0.0f ? 0.0f : p;
         key[c] = main.prsOut[node][c];
     }

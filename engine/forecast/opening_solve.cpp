@@ -72,7 +72,7 @@ void ReopenKeepingDevelopment()
     ApplyDevelopmentInputs(now);
 }
 
-} // namespace
+}  // namespace
 
 bool RunInitialSolve(CNetwork& net)
 {
@@ -105,10 +105,7 @@ bool RunInitialSolve(CNetwork& net)
     return !(r == 1 && IterateStep(net) == kFailingStopIterations);
 }
 
-bool OpeningUnsettled()
-{
-    return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f;
-}
+bool OpeningUnsettled() { return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f; }
 
 bool ReopenWithDevelopment()
 {

@@ -70,8 +70,7 @@ bool EnsureNetworkBuilt()
 
 bool DevelopmentQueueOpen()
 {
-    return g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0
-           && g_DevelopQueue.nextEntry < g_DevelopQueue.entryCount;
+    return g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0 && g_DevelopQueue.nextEntry < g_DevelopQueue.entryCount;
 }
 
 void CloseDevelopmentQueue() { g_DevelopQueue.nextEntry = g_DevelopQueue.entryCount; }
@@ -108,8 +107,8 @@ Development DevelopAfterSolve(double endTime)
         if (shortfall > 0.0) {
             int answer = AnswerYes;
             if (g_DrillAll == 0)
-                answer = ShowMessageBox(ShortfallQuestion(shortfall), "Korvane Status",
-                                        BoxYesNoCancel | BoxIconInformation);
+                answer =
+                    ShowMessageBox(ShortfallQuestion(shortfall), "Korvane Status", BoxYesNoCancel | BoxIconInformation);
             if (answer == AnswerYes) {
                 g_DrillAll = 1;
                 if (AddWellToMeetContract() == -1) {
@@ -168,7 +167,7 @@ void StepBack()
         Ui().enableStepBack(false);
 }
 
-} // namespace
+}  // namespace
 
 int IterateStep(CNetwork& net)
 {
@@ -223,7 +222,7 @@ public:
     StepReuse& operator=(const StepReuse&) = delete;
 };
 
-} // namespace
+}  // namespace
 
 void RunForecast()
 {

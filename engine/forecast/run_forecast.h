@@ -11,9 +11,9 @@
 // so callers neither push the step-number stack nor rewind the logs themselves.
 class CNetwork;
 
-extern float g_LastStep;       // days of the sub-step that automatic development interrupted, else 0
-extern float g_SubStepCount;   // sub-steps of the current step
-extern float g_ToolbarStep;    // the toolbar's step length; a step back sets it to the length undone
+extern float g_LastStep;      // days of the sub-step that automatic development interrupted, else 0
+extern float g_SubStepCount;  // sub-steps of the current step
+extern float g_ToolbarStep;   // the toolbar's step length; a step back sets it to the length undone
 
 void RunForecast();
 

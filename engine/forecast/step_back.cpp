@@ -43,7 +43,7 @@ SnapshotBlocks TopBlocks()
     return blocks;
 }
 
-} // namespace
+}  // namespace
 
 void PushStepBack(float lengths[kStepBackDepth])
 {

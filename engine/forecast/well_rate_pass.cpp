@@ -290,4 +290,3 @@ float ReservoirDeliverabilityRate(float pwf, int reservoir, int* status)
     const float rate = Interpolate(keys, rates, pwf, curves, 0, -1, status);
     return std::isfinite(rate) && rate > 0.0f && *status >= 0 ? rate : 0.0f;
 }
-

@@ -20,4 +20,3 @@ void UpdateWellOilRate(int well);
 // The reservoir's deliverability record read at its cumulative gas produced and then, across the
 // curves' tubing pressures, at pwf; 0 with status 2 when the reservoir pressure is not above pwf.
 float ReservoirDeliverabilityRate(float pwf, int reservoir, int* status);
-

@@ -18,7 +18,7 @@ constexpr int kFieldBuffer = 64;
 // logs use at most 3.
 constexpr int kQuickPrecisions = 15;
 constexpr double kPowersOfTen[kQuickPrecisions + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Below 2^52 a product is held with its fraction, and every half k + 0.5 is itself a double.
 constexpr double kQuickLimit = 0x1p52;
@@ -123,7 +123,7 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t value, int power)
 int DigitCount(std::uint64_t value)
 {
     const int bits = std::bit_width(value | 1u);
-    const int guess = (bits * 1233) >> 12;  // floor(log10(value)) or one more
+    const int guess = (bits * 1233) >> 12;                                    // floor(log10(value)) or one more
     return std::max(1, guess + (value >= kWholePowersOfTen[guess] ? 1 : 0));  // "0" is one digit
 }
 
@@ -273,7 +273,7 @@ std::size_t QuickGeneral(char* out, double value, int significant)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 std::string FitNumber(double value, int width, int precision)
 {

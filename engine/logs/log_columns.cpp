@@ -4,14 +4,11 @@
 
 namespace {
 
-bool IsPadding(char c)
-{
-    return c == ' ' || c == '\0';
-}
+bool IsPadding(char c) { return c == ' ' || c == '\0'; }
 
 constexpr int kExactDigits = 15;  // every integer of 15 digits, and 10^15, is exact in a double
-constexpr double kPowersOfTen[] = {1.0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPowersOfTen[] = {1.0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // A plain decimal ("-12.345") of at most 15 digits: its digits as an integer over a power of ten,
 // both exact, so the one division rounds as from_chars rounds the text. Most fields of a row are
@@ -46,7 +43,7 @@ bool PlainDecimal(std::string_view text, double& value)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view LogFieldText(std::string_view row, const LogColumn& column)
 {

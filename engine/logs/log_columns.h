@@ -11,7 +11,7 @@
 #include <string_view>
 
 struct LogColumn {
-    int start = 0;      // byte offset in the row
+    int start = 0;  // byte offset in the row
     int width = 0;
     int precision = 0;  // decimals of a number field
 };

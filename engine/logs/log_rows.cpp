@@ -16,10 +16,9 @@
 const std::string_view kWellLogHeader =
     "Time\tDate\tWell#\tName\tGrp\tPrio\tRsv\tPsep\tGMax\t%Del"
     "\tGDel\tGCut\tGRte\tORte\tGCum\tOCum\tQBTU\tC3yld\tC4yld\tShrink\tMult\tQw\tfbhp\tBTUcnc\r\n";
-const std::string_view kNodeLogHeader =
-    "Time\tDate\tNode# \tName\tAsgndToG# \tPrio\tGMax\tGDel\tGRte\tORte\tGCum\tOCum"
-    "\tBTURte\tBTU\tBTUCum\tQCO2\tHPUsed\tC3Yld\tC4Yld\tResidue\tLosses\tRecycle"
-    "\tPrsIn\tPrsOut\r\n";
+const std::string_view kNodeLogHeader = "Time\tDate\tNode# \tName\tAsgndToG# \tPrio\tGMax\tGDel\tGRte\tORte\tGCum\tOCum"
+                                        "\tBTURte\tBTU\tBTUCum\tQCO2\tHPUsed\tC3Yld\tC4Yld\tResidue\tLosses\tRecycle"
+                                        "\tPrsIn\tPrsOut\r\n";
 const std::string_view kReservoirLogHeader =
     "Time\tDate\tReserv#\tResname\tPrsCurr\tCumrec\tOGIP\t%Rec\tGRte\tORte\tWRte\tOCum\tWCum\r\n";
 const std::string_view kBalanceLogHeader =
@@ -67,12 +66,9 @@ double SeparatorPressure(int w)
     return b.backPressure[w];
 }
 
-} // namespace
+}  // namespace
 
-std::string_view LogName(const char* field)
-{
-    return std::string_view(field, strnlen(field, kNameLength - 1));
-}
+std::string_view LogName(const char* field) { return std::string_view(field, strnlen(field, kNameLength - 1)); }
 
 void AppendWellLogRow(std::string& out, int w, double time, std::string_view date)
 {
@@ -83,7 +79,8 @@ void AppendWellLogRow(std::string& out, int w, double time, std::string_view dat
     const double mult = b.numWells[w];
     const double gasRate = b.gasRate[w];
     const double deliverable = b.deliverableRate[w] * mult;
-    double btuConcentration = gasRate > 0.0 ? b.energyRate[w] / gasRate * 1000.0 : (hasReservoir ? res.btuCont[r] : 0.0);
+    double btuConcentration =
+        gasRate > 0.0 ? b.energyRate[w] / gasRate * 1000.0 : (hasReservoir ? res.btuCont[r] : 0.0);
     if (btuConcentration > 2000.0)
         btuConcentration /= 1000.0;
 

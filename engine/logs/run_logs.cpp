@@ -178,7 +178,7 @@ void CutResultRowsBack()
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string RunLogFileName(RunLog log, int level)
 {

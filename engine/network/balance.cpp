@@ -117,8 +117,8 @@ bool CNodeSimple::ApplyCapacity()
     if (b.flareExcess[n] == 1 && excess > 0.0f) {
         // The excess is flared before the node's equipment: the node burns fuel and shrinks only
         // the gas it passes (inlet - excess), so its outlet is what passing its capacity gives, and
-        // inlet = outlet + fuel (flare included) still holds. Charging VARFUEL and SHRINKAGE on the flared gas too would
-        // leave the outlet far below the capacity, and below zero once VARFUEL is large.
+        // inlet = outlet + fuel (flare included) still holds. Charging VARFUEL and SHRINKAGE on the flared gas too
+        // would leave the outlet far below the capacity, and below zero once VARFUEL is large.
         NodeFlared(b, n) = excess;
         outlet -= burns ? excess * (1.0f - varFuel - shrink) : excess;
         if (burns && inlet > gasUse) {

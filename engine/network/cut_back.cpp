@@ -26,7 +26,7 @@ struct Cuttable {
 };
 
 struct ClassTotals {
-    std::vector<Cuttable> sources;   // the sources with a non-zero cuttable rate, in list order
+    std::vector<Cuttable> sources;  // the sources with a non-zero cuttable rate, in list order
     double byClass[kPriorityClasses] = {};
     double total = 0.0;
 };
@@ -68,8 +68,7 @@ void CNode::CutBack(double amount)
 {
     const ClassTotals t = CollectCuttable(m_sources);
     if (t.total + kCutBackSlack < amount) {
-        ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error",
-                       BoxOk);
+        ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
         Overconstrained();
     }
     CountCutBack();

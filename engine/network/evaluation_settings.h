@@ -1,8 +1,8 @@
 #pragma once
 // Tolerances and counters of the flow pass.
 
-inline constexpr float g_CutBackTolerance = 0.02f;      // an excess above it is cut and re-evaluated
-inline constexpr float g_CutBackFineTolerance = 0.001f; // an excess above it is cut, not re-evaluated
+inline constexpr float g_CutBackTolerance = 0.02f;       // an excess above it is cut and re-evaluated
+inline constexpr float g_CutBackFineTolerance = 0.001f;  // an excess above it is cut, not re-evaluated
 inline constexpr int kMaxCutBacksPerRefresh = 300;
 
 extern int g_RefreshCount;      // refreshes since the last build

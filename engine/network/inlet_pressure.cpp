@@ -65,8 +65,8 @@ void CNodeSimple::ComputeInletPressure()
             pressure = value[0];
         } else {
             SortPairsAscendingNudged(key, value, curves);
-            const double q = (b.initPrsOut[n] != 0.0f && !UsesDownstreamPressure()) ? b.initPrsOut[n]
-                                                                                    : GetDownstreamPressure();
+            const double q =
+                (b.initPrsOut[n] != 0.0f && !UsesDownstreamPressure()) ? b.initPrsOut[n] : GetDownstreamPressure();
             const float v = Interpolate(key, value, static_cast<float>(q), curves, TableNoExtrapolate(), 0);
             if (r > 0.0) {
                 pressure = v;

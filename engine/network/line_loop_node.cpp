@@ -38,7 +38,8 @@ bool CNodeLineLoop::LinkOutlets(CNetwork& network)
         return false;
     const LineLoopData& loop = record->lineLoop;
     // The count comes from the file: more than the ten slots would read past the branches.
-    const int count = loop.branchCount < 0 ? 0 : (loop.branchCount > kLineLoopBranches ? kLineLoopBranches : loop.branchCount);
+    const int count =
+        loop.branchCount < 0 ? 0 : (loop.branchCount > kLineLoopBranches ? kLineLoopBranches : loop.branchCount);
     bool linked = false;
     for (int i = 0; i < count; ++i) {
         if (!IsNetworkNode(loop.branchLevel[i], loop.branchNode[i]))

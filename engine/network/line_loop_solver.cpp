@@ -34,9 +34,11 @@ void CLineLoopSolver::SetUp()
     const int n = m_plant.LineCount();
     m_lastLine = n - 1;
     m_paths.reserve(n > 0 ? n - 1 : 0);
-    for (int line = 0; line + 1 < n; ++line) m_paths.emplace_back(m_plant, line, &m_Pi);
+    for (int line = 0; line + 1 < n; ++line)
+        m_paths.emplace_back(m_plant, line, &m_Pi);
     m_balanced.assign(n, 0.0);
-    for (int line = 0; line < n; ++line) m_balanced[line] = m_plant.GetLineFraction(line);
+    for (int line = 0; line < n; ++line)
+        m_balanced[line] = m_plant.GetLineFraction(line);
     m_converged = true;
     m_failureReported = false;
 }
@@ -71,13 +73,15 @@ void CLineLoopSolver::BuildInlet(Analysis::CEqSystem& system, double q, double p
 double CLineLoopSolver::RemainingFraction()
 {
     double remaining = 1.0;
-    for (const CLineLoopPath& path : m_paths) remaining -= m_plant.GetLineFraction(path.Line());
+    for (const CLineLoopPath& path : m_paths)
+        remaining -= m_plant.GetLineFraction(path.Line());
     return remaining;
 }
 
 void CLineLoopSolver::Kick()
 {
-    if (m_lastLine < 0) return;
+    if (m_lastLine < 0)
+        return;
     m_plant.SetLineFraction(m_lastLine, RemainingFraction());
     m_plant.EvaluateLoop(m_Qi);
 }
@@ -85,16 +89,19 @@ void CLineLoopSolver::Kick()
 bool CLineLoopSolver::Test()
 {
     for (CLineLoopPath& path : m_paths)
-        if (path.GetValue() <= 0.0) return false;
+        if (path.GetValue() <= 0.0)
+            return false;
     return RemainingFraction() > 0.0;
 }
 
 bool CLineLoopSolver::Solve(Analysis::CEqSystem& system)
 {
-    if (m_lastLine < 0) return false;
+    if (m_lastLine < 0)
+        return false;
     const bool solved = system.SimpleSolve();
     if (solved) {
-        for (int line = 0; line <= m_lastLine; ++line) m_balanced[line] = m_plant.GetLineFraction(line);
+        for (int line = 0; line <= m_lastLine; ++line)
+            m_balanced[line] = m_plant.GetLineFraction(line);
         m_failureReported = false;
     }
     m_converged = solved;
@@ -108,14 +115,16 @@ bool CLineLoopSolver::Solve(Analysis::CEqSystem& system)
 // them at one pressure.
 bool CLineLoopSolver::Fallback(double inflow, double pressure)
 {
-    for (int line = 0; line < m_lastLine; ++line) m_plant.SetLineFraction(line, m_balanced[line]);
+    for (int line = 0; line < m_lastLine; ++line)
+        m_plant.SetLineFraction(line, m_balanced[line]);
     m_Qi = inflow;
     m_plant.SetCollectorPressure(pressure);
     Kick();
     m_Qo = m_plant.GetCollectedRate();
     m_Pi = m_plant.GetLineInletPressure(m_lastLine);
     for (int line = 0; line < m_lastLine; ++line)
-        if (!(std::fabs(m_plant.GetLineInletPressure(line) - m_Pi) < kBalanceTolerance)) return false;
+        if (!(std::fabs(m_plant.GetLineInletPressure(line) - m_Pi) < kBalanceTolerance))
+            return false;
     m_converged = true;
     m_failureReported = false;
     return true;
@@ -133,11 +142,14 @@ bool CLineLoopSolver::SolveForOutflow(double q, double pressure)
         BuildOutlet(system, q, p);
         solved = Solve(system);
     }
-    if (solved || m_lastLine < 0) return solved;
-    if (Fallback(q, pressure)) return true;
+    if (solved || m_lastLine < 0)
+        return solved;
+    if (Fallback(q, pressure))
+        return true;
     if (!m_failureReported) {
         m_failureReported = true;
-        AddStatusMessage(std::string(m_name) + ": the lines of the loop could not be balanced; the last balanced split is kept");
+        AddStatusMessage(std::string(m_name)
+                         + ": the lines of the loop could not be balanced; the last balanced split is kept");
     }
     return false;
 }
@@ -147,7 +159,8 @@ bool CLineLoopSolver::SolveAtInflow(double pressure)
     const double q = m_Qi;
     Analysis::CEqSystem system;
     BuildOutlet(system, q, pressure);
-    if (Solve(system)) return true;
+    if (Solve(system))
+        return true;
     return m_lastLine >= 0 && Fallback(q, pressure);
 }
 
@@ -156,8 +169,10 @@ bool CLineLoopSolver::SolveForInflow(double target, double pressure)
     const double q0 = m_Qi;
     Analysis::CEqSystem system;
     BuildInlet(system, target, pressure);
-    if (Solve(system)) return true;
+    if (Solve(system))
+        return true;
     // Balanced or not, the fallback keeps the inflow on entry: no inflow was found for the target.
-    if (m_lastLine >= 0) Fallback(q0, pressure);
+    if (m_lastLine >= 0)
+        Fallback(q0, pressure);
     return false;
 }

@@ -81,10 +81,7 @@ bool IsNetworkNode(int level, int node)
     return node >= 0 && node < g_NodeCounts[level] && node < kMaxNodesPerLevel;
 }
 
-CNetwork::~CNetwork()
-{
-    Clear();
-}
+CNetwork::~CNetwork() { Clear(); }
 
 void CNetwork::Clear()
 {

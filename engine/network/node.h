@@ -38,7 +38,7 @@ struct SourceTotals {
     double water = 0.0;
     double heatingValue = 1000.0;  // rate-weighted; 1000 without gas
     double co2 = 0.0;
-    double c3 = 0.0;               // C3 liquids: Σ rate x C3 yield (liquid-yield mode)
+    double c3 = 0.0;  // C3 liquids: Σ rate x C3 yield (liquid-yield mode)
     double c4 = 0.0;
     double residue = 0.0;
 };
@@ -120,4 +120,3 @@ private:
     std::vector<ISource*> m_sources;
     std::vector<double> m_summedRates;  // each source's rate as the last SumSources took it
 };
-

@@ -4,9 +4,9 @@
 // the level balances read the same entries through these functions.
 #include "model/store/data_store.h"
 
-inline float& NodePressure(NodeBlock& b, int n) { return b.inletPressure[n]; }   // the node pressure now
+inline float& NodePressure(NodeBlock& b, int n) { return b.inletPressure[n]; }  // the node pressure now
 inline float& NodeStepCapacity(NodeBlock& b, int n) { return b.capacity[n]; }
-inline float& NodeFuelUsed(NodeBlock& b, int n) { return b.losses[n]; }          // inlet - outlet (+ flared)
+inline float& NodeFuelUsed(NodeBlock& b, int n) { return b.losses[n]; }  // inlet - outlet (+ flared)
 inline float& NodeFlared(NodeBlock& b, int n) { return b.engineWork[n][0]; }
 inline float& NodeCo2Offset(NodeBlock& b, int n) { return b.engineWork[n][1]; }
 inline float& NodeLastCut(NodeBlock& b, int n) { return b.engineWork[n][2]; }

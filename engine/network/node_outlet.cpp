@@ -29,10 +29,7 @@ double CNodeOutlet::GetOutletPressure() { return Block().initPrsOut[m_index]; }
 int CNodeOutlet::GetPriority() { return Block().priorityGrp[m_index]; }
 double CNodeOutlet::GetCuttableRate() { return Block().outletRate[m_index]; }
 
-double CNodeOutlet::Component(int k)
-{
-    return Block().composition[m_index].component[k];
-}
+double CNodeOutlet::Component(int k) { return Block().composition[m_index].component[k]; }
 
 void CNodeOutlet::CutBack(double amount)
 {
@@ -51,12 +48,6 @@ double CNodeOutlet::CapacityAfterCut(double outlet)
     return CapacityAdmitting(InletForOutlet(outlet));
 }
 
-double CNodeOutlet::GetDownstreamPressure()
-{
-    return Owner() != nullptr ? Owner()->GetPressure() : 0.0;
-}
+double CNodeOutlet::GetDownstreamPressure() { return Owner() != nullptr ? Owner()->GetPressure() : 0.0; }
 
-bool CNodeSinglePath::UsesDownstreamPressure()
-{
-    return Owner() != nullptr && Block().useDnstrmPrs[m_index] != 0;
-}
+bool CNodeSinglePath::UsesDownstreamPressure() { return Owner() != nullptr && Block().useDnstrmPrs[m_index] != 0; }

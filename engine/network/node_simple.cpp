@@ -5,15 +5,9 @@
 
 CNodeSimple::CNodeSimple(int level, int index) : m_level(level), m_index(index) {}
 
-NodeBlock& CNodeSimple::Block() const
-{
-    return *g_NodeBlocks[m_level];
-}
+NodeBlock& CNodeSimple::Block() const { return *g_NodeBlocks[m_level]; }
 
-double CNodeSimple::GetPressure()
-{
-    return NodePressure(Block(), m_index);
-}
+double CNodeSimple::GetPressure() { return NodePressure(Block(), m_index); }
 
 std::string CNodeSimple::GetName() const
 {
@@ -32,10 +26,7 @@ NodeTypeData* CNodeSimple::Record(int kind) const
     return b.record[m_index];
 }
 
-int CNodeSimple::NodeTypeCode() const
-{
-    return Block().nodeType[m_index];
-}
+int CNodeSimple::NodeTypeCode() const { return Block().nodeType[m_index]; }
 
 double CNodeSimple::VarFuel() const
 {

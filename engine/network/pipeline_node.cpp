@@ -45,6 +45,5 @@ void CNodePipeline::ComputeInletPressure()
     // The traverse takes the liquid as a liquid-gas ratio, bbl/MMscf.
     const float gas = b.outletRate[n];
     const float liquidRatio = gas > 0.0f ? (b.oilRate[n] + b.waterRate[n]) / gas : 0.0f;
-    NodePressure(b, n) =
-        PipelineNodePressureDrop(m_level, n, static_cast<float>(outletPressure), gas, liquidRatio);
+    NodePressure(b, n) = PipelineNodePressureDrop(m_level, n, static_cast<float>(outletPressure), gas, liquidRatio);
 }

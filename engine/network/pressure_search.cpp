@@ -7,9 +7,9 @@
 
 #include "engine/network/node_fields.h"
 #include "engine/network/node_simple.h"
+#include "engine/network/pair_sort.h"
 #include "engine/network/solve_control.h"
 #include "engine/tables/interpolation.h"
-#include "engine/network/pair_sort.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/util/array_utils.h"
@@ -22,17 +22,11 @@ namespace {
 
 int g_ExtrapolationStopped = 0;
 
-bool SameSign(double a, double b)
-{
-    return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0) || (a == 0.0 && b == 0.0);
-}
+bool SameSign(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0) || (a == 0.0 && b == 0.0); }
 
 }  // namespace
 
-int TableNoExtrapolate()
-{
-    return (g_DontExtrapolate != 0 || g_ExtrapolationStopped != 0) ? 1 : 0;
-}
+int TableNoExtrapolate() { return (g_DontExtrapolate != 0 || g_ExtrapolationStopped != 0) ? 1 : 0; }
 
 void ResetExtrapolationStop() { g_ExtrapolationStopped = 0; }
 void StopExtrapolation() { g_ExtrapolationStopped = 1; }
@@ -51,8 +45,8 @@ void CNodeSimple::SolvePressure()
     if (k < 0 || k >= kIterationTrials)
         return;
     float* record = g_NodeIterationTable[m_level][m_index];
-    float* trial = record;                       // P
-    float* error = record + kIterationErrors;    // E
+    float* trial = record;                     // P
+    float* error = record + kIterationErrors;  // E
     if (k == 0) {
         for (int i = 0; i < kIterationLastTrial; ++i)  // all but the last trial pressure
             record[i] = 0.0f;

@@ -4,8 +4,8 @@
 #include "model/store/capacities.h"
 
 inline constexpr int kIterationRecordWords = 304;
-inline constexpr int kIterationTrials = 100;        // entries 0..99: trial pressures
-inline constexpr int kIterationErrors = 200;        // entries 200..299: errors
+inline constexpr int kIterationTrials = 100;  // entries 0..99: trial pressures
+inline constexpr int kIterationErrors = 200;  // entries 200..299: errors
 inline constexpr int kIterationLastChange = 301;
 inline constexpr int kIterationLastTrial = 303;
 

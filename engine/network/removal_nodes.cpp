@@ -26,15 +26,9 @@ double CNodeLiquidRemoval::NetRate(double x)
     return x;
 }
 
-double CNodeCO2Removal::NetRate(double x)
-{
-    return x;
-}
+double CNodeCO2Removal::NetRate(double x) { return x; }
 
-void CNodeCO2Removal::UpdateHeatingValue()
-{
-    Block().heatingValue[m_index] = 0.0f;
-}
+void CNodeCO2Removal::UpdateHeatingValue() { Block().heatingValue[m_index] = 0.0f; }
 
 void CNodeCO2Removal::AfterEvaluation()
 {

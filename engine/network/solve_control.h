@@ -9,14 +9,14 @@
 inline constexpr int kSolvePoints = 100;
 
 struct SolveControl {
-    int iteration = 0;                   // network passes of the current step (the search's k)
-    int pointCount = 0;                  // points held, at most 100
-    float pressures[kSolvePoints] = {};  // trial pressures of the current node solve
-    float errors[kSolvePoints] = {};     // the balance error at each trial pressure
-    double residuals[kSolvePoints] = {}; // fit residual per point
-    int restartTotal = 0;                // restarts of the current step
+    int iteration = 0;                    // network passes of the current step (the search's k)
+    int pointCount = 0;                   // points held, at most 100
+    float pressures[kSolvePoints] = {};   // trial pressures of the current node solve
+    float errors[kSolvePoints] = {};      // the balance error at each trial pressure
+    double residuals[kSolvePoints] = {};  // fit residual per point
+    int restartTotal = 0;                 // restarts of the current step
     double lastFittedValue = 0.0;
-    double coefficient0 = 0.0;           // the fitted straight line error = c0 + c1 x pressure
+    double coefficient0 = 0.0;  // the fitted straight line error = c0 + c1 x pressure
     double coefficient1 = 0.0;
     Analysis::CCurveFitPolynomial fit{1};
     Analysis::CPolynomial polynomial;

@@ -1,11 +1,8 @@
+#include "engine/network/source.h"
 #include "engine/network/loop_exception.h"
 #include "engine/network/node.h"
-#include "engine/network/source.h"
 
-double ISource::GetComponent(int k)
-{
-    return k >= 0 && k < 10 ? Component(k) : 0.0;
-}
+double ISource::GetComponent(int k) { return k >= 0 && k < 10 ? Component(k) : 0.0; }
 
 std::string CLoopException::Text() const
 {

@@ -51,20 +51,11 @@ void CNodeSplit::DownstreamNodes(std::vector<CNode*>& out) const
         out.push_back(m_extra.Owner());
 }
 
-double CNodeSplit::GetDownstreamPressure()
-{
-    return Owner() != nullptr ? Owner()->GetPressure() : 0.0;
-}
+double CNodeSplit::GetDownstreamPressure() { return Owner() != nullptr ? Owner()->GetPressure() : 0.0; }
 
-bool CNodeSplit::UsesDownstreamPressure()
-{
-    return Block().useDnstrmPrs[m_index] != 0;
-}
+bool CNodeSplit::UsesDownstreamPressure() { return Block().useDnstrmPrs[m_index] != 0; }
 
-double CNodeSplit::GetCuttableRate()
-{
-    return NodeStepCapacity(Block(), m_index) - DivertedRate();
-}
+double CNodeSplit::GetCuttableRate() { return NodeStepCapacity(Block(), m_index) - DivertedRate(); }
 
 bool CNodeSplit::FlowSwitch() const
 {
@@ -75,10 +66,7 @@ bool CNodeSplit::FlowSwitch() const
     return NodeTypeCode() == NodeSplitPri;
 }
 
-int CNodeSplit::SplitRows() const
-{
-    return std::clamp(static_cast<int>(Block().splitRows[m_index]), 0, kMaxSplitRows);
-}
+int CNodeSplit::SplitRows() const { return std::clamp(static_cast<int>(Block().splitRows[m_index]), 0, kMaxSplitRows); }
 
 double CNodeSplit::DivertedRate()
 {

@@ -25,10 +25,7 @@ WellCutBackHooks SetWellCutBackHooks(const WellCutBackHooks& hooks)
     return before;
 }
 
-int CWell::Reservoir() const
-{
-    return ModelReservoir(m_well);
-}
+int CWell::Reservoir() const { return ModelReservoir(m_well); }
 
 double CWell::GetRate() { return g_WellBlock->gasRate[m_well]; }
 double CWell::GetOilRate() { return g_WellBlock->oilRate[m_well]; }
@@ -61,10 +58,7 @@ double CWell::GetResidueFraction()
     return r >= 0 ? g_ReservoirBlock->resShrink[r] : 0.0;
 }
 
-double CWell::Component(int k)
-{
-    return g_WellBlock->composition[m_well].component[k];
-}
+double CWell::Component(int k) { return g_WellBlock->composition[m_well].component[k]; }
 
 double CWell::GetCuttableRate()
 {

@@ -47,8 +47,8 @@ private:
 // The well-rate work that a cut of a well brings up to date. The well-rate pass installs them;
 // a hook left unset is skipped.
 struct WellCutBackHooks {
-    void (*updateWellOilRate)(int well) = nullptr;                       // oil for the new gas rate
-    void (*applyWellCutBackShares)(int well, float rate) = nullptr;       // back pressure and shares
+    void (*updateWellOilRate)(int well) = nullptr;                   // oil for the new gas rate
+    void (*applyWellCutBackShares)(int well, float rate) = nullptr;  // back pressure and shares
 };
 // Replaces the hooks; returns those in force before.
 WellCutBackHooks SetWellCutBackHooks(const WellCutBackHooks& hooks);

@@ -17,12 +17,12 @@ constexpr int kDampedPass = 10;
 
 // What the integrand needs of one call.
 struct TraverseGas {
-    double gCapped;      // gravity of the pseudo-criticals and the viscosity
-    double gMixed;       // gravity of the elevation and Reynolds terms
+    double gCapped;  // gravity of the pseudo-criticals and the viscosity
+    double gMixed;   // gravity of the elevation and Reynolds terms
     double Tpc, Ppc, yCO2;
-    double q;            // MMscf/d, positive
-    double ratio;        // tvd / md
-    double F2;           // 2666.5 s q^2 / D^5
+    double q;      // MMscf/d, positive
+    double ratio;  // tvd / md
+    double F2;     // 2666.5 s q^2 / D^5
     double diameter, relativeRoughness;
 };
 
@@ -42,7 +42,7 @@ double Integrand(const TraverseGas& gas, double p, double T_F, bool floorViscosi
     return a / (a * a * gas.ratio + gas.F2 * f);
 }
 
-} // namespace
+}  // namespace
 
 double PipeFrictionFactor(double Re, double e)
 {
@@ -70,8 +70,8 @@ double PipeFrictionFactor(double Re, double e)
     return f * 0.25;
 }
 
-GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, double D, double roughness,
-                                   double T1, double T2, double g, double y)
+GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, double D, double roughness, double T1,
+                                   double T2, double g, double y)
 {
     if (!(p1 >= 1.0))
         p1 = 1.0;
@@ -133,15 +133,15 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
     return {std::max(guess, 1.0), false, kMaxPasses};
 }
 
-double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter,
-                              double roughness, double T_known, double T_other, double g, double yCO2)
+double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
+                              double T_known, double T_other, double g, double yCO2)
 {
     const GasTraverse traverse =
         CullenderSmithTraverse(p_known, q, tvd, md, diameter, roughness, T_known, T_other, g, yCO2);
     if (!traverse.converged) {
         char text[132];
-        std::snprintf(text, sizeof text,
-                      "The dry gas traverse did not converge; its last pressure, %.1f psia, is used", traverse.pressure);
+        std::snprintf(text, sizeof text, "The dry gas traverse did not converge; its last pressure, %.1f psia, is used",
+                      traverse.pressure);
         AddStatusMessage(text);
     }
     return traverse.pressure;

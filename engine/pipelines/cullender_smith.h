@@ -20,10 +20,10 @@ struct GasTraverse {
 // other end may then lie below p_known), tvd and md ft, diameter and roughness inches, g air = 1,
 // yCO2 the CO2 mole fraction. A diameter of 0 or below gives 0.0; a measured depth of 0, or no
 // rate and no vertical depth, gives p_known (at least 1.0). Pressures are capped at 25,000 psia.
-GasTraverse CullenderSmithTraverse(double p_known, double q, double tvd, double md, double diameter,
-                                   double roughness, double T_known, double T_other, double g, double yCO2);
+GasTraverse CullenderSmithTraverse(double p_known, double q, double tvd, double md, double diameter, double roughness,
+                                   double T_known, double T_other, double g, double yCO2);
 
 // The pressure of CullenderSmithTraverse. A traverse that does not converge posts a status message
 // and returns its last iterate, which is a pressure.
-double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter,
-                              double roughness, double T_known, double T_other, double g, double yCO2);
+double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
+                              double T_known, double T_other, double g, double yCO2);

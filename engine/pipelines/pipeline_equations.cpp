@@ -22,8 +22,8 @@ constexpr FlowEquation kPanhandleA{435.87, 1.0788, 0.8539, 0.5394, 2.6182};
 // Panhandle B (Menon 2005): 737, (Tb/Pb)^1.02, g^0.961, 0.51, D^2.53.
 constexpr FlowEquation kPanhandleB{737.0, 1.02, 0.961, 0.51, 2.53};
 
-double UpstreamPressure(const FlowEquation& eq, double p_known, double Q, double L, double D, double T_R,
-                        double g, double z, double E)
+double UpstreamPressure(const FlowEquation& eq, double p_known, double Q, double L, double D, double T_R, double g,
+                        double z, double E)
 {
     if (!(p_known >= 0.0) || !(D > 0.0) || !(T_R > 0.0) || !(E > 0.0) || !(g > 0.0))
         return kPanhandleFailure;
@@ -34,8 +34,8 @@ double UpstreamPressure(const FlowEquation& eq, double p_known, double Q, double
 }
 
 // The engine's form: z at the known pressure, rate from MMscf/d, length from ft.
-float PipelineWithZAtKnownEnd(const FlowEquation& eq, float p_known, float q, float length, float diameter,
-                              float T, float g, float efficiency)
+float PipelineWithZAtKnownEnd(const FlowEquation& eq, float p_known, float q, float length, float diameter, float T,
+                              float g, float efficiency)
 {
     const double T_R = T + kRankineOffset;
     const double z = GasZFactor(T_R, TpcFromGravity(g), p_known, PpcFromGravity(g), 0.0);
@@ -43,30 +43,27 @@ float PipelineWithZAtKnownEnd(const FlowEquation& eq, float p_known, float q, fl
         UpstreamPressure(eq, p_known, q * 1.0e6, length / kFeetPerMile, diameter, T_R, g, z, efficiency));
 }
 
-} // namespace
+}  // namespace
 
-double WeymouthUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                double g, double z, double efficiency)
+double WeymouthUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                double z, double efficiency)
 {
     return UpstreamPressure(kWeymouth, p_known, Q_scfd, L_miles, D_in, T_R, g, z, efficiency);
 }
 
-double PanhandleAUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                  double g, double z, double efficiency)
+double PanhandleAUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                  double z, double efficiency)
 {
     return UpstreamPressure(kPanhandleA, p_known, Q_scfd, L_miles, D_in, T_R, g, z, efficiency);
 }
 
-double PanhandleBUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                  double g, double z, double efficiency)
+double PanhandleBUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                  double z, double efficiency)
 {
     return UpstreamPressure(kPanhandleB, p_known, Q_scfd, L_miles, D_in, T_R, g, z, efficiency);
 }
 
-double AgaTransmissionFactor(double D_in, double roughness_in)
-{
-    return 4.0 * std::log10(3.7 * D_in / roughness_in);
-}
+double AgaTransmissionFactor(double D_in, double roughness_in) { return 4.0 * std::log10(3.7 * D_in / roughness_in); }
 
 // AGA fully turbulent (Menon 2005): Q = 38.77 F (Tb/Pb) [(p1^2 - p2^2)/(g T L z)]^0.5
 // D^2.5.
@@ -83,26 +80,22 @@ double AgaFullyTurbulentUpstreamPressure(double p_known, double Q_scfd, double L
     return p2 > 0.0 && std::isfinite(p2) ? std::sqrt(p2) : kAgaFailure;
 }
 
-float PanhandleAPipeline(float p_known, float q, int, float length, float diameter, float T, float g,
-                         float efficiency)
+float PanhandleAPipeline(float p_known, float q, int, float length, float diameter, float T, float g, float efficiency)
 {
     return PipelineWithZAtKnownEnd(kPanhandleA, p_known, q, length, diameter, T, g, efficiency);
 }
 
-float PanhandleBPipeline(float p_known, float q, int, float length, float diameter, float T, float g,
-                         float efficiency)
+float PanhandleBPipeline(float p_known, float q, int, float length, float diameter, float T, float g, float efficiency)
 {
     return PipelineWithZAtKnownEnd(kPanhandleB, p_known, q, length, diameter, T, g, efficiency);
 }
 
-float WeymouthPipeline(float p_known, float q, int, float length, float diameter, float T, float g,
-                       float efficiency)
+float WeymouthPipeline(float p_known, float q, int, float length, float diameter, float T, float g, float efficiency)
 {
     return PipelineWithZAtKnownEnd(kWeymouth, p_known, q, length, diameter, T, g, efficiency);
 }
 
-double AGAPipeline(double p_known, double q, double length, double diameter, double roughness, double T,
-                   double g)
+double AGAPipeline(double p_known, double q, double length, double diameter, double roughness, double T, double g)
 {
     if (diameter < 0.0)
         diameter = 12.0;

@@ -26,12 +26,12 @@ inline constexpr double kBasePressure = 14.7;      // psia
 // x (gravity term) x T_R x L x z. Q scf/d, L miles, D inches, T_R deg R. The failure sentinel is
 // returned when p_up^2 is not positive or an input has no physical meaning (D, T_R or E not above
 // 0, p_known below 0).
-double WeymouthUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                double g, double z, double efficiency);
-double PanhandleAUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                  double g, double z, double efficiency);
-double PanhandleBUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R,
-                                  double g, double z, double efficiency);
+double WeymouthUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                double z, double efficiency);
+double PanhandleAUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                  double z, double efficiency);
+double PanhandleBUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in, double T_R, double g,
+                                  double z, double efficiency);
 // AGA fully turbulent: transmission factor F = 4 log10(3.7 D / roughness), roughness in inches.
 double AgaFullyTurbulentUpstreamPressure(double p_known, double Q_scfd, double L_miles, double D_in,
                                          double roughness_in, double T_R, double g, double z);
@@ -48,5 +48,4 @@ float PanhandleBPipeline(float p_known, float q, int flags, float length, float 
 float WeymouthPipeline(float p_known, float q, int flags, float length, float diameter, float T, float g,
                        float efficiency);
 // A diameter below 0 is taken as 12 inches and a roughness of 0 or below as 0.0018 inches.
-double AGAPipeline(double p_known, double q, double length, double diameter, double roughness, double T,
-                   double g);
+double AGAPipeline(double p_known, double q, double length, double diameter, double roughness, double T, double g);

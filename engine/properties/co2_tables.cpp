@@ -31,8 +31,7 @@ double Lookup(const double* table, double T_R, double p)
     if (!(p >= 100.0 && p <= 11000.0 && T >= 60.0 && T <= 350.0))
         return kCO2OffTable;
     const Co2Axes& axes = Axes();
-    return BilinearTable(T, p, axes.temperature.data(), kCO2Temperatures, axes.pressure.data(),
-                         kCO2Pressures, table);
+    return BilinearTable(T, p, axes.temperature.data(), kCO2Temperatures, axes.pressure.data(), kCO2Pressures, table);
 }
 
 // The bracket index (upper point) along one axis and the fraction from the lower point.
@@ -49,10 +48,9 @@ void Bracket(double x, const double* axis, int n, int& index, double& fraction)
     fraction = span != 0.0 ? (x - axis[index - 1]) / span : 0.0;
 }
 
-} // namespace
+}  // namespace
 
-double BilinearTable(double x, double y, const double* xAxis, int nx, const double* yAxis, int ny,
-                     const double* values)
+double BilinearTable(double x, double y, const double* xAxis, int nx, const double* yAxis, int ny, const double* values)
 {
     if (nx < 2 || ny < 2 || !xAxis || !yAxis || !values)
         return kCO2OffTable;
@@ -67,17 +65,8 @@ double BilinearTable(double x, double y, const double* xAxis, int nx, const doub
     return lower + fy * (upper - lower);
 }
 
-double CO2Density(double T_R, double p)
-{
-    return Lookup(kCO2DensityTable, T_R, p);
-}
+double CO2Density(double T_R, double p) { return Lookup(kCO2DensityTable, T_R, p); }
 
-double CO2Viscosity(double T_R, double p)
-{
-    return Lookup(kCO2ViscosityTable, T_R, p);
-}
+double CO2Viscosity(double T_R, double p) { return Lookup(kCO2ViscosityTable, T_R, p); }
 
-double CO2ZFactor(double T_R, double p)
-{
-    return Lookup(kCO2ZFactorTable, T_R, p);
-}
+double CO2ZFactor(double T_R, double p) { return Lookup(kCO2ZFactorTable, T_R, p); }

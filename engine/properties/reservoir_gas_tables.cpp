@@ -25,12 +25,9 @@ double PseudoPressureIntegrand(double P, double T_F, double g)
     return denominator > 0.0 ? 2.0 * P / denominator : 0.0;
 }
 
-float* Record(int reservoir)
-{
-    return g_ReservoirGasTable->record[reservoir];
-}
+float* Record(int reservoir) { return g_ReservoirGasTable->record[reservoir]; }
 
-} // namespace
+}  // namespace
 
 void BuildPseudoPressureTable(float g, float T_F, float p_max, float p[kPseudoPressurePoints],
                               float m[kPseudoPressurePoints], int* n)
@@ -80,22 +77,10 @@ int GasTablePointCount(int reservoir)
     return count;
 }
 
-float* GasTablePressures(int reservoir)
-{
-    return &Record(reservoir)[kPressureWord];
-}
+float* GasTablePressures(int reservoir) { return &Record(reservoir)[kPressureWord]; }
 
-float* GasTablePseudoPressures(int reservoir)
-{
-    return &Record(reservoir)[kPseudoPressureWord];
-}
+float* GasTablePseudoPressures(int reservoir) { return &Record(reservoir)[kPseudoPressureWord]; }
 
-float& ReservoirInitialZ(int reservoir)
-{
-    return g_ReservoirBlock->deliverabilityWork[reservoir][0];
-}
+float& ReservoirInitialZ(int reservoir) { return g_ReservoirBlock->deliverabilityWork[reservoir][0]; }
 
-float& ReservoirInitialGasViscosity(int reservoir)
-{
-    return g_ReservoirBlock->deliverabilityWork[reservoir][1];
-}
+float& ReservoirInitialGasViscosity(int reservoir) { return g_ReservoirBlock->deliverabilityWork[reservoir][1]; }

@@ -17,17 +17,16 @@ Real WaterFvfOf(Real T, Real p, Real S, int mode)
     }
     const Real pure = A + B * p + C * p * p;
     const Real dT = T - Real(60);
-    const Real correction = Real(1) + S * (Real(5.1e-8) * p + (Real(5.47e-6) - Real(1.95e-10) * p) * dT
-                                           + (Real(-3.23e-8) + Real(8.5e-13) * p) * dT * dT);
+    const Real correction = Real(1)
+        + S
+            * (Real(5.1e-8) * p + (Real(5.47e-6) - Real(1.95e-10) * p) * dT
+               + (Real(-3.23e-8) + Real(8.5e-13) * p) * dT * dT);
     return pure * correction;
 }
 
-} // namespace
+}  // namespace
 
-float WaterFVF(float T_F, float p, float salinity, int mode)
-{
-    return WaterFvfOf<float>(T_F, p, salinity, mode);
-}
+float WaterFVF(float T_F, float p, float salinity, int mode) { return WaterFvfOf<float>(T_F, p, salinity, mode); }
 
 double WaterFVFDouble(double T_F, double p, double salinity, int mode)
 {

@@ -43,8 +43,8 @@ struct HallYarboroughEquation {
     {
         const double y2 = y * y, y3 = y2 * y, y4 = y3 * y;
         const double oneMinus = 1.0 - y;
-        return (1.0 + 4.0 * y + 4.0 * y2 - 4.0 * y3 + y4) / (oneMinus * oneMinus * oneMinus * oneMinus)
-               - 2.0 * B * y + C * D * std::pow(y, D - 1.0);
+        return (1.0 + 4.0 * y + 4.0 * y2 - 4.0 * y3 + y4) / (oneMinus * oneMinus * oneMinus * oneMinus) - 2.0 * B * y
+            + C * D * std::pow(y, D - 1.0);
     }
 };
 
@@ -80,17 +80,11 @@ double SolveReducedDensity(const HallYarboroughEquation& equation, double tolera
     return 0.0;
 }
 
-} // namespace
+}  // namespace
 
-double PpcFromGravity(double g)
-{
-    return standing::pseudoCriticalPressure(g);
-}
+double PpcFromGravity(double g) { return standing::pseudoCriticalPressure(g); }
 
-double TpcFromGravity(double g)
-{
-    return standing::pseudoCriticalTemperature(g);
-}
+double TpcFromGravity(double g) { return standing::pseudoCriticalTemperature(g); }
 
 ZFactorSolve SolveHallYarborough(double Tpr, double Ppr)
 {
@@ -116,10 +110,7 @@ double HallYarboroughZ(double Tpr, double Ppr)
     return solve.z;
 }
 
-long HallYarboroughFailureCount()
-{
-    return g_hallYarboroughFailures;
-}
+long HallYarboroughFailureCount() { return g_hallYarboroughFailures; }
 
 double GasZFactor(double T_R, double Tpc, double p, double Ppc, double yCO2)
 {
@@ -134,7 +125,4 @@ double GasZFactor(double T_R, double Tpc, double p, double Ppc, double yCO2)
     return (1.0 - yCO2) * zHydrocarbon + yCO2 * zCO2;
 }
 
-double MixWithCO2Value(double x, double yCO2)
-{
-    return yCO2 > 0.0 ? (1.0 - yCO2) * x + 1.2 * yCO2 : x;
-}
+double MixWithCO2Value(double x, double yCO2) { return yCO2 > 0.0 ? (1.0 - yCO2) * x + 1.2 * yCO2 : x; }

@@ -152,10 +152,7 @@ std::string DuplicateReservoirName(std::string_view shown)
     return name += kSuffix;
 }
 
-int IprKindForCoal(float coalGravity)
-{
-    return coalGravity == 0.0f ? 1 : 2;
-}
+int IprKindForCoal(float coalGravity) { return coalGravity == 0.0f ? 1 : 2; }
 
 bool CheckHydrateEntry(int reservoir, float formationWidth)
 {

@@ -24,8 +24,7 @@ struct ReservoirRows {
     float* z;
     double Tpc, Ppc, T_R, yCO2;
 
-    explicit ReservoirRows(int reservoir)
-        : r(reservoir)
+    explicit ReservoirRows(int reservoir) : r(reservoir)
     {
         ReservoirBlock& b = *g_ReservoirBlock;
         cumulative = b.tableCumGas[r];
@@ -42,10 +41,7 @@ struct ReservoirRows {
 };
 
 // A pressure over a z; a z of 0 or below (never a z) counts as 1.
-float PressureOverZ(double p, double z)
-{
-    return static_cast<float>(z > 0.0 ? p / z : p);
-}
+float PressureOverZ(double p, double z) { return static_cast<float>(z > 0.0 ? p / z : p); }
 
 void BuildCoalBedRows(ReservoirRows& rows)
 {
@@ -192,7 +188,7 @@ void SetRecoverableVolume(int r)
     ReservoirRecoverableVolume(r) = static_cast<float>(recoverable);
 }
 
-} // namespace
+}  // namespace
 
 double PoreCompressibilityFactor(double p0, double p)
 {
@@ -200,15 +196,9 @@ double PoreCompressibilityFactor(double p0, double p)
     return 1.0 + (p0 - p) * (Sw * g_WaterCompressibility + g_RockCompressibility) / ((1.0 - Sw) * 1.0e6);
 }
 
-float& ReservoirRecoverableVolume(int reservoir)
-{
-    return g_ReservoirBlock->pressureWork[reservoir][2];
-}
+float& ReservoirRecoverableVolume(int reservoir) { return g_ReservoirBlock->pressureWork[reservoir][2]; }
 
-float ReservoirCO2Fraction(int reservoir)
-{
-    return g_ReservoirBlock->composition[reservoir].component[kCO2Word];
-}
+float ReservoirCO2Fraction(int reservoir) { return g_ReservoirBlock->composition[reservoir].component[kCO2Word]; }
 
 void SetupReservoirTables(int reservoir)
 {

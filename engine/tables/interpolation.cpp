@@ -14,7 +14,7 @@ double Line(double xa, double xb, double ya, double yb, double x0)
     return ya + (yb - ya) * (x0 - xa) / (xb - xa);
 }
 
-} // namespace
+}  // namespace
 
 float LagrangeQuadratic(double x1, double x2, double x3, double y1, double y2, double y3, double x0)
 {
@@ -31,8 +31,7 @@ float LagrangeQuadratic(double x1, double x2, double x3, double y1, double y2, d
     return static_cast<float>(y1 * l1 + y2 * l2 + y3 * l3);
 }
 
-float Interpolate(const float* x, const float* y, float x0, int n, int noExtrapolate, int direction,
-                  int* status)
+float Interpolate(const float* x, const float* y, float x0, int n, int noExtrapolate, int direction, int* status)
 {
     int ignored = 0;
     int& st = status ? *status : ignored;
@@ -72,14 +71,12 @@ float Interpolate(const float* x, const float* y, float x0, int n, int noExtrapo
         return y[lo];
     if (x[hi] == x0)
         return y[hi];
-    if (g_UseSecondOrderInterpolation == 1 && hi + 1 < n && x[lo] != x[hi] && x[hi] != x[hi + 1]
-        && x[lo] != x[hi + 1])
+    if (g_UseSecondOrderInterpolation == 1 && hi + 1 < n && x[lo] != x[hi] && x[hi] != x[hi + 1] && x[lo] != x[hi + 1])
         return LagrangeQuadratic(x[lo], x[hi], x[hi + 1], y[lo], y[hi], y[hi + 1], x0);
     return static_cast<float>(Line(x[lo], x[hi], y[lo], y[hi], x0));
 }
 
-void ResampleTable(const float* x, const float* y, float xNew[kResampledPoints],
-                   float yNew[kResampledPoints], int* n)
+void ResampleTable(const float* x, const float* y, float xNew[kResampledPoints], float yNew[kResampledPoints], int* n)
 {
     const int count = *n;
     *n = kResampledPoints;

@@ -5,7 +5,7 @@
 
 // Status values of Interpolate.
 enum InterpolateStatus : int {
-    InterpolateEmpty = -1,       // no points: the result is kInterpolateNoData
+    InterpolateEmpty = -1,  // no points: the result is kInterpolateNoData
     InterpolateInside = 0,
     InterpolateOutside = 1,      // the query lies outside the table
     InterpolateSinglePoint = 2,  // one point: its y
@@ -30,8 +30,7 @@ float LagrangeQuadratic(double x1, double x2, double x3, double y1, double y2, d
 // the query (the first three at least). *n becomes 25. Tables of fewer than three points are read
 // by Interpolate instead.
 inline constexpr int kResampledPoints = 25;
-void ResampleTable(const float* x, const float* y, float xNew[kResampledPoints],
-                   float yNew[kResampledPoints], int* n);
+void ResampleTable(const float* x, const float* y, float xNew[kResampledPoints], float yNew[kResampledPoints], int* n);
 
 // low when x < low, high when x > high, else x.
 double ClampValue(double x, double low, double high);

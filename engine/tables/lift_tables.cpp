@@ -81,10 +81,7 @@ struct Axis {
     int count;
 };
 
-bool Usable(const Axis& a, int capacity)
-{
-    return a.count >= 1 && a.count <= capacity;
-}
+bool Usable(const Axis& a, int capacity) { return a.count >= 1 && a.count <= capacity; }
 
 // The look-up over a grid whose first two indexes are the two ratios, then the rate, then THP.
 double Lookup(const VfpTable& table, const Axis& rate, const Axis& ratio1, const Axis& ratio2, const Axis& thp,
@@ -101,21 +98,20 @@ double Lookup(const VfpTable& table, const Axis& rate, const Axis& ratio1, const
     const AxisBracket bt = BracketAxis(query[3], thp.values, thp.count, aboveCap, warnings[3]);
     auto G = [&](int i1, int i2, int iq, int it) { return table.pressure[i1][i2][iq][it]; };
     const double V = G(b1.index, b2.index, bq.index, bt.index);
-    const double cq = Correction(bq, rate.count, V, [&](int k) { return G(b1.index, b2.index, k, bt.index); },
-                                 dontExtrapolate);
-    const double c1 = Correction(b1, ratio1.count, V, [&](int k) { return G(k, b2.index, bq.index, bt.index); },
-                                 dontExtrapolate);
-    const double c2 = Correction(b2, ratio2.count, V, [&](int k) { return G(b1.index, k, bq.index, bt.index); },
-                                 dontExtrapolate);
-    const double ct = Correction(bt, thp.count, V, [&](int k) { return G(b1.index, b2.index, bq.index, k); },
-                                 dontExtrapolate);
+    const double cq = Correction(
+        bq, rate.count, V, [&](int k) { return G(b1.index, b2.index, k, bt.index); }, dontExtrapolate);
+    const double c1 = Correction(
+        b1, ratio1.count, V, [&](int k) { return G(k, b2.index, bq.index, bt.index); }, dontExtrapolate);
+    const double c2 = Correction(
+        b2, ratio2.count, V, [&](int k) { return G(b1.index, k, bq.index, bt.index); }, dontExtrapolate);
+    const double ct = Correction(
+        bt, thp.count, V, [&](int k) { return G(b1.index, b2.index, bq.index, k); }, dontExtrapolate);
     return V - cq - c1 - c2 - ct;
 }
 
-} // namespace
+}  // namespace
 
-double LiftTableLookup(double rate, double ogr, double wgr, double thp, const VfpTable& table,
-                       int dontExtrapolate)
+double LiftTableLookup(double rate, double ogr, double wgr, double thp, const VfpTable& table, int dontExtrapolate)
 {
     const bool injecting = rate < 0.0;
     if (injecting)
@@ -126,9 +122,9 @@ double LiftTableLookup(double rate, double ogr, double wgr, double thp, const Vf
         "A WGR (%lf) was just requested way outside the table boundaries",
         "A THP (%lf) was just requested way outside the table boundaries",
     };
-    const double result = Lookup(table, {table.qgas, table.countQgas}, {table.ogr, table.countOgr},
-                                 {table.wgr, table.countWgr}, {table.thp, table.countThp},
-                                 {rate, ogr, wgr, thp}, 2.0, kWarnings, dontExtrapolate);
+    const double result =
+        Lookup(table, {table.qgas, table.countQgas}, {table.ogr, table.countOgr}, {table.wgr, table.countWgr},
+               {table.thp, table.countThp}, {rate, ogr, wgr, thp}, 2.0, kWarnings, dontExtrapolate);
     if (result == kLiftTableNoData)
         return result;
     return injecting ? thp : result;

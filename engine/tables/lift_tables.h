@@ -12,8 +12,7 @@ inline constexpr double kLiftTableNoData = -9.0;
 // Gas-rate table: axes QGAS, OGR, WGR and THP, grid pressure[OGR][WGR][QGAS][THP]. A query more
 // than one interval above an axis's last value shows that axis's status message and is held at
 // one interval. A negative rate (injection) answers the queried THP itself.
-double LiftTableLookup(double rate, double ogr, double wgr, double thp, const VfpTable& table,
-                       int dontExtrapolate);
+double LiftTableLookup(double rate, double ogr, double wgr, double thp, const VfpTable& table, int dontExtrapolate);
 
 // Liquid-rate table: axes QLIQ, GLR, WCUT and THP, grid pressure[GLR][WCUT][QLIQ][THP]. Above an
 // axis's last value the extension is capped at 1.1 intervals, without a message.

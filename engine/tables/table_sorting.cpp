@@ -23,7 +23,7 @@ void NudgeTies(float* x, int n)
     }
 }
 
-} // namespace
+}  // namespace
 
 void SortRowsDescending(float* key, float* const* columns, int columnCount, int n)
 {

@@ -15,7 +15,7 @@ struct ABTestPoint {
 
 struct ABCurve {
     bool fitted = false;
-    std::string failure;              // why no curve could be fitted
+    std::string failure;  // why no curve could be fitted
     double a = 0.0;
     double b = 0.0;
     float rate[kABCurvePoints] = {};  // point 0 at the reservoir pressure (rate 0)

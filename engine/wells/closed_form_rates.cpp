@@ -37,8 +37,8 @@ float ReservoirPseudoPressure(int reservoir, float pressure)
     if (points < 2 || points > kPseudoPressurePoints)
         return 0.0f;  // the table has not been built
     int status = 0;
-    const float m = Interpolate(GasTablePressures(reservoir), GasTablePseudoPressures(reservoir), pressure, points, 0,
-                                1, &status);
+    const float m =
+        Interpolate(GasTablePressures(reservoir), GasTablePseudoPressures(reservoir), pressure, points, 0, 1, &status);
     return status < 0 || !std::isfinite(m) ? 0.0f : m;
 }
 
@@ -46,8 +46,9 @@ float ABRate(float pwf, int well, int reservoir)
 {
     if (!IsWellSlot(well) || !IsReservoirSlot(reservoir))
         return 0.0f;
-    const double dm = static_cast<double>(ReservoirPseudoPressure(reservoir, g_ReservoirBlock->currentPressure[reservoir]))
-                    - ReservoirPseudoPressure(reservoir, pwf);
+    const double dm =
+        static_cast<double>(ReservoirPseudoPressure(reservoir, g_ReservoirBlock->currentPressure[reservoir]))
+        - ReservoirPseudoPressure(reservoir, pwf);
     if (!(dm > 0.0))
         return 0.0f;
     const double a = g_WellBlock->aFactor[well];
@@ -79,8 +80,8 @@ float EvalWellCurves(float pwf, float pr, int well, int* status)
     float values[kMaxCurves];
     for (int k = 0; k < curves; ++k) {
         const int points = std::clamp(g_WellCurveHead->pointCount[well][k], 0, kMaxCurvePoints);
-        const float v = Interpolate(g_WellCurvePressures->value[well][k], g_WellCurveRates->value[well][k], pr,
-                                    points, 0, 0, status);
+        const float v = Interpolate(g_WellCurvePressures->value[well][k], g_WellCurveRates->value[well][k], pr, points,
+                                    0, 0, status);
         keys[k] = g_WellCurveHead->psep[well][k];
         values[k] = v > 0.0f && *status >= 0 ? v : 0.0f;
     }

@@ -12,10 +12,10 @@
 
 // What a solve leaves behind in the well block besides its answer.
 struct ConvergedWellSolve {
-    float rate = 0.0f;          // Mscf/d, the solve's answer
+    float rate = 0.0f;  // Mscf/d, the solve's answer
     float flowingBhp = 0.0f;
-    bool liquidsBooked = false; // the solve set the well's rates below
-    float gasRate = 0.0f;       // the last trial's liquids bookkeeping
+    bool liquidsBooked = false;  // the solve set the well's rates below
+    float gasRate = 0.0f;        // the last trial's liquids bookkeeping
     float oilRate = 0.0f;
     float waterRate = 0.0f;
     float share[kMaxWellZones] = {};

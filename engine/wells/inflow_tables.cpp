@@ -24,10 +24,7 @@ void FinishCombinedTable(int count)
     CombineInflowTables(count, CombinedPressures(), CombinedRates());
 }
 
-void ClearWork()
-{
-    std::fill_n(g_WellInflowWork->value, kWellInflowWorkWords, 0.0f);
-}
+void ClearWork() { std::fill_n(g_WellInflowWork->value, kWellInflowWorkWords, 0.0f); }
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "engine/tables/interpolation.h"
 #include "engine/wells/model_reservoir.h"
 #include "model/settings/ini_settings.h"
-#include "model/util/field_units.h"
 #include "model/store/data_store.h"
+#include "model/util/field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ float GasWaterContent(float pressure, float temperature)
     if (!(pressure > 1.0f && pressure <= 25000.0f) || !(temperature > 10.0f && temperature <= 500.0f))
         return 0.0f;
     double w = 127.1e-44 * std::pow(static_cast<double>(pressure), -1.1996)
-             * std::pow(static_cast<double>(temperature) + kRankineOffset, 16.64);
+        * std::pow(static_cast<double>(temperature) + kRankineOffset, 16.64);
     if (w > 49000.0)
         w = 49000.0;
     if (!(w > 0.0))

@@ -84,7 +84,8 @@ void SetConnectionSharesAt(int well, float pressure)
     const int count = WellConnectionCount(well);
     for (int k = 0; k < count; ++k) {
         int status = 0;
-        const float rate = Interpolate(ConnectionPressures(k), ConnectionRates(k), pressure, kInflowPoints, 0, 0, &status);
+        const float rate =
+            Interpolate(ConnectionPressures(k), ConnectionRates(k), pressure, kInflowPoints, 0, 0, &status);
         g_WellBlock->completion[well].share[k] = std::isfinite(rate) ? rate : 0.0f;
     }
 }
@@ -140,15 +141,9 @@ float SolveWellheadPressure(int well)
     const float nodePressure = WellNodePressure(well);
     float pressure;
     switch (g_WellBlock->useDnstrmPrs[well]) {
-    case 1:
-        pressure = nodePressure;
-        break;
-    case 2:
-        pressure = std::max(std::fabs(ftp) * CombinedPressures()[0], nodePressure);
-        break;
-    default:
-        pressure = ftp;
-        break;
+    case 1: pressure = nodePressure; break;
+    case 2: pressure = std::max(std::fabs(ftp) * CombinedPressures()[0], nodePressure); break;
+    default: pressure = ftp; break;
     }
     return pressure > 1.0f ? pressure : 1.0f;
 }
@@ -168,8 +163,8 @@ float SolveCommingledWellRate(int well)
     const bool liquids = WellMakesLiquids(well) && g_WellBlock->rteMaxWell[well] > 0.0f;
     const bool dryCorrelation = tubing.correlation == 12 && g_WellVfpTables[well] == nullptr;
 
-    std::vector<std::uint32_t> inputs = CommingledSolveInputs(well, static_cast<float>(wellhead), tubing, liquids,
-                                                              dryCorrelation);
+    std::vector<std::uint32_t> inputs =
+        CommingledSolveInputs(well, static_cast<float>(wellhead), tubing, liquids, dryCorrelation);
     if (const ConvergedWellSolve* converged = ConvergedWellRatesOfStep().Find(well, inputs)) {
         WellBlock& b = *g_WellBlock;
         b.flowingBhp[well] = converged->flowingBhp;
@@ -279,7 +274,7 @@ float SolveWellRate(int well)
     if (!(ftp >= 1.0f))
         ftp = 1.0f;
     BuildSingleWellInflow(well, ftp);
-    const double largest = CombinedRates()[0];           // the injection rate at the table's top
+    const double largest = CombinedRates()[0];  // the injection rate at the table's top
     const double topPressure = CombinedPressures()[0];
     const WellTubing tubing = WellTubingOf(well);
     const double step = largest / 2.0;

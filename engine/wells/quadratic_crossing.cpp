@@ -4,10 +4,7 @@
 
 namespace {
 
-bool Distinct(const double x[3])
-{
-    return x[0] != x[1] && x[1] != x[2] && x[0] != x[2];
-}
+bool Distinct(const double x[3]) { return x[0] != x[1] && x[1] != x[2] && x[0] != x[2]; }
 
 // The Lagrange quadratic through three points, with its slope.
 struct Quadratic {
@@ -17,21 +14,21 @@ struct Quadratic {
     double value(double at) const
     {
         return y[0] * (at - x[1]) * (at - x[2]) / ((x[0] - x[1]) * (x[0] - x[2]))
-             + y[1] * (at - x[0]) * (at - x[2]) / ((x[1] - x[0]) * (x[1] - x[2]))
-             + y[2] * (at - x[0]) * (at - x[1]) / ((x[2] - x[0]) * (x[2] - x[1]));
+            + y[1] * (at - x[0]) * (at - x[2]) / ((x[1] - x[0]) * (x[1] - x[2]))
+            + y[2] * (at - x[0]) * (at - x[1]) / ((x[2] - x[0]) * (x[2] - x[1]));
     }
     double slope(double at) const
     {
         return y[0] * (2.0 * at - x[1] - x[2]) / ((x[0] - x[1]) * (x[0] - x[2]))
-             + y[1] * (2.0 * at - x[0] - x[2]) / ((x[1] - x[0]) * (x[1] - x[2]))
-             + y[2] * (2.0 * at - x[0] - x[1]) / ((x[2] - x[0]) * (x[2] - x[1]));
+            + y[1] * (2.0 * at - x[0] - x[2]) / ((x[1] - x[0]) * (x[1] - x[2]))
+            + y[2] * (2.0 * at - x[0] - x[1]) / ((x[2] - x[0]) * (x[2] - x[1]));
     }
 };
 
 }  // namespace
 
-CurveCrossing QuadraticCrossing(const double inflowRate[3], const double inflowPressure[3],
-                                const double outflowRate[3], const double outflowPressure[3])
+CurveCrossing QuadraticCrossing(const double inflowRate[3], const double inflowPressure[3], const double outflowRate[3],
+                                const double outflowPressure[3])
 {
     if (!Distinct(inflowRate) || !Distinct(outflowRate))
         return {outflowRate[0], outflowPressure[0]};
@@ -43,8 +40,9 @@ CurveCrossing QuadraticCrossing(const double inflowRate[3], const double inflowP
     meanPressure /= 6.0;
     const double scale = meanPressure != 0.0 ? std::fabs(meanPressure) : 1.0;
 
-    double rate = 0.5 * (std::fmin(std::fmin(inflowRate[0], inflowRate[1]), inflowRate[2])
-                         + std::fmax(std::fmax(inflowRate[0], inflowRate[1]), inflowRate[2]));
+    double rate = 0.5
+        * (std::fmin(std::fmin(inflowRate[0], inflowRate[1]), inflowRate[2])
+           + std::fmax(std::fmax(inflowRate[0], inflowRate[1]), inflowRate[2]));
     for (int step = 0; step < 19; ++step) {
         const double difference = inflow.value(rate) - outflow.value(rate);
         if (std::fabs(difference) / scale < 1e-4)

@@ -29,15 +29,12 @@ double RadialResistance(const ReservoirIprRecord& ipr)
     return std::isfinite(resistance) && resistance > 0.0 ? resistance : 0.0;
 }
 
-double FiniteOrZero(double q)
-{
-    return std::isfinite(q) ? q : 0.0;
-}
+double FiniteOrZero(double q) { return std::isfinite(q) ? q : 0.0; }
 
 }  // namespace
 
-void RadialInflowSquared(const ReservoirIprRecord& ipr, const InflowReservoir& reservoir, float mult,
-                         float* rates, const float* pressures, int n)
+void RadialInflowSquared(const ReservoirIprRecord& ipr, const InflowReservoir& reservoir, float mult, float* rates,
+                         const float* pressures, int n)
 {
     ClearRates(rates, n);
     const double kh = static_cast<double>(ipr.permeability) * ipr.thickness * mult;
@@ -107,11 +104,13 @@ void RadialInflowPseudoPressure(const ReservoirIprRecord& ipr, const InflowReser
 
     if (useGiven) {
         if (n >= 1)
-            rates[0] = static_cast<float>(FiniteOrZero(rateFor(mr - ReservoirPseudoPressure(reservoir.reservoir, pressures[0]))));
+            rates[0] = static_cast<float>(
+                FiniteOrZero(rateFor(mr - ReservoirPseudoPressure(reservoir.reservoir, pressures[0]))));
         return;
     }
     for (int i = 1; i < kTablePoints - 1; ++i)
-        rates[i] = static_cast<float>(FiniteOrZero(rateFor(mr - ReservoirPseudoPressure(reservoir.reservoir, pressures[i]))));
+        rates[i] =
+            static_cast<float>(FiniteOrZero(rateFor(mr - ReservoirPseudoPressure(reservoir.reservoir, pressures[i]))));
     rates[kTablePoints - 1] = static_cast<float>(FiniteOrZero(rateFor(mr)));  // the open-flow rate
 }
 

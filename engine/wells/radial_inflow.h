@@ -5,8 +5,8 @@
 
 // The gas state of one connection's reservoir.
 struct InflowReservoir {
-    float pressure = 0.0f;          // effective reservoir pressure, psi
-    float temperature = 0.0f;       // deg F
+    float pressure = 0.0f;     // effective reservoir pressure, psi
+    float temperature = 0.0f;  // deg F
     float gasGravity = 0.0f;
     float initialViscosity = 0.0f;  // cp
     int reservoir = -1;             // whose pseudo-pressure table is read
@@ -16,8 +16,8 @@ struct InflowReservoir {
 // of pw and pr; C = 0.000703 k h mult / ((ln(0.472 re/rw) + skin) T_R). Every rate is set, to 0 when
 // the connection has no flow capacity or a geometry without a positive flow resistance. A
 // pressure above the reservoir's gives a negative rate (injection).
-void RadialInflowSquared(const ReservoirIprRecord& ipr, const InflowReservoir& reservoir, float mult,
-                         float* rates, const float* pressures, int n);
+void RadialInflowSquared(const ReservoirIprRecord& ipr, const InflowReservoir& reservoir, float mult, float* rates,
+                         const float* pressures, int n);
 
 // Pseudo-pressure radial flow with non-Darcy flow: from the connection's DFACT when above 0, else
 // from beta = 2.6e10 / k^1.2. With `useGiven` the one rate at pressures[0] is computed (negative

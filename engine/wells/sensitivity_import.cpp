@@ -17,9 +17,9 @@ namespace {
 // The block's title line: 29 blanks and the title, of which the last "*" is not compared.
 constexpr const char* kMarker = "                             *** SENSITIVITY INTERSECTIONS ***";
 constexpr std::size_t kMarkerCompared = 61;
-constexpr int kLinesBeforeKeyRow = 6;   // between the marker line and the key row
-constexpr int kMaxColumns = 20;         // values of the key row
-constexpr int kMaxRows = 20;            // data rows
+constexpr int kLinesBeforeKeyRow = 6;          // between the marker line and the key row
+constexpr int kMaxColumns = 20;                // values of the key row
+constexpr int kMaxRows = 20;                   // data rows
 constexpr float kRatesPerCurveUnit = 1000.0f;  // the report's rates are in Mscf/d
 
 constexpr const char* kNoDataText =
@@ -35,9 +35,9 @@ constexpr const char* kWarningCaption = "Korvane Warning";
 // line starts with none.
 int ScanRow(const char* line, float (&v)[kMaxColumns])
 {
-    const int n = ScanLine(line, "%f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1],
-                           &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
-                           &v[14], &v[15], &v[16], &v[17], &v[18], &v[19]);
+    const int n = ScanLine(line, "%f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
+                           &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14],
+                           &v[15], &v[16], &v[17], &v[18], &v[19]);
     return n > 0 ? n : 0;
 }
 

@@ -14,10 +14,7 @@ bool HasCurveBlocks(int well)
     return IsWellSlot(well) && g_WellCurveHead && g_WellCurvePressures && g_WellCurveRates;
 }
 
-int CurveCount(int well)
-{
-    return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves);
-}
+int CurveCount(int well) { return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves); }
 
 // The point count, held to 0..15.
 std::int32_t& PointCount(int well, int curve)

@@ -17,8 +17,8 @@ int CurvePressuresAtRate(int w, float rate, float keys[kMaxCurves], float pressu
     for (int k = 0; k < curves; ++k) {
         const int points = std::clamp(g_WellCurveHead->pointCount[w][k], 0, kMaxCurvePoints);
         int status = 0;
-        const float p = Interpolate(g_WellCurveRates->value[w][k], g_WellCurvePressures->value[w][k], rate, points,
-                                    0, 0, &status);
+        const float p =
+            Interpolate(g_WellCurveRates->value[w][k], g_WellCurvePressures->value[w][k], rate, points, 0, 0, &status);
         pressures[k] = status >= 0 && p > 0.0f && std::isfinite(p) ? p : 0.0f;
         keys[k] = g_WellCurveHead->psep[w][k];
     }
@@ -55,7 +55,4 @@ float WellCurvePressureAtRate(int well, float pr, float rate)
     return std::max(0.0f, CurveBackPressure(well, pr, rate, 1));
 }
 
-float InvertWellCurves(int well, float x, float y)
-{
-    return CurveBackPressure(well, y, x, 0);
-}
+float InvertWellCurves(int well, float x, float y) { return CurveBackPressure(well, y, x, 0); }

@@ -7,9 +7,9 @@
 #include "engine/wells/inflow_work.h"
 #include "engine/wells/model_reservoir.h"
 #include "engine/wells/nodal_solve.h"
+#include "engine/wells/quadratic_crossing.h"
 #include "engine/wells/radial_inflow.h"
 #include "engine/wells/rate_split.h"
-#include "engine/wells/quadratic_crossing.h"
 #include "model/store/data_store.h"
 
 #include <algorithm>
@@ -28,9 +28,7 @@ float CurveModelRate(int well, int reservoir, int* status)
     const float ftp = g_WellBlock->prsSepInit[well];
     float pwf;
     switch (g_WellBlock->useDnstrmPrs[well]) {
-    case 1:
-        pwf = nodePressure;
-        break;
+    case 1: pwf = nodePressure; break;
     case 2: {
         const float p = std::fabs(ftp) * pr;
         pwf = nodePressure < p ? p : nodePressure;
@@ -67,12 +65,9 @@ float WellDeliverability(int well, int* status)
         return 0.0f;
     const int reservoir = ModelReservoir(well);
     switch (g_WellBlock->deliverabilityModel[well]) {
-    case WellUseDelivData:
-        return CurveModelRate(well, reservoir, status);
-    case WellUseStreamData:
-        return RateStreamRate(well);
-    case WellUseCnData:
-        return CandNRate(WellBackPressure(well), well, reservoir);
+    case WellUseDelivData: return CurveModelRate(well, reservoir, status);
+    case WellUseStreamData: return RateStreamRate(well);
+    case WellUseCnData: return CandNRate(WellBackPressure(well), well, reservoir);
     case WellUseAbData:
         // A and B are fitted to test rates in Mscf/d.
         return ABRate(WellBackPressure(well), well, reservoir) / 1000.0f;
@@ -85,8 +80,7 @@ float WellDeliverability(int well, int* status)
             return SolveCommingledWellRate(well) / 1000.0f;
         g_WellBlock->cutRate[well] = 0.0f;
         return SolveWellRate(well) / 1000.0f;
-    default:
-        return 0.0f;
+    default: return 0.0f;
     }
 }
 

@@ -20,10 +20,9 @@ struct TubingCorrelation {
     int method;
 };
 constexpr TubingCorrelation kCorrelations[kTubingCorrelations] = {
-    {"Cullender-Smith", 12}, {"Hagedorn-Brown", 1}, {"Orkiszewski", 2}, {"Duns-Ros", 3},
-    {"Aziz", 4},             {"Begg-Brill", 5},     {"Mukherjee-Brill", 6}, {"Gray", 7},
-    {"Mona", 8},             {"Modified Gray", 9},  {"Dunn/Ros/Gray", 10},  {"Liquid Fundemental", 13},
-    {"Ansari", 14},
+    {"Cullender-Smith", 12}, {"Hagedorn-Brown", 1},      {"Orkiszewski", 2}, {"Duns-Ros", 3}, {"Aziz", 4},
+    {"Begg-Brill", 5},       {"Mukherjee-Brill", 6},     {"Gray", 7},        {"Mona", 8},     {"Modified Gray", 9},
+    {"Dunn/Ros/Gray", 10},   {"Liquid Fundemental", 13}, {"Ansari", 14},
 };
 
 constexpr float kFactorLimit = 1.0f;  // a wellhead value up to 1.0 is a factor of the reservoir pressure
@@ -35,10 +34,7 @@ constexpr float kNoTestRate = 1.0f;  // a well test without a rate is taken at 1
 
 bool HasCurves(int well) { return IsWellSlot(well) && g_WellCurveHead && g_WellCurvePressures && g_WellCurveRates; }
 
-void Warn(const char* text, int icon = BoxIconError)
-{
-    ShowMessageBox(text, kWarningCaption, BoxOk | icon);
-}
+void Warn(const char* text, int icon = BoxIconError) { ShowMessageBox(text, kWarningCaption, BoxOk | icon); }
 
 }  // namespace
 
@@ -88,10 +84,7 @@ void ApplyWellheadPressureEntry(int well, bool nextNodeInlet, float value)
     g_WellBlock->useDnstrmPrs[well] = value <= kFactorLimit ? 2 : 0;
 }
 
-double WellheadPressureSpec(float value)
-{
-    return value <= kFactorLimit ? 6.3 : 6.0;
-}
+double WellheadPressureSpec(float value) { return value <= kFactorLimit ? 6.3 : 6.0; }
 
 bool CheckWellReservoir(int reservoir)
 {
@@ -113,10 +106,11 @@ bool CheckAFactor(float a, int model)
 {
     if (a > 0.0f)
         return true;
-    Warn(model == WellUseAbBhData
-             ? "You need to enter valid A Factor or \nselect a different deliverability option before leaving this panel"
-             : "You need to enter valid A & B data or \nselect a different deliverability option before leaving this "
-               "panel");
+    Warn(
+        model == WellUseAbBhData
+            ? "You need to enter valid A Factor or \nselect a different deliverability option before leaving this panel"
+            : "You need to enter valid A & B data or \nselect a different deliverability option before leaving this "
+              "panel");
     return false;
 }
 

@@ -18,8 +18,8 @@ int CheckTubingGeometry(int well);
 inline constexpr int kTubingCorrelations = 13;
 inline constexpr int kDefaultTubingMethod = 12;  // Cullender-Smith, given to a well whose method is 0
 std::string_view TubingCorrelationName(int listIndex);
-int TubingCorrelationMethod(int listIndex);      // -1 outside the list
-int TubingCorrelationListIndex(int method);      // a method not in the list selects the first entry
+int TubingCorrelationMethod(int listIndex);  // -1 outside the list
+int TubingCorrelationListIndex(int method);  // a method not in the list selects the first entry
 
 // ---- wellhead pressure ----------------------------------------------------------------------
 
@@ -78,7 +78,8 @@ void StoreRateTimeRows(int well, const std::vector<EntryRow>& rows);
 bool AppendRateTimeRow(int well, float years, float rate);
 
 // "Rate Decline Table" OK: the rows of "OGIP Produced (%)" and "Deflate Calculated Rate by ..(%)",
-// as many as the record holds (a table read from a project keeps all its rows); a row counts when its first cell is neither empty nor a single blank; both values are
-// stored divided by 100, and the well's decline flag is set when a row was taken.
+// as many as the record holds (a table read from a project keeps all its rows); a row counts when its first cell is
+// neither empty nor a single blank; both values are stored divided by 100, and the well's decline flag is set when a
+// row was taken.
 inline constexpr int kDeclineGridRows = kMaxDeclineRows;
 void StoreDeclineRows(int well, const std::vector<EntryRow>& rows);

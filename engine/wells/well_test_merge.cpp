@@ -91,8 +91,7 @@ WellTestMerge MergeWellTest(int well, double rate, double key, double pressure, 
     if (count >= kMaxCurves) {
         char text[160];
         std::snprintf(text, sizeof text,
-                      "This well already holds %d deliverability curves.\nThe test point was not merged.",
-                      kMaxCurves);
+                      "This well already holds %d deliverability curves.\nThe test point was not merged.", kMaxCurves);
         return Refuse(text);
     }
     const float k = static_cast<float>(key);

@@ -101,98 +101,98 @@ enum {
     TAVIK_INJECTION_MAP_SLOPE = 47,    /* resdiam[47], [48], [49]: slope, threshold, intercept */
     TAVIK_INJECTION_MAP_THRESHOLD = 48,
     TAVIK_INJECTION_MAP_INTERCEPT = 49,
-    TAVIK_INJECTION_TVD_ENTRY = 99     /* glinjMdep[99] > 0: an injection TVD to convert to MD */
+    TAVIK_INJECTION_TVD_ENTRY = 99 /* glinjMdep[99] > 0: an injection TVD to convert to MD */
 };
 
 /* Input of one calculation: 12,888 bytes. Arrays of 100 hold one entry per segment, restriction or
  * gas-injection point; segment k runs from the end of segment k-1 (the top for k = 0) to meadep[k]. */
 typedef struct HydraulicsStructure {
-    double liquid;      /*     0 bbl/d (PrimaryPhase 0, 2) or liquid-gas ratio bbl/MMscf (1, 3) */
-    double gas;         /*     8 GLR scf/bbl (PrimaryPhase 0, 2) or gas rate Mscf/d (1, 3) */
-    double wcut;        /*    16 water cut of the liquid, percent */
-    double QoBPD;       /*    24 oil rate bbl/d, written by the rate split */
-    double QgMSCFPD;    /*    32 gas rate Mscf/d, written by the rate split */
-    double QwBPD;       /*    40 water rate bbl/d, written by the rate split */
-    double api;         /*    48 stock-tank oil gravity, deg API */
-    double spgg;        /*    56 gas specific gravity, air = 1 */
-    double spgw;        /*    64 water specific gravity; 0.001 or less means 1.0 */
-    double gor;         /*    72 producing gas-oil ratio, scf/stb */
-    double krudep;      /*    80 reference depth of the zone tables, ft */
-    double VBseppress;  /*    88 separator pressure, psia */
-    double VBseptemp;   /*    96 separator temperature, F */
-    double pressure;    /*   104 known pressure, psia: top, or bottom when presloc is 1 */
-    double surtemp;     /*   112 surface temperature, F */
-    double tbh;         /*   120 bottom-hole temperature, F */
-    double tmpbeg[100]; /*   128 temperature at the lower end of each segment, F */
-    double meadep[100]; /*   928 measured depth of each segment end, ft */
-    double tvd[100];    /*  1728 true vertical depth of each segment end, ft */
-    double angle[100];  /*  2528 inclination, degrees from vertical */
-    double tubeid[100]; /*  3328 tubing inside diameter, in */
-    double tubeod[100]; /*  4128 tubing outside diameter, in */
-    double caseid[100]; /*  4928 casing inside diameter, in */
-    double rough[100];  /*  5728 absolute roughness, in (0 means 0.0018) */
-    double resmd[100];  /*  6528 measured depth of each restriction, ft */
-    double resdiam[100];/*  7328 restriction diameter, in; entries 40, 47-49 reserved (see enum) */
-    double glplift;     /*  8128 surface lift-gas injection pressure, psig */
-    double glgrav;      /*  8136 lift-gas gravity */
-    double glgasCO2frac;/*  8144 CO2 fraction of the lift gas */
-    double gltemp;      /*  8152 lift-gas temperature at surface, F */
-    double glinjMdep[100]; /* 8160 measured depth of each injection point, ft; entry 99 reserved */
-    double glglr[100];  /*  8960 lift gas-liquid ratio per injection point, scf/bbl */
-    double glrate[100]; /*  9760 lift-gas rate per injection point, Mscf/d */
-    double a1;          /* 10560 coefficients handed to every correlation (a1, a2) */
-    double a2;          /* 10568 */
-    double a3;          /* 10576 */
-    double a4;          /* 10584 */
-    double deltafactor; /* 10592 step-length factor, hundreds of ft (0 or less means 1.0) */
-    double erosCfactor; /* 10600 erosional-velocity constant C */
-    double SolveTolPsi; /* 10608 step convergence tolerance, psi (0 or less means 0.1) */
-    double RateMultiplier; /* 10616 factor on the primary rate above segment SegRateChange */
-    double GasComp[20]; /* 10624 gas composition, mole fractions */
-    double WaterProps[10]; /* 10784 water properties for the PVT calculation */
-    double DblSpare[10];/* 10864 spare */
-    int32_t PrimaryPhase;     /* 10944 0 liquid producer, 1 gas producer, 2 liquid injector, 3 gas injector */
-    int32_t OverRideWarnings; /* 10948 1 suppresses the PVT warnings */
-    int32_t nsegs;            /* 10952 segments, 1..100 */
-    int32_t nRestrictions;    /* 10956 restrictions, 0..40 */
-    int32_t temploc;          /* 10960 0 linear profile, 1 tmpbeg supplied, 2 heat balance */
-    int32_t presloc;          /* 10964 1: pressure known at the bottom, march up */
-    int32_t flow_opt[100];    /* 10968 0 tubing, 1 annulus, 2 both, 3 tubing */
-    int32_t length_opt[100];  /* 11368 entry 0: 0 MD and TVD, 1 MD and angle, 2 TVD and angle */
-    int32_t correlation[100]; /* 11768 correlation number per segment */
-    int32_t rescrltn[100];    /* 12168 choke method per restriction; entries 40, 49 reserved */
-    int32_t SegRateChange;    /* 12568 segment at which the multiplied rate ends */
-    int32_t SpecialPVTOptions;/* 12572 PVT option word */
-    int32_t gorcorl;          /* 12576 solution-GOR correlation */
-    int32_t fvfcorl;          /* 12580 oil FVF correlation */
-    int32_t ovcorl;           /* 12584 oil viscosity correlation */
-    int32_t nzone;            /* 12588 zone of the special tabulated PVT */
-    int32_t gaslft_opt;       /* 12592 1: gas lift on */
-    int32_t Numinjdep;        /* 12596 injection points, 0..99 */
-    int32_t glVolOpt;         /* 12600 1: lift gas as rates (glrate), else ratios (glglr) */
-    int32_t GasCompFlags[20]; /* 12604 flags per GasComp entry */
-    int32_t OtherFlags[51];   /* 12684 [0] rate index, [1] sensitivity index, [3] to the traverse,
-                                          [5] psi added at the gas-injection point */
+    double liquid;             /*     0 bbl/d (PrimaryPhase 0, 2) or liquid-gas ratio bbl/MMscf (1, 3) */
+    double gas;                /*     8 GLR scf/bbl (PrimaryPhase 0, 2) or gas rate Mscf/d (1, 3) */
+    double wcut;               /*    16 water cut of the liquid, percent */
+    double QoBPD;              /*    24 oil rate bbl/d, written by the rate split */
+    double QgMSCFPD;           /*    32 gas rate Mscf/d, written by the rate split */
+    double QwBPD;              /*    40 water rate bbl/d, written by the rate split */
+    double api;                /*    48 stock-tank oil gravity, deg API */
+    double spgg;               /*    56 gas specific gravity, air = 1 */
+    double spgw;               /*    64 water specific gravity; 0.001 or less means 1.0 */
+    double gor;                /*    72 producing gas-oil ratio, scf/stb */
+    double krudep;             /*    80 reference depth of the zone tables, ft */
+    double VBseppress;         /*    88 separator pressure, psia */
+    double VBseptemp;          /*    96 separator temperature, F */
+    double pressure;           /*   104 known pressure, psia: top, or bottom when presloc is 1 */
+    double surtemp;            /*   112 surface temperature, F */
+    double tbh;                /*   120 bottom-hole temperature, F */
+    double tmpbeg[100];        /*   128 temperature at the lower end of each segment, F */
+    double meadep[100];        /*   928 measured depth of each segment end, ft */
+    double tvd[100];           /*  1728 true vertical depth of each segment end, ft */
+    double angle[100];         /*  2528 inclination, degrees from vertical */
+    double tubeid[100];        /*  3328 tubing inside diameter, in */
+    double tubeod[100];        /*  4128 tubing outside diameter, in */
+    double caseid[100];        /*  4928 casing inside diameter, in */
+    double rough[100];         /*  5728 absolute roughness, in (0 means 0.0018) */
+    double resmd[100];         /*  6528 measured depth of each restriction, ft */
+    double resdiam[100];       /*  7328 restriction diameter, in; entries 40, 47-49 reserved (see enum) */
+    double glplift;            /*  8128 surface lift-gas injection pressure, psig */
+    double glgrav;             /*  8136 lift-gas gravity */
+    double glgasCO2frac;       /*  8144 CO2 fraction of the lift gas */
+    double gltemp;             /*  8152 lift-gas temperature at surface, F */
+    double glinjMdep[100];     /* 8160 measured depth of each injection point, ft; entry 99 reserved */
+    double glglr[100];         /*  8960 lift gas-liquid ratio per injection point, scf/bbl */
+    double glrate[100];        /*  9760 lift-gas rate per injection point, Mscf/d */
+    double a1;                 /* 10560 coefficients handed to every correlation (a1, a2) */
+    double a2;                 /* 10568 */
+    double a3;                 /* 10576 */
+    double a4;                 /* 10584 */
+    double deltafactor;        /* 10592 step-length factor, hundreds of ft (0 or less means 1.0) */
+    double erosCfactor;        /* 10600 erosional-velocity constant C */
+    double SolveTolPsi;        /* 10608 step convergence tolerance, psi (0 or less means 0.1) */
+    double RateMultiplier;     /* 10616 factor on the primary rate above segment SegRateChange */
+    double GasComp[20];        /* 10624 gas composition, mole fractions */
+    double WaterProps[10];     /* 10784 water properties for the PVT calculation */
+    double DblSpare[10];       /* 10864 spare */
+    int32_t PrimaryPhase;      /* 10944 0 liquid producer, 1 gas producer, 2 liquid injector, 3 gas injector */
+    int32_t OverRideWarnings;  /* 10948 1 suppresses the PVT warnings */
+    int32_t nsegs;             /* 10952 segments, 1..100 */
+    int32_t nRestrictions;     /* 10956 restrictions, 0..40 */
+    int32_t temploc;           /* 10960 0 linear profile, 1 tmpbeg supplied, 2 heat balance */
+    int32_t presloc;           /* 10964 1: pressure known at the bottom, march up */
+    int32_t flow_opt[100];     /* 10968 0 tubing, 1 annulus, 2 both, 3 tubing */
+    int32_t length_opt[100];   /* 11368 entry 0: 0 MD and TVD, 1 MD and angle, 2 TVD and angle */
+    int32_t correlation[100];  /* 11768 correlation number per segment */
+    int32_t rescrltn[100];     /* 12168 choke method per restriction; entries 40, 49 reserved */
+    int32_t SegRateChange;     /* 12568 segment at which the multiplied rate ends */
+    int32_t SpecialPVTOptions; /* 12572 PVT option word */
+    int32_t gorcorl;           /* 12576 solution-GOR correlation */
+    int32_t fvfcorl;           /* 12580 oil FVF correlation */
+    int32_t ovcorl;            /* 12584 oil viscosity correlation */
+    int32_t nzone;             /* 12588 zone of the special tabulated PVT */
+    int32_t gaslft_opt;        /* 12592 1: gas lift on */
+    int32_t Numinjdep;         /* 12596 injection points, 0..99 */
+    int32_t glVolOpt;          /* 12600 1: lift gas as rates (glrate), else ratios (glglr) */
+    int32_t GasCompFlags[20];  /* 12604 flags per GasComp entry */
+    int32_t OtherFlags[51];    /* 12684 [0] rate index, [1] sensitivity index, [3] to the traverse,
+                                           [5] psi added at the gas-injection point */
 } HydraulicsStructure;
 
 /* Result columns of MPOStructure (the parameter number of GetMPOParameter is the column + 1). */
 enum {
-    TAVIK_COL_POSMD = 0,     /* measured depth, ft */
-    TAVIK_COL_POSTVD = 1,    /* true vertical depth, ft */
-    TAVIK_COL_PRS = 2,       /* pressure, psia */
-    TAVIK_COL_AGRAD = 3,     /* acceleration gradient, psi/ft */
-    TAVIK_COL_FGRAD = 4,     /* friction gradient, psi/ft */
-    TAVIK_COL_SGRAD = 5,     /* elevation gradient, psi/ft */
-    TAVIK_COL_TUBEID = 6,    /* tubing inside diameter, in */
-    TAVIK_COL_ANGLE = 7,     /* inclination, degrees */
-    TAVIK_COL_TOTAL_GRAD = 8,/* sum of the three gradients, psi/ft */
-    TAVIK_COL_TEMP = 9,      /* temperature, F */
-    TAVIK_COL_ROUGH = 10,    /* roughness, in */
-    TAVIK_COL_VM = 11,       /* mixture velocity, ft/s */
-    TAVIK_COL_RESTRICTION = 12, /* restriction size where the step ends at one, else 0 */
+    TAVIK_COL_POSMD = 0,         /* measured depth, ft */
+    TAVIK_COL_POSTVD = 1,        /* true vertical depth, ft */
+    TAVIK_COL_PRS = 2,           /* pressure, psia */
+    TAVIK_COL_AGRAD = 3,         /* acceleration gradient, psi/ft */
+    TAVIK_COL_FGRAD = 4,         /* friction gradient, psi/ft */
+    TAVIK_COL_SGRAD = 5,         /* elevation gradient, psi/ft */
+    TAVIK_COL_TUBEID = 6,        /* tubing inside diameter, in */
+    TAVIK_COL_ANGLE = 7,         /* inclination, degrees */
+    TAVIK_COL_TOTAL_GRAD = 8,    /* sum of the three gradients, psi/ft */
+    TAVIK_COL_TEMP = 9,          /* temperature, F */
+    TAVIK_COL_ROUGH = 10,        /* roughness, in */
+    TAVIK_COL_VM = 11,           /* mixture velocity, ft/s */
+    TAVIK_COL_RESTRICTION = 12,  /* restriction size where the step ends at one, else 0 */
     TAVIK_COL_EROSIONAL_QG = 13, /* erosional-velocity gas rate, Mscf/d */
     TAVIK_COL_LIQHOLD = 14,
-    TAVIK_COL_QGMINL = 15,   /* minimum gas rate to lift liquid, Mscf/d */
+    TAVIK_COL_QGMINL = 15, /* minimum gas rate to lift liquid, Mscf/d */
     TAVIK_COL_QO = 16,
     TAVIK_COL_QW = 17,
     TAVIK_COL_QL = 18,
@@ -219,41 +219,41 @@ enum {
 
 /* Result of one calculation: 70,416 bytes. Point 0 is the start; point i ends step i. */
 typedef struct MPOStructure {
-    double answer;                /*     0 pressure at the far end, psia, or a sentinel */
-    double column[42][200];       /*     8 column k at 8 + 1,600 k */
-    int32_t Corr[200];            /* 67208 correlation number of the step ending at each point */
-    char flow[200][12];           /* 68008 flow-pattern name of each step, NUL-terminated */
-    int32_t count;                /* 70408 number of points, 0..200 */
-    int32_t reserved;             /* 70412 */
+    double answer;          /*     0 pressure at the far end, psia, or a sentinel */
+    double column[42][200]; /*     8 column k at 8 + 1,600 k */
+    int32_t Corr[200];      /* 67208 correlation number of the step ending at each point */
+    char flow[200][12];     /* 68008 flow-pattern name of each step, NUL-terminated */
+    int32_t count;          /* 70408 number of points, 0..200 */
+    int32_t reserved;       /* 70412 */
 } MPOStructure;
 
 /* One caller-supplied PVT table: 4,496 bytes. Rows are temperatures, columns pressures; the value
  * for temperature i and pressure j is value[i][j], i.e. at i * 50 + j. Both axes increase. */
 typedef struct PvtTable {
-    double temperature[10];       /*    0 row axis, F */
-    double pressure[50];          /*   80 column axis, psia */
-    double value[10][50];         /*  480 */
-    int32_t temperatureCount;     /* 4480 rows in use, 1..10 */
-    int32_t pressureCount;        /* 4484 columns in use, 1..50 */
-    int32_t reserved[2];          /* 4488 */
+    double temperature[10];   /*    0 row axis, F */
+    double pressure[50];      /*   80 column axis, psia */
+    double value[10][50];     /*  480 */
+    int32_t temperatureCount; /* 4480 rows in use, 1..10 */
+    int32_t pressureCount;    /* 4484 columns in use, 1..50 */
+    int32_t reserved[2];      /* 4488 */
 } PvtTable;
 
 /* Ten optional PVT tables: 45,000 bytes. useFlag[t] = 1 takes property t from table t. */
 typedef struct PvtTableBlock {
-    PvtTable table[10];           /*     0 table t at 4,496 t */
-    int32_t useFlag[10];          /* 44960 */
+    PvtTable table[10];  /*     0 table t at 4,496 t */
+    int32_t useFlag[10]; /* 44960 */
 } PvtTableBlock;
 
 /* Depth profiles for the heat-balance temperature: 11,232 bytes. Column 10 is the depth abscissa
  * of every lookup; column 12 the surrounding temperature, F. */
 typedef struct ProfileTableBlock {
-    double column[14][100];        /*     0 column c at 800 c */
-    double reserved0;              /* 11200 */
-    double heatTransferCoefficient;/* 11208 pressure term of the heat balance (0: none) */
-    int32_t reserved1;             /* 11216 */
-    int32_t tvdCount;              /* 11220 entries of the TVD-indexed columns */
-    int32_t reserved2;             /* 11224 */
-    int32_t mdCount;               /* 11228 entries of the MD-indexed columns */
+    double column[14][100];         /*     0 column c at 800 c */
+    double reserved0;               /* 11200 */
+    double heatTransferCoefficient; /* 11208 pressure term of the heat balance (0: none) */
+    int32_t reserved1;              /* 11216 */
+    int32_t tvdCount;               /* 11220 entries of the TVD-indexed columns */
+    int32_t reserved2;              /* 11224 */
+    int32_t mdCount;                /* 11228 entries of the MD-indexed columns */
 } ProfileTableBlock;
 
 /* Caller blocks of the wrapper family. */
@@ -297,43 +297,38 @@ enum { TAVIK_S1_RECORD_VALUES = 419 };
 /* tavikVBNET scalars: the f64 fields liquid..tbh, glplift..gltemp, a1..RateMultiplier, then the
  * i32 fields PrimaryPhase..presloc and SegRateChange..glVolOpt. The library reads 284 bytes. */
 typedef struct TavikVbnetScalars {
-    double liquid, gas, wcut, QoBPD, QgMSCFPD, QwBPD, api, spgg, spgw, gor, krudep, VBseppress,
-        VBseptemp, pressure, surtemp, tbh;                          /*   0 */
-    double glplift, glgrav, glgasCO2frac, gltemp;                   /* 128 */
-    double a1, a2, a3, a4, deltafactor, erosCfactor, SolveTolPsi, RateMultiplier; /* 160 */
+    double liquid, gas, wcut, QoBPD, QgMSCFPD, QwBPD, api, spgg, spgw, gor, krudep, VBseppress, VBseptemp, pressure,
+        surtemp, tbh;                                                               /*   0 */
+    double glplift, glgrav, glgasCO2frac, gltemp;                                   /* 128 */
+    double a1, a2, a3, a4, deltafactor, erosCfactor, SolveTolPsi, RateMultiplier;   /* 160 */
     int32_t PrimaryPhase, OverRideWarnings, nsegs, nRestrictions, temploc, presloc; /* 224 */
-    int32_t SegRateChange, SpecialPVTOptions, gorcorl, fvfcorl, ovcorl, nzone, gaslft_opt,
-        Numinjdep, glVolOpt;                                        /* 248 */
-    int32_t reserved;                                               /* 284 never touched */
+    int32_t SegRateChange, SpecialPVTOptions, gorcorl, fvfcorl, ovcorl, nzone, gaslft_opt, Numinjdep,
+        glVolOpt;     /* 248 */
+    int32_t reserved; /* 284 never touched */
 } TavikVbnetScalars;
 
 /* PassStructIn test block (PassStruct1MMdoubles uses the same head with 1,000,000 values). */
 typedef struct TavikPassStructBlock {
-    int32_t marker;    /*  0 set to 234 */
-    int32_t reserved;  /*  4 */
-    double value;      /*  8 set to 456.23 */
-    double series[200];/* 16 set to 1.0, 2.0, ... 200.0 */
+    int32_t marker;     /*  0 set to 234 */
+    int32_t reserved;   /*  4 */
+    double value;       /*  8 set to 456.23 */
+    double series[200]; /* 16 set to 1.0, 2.0, ... 200.0 */
 } TavikPassStructBlock;
 
 /* PrimaryPhase of HydraulicsStructure: what the well produces or takes in, and so what `liquid`
  * and `gas` hold (a liquid rate and a GLR for the liquid phases, a liquid-gas ratio and a gas rate
  * for the gas phases). */
-enum {
-    TAVIK_LIQUID_PRODUCER = 0,
-    TAVIK_GAS_PRODUCER = 1,
-    TAVIK_LIQUID_INJECTOR = 2,
-    TAVIK_GAS_INJECTOR = 3
-};
+enum { TAVIK_LIQUID_PRODUCER = 0, TAVIK_GAS_PRODUCER = 1, TAVIK_LIQUID_INJECTOR = 2, TAVIK_GAS_INJECTOR = 3 };
 
 /* zidodiz results. The calculation's own result is the answer and the MPOStructure; this status
  * says whether it ran. */
 enum {
-    TAVIK_ZIDODIZ_DONE = 1,            /* the traverse ran; the answer is a pressure or a sentinel */
-    TAVIK_ZIDODIZ_REJECTED = 0,        /* the record was refused (counts out of range, a field not
-                                          a number); answer 99999.0, count 0, one error-report line */
-    TAVIK_ZIDODIZ_NO_TRAVERSE = -1     /* this build has no pressure traverse; the geometry,
-                                          temperatures and defaults were completed in the record;
-                                          answer 99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_DONE = 1,        /* the traverse ran; the answer is a pressure or a sentinel */
+    TAVIK_ZIDODIZ_REJECTED = 0,    /* the record was refused (counts out of range, a field not
+                                      a number); answer 99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_NO_TRAVERSE = -1 /* this build has no pressure traverse; the geometry,
+                                      temperatures and defaults were completed in the record;
+                                      answer 99999.0, count 0, one error-report line */
 };
 
 /* The failure sentinel of answers. */
@@ -444,44 +439,38 @@ TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn 
  * variable TAVIK_ERROR_REPORT (none when set empty); when it is unset, to "tavik_errors.txt" in the
  * folder given to SetErrorReportFolder, or in the system's temporary folder when none was given.
  * It is created only when a line is written. Returns a TAVIK_ZIDODIZ_ status. */
-TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out,
-                          PvtTableBlock* pvt, ProfileTableBlock* profile, char* text,
-                          const char* detailPath);
+TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
+                          ProfileTableBlock* profile, char* text, const char* detailPath);
 
 /* Temperature profile: topT[i] at the top and tmpbeg[i] at the lower end of each segment. */
-TAVIK_API void caltemp(int32_t nsegs, const double* segmentLengths, double totalMD, double tbh,
-                       double surtemp, double* tmpbeg, double* topT, int32_t temploc,
-                       int32_t kneeSegment, double kneeTemperature, const HydraulicsStructure* hs);
+TAVIK_API void caltemp(int32_t nsegs, const double* segmentLengths, double totalMD, double tbh, double surtemp,
+                       double* tmpbeg, double* topT, int32_t temploc, int32_t kneeSegment, double kneeTemperature,
+                       const HydraulicsStructure* hs);
 
 /* Survey completion from segment 0: zeroes the totals, then as below. */
-TAVIK_API void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle,
-                            double* tvd, double* totalMD, double* totalTVD, double* segmentLengths,
-                            double* segmentTvdIncrements);
+TAVIK_API void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle, double* tvd,
+                            double* totalMD, double* totalTVD, double* segmentLengths, double* segmentTvdIncrements);
 
 /* Survey completion from `first`: lengthOpt 0 derives the angles, 1 the TVDs, 2 the MDs; the
  * totals accumulate (a final total of 1 ft or less becomes 1.0). */
-TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t lengthOpt,
-                                                   double* meadep, double* angle, double* tvd,
-                                                   double* totalMD, double* totalTVD,
-                                                   double* segmentLengths,
-                                                   double* segmentTvdIncrements);
+TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t lengthOpt, double* meadep,
+                                                   double* angle, double* tvd, double* totalMD, double* totalTVD,
+                                                   double* segmentLengths, double* segmentTvdIncrements);
 
 /* Flowing temperature by the Shiu-Beggs relaxation distance (a4, a5, a10 unused): a1 wellhead
  * pressure, a2 bottom temperature, a3 diameter, a6 liquid rate, a7 gas rate, a8 gas gravity,
  * a9 distance from the bottom, a11 liquid density, a12 geothermal gradient. */
-TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6,
-                             double a7, double a8, double a9, double a10, double a11, double a12,
-                             double* T);
+TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                             double a9, double a10, double a11, double a12, double* T);
 
 /* Moody (Darcy) friction factor from the Reynolds number and the relative roughness. */
 TAVIK_API double frfact(double reynolds, double relativeRoughness);
 
 /* Single-phase liquid pressure drop, psi, in a pipe (annulus switch 0) or an annulus. Returns
  * 99999.0 for a geometry or viscosity that gives no answer. */
-TAVIK_API double DPLiquid(const double* isAnnulus, const double* rate, const double* pipeID,
-                          const double* innerOD, const double* length, const double* viscosity,
-                          const double* specificGravity, const double* roughness,
-                          const double* offset);
+TAVIK_API double DPLiquid(const double* isAnnulus, const double* rate, const double* pipeID, const double* innerOD,
+                          const double* length, const double* viscosity, const double* specificGravity,
+                          const double* roughness, const double* offset);
 
 /* Writes `text` to the open detail report: 0; 1 when none is open. */
 TAVIK_API int32_t WriteDetailFileComment(const char* text);
@@ -492,20 +481,17 @@ TAVIK_API int32_t WriteDetailFileComment(const char* text);
  * when there is no file (or no record for modes 2, 3, 4 and 7), otherwise 0. The values are those
  * of one point (zeros and empty texts for the headers); `code` is the correlation code and
  * `regime` the flow-regime name. */
-TAVIK_API int32_t printDetailData(HydraulicsStructure* hs, FILE* file, int32_t mode, double Qo,
-                                  double Qg, double Qw, double Ql, double posmd, double postvd,
-                                  double prs, double temp, double TtlGOR, double liftgas,
-                                  double viso, double visl, double visg, double surftn, double z,
-                                  double rhol, double rhog, double fvf, double Pbub,
-                                  double liqhold, double vs_l, double vs_g, double VGMinL,
-                                  double VGact, double QGMinL, double re, double fgrad,
-                                  double sgrad, double agrad, double step, const char* code,
-                                  const char* regime);
+TAVIK_API int32_t printDetailData(HydraulicsStructure* hs, FILE* file, int32_t mode, double Qo, double Qg, double Qw,
+                                  double Ql, double posmd, double postvd, double prs, double temp, double TtlGOR,
+                                  double liftgas, double viso, double visl, double visg, double surftn, double z,
+                                  double rhol, double rhog, double fvf, double Pbub, double liqhold, double vs_l,
+                                  double vs_g, double VGMinL, double VGact, double QGMinL, double re, double fgrad,
+                                  double sgrad, double agrad, double step, const char* code, const char* regime);
 
 /* The whole report of `mpo` written to `path`: CSV when `csv` > 0, otherwise text; appended when
  * `append` is non-zero, otherwise the file's earlier content is replaced. Always returns 0. */
-TAVIK_API int32_t printCompleteDetailReport(HydraulicsStructure* hs, MPOStructure* mpo,
-                                            const char* path, int32_t append, int32_t csv);
+TAVIK_API int32_t printCompleteDetailReport(HydraulicsStructure* hs, MPOStructure* mpo, const char* path,
+                                            int32_t append, int32_t csv);
 
 /* Writes the scalar fields and the first entry of each array of `hs` as "name, value" lines to
  * mpdump.csv in the folder named by the environment variable TAVIK_DUMP_FOLDER; when it is unset
@@ -522,8 +508,8 @@ TAVIK_API void sort2(double* keys, double* carried, const int32_t* n);
 /* Bilinear lookup in a table with increasing axes; the value for x-index i and y-index j lies at
  * grid[j * xstride + i]. For a PvtTable: x = pressure, xstride 50, y = temperature, ystride 10.
  * 0.0 when a count is below 1 or above its stride. */
-TAVIK_API double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride,
-                              const double* yaxis, int32_t ny, int32_t ystride, const double* grid);
+TAVIK_API double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride, const double* yaxis,
+                              int32_t ny, int32_t ystride, const double* grid);
 
 /* Appends one numbered line "message N, /0<text>" to the error report of the running calculation;
  * nothing while none is running. */
@@ -546,74 +532,66 @@ TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1, Tav
 
 /* Compact records (see TAVIK_SIMPLE_RECORD_VALUES and TAVIK_S1_RECORD_VALUES). zidodizsimple
  * writes the point count and every point's TVD and pressure (at most 200 each). */
-TAVIK_API double zidodizsimple(const double* record, double* tvdOut, double* prsOut,
-                               int32_t* countOut, void* unused);
+TAVIK_API double zidodizsimple(const double* record, double* tvdOut, double* prsOut, int32_t* countOut, void* unused);
 TAVIK_API double zidodizs1(const double* record);
 TAVIK_API double zidodizs1a(const double* record); /* returns 103.0 */
 
 /* One-segment wells from scalars (all by pointer). topFlag 1.0: pressure known at the top. */
-TAVIK_API double dppipe(const double* pressure, const double* oil, const double* gas,
-                        const double* water, const double* tvd, const double* md,
-                        const double* tubeid, const double* rough, const double* surtemp,
-                        const double* tbh, const double* spgg, const double* api,
+TAVIK_API double dppipe(const double* pressure, const double* oil, const double* gas, const double* water,
+                        const double* tvd, const double* md, const double* tubeid, const double* rough,
+                        const double* surtemp, const double* tbh, const double* spgg, const double* api,
                         const double* correlation, const double* topFlag);
-TAVIK_API double dppipeX(const double* pressure, const double* oil, const double* gas,
-                         const double* water, const double* tvd, const double* md,
-                         const double* tubeid, const double* rough, const double* surtemp,
-                         const double* tbh, const double* spgg, const double* api,
+TAVIK_API double dppipeX(const double* pressure, const double* oil, const double* gas, const double* water,
+                         const double* tvd, const double* md, const double* tubeid, const double* rough,
+                         const double* surtemp, const double* tbh, const double* spgg, const double* api,
                          const double* spgw, const double* correlation, const double* topFlag);
-TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const double* gas,
-                             const double* water, const double* tvd, const double* md,
-                             const double* tubeid, const double* rough, const double* surtemp,
-                             const double* tbh, const double* spgg, const double* api,
-                             const double* correlation, const double* topFlag,
-                             const double* liftRate, const double* liftMD);
-TAVIK_API double QUIMHYD(const double* pressure, const double* oil, const double* gas,
-                         const double* water, const double* tvd, const double* md,
-                         const double* tubeid, const double* rough, const double* surtemp,
-                         const double* tbh, const double* spgg, const double* api,
-                         const double* correlation, const double* topFlag, const double* spgw,
-                         const double* liftMD, const double* liftRate);
+TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const double* gas, const double* water,
+                             const double* tvd, const double* md, const double* tubeid, const double* rough,
+                             const double* surtemp, const double* tbh, const double* spgg, const double* api,
+                             const double* correlation, const double* topFlag, const double* liftRate,
+                             const double* liftMD);
+TAVIK_API double QUIMHYD(const double* pressure, const double* oil, const double* gas, const double* water,
+                         const double* tvd, const double* md, const double* tubeid, const double* rough,
+                         const double* surtemp, const double* tbh, const double* spgg, const double* api,
+                         const double* correlation, const double* topFlag, const double* spgw, const double* liftMD,
+                         const double* liftRate);
 
 /* The record passed in pieces; arrays of 100 (GasComp, GasCompFlags 20; WaterProps, DblSpare 10;
  * OtherFlags 50). Writes the point count and every point's TVD and pressure; returns the answer. */
-TAVIK_API double tavikVBNET(const TavikVbnetScalars* scalars, const double* tmpbeg,
-                            const double* meadep, const double* tvd, const double* angle,
-                            const double* tubeid, const double* tubeod, const double* caseid,
-                            const double* rough, const double* resmd, const double* resdiam,
-                            const double* glinjMdep, const double* glglr, const double* glrate,
-                            const double* GasComp, const double* WaterProps,
-                            const double* DblSpare, const int32_t* flow_opt,
-                            const int32_t* length_opt, const int32_t* correlation,
-                            const int32_t* rescrltn, const int32_t* GasCompFlags,
-                            const int32_t* OtherFlags, double* tvdOut, double* prsOut,
+TAVIK_API double tavikVBNET(const TavikVbnetScalars* scalars, const double* tmpbeg, const double* meadep,
+                            const double* tvd, const double* angle, const double* tubeid, const double* tubeod,
+                            const double* caseid, const double* rough, const double* resmd, const double* resdiam,
+                            const double* glinjMdep, const double* glglr, const double* glrate, const double* GasComp,
+                            const double* WaterProps, const double* DblSpare, const int32_t* flow_opt,
+                            const int32_t* length_opt, const int32_t* correlation, const int32_t* rescrltn,
+                            const int32_t* GasCompFlags, const int32_t* OtherFlags, double* tvdOut, double* prsOut,
                             int32_t* countOut, double* answer);
 
 /* ---- Chokes and the liquid-loading limit ---- */
 
 /* The record form of the choke calculation (144 bytes). */
 typedef struct RestrictionRecord {
-    double size;            /* choke diameter, in */
-    double pipeDiameter;    /* in */
-    double Qo;              /* stb/d */
-    double Qw;              /* bbl/d */
-    double Qg;              /* Mscf/d */
-    double T;               /* deg R */
-    double Bo;              /* bbl/stb */
-    double Bw;              /* bbl/bbl */
-    double gasGravity;      /* air = 1 */
-    double liquidGravity;   /* water = 1 */
-    double oilGravity;      /* water = 1 */
-    double waterGravity;    /* water = 1 (accepted, not used) */
-    double p;               /* the known pressure, psia */
-    int32_t method;         /* 0 Gilbert, 1 Ros, 2 Baxendell, 3 Achong; other values as 0 */
-    int32_t direction;      /* -1: p is the inlet pressure; otherwise the outlet pressure */
-    int32_t ratioFlag;      /* 1 two-phase critical ratio, otherwise ideal gas */
+    double size;          /* choke diameter, in */
+    double pipeDiameter;  /* in */
+    double Qo;            /* stb/d */
+    double Qw;            /* bbl/d */
+    double Qg;            /* Mscf/d */
+    double T;             /* deg R */
+    double Bo;            /* bbl/stb */
+    double Bw;            /* bbl/bbl */
+    double gasGravity;    /* air = 1 */
+    double liquidGravity; /* water = 1 */
+    double oilGravity;    /* water = 1 */
+    double waterGravity;  /* water = 1 (accepted, not used) */
+    double p;             /* the known pressure, psia */
+    int32_t method;       /* 0 Gilbert, 1 Ros, 2 Baxendell, 3 Achong; other values as 0 */
+    int32_t direction;    /* -1: p is the inlet pressure; otherwise the outlet pressure */
+    int32_t ratioFlag;    /* 1 two-phase critical ratio, otherwise ideal gas */
     int32_t reserved;
-    double pressureOut;     /* written */
-    double drop;            /* written */
-    int32_t critical;       /* written: 1 critical, 0 subcritical */
-    int32_t status;         /* written: 0 solved, 1 limited or not solved */
+    double pressureOut; /* written */
+    double drop;        /* written */
+    int32_t critical;   /* written: 1 critical, 0 subcritical */
+    int32_t status;     /* written: 0 solved, 1 limited or not solved */
 } RestrictionRecord;
 TAVIK_STATIC_ASSERT(sizeof(RestrictionRecord) == 144, "RestrictionRecord is 144 bytes");
 TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, p) == 96, "RestrictionRecord.p");
@@ -627,28 +605,23 @@ TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, status) == 140, "RestrictionReco
 
 /* Pressure across a choke: with direction -1 `p` is the inlet pressure and the outlet is found,
  * otherwise the reverse. Returns the status it writes (0 solved, 1 limited or not solved). */
-TAVIK_API int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg,
-                              double T, double Bo, double Bw, double gasGravity,
-                              double liquidGravity, double oilGravity, double waterGravity,
-                              double p, int32_t method, int32_t direction, int32_t ratioFlag,
-                              double* pressureOut, double* drop, int32_t* critical,
-                              int32_t* status);
+TAVIK_API int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg, double T, double Bo,
+                              double Bw, double gasGravity, double liquidGravity, double oilGravity,
+                              double waterGravity, double p, int32_t method, int32_t direction, int32_t ratioFlag,
+                              double* pressureOut, double* drop, int32_t* critical, int32_t* status);
 /* The same from the record form; `critical` is written as 1.0 or 0.0. */
-TAVIK_API int32_t restrictionVB(RestrictionRecord* record, double* pressureOut, double* drop,
-                                double* critical);
+TAVIK_API int32_t restrictionVB(RestrictionRecord* record, double* pressureOut, double* drop, double* critical);
 
 /* Minimum lift rate (Mscf/d) at the pressure held in the result record's answer; writes the
  * critical gas velocity (ft/s). */
-TAVIK_API double MinLiftRateMpd(MPOStructure* out, double* temperatureF, double* diameterIn,
-                                double* liquidGravity, double* surfaceTension, double* gasDensity,
-                                double* vsl, double* vsg, double* liquidViscosity,
-                                double* gasViscosity, double* angle, int32_t* method,
+TAVIK_API double MinLiftRateMpd(MPOStructure* out, double* temperatureF, double* diameterIn, double* liquidGravity,
+                                double* surfaceTension, double* gasDensity, double* vsl, double* vsg,
+                                double* liquidViscosity, double* gasViscosity, double* angle, int32_t* method,
                                 double* criticalVelocity);
 /* The film model of the liquid-loading limit, in SI units; returns the critical gas velocity,
  * m/s. */
-TAVIK_API double MinLiftShekhar(double* vsg, double* vsl, double* rhoL, double* rhoG, double* muL,
-                                double* muG, double* diameter, double* angle,
-                                double* criticalVelocity);
+TAVIK_API double MinLiftShekhar(double* vsg, double* vsl, double* rhoL, double* rhoG, double* muL, double* muG,
+                                double* diameter, double* angle, double* criticalVelocity);
 
 #ifdef __cplusplus
 /* Pressure drop across a restriction of bore d (in) in a pipe of diameter D (in; 0 or less takes
@@ -658,9 +631,8 @@ TAVIK_API double MinLiftShekhar(double* vsg, double* vsl, double* rhoL, double* 
  * Baxendell, Achong constants of the critical formula (others as 0). Writes the drop (psi) and
  * flag 1 when the critical formula gave it. Returns 1.0, or 0.0 with a drop of 99999.0 when the
  * orifice model does not settle or p is 0 or less. A bore of 0 gives 1.0 and a drop of 25000.0. */
-TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D, double T,
-                          double z, double gg, int32_t method, int32_t direction, double p,
-                          double* dp, int32_t* flag);
+TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D, double T, double z, double gg,
+                          int32_t method, int32_t direction, double p, double* dp, int32_t* flag);
 #endif
 
 /* ---- Survey, gauge, lift depth, flow map and curve crossing ---- */
@@ -673,22 +645,20 @@ TAVIK_API double GetTVDFromMD(HydraulicsStructure* hs, double* md);
 /* Pressure at the bottom of hs (psia) from a gauge reading (psia) at a measured depth (ft): the
  * well below the gauge is run into the library's own records; hs is not changed. 99999.0 when the
  * record is unusable. */
-TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure,
-                                  double* gaugeMd);
+TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure, double* gaugeMd);
 /* Deepest TVD (ft) at which a casing pressure a + b TVD (psia, psi/ft) exceeds the tubing
  * pressure of a traverse with the gas injected at the bottom; writes that point's TVD and MD as
  * whole feet (untouched when no point qualifies). Runs into the library's own records; hs is
  * completed as zidodiz completes it and keeps its glinjMdep[0]. -999.0 when the record is unusable
  * or the traverse gave no points. */
-TAVIK_API double GetMaxLiftTVDepth(HydraulicsStructure* hs, double* a, double* b, double* tvdOut,
-                                   double* mdOut);
+TAVIK_API double GetMaxLiftTVDepth(HydraulicsStructure* hs, double* a, double* b, double* tvdOut, double* mdOut);
 /* Region 1, 2, 3, 4 or 8 of the Gould flow map at superficial gas and liquid velocities, ft/s. */
 TAVIK_API double GetGouldFlowMapCode(double* vsg, double* vsl);
 /* Crossing of two curves of up to 100 points each, abscissae ascending, counts as doubles: the
  * crossing at the largest abscissa. No crossing: x and y 0.0 and code 4.0; otherwise code is left
  * as the caller set it. Returns 0.0. */
-TAVIK_API double FindIntersection(double* x1, double* y1, double* count1, double* x2, double* y2,
-                                  double* count2, double* xOut, double* yOut, double* code);
+TAVIK_API double FindIntersection(double* x1, double* y1, double* count1, double* x2, double* y2, double* count2,
+                                  double* xOut, double* yOut, double* code);
 
 /* ---- Result records and well descriptions ---- */
 

@@ -10,4 +10,4 @@ inline constexpr double kRankineOffset = 460.0;
 // Standard (base) pressure of gas volumes, psia; also the atmosphere added to a gauge reading.
 inline constexpr double kStandardPressure = 14.7;
 
-} // namespace field_units
+}  // namespace field_units

@@ -20,10 +20,7 @@ MPOStructure g_CSharpResults;
 PvtTableBlock g_CSharpPvtTables;
 ProfileTableBlock g_CSharpProfiles;
 
-int resultCount(const MPOStructure& out)
-{
-    return std::clamp<int>(out.count, 0, TAVIK_MAX_POINTS);
-}
+int resultCount(const MPOStructure& out) { return std::clamp<int>(out.count, 0, TAVIK_MAX_POINTS); }
 
 int32_t truncateToInt32(double value)
 {

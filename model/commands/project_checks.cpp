@@ -9,10 +9,7 @@
 #include <cstring>
 #include <memory>
 
-bool ProbeTempFile()
-{
-    return ProbeWritableFolder(g_WorkDir);
-}
+bool ProbeTempFile() { return ProbeWritableFolder(g_WorkDir); }
 
 bool AskSaveProject(const std::string& path, const std::function<bool()>& saveProject)
 {

@@ -56,20 +56,14 @@ bool IsComponent(int component) { return component >= 0 && component < kGasCompo
 
 }  // namespace
 
-double ComponentMolarMass(int component)
-{
-    return IsComponent(component) ? kComponents[component].molarMass : 0.0;
-}
+double ComponentMolarMass(int component) { return IsComponent(component) ? kComponents[component].molarMass : 0.0; }
 
 double ComponentHeatingValue(int component)
 {
     return IsComponent(component) ? kComponents[component].grossHeatingValue : 0.0;
 }
 
-double ComponentGravity(int component)
-{
-    return ComponentMolarMass(component) / kAirMolarMass;
-}
+double ComponentGravity(int component) { return ComponentMolarMass(component) / kAirMolarMass; }
 
 float HydrocarbonGravity(const float (&x)[kGasComponents])
 {

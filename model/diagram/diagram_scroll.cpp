@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kLineShare = 0.1;   // of the window's span
+constexpr double kLineShare = 0.1;  // of the window's span
 constexpr double kPageShare = 0.9;
 // Positions beyond this are no bar's; keeping to it keeps the conversion to int defined.
 constexpr double kPositionLimit = 1.0e9;
@@ -23,10 +23,7 @@ int ToPosition(double value)
 }
 
 // The bar position of a window starting at `start` for a client of `size` pixels.
-int BarPosition(int size, double start, double span)
-{
-    return span > 0.0 ? ToPosition(size * start / span) : 0;
-}
+int BarPosition(int size, double start, double span) { return span > 0.0 ? ToPosition(size * start / span) : 0; }
 
 // Moves one axis of the window [w0, w1] by the request; `size` is the client's size along it.
 ScrollResult ScrollAxis(double& w0, double& w1, int code, int thumbPosition, int size)
@@ -72,7 +69,7 @@ ScrollBarState BarFor(int size, double start, double span)
     return bar;
 }
 
-} // namespace
+}  // namespace
 
 ScrollResult DiagramHScroll(int code, int thumbPosition, int clientWidth)
 {

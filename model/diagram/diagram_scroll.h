@@ -17,10 +17,10 @@ enum ScrollCode : int {
     ScrollEnd = 8,
 };
 
-inline constexpr int kWheelNotch = 120;           // one wheel notch, a line
+inline constexpr int kWheelNotch = 120;  // one wheel notch, a line
 
 struct ScrollResult {
-    bool handled = false;      // false for a request the diagram does not act on
+    bool handled = false;  // false for a request the diagram does not act on
     // The bar's position before and after; the drawn content moves by old - new pixels.
     int oldPosition = 0;
     int newPosition = 0;
@@ -39,9 +39,9 @@ ScrollResult DiagramWheel(int delta, int clientHeight);
 // One scroll bar, in the window system's terms: positions minimum..maximum with a page of `page`.
 struct ScrollBarState {
     int minimum = 0;
-    int maximum = 0;          // size / span; 0 when the whole extent shows
-    int page = 0;             // the client size
-    int position = 0;         // size x window start / span
+    int maximum = 0;   // size / span; 0 when the whole extent shows
+    int page = 0;      // the client size
+    int position = 0;  // size x window start / span
     // The bar is shown disabled when there is nothing to scroll.
     bool enabled() const { return maximum - minimum + 1 > page; }
     // The highest position a slider can take (a slider's range ends where its page fits).

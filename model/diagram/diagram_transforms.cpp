@@ -16,10 +16,7 @@ constexpr int kPrinterPointsPerInch = 72;
 // Pixels beyond this are off any drawing; keeping to it keeps the conversion to int defined.
 constexpr double kPixelLimit = 1.0e9;
 
-int MarginPixels()
-{
-    return g_DiagramMargin * kDiagramMarginUnit;
-}
+int MarginPixels() { return g_DiagramMargin * kDiagramMarginUnit; }
 
 // Truncation toward zero, within the pixel limit (a value that is not a number gives 0).
 int TruncatePixel(float value)
@@ -55,7 +52,7 @@ double ScreenToZoom(int pixel, double w0, double w1, float size)
     return (w1 - w0) * (static_cast<double>(pixel - MarginPixels()) / static_cast<double>(size)) + w0;
 }
 
-} // namespace
+}  // namespace
 
 void SetScreenDrawingArea(int clientWidth, int clientHeight)
 {
@@ -91,15 +88,9 @@ int WorldToScreenY(float y)
     return WorldToScreen(y, e.yMin, e.yRange, g_ZoomWindow.y0, g_ZoomWindow.y1, e.areaHeight);
 }
 
-double ScreenToZoomX(int px)
-{
-    return ScreenToZoom(px, g_ZoomWindow.x0, g_ZoomWindow.x1, g_DiagramExtents.areaWidth);
-}
+double ScreenToZoomX(int px) { return ScreenToZoom(px, g_ZoomWindow.x0, g_ZoomWindow.x1, g_DiagramExtents.areaWidth); }
 
-double ScreenToZoomY(int py)
-{
-    return ScreenToZoom(py, g_ZoomWindow.y0, g_ZoomWindow.y1, g_DiagramExtents.areaHeight);
-}
+double ScreenToZoomY(int py) { return ScreenToZoom(py, g_ZoomWindow.y0, g_ZoomWindow.y1, g_DiagramExtents.areaHeight); }
 
 float ScreenToWorldX(int px)
 {

@@ -9,9 +9,9 @@
 // drawing sets it to 1; printing sets it from the printer's resolution.
 extern int g_DiagramMargin;
 
-inline constexpr int kDiagramMarginUnit = 30;      // pixels per unit of g_DiagramMargin
-inline constexpr int kScreenAreaWidthAllowance = 110;   // client width less the drawing width
-inline constexpr int kScreenAreaHeightAllowance = 90;   // client height less the drawing height
+inline constexpr int kDiagramMarginUnit = 30;          // pixels per unit of g_DiagramMargin
+inline constexpr int kScreenAreaWidthAllowance = 110;  // client width less the drawing width
+inline constexpr int kScreenAreaHeightAllowance = 90;  // client height less the drawing height
 
 struct PixelPoint {
     int x = 0;

@@ -27,12 +27,9 @@ double KeepInside(double centre, double half)
     return centre;
 }
 
-bool WideEnough(const ZoomWindow& w)
-{
-    return w.x1 - w.x0 >= kMinimumZoomSpan && w.y1 - w.y0 >= kMinimumZoomSpan;
-}
+bool WideEnough(const ZoomWindow& w) { return w.x1 - w.x0 >= kMinimumZoomSpan && w.y1 - w.y0 >= kMinimumZoomSpan; }
 
-} // namespace
+}  // namespace
 
 void ResetDiagramZoom()
 {

@@ -19,7 +19,7 @@ inline constexpr double kMinimumZoomSpan = 1.0e-5;
 
 extern ZoomWindow g_ZoomWindow;
 extern ZoomWindow g_ZoomStack[kZoomStackDepth];
-extern int g_ZoomDepth;                            // windows held on the stack, 0..10
+extern int g_ZoomDepth;  // windows held on the stack, 0..10
 
 // The diagram window's creation: the whole drawing, an empty stack.
 void ResetDiagramZoom();

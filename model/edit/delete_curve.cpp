@@ -18,12 +18,9 @@ void RemoveCurveFrom(Entry (&curves)[kMaxCurves], int curve, int count)
     std::memmove(&curves[curve], &curves[curve + 1], sizeof(Entry) * static_cast<std::size_t>(count - curve - 1));
 }
 
-} // namespace
+}  // namespace
 
-bool DeleteWellCurve()
-{
-    return DeleteWellCurveAt(g_CurrentWell, g_CurrentWellCurve);
-}
+bool DeleteWellCurve() { return DeleteWellCurveAt(g_CurrentWell, g_CurrentWellCurve); }
 
 bool DeleteWellCurveAt(int well, int curve)
 {
@@ -52,10 +49,7 @@ bool DeleteWellCurveAt(int well, int curve)
     return true;
 }
 
-bool DeleteNodeCurve()
-{
-    return DeleteNodeCurveAt(g_CurrentLevel, g_CurrentNode, g_CurrentNodeCurve);
-}
+bool DeleteNodeCurve() { return DeleteNodeCurveAt(g_CurrentLevel, g_CurrentNode, g_CurrentNodeCurve); }
 
 bool DeleteNodeCurveAt(int level, int node, int curve)
 {

@@ -5,8 +5,8 @@
 #include "model/edit/node_references.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
-#include "model/store/project_defaults.h"
 #include "model/store/node_type_data.h"
+#include "model/store/project_defaults.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>
@@ -26,12 +26,9 @@ std::string RefusalText(const NodeReferrers& referrers)
     return text + "Please reset them before deleting the node";
 }
 
-} // namespace
+}  // namespace
 
-bool DeleteNode(int confirm)
-{
-    return DeleteNodeAt(g_CurrentLevel, g_CurrentNode, confirm != 0);
-}
+bool DeleteNode(int confirm) { return DeleteNodeAt(g_CurrentLevel, g_CurrentNode, confirm != 0); }
 
 bool DeleteNodeAt(int level, int node, bool confirm)
 {

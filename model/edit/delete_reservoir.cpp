@@ -40,12 +40,9 @@ int WellsUsing(int reservoir)
     return count;
 }
 
-} // namespace
+}  // namespace
 
-bool DeleteReservoir(int confirm)
-{
-    return DeleteReservoirAt(g_CurrentReservoir, confirm != 0);
-}
+bool DeleteReservoir(int confirm) { return DeleteReservoirAt(g_CurrentReservoir, confirm != 0); }
 
 bool DeleteReservoirAt(int reservoir, bool confirm)
 {

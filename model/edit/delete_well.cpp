@@ -40,12 +40,9 @@ int SplitsSendingTo(int well)
     return count;
 }
 
-} // namespace
+}  // namespace
 
-bool DeleteWell(int confirm)
-{
-    return DeleteWellAt(g_CurrentWell, confirm != 0);
-}
+bool DeleteWell(int confirm) { return DeleteWellAt(g_CurrentWell, confirm != 0); }
 
 bool DeleteWellAt(int well, bool confirm)
 {

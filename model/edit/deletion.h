@@ -13,7 +13,7 @@ enum DeleteKind : int {
     DeleteKindNode = 2,
     DeleteKindReservoir = 3,
 };
-extern int g_DeleteKind;   // set by the caller before the delete dialog or DeleteReservoir
+extern int g_DeleteKind;  // set by the caller before the delete dialog or DeleteReservoir
 
 // `confirm`: ask "Are you sure you want to delete ..." first; anything but OK leaves all as it was.
 

@@ -14,10 +14,7 @@ bool ConfirmDeletion(std::string_view what, std::string_view name)
     return ShowMessageBox(text, "Warning", BoxOkCancel | BoxIconQuestion) == AnswerOk;
 }
 
-void ShowDeletionRefusal(std::string_view text)
-{
-    ShowMessageBox(text, "Korvane Warning", BoxOk | BoxIconWarning);
-}
+void ShowDeletionRefusal(std::string_view text) { ShowMessageBox(text, "Korvane Warning", BoxOk | BoxIconWarning); }
 
 int SelectionAfterRemoval(int selected, int removed, int count)
 {

@@ -19,15 +19,9 @@ float BoxNumber(std::string_view text)
     return value ? static_cast<float>(*value) : 0.0f;
 }
 
-bool IsBlankCell(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
+bool IsBlankCell(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-bool IsEmptyOrSingleBlank(std::string_view text)
-{
-    return text.empty() || text == " ";
-}
+bool IsEmptyOrSingleBlank(std::string_view text) { return text.empty() || text == " "; }
 
 bool AskGravityCorrection(float gravity, float limit)
 {

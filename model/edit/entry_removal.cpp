@@ -76,16 +76,15 @@ constexpr bool ListsEveryField = sizeof(Block) >= Listed && sizeof(Block) - List
 using WellFields = PerEntryFields<
     &WellBlock::name, &WellBlock::recompleteTo, &WellBlock::deliverableRate, &WellBlock::prsSepInit,
     &WellBlock::backPressure, &WellBlock::flowingBhp, &WellBlock::dlvMaxWell, &WellBlock::numWells,
-    &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::rateLimitWork, &WellBlock::gasRate,
-    &WellBlock::cutRate, &WellBlock::oilRate, &WellBlock::waterRate, &WellBlock::cumGas, &WellBlock::cumOil,
-    &WellBlock::workValue, &WellBlock::energyRate, &WellBlock::co2Rate, &WellBlock::co2Work, &WellBlock::cFactor,
-    &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth,
-    &WellBlock::wellCapital, &WellBlock::flowToLevel, &WellBlock::flowToNode, &WellBlock::useDnstrmPrs,
-    &WellBlock::deliverabilityModel, &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::status,
-    &WellBlock::developmentFlag, &WellBlock::recompletionFlag, &WellBlock::grphData,
-    &WellBlock::reservoirListInitialised, &WellBlock::completion, &WellBlock::declineSwitch, &WellBlock::decline,
-    &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x, &WellBlock::y,
-    &WellBlock::composition>;
+    &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::rateLimitWork, &WellBlock::gasRate, &WellBlock::cutRate,
+    &WellBlock::oilRate, &WellBlock::waterRate, &WellBlock::cumGas, &WellBlock::cumOil, &WellBlock::workValue,
+    &WellBlock::energyRate, &WellBlock::co2Rate, &WellBlock::co2Work, &WellBlock::cFactor, &WellBlock::nFactor,
+    &WellBlock::aFactor, &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital,
+    &WellBlock::flowToLevel, &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel,
+    &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::status, &WellBlock::developmentFlag,
+    &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
+    &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x,
+    &WellBlock::y, &WellBlock::composition>;
 static_assert(ListsEveryField<WellBlock, WellFields::bytes>);
 
 using ReservoirFields = PerEntryFields<
@@ -99,29 +98,28 @@ using ReservoirFields = PerEntryFields<
     &ReservoirBlock::cumWater, &ReservoirBlock::balanceWork, &ReservoirBlock::currentPressure,
     &ReservoirBlock::pressureWork, &ReservoirBlock::percentRecovered, &ReservoirBlock::remainingGas,
     &ReservoirBlock::yieldRows, &ReservoirBlock::tableRows, &ReservoirBlock::model, &ReservoirBlock::iprKind,
-    &ReservoirBlock::yieldMode, &ReservoirBlock::grphRes, &ReservoirBlock::yieldPressure,
-    &ReservoirBlock::yieldValue, &ReservoirBlock::c3Yld, &ReservoirBlock::c4Yld, &ReservoirBlock::compositionValue,
-    &ReservoirBlock::resShrink, &ReservoirBlock::wiConPot, &ReservoirBlock::hydrateValue, &ReservoirBlock::vLang,
-    &ReservoirBlock::pLang, &ReservoirBlock::spgCoal, &ReservoirBlock::dialogValue, &ReservoirBlock::ipr,
-    &ReservoirBlock::composition, &ReservoirBlock::waterInflux, &ReservoirBlock::deliverability,
-    &ReservoirBlock::hydrate, &ReservoirBlock::x, &ReservoirBlock::y>;
+    &ReservoirBlock::yieldMode, &ReservoirBlock::grphRes, &ReservoirBlock::yieldPressure, &ReservoirBlock::yieldValue,
+    &ReservoirBlock::c3Yld, &ReservoirBlock::c4Yld, &ReservoirBlock::compositionValue, &ReservoirBlock::resShrink,
+    &ReservoirBlock::wiConPot, &ReservoirBlock::hydrateValue, &ReservoirBlock::vLang, &ReservoirBlock::pLang,
+    &ReservoirBlock::spgCoal, &ReservoirBlock::dialogValue, &ReservoirBlock::ipr, &ReservoirBlock::composition,
+    &ReservoirBlock::waterInflux, &ReservoirBlock::deliverability, &ReservoirBlock::hydrate, &ReservoirBlock::x,
+    &ReservoirBlock::y>;
 static_assert(ListsEveryField<ReservoirBlock, ReservoirFields::bytes>);
 
 using NodeFields = PerEntryFields<
-    &NodeBlock::name, &NodeBlock::nodeType, &NodeBlock::priorityGrp, &NodeBlock::flareExcess,
-    &NodeBlock::maximumUnit, &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::splitWork,
-    &NodeBlock::secondOutletLevel, &NodeBlock::secondOutletNode, &NodeBlock::pressureWork, &NodeBlock::grphNode,
-    &NodeBlock::flowToLevel, &NodeBlock::flowToNode, &NodeBlock::useDnstrmPrs, &NodeBlock::recordKind,
-    &NodeBlock::record, &NodeBlock::inletRate, &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime,
-    &NodeBlock::splitVolume, &NodeBlock::evaluationWork, &NodeBlock::heatingValue, &NodeBlock::heatingValueRate,
-    &NodeBlock::c3Yield, &NodeBlock::c4Yield, &NodeBlock::co2Rate, &NodeBlock::residueFactor,
-    &NodeBlock::deliveredGas, &NodeBlock::inletPressure, &NodeBlock::shrinkage, &NodeBlock::gasUse,
-    &NodeBlock::varFuel, &NodeBlock::losses, &NodeBlock::recycle, &NodeBlock::initPrsOut,
-    &NodeBlock::outletPressure, &NodeBlock::capacity, &NodeBlock::waterRate, &NodeBlock::oilRate,
-    &NodeBlock::lastLogValue, &NodeBlock::cumGas, &NodeBlock::cumHeatingValue, &NodeBlock::jumperRateSent,
-    &NodeBlock::jumperRateReceived, &NodeBlock::horsepowerUsed, &NodeBlock::engineWork, &NodeBlock::cumOil,
-    &NodeBlock::fourthCumulative, &NodeBlock::downtimePercent, &NodeBlock::x, &NodeBlock::y, &NodeBlock::diagramX,
-    &NodeBlock::diagramY, &NodeBlock::composition>;
+    &NodeBlock::name, &NodeBlock::nodeType, &NodeBlock::priorityGrp, &NodeBlock::flareExcess, &NodeBlock::maximumUnit,
+    &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::splitWork, &NodeBlock::secondOutletLevel,
+    &NodeBlock::secondOutletNode, &NodeBlock::pressureWork, &NodeBlock::grphNode, &NodeBlock::flowToLevel,
+    &NodeBlock::flowToNode, &NodeBlock::useDnstrmPrs, &NodeBlock::recordKind, &NodeBlock::record, &NodeBlock::inletRate,
+    &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime, &NodeBlock::splitVolume,
+    &NodeBlock::evaluationWork, &NodeBlock::heatingValue, &NodeBlock::heatingValueRate, &NodeBlock::c3Yield,
+    &NodeBlock::c4Yield, &NodeBlock::co2Rate, &NodeBlock::residueFactor, &NodeBlock::deliveredGas,
+    &NodeBlock::inletPressure, &NodeBlock::shrinkage, &NodeBlock::gasUse, &NodeBlock::varFuel, &NodeBlock::losses,
+    &NodeBlock::recycle, &NodeBlock::initPrsOut, &NodeBlock::outletPressure, &NodeBlock::capacity,
+    &NodeBlock::waterRate, &NodeBlock::oilRate, &NodeBlock::lastLogValue, &NodeBlock::cumGas,
+    &NodeBlock::cumHeatingValue, &NodeBlock::jumperRateSent, &NodeBlock::jumperRateReceived, &NodeBlock::horsepowerUsed,
+    &NodeBlock::engineWork, &NodeBlock::cumOil, &NodeBlock::fourthCumulative, &NodeBlock::downtimePercent,
+    &NodeBlock::x, &NodeBlock::y, &NodeBlock::diagramX, &NodeBlock::diagramY, &NodeBlock::composition>;
 // The level's balance totals belong to the level, not to a node: they stay.
 static_assert(ListsEveryField<NodeBlock, NodeFields::bytes + sizeof(NodeBlock::levelBalance)>);
 
@@ -147,7 +145,7 @@ void RemoveIfAllocated(Block* block, int index, int count)
         Fields::Remove(*block, index, count);
 }
 
-} // namespace
+}  // namespace
 
 void RemoveWellEntry(int well, int count)
 {

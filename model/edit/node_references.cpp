@@ -18,10 +18,7 @@ bool UsesSecondOutlet(int type)
         || type == NodeJumper;
 }
 
-int NodesOnLevel(int level)
-{
-    return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0;
-}
+int NodesOnLevel(int level) { return g_NodeBlocks[level] ? std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel) : 0; }
 
 // The references an equipment record holds: the node it sends to, takes from, or loops through.
 void VisitRecordReferences(int level, int n, const std::function<void(const NodeReference&)>& visit)
@@ -38,9 +35,7 @@ void VisitRecordReferences(int level, int n, const std::function<void(const Node
     switch (b.recordKind[n]) {
     case NodeNglPlant: target(record->nglPlant.fuelLevel, record->nglPlant.fuelNode, live, false); break;
     case NodeDpControl: target(record->dewPoint.productLevel, record->dewPoint.productNode, live, false); break;
-    case NodeCo2Removal:
-        target(record->co2Removal.receiverLevel, record->co2Removal.receiverNode, live, false);
-        break;
+    case NodeCo2Removal: target(record->co2Removal.receiverLevel, record->co2Removal.receiverNode, live, false); break;
     case NodeRefrPlant:
         target(record->liquidsRemoval.receiverLevel, record->liquidsRemoval.receiverNode, live, false);
         break;
@@ -56,7 +51,7 @@ void VisitRecordReferences(int level, int n, const std::function<void(const Node
     }
 }
 
-} // namespace
+}  // namespace
 
 bool NodeReferrers::any() const
 {

@@ -8,16 +8,16 @@
 #include <functional>
 
 enum class NodeReferenceHolder {
-    Well,       // a well's flow-to node
-    Node,       // a node's downstream node, second outlet, or a node named by its equipment record
-    Contract,   // the node automatic development follows (AUTODRILL)
+    Well,      // a well's flow-to node
+    Node,      // a node's downstream node, second outlet, or a node named by its equipment record
+    Contract,  // the node automatic development follows (AUTODRILL)
 };
 
 struct NodeReference {
     NodeReferenceHolder holder = NodeReferenceHolder::Node;
-    int holderLevel = 0;             // the holding node's level; 0 for a well or the contract node
-    int holderIndex = 0;             // the holding node or well
-    std::int32_t* level = nullptr;   // the reference itself, in the model
+    int holderLevel = 0;            // the holding node's level; 0 for a well or the contract node
+    int holderIndex = 0;            // the holding node or well
+    std::int32_t* level = nullptr;  // the reference itself, in the model
     std::int32_t* node = nullptr;
     // The model acts on it. A reference kept but unused (a second outlet the node's type has no
     // use for, a line-loop slot beyond its count, the contract node with development off) is only
@@ -34,8 +34,8 @@ void ForEachNodeReference(const std::function<void(const NodeReference&)>& visit
 
 // Where the live references to node (level, node) are held, apart from those the node holds itself.
 struct NodeReferrers {
-    int count[kLevelSlots] = {};     // holders per level; level 0 counts the wells
-    bool contract = false;           // automatic development follows the node
+    int count[kLevelSlots] = {};  // holders per level; level 0 counts the wells
+    bool contract = false;        // automatic development follows the node
     bool any() const;
 };
 NodeReferrers FindNodeReferrers(int level, int node);

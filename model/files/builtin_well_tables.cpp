@@ -16,17 +16,11 @@ constexpr std::span<const char* const> kReservoirEntries{};
 
 constexpr float kTableGasInPlaceScale = 1000.0f;  // the table's gas in place over OGIPMMCF
 
-} // namespace
+}  // namespace
 
-std::span<const char* const> BuiltInDeliverabilityEntries()
-{
-    return kDeliverabilityEntries;
-}
+std::span<const char* const> BuiltInDeliverabilityEntries() { return kDeliverabilityEntries; }
 
-std::span<const char* const> BuiltInReservoirEntries()
-{
-    return kReservoirEntries;
-}
+std::span<const char* const> BuiltInReservoirEntries() { return kReservoirEntries; }
 
 std::optional<BuiltInWellValues> LookUpBuiltInWell(std::span<const char* const> entries, std::string_view name)
 {

@@ -30,10 +30,7 @@ std::string_view FirstWord(std::string_view text)
     return text.substr(0, n);
 }
 
-std::string_view CutAtComma(std::string_view text)
-{
-    return text.substr(0, text.find(','));
-}
+std::string_view CutAtComma(std::string_view text) { return text.substr(0, text.find(',')); }
 
 // Enough digits for any float to read back as itself.
 constexpr int kFloatDigits = 9;
@@ -47,7 +44,7 @@ void RoundPosition(float& x, float& y)
         *value = static_cast<float>(std::round(static_cast<double>(*value) * kPositionScale) / kPositionScale);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string_view> PieceAfter(std::string_view line, char separator, int n)
 {
@@ -113,10 +110,7 @@ std::string FloatText(float value)
     return number;
 }
 
-std::string KeywordLine(std::string_view keyword, float value)
-{
-    return std::string(keyword) + " " + FloatText(value);
-}
+std::string KeywordLine(std::string_view keyword, float value) { return std::string(keyword) + " " + FloatText(value); }
 
 void RoundPositionsAsSaved()
 {
@@ -146,10 +140,7 @@ bool CreateImportedRecord(ReaderState& state, int keyword, const std::string& na
     return made;
 }
 
-bool ForeignLines::next()
-{
-    return NextLine(m_state);
-}
+bool ForeignLines::next() { return NextLine(m_state); }
 
 bool ForeignLines::nextInRecord()
 {

@@ -88,7 +88,7 @@ void ReadResvAlloc(ReaderState& state)
     });
 }
 
-} // namespace
+}  // namespace
 
 bool ReadGeneralKeyword(ReaderState& state, int keyword)
 {
@@ -136,7 +136,8 @@ void WriteGeneralSection(std::string& out)
         out += "\r\n";
     }
     out += "\r\n";
-    out += g_DemandMode == 0 ? "DEMANDTAB\r\nELAPSEDYEARS\tGASDEMANDMMSCFPD\r\n" : "DEMANDTAB\r\nELAPSEDYEARS\tGASSWINGMMSCFPD\r\n";
+    out += g_DemandMode == 0 ? "DEMANDTAB\r\nELAPSEDYEARS\tGASDEMANDMMSCFPD\r\n"
+                             : "DEMANDTAB\r\nELAPSEDYEARS\tGASSWINGMMSCFPD\r\n";
     for (int row = 0; row < std::clamp(g_DemandCurve.rowCount, 0, kDemandRows); ++row)
         AppendFormatted(out, "%10.1Ff\t%10.3Ff\r\n", static_cast<double>(g_DemandCurve.years[row]),
                         static_cast<double>(g_DemandCurve.rate[row]));

@@ -51,13 +51,20 @@ const PlainKeyword kPlainKeywords[] = {
     {KeyWellCapital, W::Well, V::Float, WELL_FIELD(wellCapital), 0, 0, nullptr, "WELLCAPITAL   \t%10f\r\n"},
     {KeyNumWells, W::Well, V::Float, WELL_FIELD(numWells), 0, 0, nullptr, "NUMWELLS \t%10.2Ff\r\n"},
     {KeyGrphData, W::Well, V::Set, WELL_FIELD(grphData), 0, 1, OneMoreSeries, "GRPHDATA\r\n"},
-    {KeyUseDelivData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), 0, WellUseDelivData, nullptr, "USEDELIVDATA\r\n"},
-    {KeyUseStreamData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), 0, WellUseStreamData, nullptr, "USESTREAMDATA\r\n"},
-    {KeyUseCnData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseCnData, nullptr, "USECNDATA\r\n"},
-    {KeyUseCnBhData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseCnBhData, nullptr, "USECNBHDATA\r\n"},
-    {KeyUseAbData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseAbData, nullptr, "USEABDATA\r\n"},
-    {KeyUseAbBhData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseAbBhData, nullptr, "USEABBHDATA\r\n"},
-    {KeyUseWellTestData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseWellTestData, nullptr, "USEWELLTESTDATA\r\n"},
+    {KeyUseDelivData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), 0, WellUseDelivData, nullptr,
+     "USEDELIVDATA\r\n"},
+    {KeyUseStreamData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), 0, WellUseStreamData, nullptr,
+     "USESTREAMDATA\r\n"},
+    {KeyUseCnData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseCnData, nullptr,
+     "USECNDATA\r\n"},
+    {KeyUseCnBhData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseCnBhData, nullptr,
+     "USECNBHDATA\r\n"},
+    {KeyUseAbData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseAbData, nullptr,
+     "USEABDATA\r\n"},
+    {KeyUseAbBhData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseAbBhData, nullptr,
+     "USEABBHDATA\r\n"},
+    {KeyUseWellTestData, W::Well, V::Set, WELL_FIELD(deliverabilityModel), kPresence1, WellUseWellTestData, nullptr,
+     "USEWELLTESTDATA\r\n"},
     {KeyCFactor, W::Well, V::Float, WELL_FIELD(cFactor), kPresence2, 0, nullptr, "CFACTOR   \t%10Fg\r\n"},
     {KeyNFactor, W::Well, V::Float, WELL_FIELD(nFactor), kPresence4, 0, nullptr, "NFACTOR   \t%10.7Ff\r\n"},
     {KeyAFactor, W::Well, V::Float, WELL_FIELD(aFactor), kPresence2, 0, nullptr, "AFACTOR   \t%10Fg\r\n"},
@@ -152,7 +159,7 @@ bool RefusedVariableFuel(ReaderState& state, float value, int level, int node)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 const PlainKeyword* FindPlainKeyword(int keyword)
 {

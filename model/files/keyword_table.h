@@ -15,14 +15,14 @@ enum class KeywordValue {
 };
 
 struct PlainKeyword {
-    int keyword;                                     // ProjectKeyword
+    int keyword;  // ProjectKeyword
     KeywordOwner owner;
     KeywordValue value;
-    void* (*field)(int level, int index);            // the field of the owner (level: nodes only)
-    int presence;                                    // presence bits the keyword sets
-    std::int32_t setValue;                           // KeywordValue::Set
-    void (*afterRead)(int level, int index);         // side effect after the value is stored
-    const char* writeFormat;                         // the writer's line; nullptr: never written
+    void* (*field)(int level, int index);     // the field of the owner (level: nodes only)
+    int presence;                             // presence bits the keyword sets
+    std::int32_t setValue;                    // KeywordValue::Set
+    void (*afterRead)(int level, int index);  // side effect after the value is stored
+    const char* writeFormat;                  // the writer's line; nullptr: never written
 };
 
 // The description of `keyword`, or nullptr when it is not a plain keyword.

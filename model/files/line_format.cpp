@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -36,16 +36,13 @@ struct Conversion {
 };
 
 struct CompiledFormat {
-    std::string clean;                  // the format without size prefixes
-    bool direct = false;                // false: vsnprintf of `clean`
+    std::string clean;    // the format without size prefixes
+    bool direct = false;  // false: vsnprintf of `clean`
     std::vector<Conversion> conversions;
-    std::string tail;                   // the literal text after the last conversion
+    std::string tail;  // the literal text after the last conversion
 };
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the conversion at `f` (just after its '%'); false for anything taken as a whole format
 // (positional or '*' arguments, %n, wide characters, unusual length modifiers).
@@ -88,28 +85,31 @@ bool ParseConversion(const char*& f, Conversion& c)
     ++f;
     c.spec.assign(start, f);
     switch (c.type) {
-    case 'd': case 'i':
+    case 'd':
+    case 'i':
         if (longDouble)
             return false;
         c.kind = longs == 0 ? ArgKind::Int : longs == 1 ? ArgKind::Long : ArgKind::LongLong;
         return longs <= 2;
-    case 'u': case 'o': case 'x': case 'X':
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
         if (longDouble)
             return false;
         c.kind = longs == 0 ? ArgKind::Unsigned : longs == 1 ? ArgKind::UnsignedLong : ArgKind::UnsignedLongLong;
         return longs <= 2;
-    case 'c':
-        c.kind = ArgKind::Int;
-        return longs == 0 && !longDouble;
-    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        c.kind = longDouble ? ArgKind::LongDouble : ArgKind::Double;
-        return longs <= 1;
-    case 's':
-        c.kind = ArgKind::Text;
-        return longs == 0 && !longDouble;
-    case 'p':
-        c.kind = ArgKind::Pointer;
-        return longs == 0 && !longDouble;
+    case 'c': c.kind = ArgKind::Int; return longs == 0 && !longDouble;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A': c.kind = longDouble ? ArgKind::LongDouble : ArgKind::Double; return longs <= 1;
+    case 's': c.kind = ArgKind::Text; return longs == 0 && !longDouble;
+    case 'p': c.kind = ArgKind::Pointer; return longs == 0 && !longDouble;
     default: return false;
     }
 }
@@ -246,14 +246,15 @@ void AppendDouble(std::string& out, const Conversion& c, double value)
             }
         }
         if (c.type != 'g' && precision <= 60) {
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+            const auto result =
+                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
             if (result.ec == std::errc()) {
                 AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), c);
                 return;
             }
         } else if (c.type == 'g' && precision <= 60) {
-            const auto result =
-                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision == 0 ? 1 : precision);
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                              precision == 0 ? 1 : precision);
             if (result.ec == std::errc()) {
                 AppendPadded(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), c);
                 return;
@@ -319,7 +320,7 @@ void AppendWholeFormat(std::string& out, const char* clean, va_list args)
     va_end(copy);
 }
 
-} // namespace
+}  // namespace
 
 void AppendFormatted(std::string& out, const char* format, ...)
 {

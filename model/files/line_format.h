@@ -7,7 +7,4 @@
 void AppendFormatted(std::string& out, const char* format, ...);
 
 // A float widened to double for AppendFormatted, kept short for the writers' long argument lists.
-inline double D(float value)
-{
-    return static_cast<double>(value);
-}
+inline double D(float value) { return static_cast<double>(value); }

@@ -1,6 +1,5 @@
 #include "model/files/line_scan.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -16,15 +15,9 @@ namespace {
 thread_local unsigned long t_refusals = 0;
 
 // isspace in the C locale, which the program keeps.
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 const char* SkipSpace(const char* s)
 {
@@ -221,8 +214,8 @@ int ScanDirectly(const char* s, const char* f, va_list args)
         s = SkipSpace(s);
         if (*s == '\0')
             return count == 0 ? EOF : count;  // an input failure
-        const char* directive = f++;  // at '%'
-        va_list here;  // the list at this directive's argument, for a hand-over
+        const char* directive = f++;          // at '%'
+        va_list here;                         // the list at this directive's argument, for a hand-over
         va_copy(here, args);
         bool done = false;
         bool tooLarge = false;
@@ -274,7 +267,7 @@ int ScanDirectly(const char* s, const char* f, va_list args)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 int ScanLine(const char* text, const char* format, ...)
 {
@@ -285,7 +278,4 @@ int ScanLine(const char* text, const char* format, ...)
     return result;
 }
 
-unsigned long ScanLineRefusals()
-{
-    return t_refusals;
-}
+unsigned long ScanLineRefusals() { return t_refusals; }

@@ -36,10 +36,7 @@ NodeTypeData* RecordOfKind(int kind)
     }
 }
 
-void SetType(int type)
-{
-    CurrentNodeBlock().nodeType[g_CurrentNode] = type;
-}
+void SetType(int type) { CurrentNodeBlock().nodeType[g_CurrentNode] = type; }
 
 // The file date (a year and its fraction, as g_FileDate holds it) from which a compressor's or
 // pipeline's multiplier above 1 is adjusted on the fly; files written before it are warned about.
@@ -61,9 +58,9 @@ void ReadCompData(ReaderState& state)
     CompressorData& c = RecordOfKind(NodeCompressor)->compressor;
     c.recycleFlag = 0;
     ScanLine(AfterFirstWord(state.line), "%d %f %f %f %f %f %f %f %f %f %f %f %f %f", &c.polytropicModel,
-                &c.maxHorsepower, &c.inletTemperature, &c.inletGravity, &c.polytropicEfficiency, &c.adiabaticEfficiency,
-                &c.maxCompressionRatio, &c.outletPressureMin, &c.outletPressureStep, &c.outletPressureMax, &c.rateMin,
-                &c.rateStep, &c.rateMax, &c.numberInParallel);
+             &c.maxHorsepower, &c.inletTemperature, &c.inletGravity, &c.polytropicEfficiency, &c.adiabaticEfficiency,
+             &c.maxCompressionRatio, &c.outletPressureMin, &c.outletPressureStep, &c.outletPressureMax, &c.rateMin,
+             &c.rateStep, &c.rateMax, &c.numberInParallel);
     MultiplierWarning(c.numberInParallel, " WARNING !!! node %s has a multiplier > 1 ");
 }
 
@@ -83,9 +80,9 @@ void ReadPipeData(ReaderState& state)
 {
     PipelineData& p = RecordOfKind(NodePipeline)->pipeline;
     ScanLine(AfterFirstWord(state.line), "%d %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &p.flowEquation,
-                &p.insideDiameter, &p.length, &p.elevationChange, &p.roughness, &p.averageTemperature, &p.gasGravity,
-                &p.outletPressureMin, &p.outletPressureStep, &p.outletPressureMax, &p.rateMin, &p.rateStep, &p.rateMax,
-                &p.numberInParallel, &p.twoPhaseCorrelation);
+             &p.insideDiameter, &p.length, &p.elevationChange, &p.roughness, &p.averageTemperature, &p.gasGravity,
+             &p.outletPressureMin, &p.outletPressureStep, &p.outletPressureMax, &p.rateMin, &p.rateStep, &p.rateMax,
+             &p.numberInParallel, &p.twoPhaseCorrelation);
     MultiplierWarning(p.numberInParallel, "Warning !!!!  Node %s has a multiplier > 1");
 }
 
@@ -109,10 +106,9 @@ void ReadJumper(ReaderState& state)
     JumperData& j = RecordOfKind(NodeJumper)->jumper;
     int farNode = j.farNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &j.flowEquation,
-                &j.farLevel, &farNode, &j.insideDiameter, &j.length, &j.elevationChange, &j.roughness,
-                &j.averageTemperature, &j.gasGravity, &j.outletPressureMin, &j.outletPressureStep,
-                &j.outletPressureMax, &j.rateMin, &j.rateStep2, &j.rateMax, &j.numberInParallel,
-                &j.twoPhaseCorrelation);
+             &j.farLevel, &farNode, &j.insideDiameter, &j.length, &j.elevationChange, &j.roughness,
+             &j.averageTemperature, &j.gasGravity, &j.outletPressureMin, &j.outletPressureStep, &j.outletPressureMax,
+             &j.rateMin, &j.rateStep2, &j.rateMax, &j.numberInParallel, &j.twoPhaseCorrelation);
     j.farNode = farNode - 1;
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = j.farLevel;
     CurrentNodeBlock().secondOutletNode[g_CurrentNode] = j.farNode;
@@ -124,9 +120,8 @@ void ReadNglPlant(ReaderState& state)
     SetType(NodeNglPlant);
     NglPlantData& p = RecordOfKind(NodeNglPlant)->nglPlant;
     NoteRecordReferenceLine(state, NodeNglPlant);
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %d %d", &p.residueBtu, &p.fixedGasUse,
-                &p.variableGasUse[0], &p.variableGasUse[1], &p.variableGasUse[2], &p.variableGasUse[3], &p.fuelLevel,
-                &p.fuelNode);
+    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %d %d", &p.residueBtu, &p.fixedGasUse, &p.variableGasUse[0],
+             &p.variableGasUse[1], &p.variableGasUse[2], &p.variableGasUse[3], &p.fuelLevel, &p.fuelNode);
 }
 
 void ReadPlantEffTab(ReaderState& state)
@@ -157,10 +152,9 @@ void ReadDewData(ReaderState& state)
     DewPointData& d = RecordOfKind(NodeDpControl)->dewPoint;
     NoteRecordReferenceLine(state, NodeDpControl);
     int yield = d.yieldSwitch + 1;
-    ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %f %f %f %f %f %f %f %f", &d.level, &d.node,
-                &d.productLevel, &d.productNode, &yield, &d.richBypassPercent, &d.bypassHeatingValue,
-                &d.secondBypassPercent, &d.leanHeatingValue, &d.residueSplitPercent, &d.residueSplitHeatingValue,
-                &d.c3ToSplit, &d.c4ToSplit);
+    ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %f %f %f %f %f %f %f %f", &d.level, &d.node, &d.productLevel,
+             &d.productNode, &yield, &d.richBypassPercent, &d.bypassHeatingValue, &d.secondBypassPercent,
+             &d.leanHeatingValue, &d.residueSplitPercent, &d.residueSplitHeatingValue, &d.c3ToSplit, &d.c4ToSplit);
     d.yieldSwitch = yield - 1;
     OwnedBy(d);
 }
@@ -172,7 +166,7 @@ void ReadCo2Removal(ReaderState& state)
     Co2RemovalData& c = RecordOfKind(NodeCo2Removal)->co2Removal;
     int receiver = c.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f", &c.level, &c.node, &c.receiverLevel, &receiver,
-                &c.maxCo2Percent);
+             &c.maxCo2Percent);
     c.receiverNode = receiver - 1;
     OwnedBy(c);
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = c.receiverLevel;
@@ -187,8 +181,8 @@ void ReadSplitPri(ReaderState& state)
     NodeBlock& b = CurrentNodeBlock();
     int mode3 = s.mode3 + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %d %d %d %f %f", &b.secondOutletLevel[g_CurrentNode],
-                &b.secondOutletNode[g_CurrentNode], &s.mode2, &mode3, &s.level, &s.node, &s.flowSplitter, &s.mode5,
-                &s.value6, &s.value7);
+             &b.secondOutletNode[g_CurrentNode], &s.mode2, &mode3, &s.level, &s.node, &s.flowSplitter, &s.mode5,
+             &s.value6, &s.value7);
     s.mode3 = mode3 - 1;
     OwnedBy(s);
 }
@@ -200,7 +194,7 @@ void ReadRefrPlant(ReaderState& state)
     NoteRecordReferenceLine(state, NodeRefrPlant);
     int receiver = l.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f %f", &l.level, &l.node, &l.receiverLevel, &receiver,
-                &l.passHeatingValue, &l.incrementalYield);
+             &l.passHeatingValue, &l.incrementalYield);
     l.receiverNode = receiver - 1;
     OwnedBy(l);
 }
@@ -212,7 +206,7 @@ void ReadLineLoop(ReaderState& state)
     int count = 0;
     int level[4] = {}, node[4] = {};
     const int read = ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %d %d %d %d", &count, &level[0], &node[0],
-                                 &level[1], &node[1], &level[2], &node[2], &level[3], &node[3]);
+                              &level[1], &node[1], &level[2], &node[2], &level[3], &node[3]);
     if (read < 1)
         return;
     const int pairs = (read - 1) / 2;
@@ -273,15 +267,29 @@ bool IsEquipmentTableKeyword(int keyword)
     return keyword == KeyRecycleTab || keyword == KeyPlantEffTab || keyword == KeySplitTab;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadEquipmentKeyword(ReaderState& state, int keyword)
 {
     switch (keyword) {
-    case KeyNodeType: case KeyCompressor: case KeyPipeline: case KeyDpControl: case KeySplit: case KeySplitTab:
-    case KeyCompData: case KeyRecycleTab: case KeyPipeData: case KeyJumper: case KeyNglPlant: case KeyPlantEffTab:
-    case KeyDewData: case KeyCo2Removal: case KeySplitPri: case KeyRefrPlant: case KeyLineLoop: case KeyBranchTo:
-        break;
+    case KeyNodeType:
+    case KeyCompressor:
+    case KeyPipeline:
+    case KeyDpControl:
+    case KeySplit:
+    case KeySplitTab:
+    case KeyCompData:
+    case KeyRecycleTab:
+    case KeyPipeData:
+    case KeyJumper:
+    case KeyNglPlant:
+    case KeyPlantEffTab:
+    case KeyDewData:
+    case KeyCo2Removal:
+    case KeySplitPri:
+    case KeyRefrPlant:
+    case KeyLineLoop:
+    case KeyBranchTo: break;
     default: return false;
     }
     if (!HasNode(state, keyword)) {
@@ -291,9 +299,18 @@ bool ReadEquipmentKeyword(ReaderState& state, int keyword)
     }
     switch (keyword) {
     case KeyNodeType: ReadNodeType(state); break;
-    case KeyCompressor: SetType(NodeCompressor); RecordOfKind(NodeCompressor); break;
-    case KeyPipeline: SetType(NodePipeline); RecordOfKind(NodePipeline); break;
-    case KeyDpControl: SetType(NodeDpControl); RecordOfKind(NodeDpControl); break;
+    case KeyCompressor:
+        SetType(NodeCompressor);
+        RecordOfKind(NodeCompressor);
+        break;
+    case KeyPipeline:
+        SetType(NodePipeline);
+        RecordOfKind(NodePipeline);
+        break;
+    case KeyDpControl:
+        SetType(NodeDpControl);
+        RecordOfKind(NodeDpControl);
+        break;
     case KeySplit: {
         NodeBlock& b = CurrentNodeBlock();
         const int node = g_CurrentNode;
@@ -331,7 +348,7 @@ void WriteSplitTable(std::string& out, const NodeBlock& b, int node)
         AppendFormatted(out, "  %10.3Ff\t%10.3Ff\r\n", D(b.splitTime[node][row]), D(b.splitVolume[node][row]));
 }
 
-} // namespace
+}  // namespace
 
 void WriteEquipment(std::string& out, int level, int node)
 {
@@ -339,20 +356,23 @@ void WriteEquipment(std::string& out, int level, int node)
     const int type = b.nodeType[node];
     const NodeTypeData* record = b.recordKind[node] == NodeTypeRecordKind(type) ? b.record[node] : nullptr;
     switch (type) {
-    case NodeGather: case NodeTransfer: case NodeDelivery: case NodePlatform: case NodeLngPlant:
-        AppendFormatted(out, "%s\r\n", std::string(NodeTypeKeyword(type)).c_str());
-        break;
+    case NodeGather:
+    case NodeTransfer:
+    case NodeDelivery:
+    case NodePlatform:
+    case NodeLngPlant: AppendFormatted(out, "%s\r\n", std::string(NodeTypeKeyword(type)).c_str()); break;
     case NodeCompressor:
         out += "COMPRESSOR\r\n";
         if (record) {
             const CompressorData& c = record->compressor;
-            AppendFormatted(out,
-                            "COMPDATA %2Fd %7.0Ff %8.1Ff %6.4Ff %6.4Ff %6.4Ff %5.2Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff %8.3Ff "
-                            "%8.3Ff %6.1Ff\r\n",
-                            c.polytropicModel, D(c.maxHorsepower), D(c.inletTemperature), D(c.inletGravity),
-                            D(c.polytropicEfficiency), D(c.adiabaticEfficiency), D(c.maxCompressionRatio),
-                            D(c.outletPressureMin), D(c.outletPressureStep), D(c.outletPressureMax), D(c.rateMin),
-                            D(c.rateStep), D(c.rateMax), D(c.numberInParallel));
+            AppendFormatted(
+                out,
+                "COMPDATA %2Fd %7.0Ff %8.1Ff %6.4Ff %6.4Ff %6.4Ff %5.2Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff %8.3Ff "
+                "%8.3Ff %6.1Ff\r\n",
+                c.polytropicModel, D(c.maxHorsepower), D(c.inletTemperature), D(c.inletGravity),
+                D(c.polytropicEfficiency), D(c.adiabaticEfficiency), D(c.maxCompressionRatio), D(c.outletPressureMin),
+                D(c.outletPressureStep), D(c.outletPressureMax), D(c.rateMin), D(c.rateStep), D(c.rateMax),
+                D(c.numberInParallel));
             if (c.recycleFlag == 1) {
                 out += "RECYCLETAB\r\nTIME\tVOLUME\r\n";
                 for (int row = 0; row < std::clamp(c.recycleRows, 0, kRecycleRows); ++row)
@@ -364,13 +384,14 @@ void WriteEquipment(std::string& out, int level, int node)
         out += "PIPELINE\r\n";
         if (record) {
             const PipelineData& p = record->pipeline;
-            AppendFormatted(out,
-                            "PIPEDATA %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff %8.3Ff "
-                            "%8.3Ff %6.1Ff %4d\r\n",
-                            p.flowEquation, D(p.insideDiameter), D(p.length), D(p.elevationChange), D(p.roughness),
-                            D(p.averageTemperature), D(p.gasGravity), D(p.outletPressureMin), D(p.outletPressureStep),
-                            D(p.outletPressureMax), D(p.rateMin), D(p.rateStep), D(p.rateMax), D(p.numberInParallel),
-                            p.twoPhaseCorrelation);
+            AppendFormatted(
+                out,
+                "PIPEDATA %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff %8.3Ff "
+                "%8.3Ff %6.1Ff %4d\r\n",
+                p.flowEquation, D(p.insideDiameter), D(p.length), D(p.elevationChange), D(p.roughness),
+                D(p.averageTemperature), D(p.gasGravity), D(p.outletPressureMin), D(p.outletPressureStep),
+                D(p.outletPressureMax), D(p.rateMin), D(p.rateStep), D(p.rateMax), D(p.numberInParallel),
+                p.twoPhaseCorrelation);
         }
         break;
     case NodeNglPlant:
@@ -398,11 +419,11 @@ void WriteEquipment(std::string& out, int level, int node)
         out += "DPCONTROL\r\n";
         if (record) {
             const DewPointData& d = record->dewPoint;
-            AppendFormatted(out,
-                            "DEWDATA %2Fd %2Fd %2Fd %2Fd %2Fd %6.2Ff %6.0Ff %8.2Ff %8.2Ff %8.2Ff %8.2Ff %6.2Ff %6.0Ff\r\n",
-                            d.level, d.node, d.productLevel, d.productNode, d.yieldSwitch + 1, D(d.richBypassPercent),
-                            D(d.bypassHeatingValue), D(d.secondBypassPercent), D(d.leanHeatingValue),
-                            D(d.residueSplitPercent), D(d.residueSplitHeatingValue), D(d.c3ToSplit), D(d.c4ToSplit));
+            AppendFormatted(
+                out, "DEWDATA %2Fd %2Fd %2Fd %2Fd %2Fd %6.2Ff %6.0Ff %8.2Ff %8.2Ff %8.2Ff %8.2Ff %6.2Ff %6.0Ff\r\n",
+                d.level, d.node, d.productLevel, d.productNode, d.yieldSwitch + 1, D(d.richBypassPercent),
+                D(d.bypassHeatingValue), D(d.secondBypassPercent), D(d.leanHeatingValue), D(d.residueSplitPercent),
+                D(d.residueSplitHeatingValue), D(d.c3ToSplit), D(d.c4ToSplit));
         }
         break;
     case NodeCo2Removal:
@@ -447,13 +468,14 @@ void WriteEquipment(std::string& out, int level, int node)
     case NodeJumper:
         if (record) {
             const JumperData& j = record->jumper;
-            AppendFormatted(out,
-                            "JUMPER %2Fd %2Fd %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff "
-                            "%8.3Ff %8.3Ff %6.1Ff %4d\r\n",
-                            j.flowEquation, j.farLevel, j.farNode + 1, D(j.insideDiameter), D(j.length),
-                            D(j.elevationChange), D(j.roughness), D(j.averageTemperature), D(j.gasGravity),
-                            D(j.outletPressureMin), D(j.outletPressureStep), D(j.outletPressureMax), D(j.rateMin),
-                            D(j.rateStep2), D(j.rateMax), D(j.numberInParallel), j.twoPhaseCorrelation);
+            AppendFormatted(
+                out,
+                "JUMPER %2Fd %2Fd %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff "
+                "%8.3Ff %8.3Ff %6.1Ff %4d\r\n",
+                j.flowEquation, j.farLevel, j.farNode + 1, D(j.insideDiameter), D(j.length), D(j.elevationChange),
+                D(j.roughness), D(j.averageTemperature), D(j.gasGravity), D(j.outletPressureMin),
+                D(j.outletPressureStep), D(j.outletPressureMax), D(j.rateMin), D(j.rateStep2), D(j.rateMax),
+                D(j.numberInParallel), j.twoPhaseCorrelation);
         } else {
             out += "NODETYPE " + std::to_string(NodeJumper) + "\r\n";
         }

@@ -27,37 +27,37 @@ constexpr std::string_view kSinkStart = "SINK NAME=";
 constexpr std::string_view kJunctionStart = "JUNCTION NAME=";
 constexpr std::string_view kLinkStart = "LINK NAME=";
 
-constexpr int kImportLevel = 1;                 // every node imported is on level 1
+constexpr int kImportLevel = 1;  // every node imported is on level 1
 
 // IPR groups.
 constexpr float kReservoirGasGravity = 0.565f;
-constexpr int kListLines = 4;                   // an ARRAY list and its three continuation lines
-constexpr std::size_t kContinuationMark = 2;    // characters a continued line ends with
+constexpr int kListLines = 4;                 // an ARRAY list and its three continuation lines
+constexpr std::size_t kContinuationMark = 2;  // characters a continued line ends with
 
 // Wells.
-constexpr float kWellCFactor = 0.07316f;        // 7.316e-05 in the file's unit
+constexpr float kWellCFactor = 0.07316f;  // 7.316e-05 in the file's unit
 constexpr float kWellNFactor = 0.85f;
-constexpr float kCFactorScale = 1000.0f;        // the file's C unit is a thousandth of ours
+constexpr float kCFactorScale = 1000.0f;  // the file's C unit is a thousandth of ours
 
 // Delivery nodes.
 constexpr float kDeliveryOutletPressure = 200.0f;  // psig
 
 // Pipelines.
-constexpr float kPipeLength = 5280.0f;          // ft, when the PIPE line gives none
-constexpr float kPipeInsideDiameter = 10.0f;    // inches, when the PIPE line gives none
+constexpr float kPipeLength = 5280.0f;        // ft, when the PIPE line gives none
+constexpr float kPipeInsideDiameter = 10.0f;  // inches, when the PIPE line gives none
 constexpr int kCullenderAndSmith = 4;
-constexpr float kPipeRateMin = 0.01f, kPipeRateStep = 1.0f, kPipeRateMax = 20.0f;  // MMscf/d
+constexpr float kPipeRateMin = 0.01f, kPipeRateStep = 1.0f, kPipeRateMax = 20.0f;        // MMscf/d
 constexpr float kPipeOutletMin = 5.0f, kPipeOutletStep = 5.0f, kPipeOutletMax = 100.0f;  // psig
-constexpr float kPipeAverageTemperature = 50.0f;  // deg F
+constexpr float kPipeAverageTemperature = 50.0f;                                         // deg F
 constexpr float kPipeGasGravity = 0.565f;
 
 // Compressors.
-constexpr float kCompressorHorsepower = 4900.0f;    // when the name line gives none
-constexpr float kCompressorOutletMax = 1000.0f;     // psig, when the name line gives none
+constexpr float kCompressorHorsepower = 4900.0f;  // when the name line gives none
+constexpr float kCompressorOutletMax = 1000.0f;   // psig, when the name line gives none
 constexpr float kCompressorInletTemperature = 45.0f;
 constexpr float kCompressorGasGravity = 0.75f;
 constexpr float kCompressorMaxRatio = 20.0f;
-constexpr float kOutletRangeSteps = 10.0f;          // the outlet pressures: a tenth of the maximum up to it, in ten steps
+constexpr float kOutletRangeSteps = 10.0f;  // the outlet pressures: a tenth of the maximum up to it, in ten steps
 constexpr float kPercent = 100.0f;
 constexpr int kCompressorLinesSkipped = 3;
 
@@ -67,10 +67,7 @@ bool StartsConnectionRecord(std::string_view line)
         || BeginsWith(line, kLinkStart);
 }
 
-bool StartsAnyRecord(std::string_view line)
-{
-    return BeginsWith(line, kIprStart) || StartsConnectionRecord(line);
-}
+bool StartsAnyRecord(std::string_view line) { return BeginsWith(line, kIprStart) || StartsConnectionRecord(line); }
 
 // The name a SOURCE, SINK or JUNCTION record gives: after its record start, up to a comma.
 std::string RecordName(std::string_view line, std::string_view start)
@@ -548,7 +545,7 @@ void ImportConnections(ReaderState& state, ForeignLines& lines)
     }
 }
 
-} // namespace
+}  // namespace
 
 void ImportForeignNetworkFile(ReaderState& state)
 {

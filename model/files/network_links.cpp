@@ -168,7 +168,7 @@ void CheckWellAssignments(ReaderState& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 void CheckNodeReferences(ReaderState& state)
 {

@@ -167,16 +167,17 @@ int OldLevelNumber(int keyword)
     }
 }
 
-} // namespace
+}  // namespace
 
 void StartLevel(ReaderState& state, int level)
 {
     if (level > 1)
         FinishNodeCurves();
     if (level != g_CurrentLevel + 1) {
-        ReaderMessage("It appears you have nonconsecutive levels.  Please\nuse consecutive levels until this feature is "
-                      "implemented.\nKorvane will automatically fix your data.\n",
-                      "Open Error", BoxOk | BoxIconInformation);
+        ReaderMessage(
+            "It appears you have nonconsecutive levels.  Please\nuse consecutive levels until this feature is "
+            "implemented.\nKorvane will automatically fix your data.\n",
+            "Open Error", BoxOk | BoxIconInformation);
         level = g_CurrentLevel + 1;
     }
     g_CurrentNode = -1;
@@ -224,7 +225,11 @@ bool ReadNetworkKeyword(ReaderState& state, int keyword)
     if (ReadEquipmentKeyword(state, keyword))
         return true;
     switch (keyword) {
-    case KeyNodeAsgnGrp: case KeyPrsOut: case KeyPerformanceTab: case KeyEnd: case KeyNodeXyLoc: break;
+    case KeyNodeAsgnGrp:
+    case KeyPrsOut:
+    case KeyPerformanceTab:
+    case KeyEnd:
+    case KeyNodeXyLoc: break;
     case KeyUseDnstrmPrs:
     case KeyLinkTo: break;  // the well section has taken those of wells
     default: return false;

@@ -4,12 +4,6 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
-inline NodeBlock& CurrentNodeBlock()
-{
-    return *g_NodeBlocks[g_CurrentLevel];
-}
+inline NodeBlock& CurrentNodeBlock() { return *g_NodeBlocks[g_CurrentLevel]; }
 
-inline const char* CurrentNodeName()
-{
-    return CurrentNodeBlock().name[g_CurrentNode];
-}
+inline const char* CurrentNodeName() { return CurrentNodeBlock().name[g_CurrentNode]; }

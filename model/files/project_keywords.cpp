@@ -51,7 +51,7 @@ const std::unordered_map<std::string_view, int>& Lookup()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view ProjectKeywordName(int index)
 {

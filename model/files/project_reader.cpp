@@ -201,7 +201,7 @@ void FinishRead(ReaderState& state)
     Ui().showMemoryUsage(g_AllocatedBytes);
 }
 
-} // namespace
+}  // namespace
 
 ReaderState::ReaderState()
     : nodeLinkNames(static_cast<std::size_t>(kLevelSlots) * kMaxNodesPerLevel, NameField{}),
@@ -271,10 +271,7 @@ const char* AfterFirstWord(const char* line)
     return line;
 }
 
-void ReaderMessage(std::string_view text, std::string_view caption, int style)
-{
-    ShowMessageBox(text, caption, style);
-}
+void ReaderMessage(std::string_view text, std::string_view caption, int style) { ShowMessageBox(text, caption, style); }
 
 std::string LineLabel(const ReaderState& state)
 {
@@ -322,7 +319,7 @@ bool Orphan(ReaderState& state, bool refused, int keyword, const char* owner)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool HasWell(ReaderState& state, int keyword)
 {
@@ -403,7 +400,7 @@ bool ReadIncludeFile(ReaderState& state, const std::string& name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadIncludeLine(ReaderState& state)
 {

@@ -89,7 +89,7 @@ void ReadBackgroundBitmap(ReaderState& state)
         ReaderMessage("Background bitmap file failed to load", "Input Error", BoxOk);
 }
 
-} // namespace
+}  // namespace
 
 bool ReadProjectKeyword(ReaderState& state, int keyword)
 {

@@ -57,10 +57,10 @@ int SaveData(int noTimeWarning)
     if (!WriteFileAtomically(g_ProjectPath, text, error)) {
         // Say why (no space, no permission, a read-only folder...), from the system's own reason.
         const std::string message = "The project could not be saved to\r\n" + g_ProjectPath + "\r\n" + error.text()
-                                    + ".\r\n"
-                                    + (error.replaced ? "The file was written but may not survive a system crash; "
-                                                        "please save again."
-                                                      : "The file on disk is as it was. Please select another.");
+            + ".\r\n"
+            + (error.replaced ? "The file was written but may not survive a system crash; "
+                                "please save again."
+                              : "The file on disk is as it was. Please select another.");
         ShowMessageBox(message, "SaveData Error", BoxOk | BoxIconInformation);
         return 0;
     }

@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -41,50 +41,50 @@ struct ReaderState {
     struct Source {
         std::string text;
         std::size_t position = 0;
-        int file = 0;                     // its name in fileNames
-        int nextLineNumber = 1;           // the number of the line that starts at `position`
+        int file = 0;            // its name in fileNames
+        int nextLineNumber = 1;  // the number of the line that starts at `position`
     };
     std::vector<Source> sources;
     std::vector<std::string> fileNames{""};  // "" the project file, then each INCLUDE file read
-    std::string projectFolder;            // for relative INCLUDE and lift-table names
+    std::string projectFolder;               // for relative INCLUDE and lift-table names
 
-    char line[BufferLineChars] = {};      // the current line (its first 511 characters)
-    std::size_t lineStart = 0;            // where it begins in the innermost source's text
-    char word[BufferLineChars] = {};      // its first word
-    bool reuseLine = false;               // a table stopped on `line`: the loop handles it next
-    int lineFile = 0;                     // where `line` stands: its file and line number
+    char line[BufferLineChars] = {};  // the current line (its first 511 characters)
+    std::size_t lineStart = 0;        // where it begins in the innermost source's text
+    char word[BufferLineChars] = {};  // its first word
+    bool reuseLine = false;           // a table stopped on `line`: the loop handles it next
+    int lineFile = 0;                 // where `line` stands: its file and line number
     int lineNumber = 0;
 
-    RefusedInputLog refused;              // reported when the read ends
-    unsigned long numberRefusals = 0;     // ScanLineRefusals() when `line` was read
-    std::string lastRefusedLine;          // the kind and label last noted, so a line is noted once
+    RefusedInputLog refused;           // reported when the read ends
+    unsigned long numberRefusals = 0;  // ScanLineRefusals() when `line` was read
+    std::string lastRefusedLine;       // the kind and label last noted, so a line is noted once
 
     ReadEntity entity = ReadEntity::None;
-    int presence = 0;                     // presence bits of the current well or reservoir
-    int prmWellSlot = 0;                  // next PRMWELL connection of the current well
-    int rgipCounter = 0;                  // RGIPMMCF and PRSABANDON lines of the current reservoir
-    bool curveMessageOff = false;         // Cancel on the too-many-curves message
-    bool skipCurveTable = false;          // the last PSEP or PRSOUT was refused: skip its table
+    int presence = 0;              // presence bits of the current well or reservoir
+    int prmWellSlot = 0;           // next PRMWELL connection of the current well
+    int rgipCounter = 0;           // RGIPMMCF and PRSABANDON lines of the current reservoir
+    bool curveMessageOff = false;  // Cancel on the too-many-curves message
+    bool skipCurveTable = false;   // the last PSEP or PRSOUT was refused: skip its table
     bool oldStyleWarned = false;
-    std::set<std::string> orphanWarnings;   // "keyword owner" pairs already warned about
-    bool wellRefused = false;             // the last WELLNAME was over capacity
+    std::set<std::string> orphanWarnings;  // "keyword owner" pairs already warned about
+    bool wellRefused = false;              // the last WELLNAME was over capacity
     bool reservoirRefused = false;
-    bool nodeRefused = false;             // the last GRPNAME was refused (full level or level)
-    bool levelRefused = false;            // a GRPLEVEL past the last level was refused
-    bool reservoirFinished = false;       // the last reservoir's end work has run
+    bool nodeRefused = false;        // the last GRPNAME was refused (full level or level)
+    bool levelRefused = false;       // a GRPLEVEL past the last level was refused
+    bool reservoirFinished = false;  // the last reservoir's end work has run
 
-    std::vector<NameField> nodeLinkNames; // [level * 300 + node]: LINKTO of each node
-    std::vector<NameField> wellLinkNames; // LINKTO of each well slot
-    std::vector<std::string> asgnResLines;  // the ASGNRES line of each well slot
-    std::vector<std::string> wellAsgnGrpLines;  // the ASGNGRP line of each well slot
+    std::vector<NameField> nodeLinkNames;          // [level * 300 + node]: LINKTO of each node
+    std::vector<NameField> wellLinkNames;          // LINKTO of each well slot
+    std::vector<std::string> asgnResLines;         // the ASGNRES line of each well slot
+    std::vector<std::string> wellAsgnGrpLines;     // the ASGNGRP line of each well slot
     std::map<int, std::string> secondOutletLines;  // [level * 300 + node]: the node's last SPLIT,
                                                    // SPLITPRI, JUMPER or CO2REMOVAL line
     struct RecordReferenceLine {
-        int kind = 0;                     // the kind of record the line filled
+        int kind = 0;  // the kind of record the line filled
         std::string line;
     };
     std::map<int, RecordReferenceLine> recordReferenceLines;  // [level * 300 + node]: the node's last
-                                                   // REFRPLANT, DEWDATA, NGLPLANT or LINELOOP line
+                                                              // REFRPLANT, DEWDATA, NGLPLANT or LINELOOP line
     std::vector<BranchLink> pendingBranchLinks;
     std::unordered_set<std::string> wellNames;  // names taken in this read, for unique names
     std::unordered_set<std::string> nodeNames;
@@ -113,8 +113,8 @@ const char* AfterFirstWord(const char* line);
 enum class RowResult { Keep, Skip, EndConsumed };
 
 // A table below its keyword line: skips the header line, then hands each row to `row(line, n)`
-// (n = rows kept so far; without `skipHeader` the caller has read the header) until `maxRows` are kept, a line begins with a letter (left for the
-// loop), a line holds no word (consumed) or the text ends. Returns the rows kept.
+// (n = rows kept so far; without `skipHeader` the caller has read the header) until `maxRows` are kept, a line begins
+// with a letter (left for the loop), a line holds no word (consumed) or the text ends. Returns the rows kept.
 template <typename RowFn>
 int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader = true);
 // A table that cannot be taken (its keyword has no owner): its header and rows are read past.
@@ -155,8 +155,8 @@ bool ReadIncludeLine(ReaderState& state);
 void CheckNodeReferences(ReaderState& state);
 
 // End work of the sections, run by the reader.
-void FinishReservoir(ReaderState& state);      // the current reservoir is complete
-void FinishNodeCurves();                       // sorts the current node's curves
+void FinishReservoir(ReaderState& state);        // the current reservoir is complete
+void FinishNodeCurves();                         // sorts the current node's curves
 void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
 void ResolveNetworkLinks(ReaderState& state);

@@ -29,7 +29,7 @@ const char* Heading(RefusedInput kind)
     return "";
 }
 
-} // namespace
+}  // namespace
 
 void RefusedInputLog::note(RefusedInput kind, std::string line)
 {
@@ -39,10 +39,7 @@ void RefusedInputLog::note(RefusedInput kind, std::string line)
     ++lines.total;
 }
 
-int RefusedInputLog::count(RefusedInput kind) const
-{
-    return m_kinds[static_cast<std::size_t>(kind)].total;
-}
+int RefusedInputLog::count(RefusedInput kind) const { return m_kinds[static_cast<std::size_t>(kind)].total; }
 
 void RefusedInputLog::show()
 {

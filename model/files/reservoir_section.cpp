@@ -51,12 +51,9 @@ void ResetReservoirSlot(int r)
     b.model[r] = ReservoirOgipOnly;
 }
 
-const char* Name(int r)
-{
-    return g_ReservoirBlock->name[r];
-}
+const char* Name(int r) { return g_ReservoirBlock->name[r]; }
 
-} // namespace
+}  // namespace
 
 void FinishReservoir(ReaderState& state)
 {
@@ -204,11 +201,11 @@ void ReadIprRecord(const char* values, ReservoirIprRecord& ipr, bool labelled)
     if (labelled) {
         char label[5][BufferLineChars];
         ScanLine(values, "%f %511s %f %511s %f %511s %f %511s %f %511s %f %f", &ipr.permeability, label[0],
-                    &ipr.thickness, label[1], &ipr.skin, label[2], &ipr.externalRadius, label[3],
-                    &ipr.sandfaceRadius, label[4], &ipr.dFact, &ipr.netToGross);
+                 &ipr.thickness, label[1], &ipr.skin, label[2], &ipr.externalRadius, label[3], &ipr.sandfaceRadius,
+                 label[4], &ipr.dFact, &ipr.netToGross);
     } else {
         ScanLine(values, "%f %f %f %f %f %f %f", &ipr.permeability, &ipr.thickness, &ipr.skin, &ipr.externalRadius,
-                    &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
+                 &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
     }
 }
 
@@ -217,12 +214,12 @@ void ReadComposition(ReaderState& state)
     const int r = g_CurrentReservoir;
     float* c = g_ReservoirBlock->composition[r].component;
     ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %f %f", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5],
-                &c[6], &c[7], &c[8], &c[9]);
+             &c[6], &c[7], &c[8], &c[9]);
     // The impurities follow on a GASIMPCOMP line; a file without one keeps its next line.
     if (NextLine(state)) {
         if (std::strcmp(state.word, "GASIMPCOMP") == 0)
-            ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &c[10], &c[11], &c[12], &c[13], &c[14],
-                        &c[15], &c[16]);
+            ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &c[10], &c[11], &c[12], &c[13], &c[14], &c[15],
+                     &c[16]);
         else
             state.reuseLine = true;
     }
@@ -285,8 +282,8 @@ void ReadHydrate(ReaderState& state)
     // eleven leaves it at 0.
     h.pressureDecline = 0.0;
     ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf", &g_ReservoirBlock->hydrateValue[r],
-                &h.topOfHydrate, &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth,
-                &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
+             &h.topOfHydrate, &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth,
+             &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
     h.topOfHydrateCopy = h.topOfHydrate;
     h.hydrateContact = h.hydrateContactEntered;
     h.waterContactCopy = h.waterContact;
@@ -307,7 +304,7 @@ void ReadWgrTable(ReaderState& state)
     });
 }
 
-} // namespace
+}  // namespace
 
 bool ReadReservoirKeyword(ReaderState& state, int keyword)
 {
@@ -412,8 +409,8 @@ std::string CompositionLines(const CompositionRecord& composition)
 {
     const float* c = composition.component;
     std::string lines;
-    AppendFormatted(lines, "GASHCCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff\r\n", D(c[0]),
-                    D(c[1]), D(c[2]), D(c[3]), D(c[4]), D(c[5]), D(c[6]), D(c[7]), D(c[8]), D(c[9]));
+    AppendFormatted(lines, "GASHCCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff\r\n",
+                    D(c[0]), D(c[1]), D(c[2]), D(c[3]), D(c[4]), D(c[5]), D(c[6]), D(c[7]), D(c[8]), D(c[9]));
     AppendFormatted(lines, "GASIMPCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %7.1Ff %7.1Ff %7.1Ff\r\n", D(c[10]), D(c[11]),
                     D(c[12]), D(c[13]), D(c[14]), D(c[15]), D(c[16]));
     return lines;
@@ -436,7 +433,7 @@ bool WritesComposition(const std::string& lines)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void WriteReservoir(std::string& out, int r)
 {

@@ -12,15 +12,12 @@
 
 namespace {
 
-constexpr float kReservoirPressure = 5000.0f;   // psig
+constexpr float kReservoirPressure = 5000.0f;     // psig
 constexpr float kReservoirGasInPlace = 10000.0f;  // MMscf
-constexpr int kWellboreSearchLines = 10;        // lines after "$WEL" searched for "WELLBORE"
-constexpr float kSmallestBFactor = 0.00001f;    // the A/B model divides by B
+constexpr int kWellboreSearchLines = 10;          // lines after "$WEL" searched for "WELLBORE"
+constexpr float kSmallestBFactor = 0.00001f;      // the A/B model divides by B
 
-bool StartsWell(std::string_view line)
-{
-    return BeginsWith(line, "$WEL");
-}
+bool StartsWell(std::string_view line) { return BeginsWith(line, "$WEL"); }
 
 // The one reservoir every well produces from (each new well's first reservoir is reservoir 0).
 void MakeReservoir(ReaderState& state)
@@ -58,8 +55,7 @@ void ReadWellboreLines(ForeignLines& lines)
     }
     const ForeignLines::Place temperatureLine = lines.place();
     float wellheadTemperature = 0.0f, separatorPressure = 0.0f;
-    const int temperatures =
-        ScanLine(AfterFirstWord(lines.text()), "%f %f", &wellheadTemperature, &separatorPressure);
+    const int temperatures = ScanLine(AfterFirstWord(lines.text()), "%f %f", &wellheadTemperature, &separatorPressure);
     if (temperatures >= 1)
         ParseKeywordLines(KeyTbgWht, KeywordLine("TBGWHT", wellheadTemperature));
     if (temperatures >= 2)
@@ -107,7 +103,7 @@ void ImportWell(ReaderState& state, ForeignLines& lines)
     lines.note(start, "(no WELLBORE line within 10 lines: the well keeps the default tubing and deliverability)");
 }
 
-} // namespace
+}  // namespace
 
 void ImportSystemFile(ReaderState& state)
 {

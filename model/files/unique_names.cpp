@@ -27,14 +27,8 @@ void MakeUnique(std::unordered_set<std::string>& taken, char* name, int& counter
     taken.insert(candidate);
 }
 
-} // namespace
+}  // namespace
 
-void MakeUniqueWellName(ReaderState& state, char* name)
-{
-    MakeUnique(state.wellNames, name, g_WellNameCounter);
-}
+void MakeUniqueWellName(ReaderState& state, char* name) { MakeUnique(state.wellNames, name, g_WellNameCounter); }
 
-void MakeUniqueNodeName(ReaderState& state, char* name)
-{
-    MakeUnique(state.nodeNames, name, g_NodeNameCounter);
-}
+void MakeUniqueNodeName(ReaderState& state, char* name) { MakeUnique(state.nodeNames, name, g_NodeNameCounter); }

@@ -247,8 +247,8 @@ void ReadUseTbgData(ReaderState& state)
     WellCompletion& c = g_WellBlock->completion[g_CurrentWell];
     g_WellBlock->deliverabilityModel[g_CurrentWell] = WellUseTbgData;
     char label[5][BufferLineChars];
-    ScanLine(AfterFirstWord(state.line), "%511s %f %511s %f %511s %f %511s %f %511s %f", label[0], &c.tbgId,
-                label[1], &c.tbgMd, label[2], &c.tbgTvd, label[3], &c.tbgRough, label[4], &c.tbgWht);
+    ScanLine(AfterFirstWord(state.line), "%511s %f %511s %f %511s %f %511s %f %511s %f", label[0], &c.tbgId, label[1],
+             &c.tbgMd, label[2], &c.tbgTvd, label[3], &c.tbgRough, label[4], &c.tbgWht);
     std::fill(std::begin(c.weight), std::end(c.weight), 1.0f);
 }
 
@@ -275,7 +275,7 @@ void ReadNetToGross(ReaderState& state)
         return;
     float* weight = g_WellBlock->completion[g_CurrentWell].weight;
     ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f", &weight[0], &weight[1], &weight[2], &weight[3],
-                &weight[4], &weight[5]);
+             &weight[4], &weight[5]);
     for (int i = 0; i < kMaxWellZones; ++i)
         if (weight[i] == 0.0f)
             weight[i] = 1.0f;
@@ -295,7 +295,7 @@ void ReadPrmWell(ReaderState& state)
     ipr.netToGross = 100.0f;
     ipr.dFact = 0.0f;
     ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &ipr.permeability, &ipr.thickness, &ipr.skin,
-                &ipr.externalRadius, &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
+             &ipr.externalRadius, &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
 }
 
 void ReadWellLinkTo(ReaderState& state)
@@ -309,7 +309,7 @@ void ReadWellLinkTo(ReaderState& state)
         CopyName(entry.data(), kNameLength, name);
 }
 
-} // namespace
+}  // namespace
 
 bool ReadWellKeyword(ReaderState& state, int keyword)
 {
@@ -360,9 +360,9 @@ void ResolveWellReservoirs(ReaderState& state)
         g_WellBlock->firstReservoir[well] = kNoReservoir;  // until a name is found
         char names[12][BufferLineChars] = {};
         const int found = ScanLine(AfterFirstWord(state.asgnResLines[well].c_str()),
-                                      "%511s %511s %511s %511s %511s %511s %511s %511s %511s %511s %511s %511s",
-                                      names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7],
-                                      names[8], names[9], names[10], names[11]);
+                                   "%511s %511s %511s %511s %511s %511s %511s %511s %511s %511s %511s %511s", names[0],
+                                   names[1], names[2], names[3], names[4], names[5], names[6], names[7], names[8],
+                                   names[9], names[10], names[11]);
         if (found < 1)
             continue;
         int first = -1;
@@ -428,7 +428,7 @@ void CutConnectionsToReservoirsInUse()
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -476,8 +476,10 @@ void WriteModel(std::string& out, int well)
     case WellUseAbBhData:
     case WellUseWellTestData: {
         const int model = g_WellBlock->deliverabilityModel[well];
-        WritePlainKeyword(out, model == WellUseAbData ? KeyUseAbData
-                               : model == WellUseAbBhData ? KeyUseAbBhData : KeyUseWellTestData,
+        WritePlainKeyword(out,
+                          model == WellUseAbData         ? KeyUseAbData
+                              : model == WellUseAbBhData ? KeyUseAbBhData
+                                                         : KeyUseWellTestData,
                           0, well);
         WritePlainKeyword(out, KeyAFactor, 0, well);
         WritePlainKeyword(out, KeyBFactor, 0, well);
@@ -495,7 +497,7 @@ void WriteModel(std::string& out, int well)
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteWell(std::string& out, int well)
 {

@@ -22,7 +22,7 @@ void AfterGridCommit()
     g_ProjectSaved = 0;
 }
 
-} // namespace
+}  // namespace
 
 bool AppendDueDateRecord()
 {

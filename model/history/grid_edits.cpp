@@ -47,7 +47,7 @@ std::string WellReservoirList(int well)
     return list;
 }
 
-} // namespace
+}  // namespace
 
 int ClampPriority(double value)
 {
@@ -74,8 +74,8 @@ bool ApplyWellMultiplier(int well, float value)
         // The capital log reads booking times in step units.
         const float unit = g_StepUnitDays > 0.0f ? g_StepUnitDays : MonthStepDays;
         BookCapitalCost(g_CurrentTime / unit, capital, name + "_capital");
-        AddStatusMessage(FormatText("%s just incurred a capital cost of %lf", name.c_str(),
-                                           static_cast<double>(capital)));
+        AddStatusMessage(
+            FormatText("%s just incurred a capital cost of %lf", name.c_str(), static_cast<double>(capital)));
     }
     return true;
 }
@@ -159,8 +159,8 @@ bool SetWellValueAndRecord(int column, float value)
             w.flowToNode[well] = node;
         }
         g_NetworkChanged = 1;
-        record = FormatText("%s LINK %s", name.c_str(),
-                                   LinkedNodeName(w.flowToLevel[well], w.flowToNode[well]).c_str());
+        record =
+            FormatText("%s LINK %s", name.c_str(), LinkedNodeName(w.flowToLevel[well], w.flowToNode[well]).c_str());
         break;
     }
     case WellColumnPriority:
@@ -196,10 +196,9 @@ bool SetWellValueAndRecord(int column, float value)
         break;
     case WellColumnCandN:
         record = FormatText("%s CandN %7g %7g", name.c_str(), static_cast<double>(w.cFactor[well]),
-                                   static_cast<double>(w.nFactor[well]));
+                            static_cast<double>(w.nFactor[well]));
         break;
-    default:
-        return false;
+    default: return false;
     }
     AppendHistoryRecord(record);
     return true;
@@ -223,8 +222,8 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
             b.flowToNode[node] = target;
         }
         g_NetworkChanged = 1;
-        record = FormatText("%s LINK %s", name.c_str(),
-                                   LinkedNodeName(b.flowToLevel[node], b.flowToNode[node]).c_str());
+        record =
+            FormatText("%s LINK %s", name.c_str(), LinkedNodeName(b.flowToLevel[node], b.flowToNode[node]).c_str());
         break;
     }
     case NodeColumnPriority:
@@ -256,8 +255,7 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
         ApplyNodeItems(level, node, value);
         record = FormatText("%s ITEMS %7.3f", name.c_str(), static_cast<double>(value));
         break;
-    default:
-        return false;
+    default: return false;
     }
     AppendHistoryRecord(record);
     return true;

@@ -5,22 +5,22 @@
 
 // Wells grid columns.
 enum WellGridColumn : int {
-    WellColumnLink = 0,        // downstream node, a 1-based number within the well's link level
+    WellColumnLink = 0,  // downstream node, a 1-based number within the well's link level
     WellColumnPriority = 1,
-    WellColumnReservoir = 2,   // first reservoir, a 1-based number
+    WellColumnReservoir = 2,  // first reservoir, a 1-based number
     WellColumnFtp = 3,
     WellColumnMaximum = 4,
     WellColumnDeliverability = 5,  // percent
     WellColumnMultiplier = 6,
-    WellColumnCandN = 7,       // record only
+    WellColumnCandN = 7,  // record only
 };
 
 // Network Listing columns (10 and 11 come from the node dialog).
 enum NodeGridColumn : int {
-    NodeColumnLink = 0,        // downstream node, a 1-based number within the next level down
+    NodeColumnLink = 0,  // downstream node, a 1-based number within the next level down
     NodeColumnPriority = 1,
     NodeColumnOutletPressure = 2,
-    NodeColumnMaximum = 3,     // the current split row's volume for a SPLIT node
+    NodeColumnMaximum = 3,  // the current split row's volume for a SPLIT node
     NodeColumnDowntime = 4,
     NodeColumnFuel = 10,
     NodeColumnItems = 11,

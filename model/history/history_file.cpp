@@ -1,6 +1,5 @@
 #include "model/history/history_file.h"
 
-
 #include "model/files/project_reader.h"
 #include "model/history/history_records.h"
 #include "model/history/history_replay.h"
@@ -193,8 +192,8 @@ bool StoreRecords(std::string_view text, float time)
     while (ReadBufferLine(text, position, line) >= 0) {
         if (stored == kMaxHistoryRecords) {
             ShowMessageBox(FormatText("The history file:%s contains more than the maximum history records\n"
-                                             "Contact Orvask to increase this limit",
-                                             g_HistoryPath.c_str()),
+                                      "Contact Orvask to increase this limit",
+                                      g_HistoryPath.c_str()),
                            kHistoryWarning, BoxOk | BoxIconWarning);
             break;
         }
@@ -227,8 +226,8 @@ bool ReadHistoryProject()
         return true;
     const int answer = ShowMessageBox(
         FormatText("There was a problem locating the Korvane Project file\nlisted inside the history file:%s\n"
-                          "Hit YES to look for the PROJECT file or NO to cancel",
-                          g_HistoryPath.c_str()),
+                   "Hit YES to look for the PROJECT file or NO to cancel",
+                   g_HistoryPath.c_str()),
         kHistoryWarning, BoxYesNo | BoxIconWarning);
     if (answer != AnswerYes)
         return false;
@@ -242,7 +241,7 @@ bool ReadHistoryProject()
     return ReadProjectAgain() == 0;
 }
 
-} // namespace
+}  // namespace
 
 int WriteHistoryFile()
 {

@@ -30,7 +30,7 @@ double NumberOf(std::string_view text)
     return !words.empty() && ParseHistoryNumber(words[0], value) ? value : 0.0;
 }
 
-} // namespace
+}  // namespace
 
 int readhist(float time)
 {
@@ -48,10 +48,7 @@ HistoryPlayer& HistoryPlayer::instance()
     return player;
 }
 
-int HistoryPlayer::recordCount() const
-{
-    return std::clamp(g_HistoryReadCount, 0, kMaxHistoryRecords);
-}
+int HistoryPlayer::recordCount() const { return std::clamp(g_HistoryReadCount, 0, kMaxHistoryRecords); }
 
 std::string HistoryPlayer::recordText(int index) const
 {
@@ -137,8 +134,8 @@ void HistoryPlayer::nextTimeCard()
 
 void HistoryPlayer::gotoAbout(std::string_view elapsedMonths, std::string_view monthYear)
 {
-    const double target =
-        TrimHistoryText(elapsedMonths).empty() ? MonthYearToMonths(TrimHistoryText(monthYear)) : NumberOf(elapsedMonths);
+    const double target = TrimHistoryText(elapsedMonths).empty() ? MonthYearToMonths(TrimHistoryText(monthYear))
+                                                                 : NumberOf(elapsedMonths);
     if (target == 0.0)
         return;
     ScopedWaitCursor wait;

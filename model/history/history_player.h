@@ -32,18 +32,18 @@ public:
     std::string displayLine(int index) const;
 
     // The buttons.
-    void stepForward();                       // 850: the next record, then a refresh
-    void nextChangeCard();                    // 851: on to the next TIME or DATE record
-    void nextTimeCard();                      // 858: on to the next DATE record
+    void stepForward();     // 850: the next record, then a refresh
+    void nextChangeCard();  // 851: on to the next TIME or DATE record
+    void nextTimeCard();    // 858: on to the next DATE record
     // 852: to about `elapsedMonths` (a number), or `monthYear` ("MM/YY") when that is empty.
     void gotoAbout(std::string_view elapsedMonths, std::string_view monthYear);
-    void continueToEnd();                     // 853
-    void skipNext();                          // 854
-    void skipToNextTimeRecord();              // 855: skip up to the next DATE record
+    void continueToEnd();                       // 853
+    void skipNext();                            // 854
+    void skipToNextTimeRecord();                // 855: skip up to the next DATE record
     void ignoreUntil(std::string_view months);  // 856: skip up to a DATE at or after the months
-    void restartAtZero();                     // 857: read the history again from time 0
-    void stepBackward();                      // 871: back to the last DATE record, one step back
-    void done();                              // 2: close
+    void restartAtZero();                       // 857: read the history again from time 0
+    void stepBackward();                        // 871: back to the last DATE record, one step back
+    void done();                                // 2: close
 
 private:
     std::string recordText(int index) const;

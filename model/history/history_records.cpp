@@ -12,12 +12,11 @@ int g_ReadingHistoryRecord = 0;
 namespace {
 
 constexpr std::string_view kHistoryKeywords[kHistoryKeywordCount] = {
-    "DATE", "WELL", "LV2", "LV3", "LV4", "LV5", "LV6", "LV7", "LV8", "LV9", "LV10", "LV11", "LV12",
-    "LV13", "LV14", "LV15", "END", "LV1", "BAD", "TIME", "LINK", "Recorded", "ITEMS", "RESOLVE",
-    "CANDN", "DTIME",
+    "DATE", "WELL", "LV2",  "LV3", "LV4", "LV5", "LV6",  "LV7",  "LV8",      "LV9",   "LV10",    "LV11",  "LV12",
+    "LV13", "LV14", "LV15", "END", "LV1", "BAD", "TIME", "LINK", "Recorded", "ITEMS", "RESOLVE", "CANDN", "DTIME",
 };
 
-} // namespace
+}  // namespace
 
 bool AppendHistoryRecord(std::string_view record)
 {

@@ -17,7 +17,7 @@ enum HistoryKeyword : int {
     HistoryNone = -1,
     HistoryDate = 0,
     HistoryWell = 1,
-    HistoryLevel2 = 2,   // LV2 .. LV15 are codes 2 .. 15
+    HistoryLevel2 = 2,  // LV2 .. LV15 are codes 2 .. 15
     HistoryLevel15 = 15,
     HistoryEnd = 16,
     HistoryLevel1 = 17,

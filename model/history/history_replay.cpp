@@ -60,8 +60,8 @@ std::string JoinedWords(const Words& words, std::size_t from)
 
 void ShowOutOfRange(const char* what, int number)
 {
-    ShowMessageBox(FormatText("%s index > %d < is out of range in history file", what, number),
-                   kHistoryCaption, BoxOk | BoxIconWarning);
+    ShowMessageBox(FormatText("%s index > %d < is out of range in history file", what, number), kHistoryCaption,
+                   BoxOk | BoxIconWarning);
 }
 
 void PostSecondaryUnknown(std::string_view record)
@@ -216,7 +216,7 @@ bool ReplayWell(int well, bool byNumber, const Words& words, std::size_t at, std
         if (!ApplyWellMultiplier(well, value))
             return false;  // unchanged: no step
         AddStatusMessage(FormatText("%s was just modified to a multiplier of %lf",
-                                           std::string(FieldText(w.name[well])).c_str(), static_cast<double>(value)));
+                                    std::string(FieldText(w.name[well])).c_str(), static_cast<double>(value)));
         return true;
     }
     return false;
@@ -367,7 +367,7 @@ int ExecuteRecord(std::string_view record, int depth)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 bool IsHistoryComment(std::string_view record)
 {
@@ -384,10 +384,7 @@ double HistoryDateDays(std::string_view date)
     return DateTextToDays(date);
 }
 
-int ExecuteHistoryRecord(std::string_view record)
-{
-    return ExecuteRecord(record, 0);
-}
+int ExecuteHistoryRecord(std::string_view record) { return ExecuteRecord(record, 0); }
 
 bool CheckHistoryRecord(std::string_view record)
 {

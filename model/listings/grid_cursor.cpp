@@ -8,15 +8,10 @@ GridCursor MoveGridCursor(GridCursor cursor, GridMove move, int columns, int las
     if (columns <= 0)
         return cursor;
     switch (move) {
-    case GridMove::Left:
-        cursor.column = cursor.column <= 0 ? columns - 1 : cursor.column - 1;
-        return cursor;
-    case GridMove::Right:
-        cursor.column = cursor.column >= columns - 1 ? 0 : cursor.column + 1;
-        return cursor;
+    case GridMove::Left: cursor.column = cursor.column <= 0 ? columns - 1 : cursor.column - 1; return cursor;
+    case GridMove::Right: cursor.column = cursor.column >= columns - 1 ? 0 : cursor.column + 1; return cursor;
     case GridMove::Up:
-    case GridMove::Down:
-        break;
+    case GridMove::Down: break;
     }
     if (lastRow < 0)
         return cursor;
@@ -67,7 +62,4 @@ void GridEditText::clear()
     m_pending = false;
 }
 
-float GridEditText::value() const
-{
-    return std::strtof(m_text.c_str(), nullptr);
-}
+float GridEditText::value() const { return std::strtof(m_text.c_str(), nullptr); }

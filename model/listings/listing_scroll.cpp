@@ -6,10 +6,7 @@ int g_ResTopRow = 0;
 int g_WellsHScroll = 0;
 int g_NodesHScroll = 0;
 
-int MaxTopRow(int items, int visibleRows)
-{
-    return std::max(0, items - std::max(0, visibleRows));
-}
+int MaxTopRow(int items, int visibleRows) { return std::max(0, items - std::max(0, visibleRows)); }
 
 int PageStep(int maxTop, int visibleRows)
 {
@@ -20,7 +17,4 @@ int PageStep(int maxTop, int visibleRows)
     return maxTop;
 }
 
-int ClampTopRow(int top, int items, int visibleRows)
-{
-    return std::clamp(top, 0, MaxTopRow(items, visibleRows));
-}
+int ClampTopRow(int top, int items, int visibleRows) { return std::clamp(top, 0, MaxTopRow(items, visibleRows)); }

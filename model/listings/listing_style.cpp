@@ -24,7 +24,7 @@ constexpr std::array<int, kNodeGridColumns> kNodeColumnChars = {12, 3, 6, 5, 4};
 
 constexpr int kMaxDecimalPlaces = 3;
 
-} // namespace
+}  // namespace
 
 int WellGridEdge(int edge, int charWidth)
 {
@@ -44,10 +44,7 @@ int NodeGridEdge(int edge, int charWidth)
     return chars * charWidth;
 }
 
-int VisibleGridRows(int clientHeight)
-{
-    return std::max(0, clientHeight / kListingRowHeight - 2);
-}
+int VisibleGridRows(int clientHeight) { return std::max(0, clientHeight / kListingRowHeight - 2); }
 
 void RebuildNumberFormats(int decimalPlaces)
 {
@@ -56,15 +53,9 @@ void RebuildNumberFormats(int decimalPlaces)
     g_LeftNumberFormat = "%-6." + std::to_string(places) + "Ff";
 }
 
-std::string RightNumber(double value)
-{
-    return FormatPrefixed(g_RightNumberFormat, value);
-}
+std::string RightNumber(double value) { return FormatPrefixed(g_RightNumberFormat, value); }
 
-std::string FormatValue(const char* format, double value)
-{
-    return FormatPrefixed(format, value);
-}
+std::string FormatValue(const char* format, double value) { return FormatPrefixed(format, value); }
 
 std::string FitLeft(std::string_view text, std::size_t width)
 {

@@ -21,7 +21,7 @@ inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb Green{0, 255, 0};
 inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb DarkGreen{0, 50, 0};
-} // namespace ListingColour
+}  // namespace ListingColour
 
 // Every listing row is 13 pixels high; row r of the Wells and Network Listing grids spans
 // y = 13 r + 14 to 13 r + 27.

@@ -10,15 +10,9 @@ int g_LevelRowEnd[kLevelSlots] = {};
 
 namespace {
 
-int NodeCount(int level)
-{
-    return std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
-}
+int NodeCount(int level) { return std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel); }
 
-bool Unfolded(int level)
-{
-    return g_RowsPerNode[level] != 0;
-}
+bool Unfolded(int level) { return g_RowsPerNode[level] != 0; }
 
 int FirstListedLevel()
 {
@@ -42,7 +36,7 @@ void TopOfPosition(int position)
     g_NetworkTopRow = 0;
 }
 
-} // namespace
+}  // namespace
 
 bool LevelListed(int level)
 {

@@ -7,13 +7,13 @@
 
 // The scroll record of the node grid.
 struct NodeGridScroll {
-    int totalRows = 0;   // all rows: per listed level its nodes x g_RowsPerNode + 1 heading
-    int topLevel = 1;    // the level whose heading is the window's first line
-    int topRow = 0;      // the first row of the top level below its heading
-    int page = 0;        // min(visible rows, total rows)
-    int scrollMax = 0;   // total - page, 0 when everything fits
-    int position = 0;    // the absolute index of the top: rows of the levels above + top row
-    int rowsBelow = 0;   // rows after the page
+    int totalRows = 0;  // all rows: per listed level its nodes x g_RowsPerNode + 1 heading
+    int topLevel = 1;   // the level whose heading is the window's first line
+    int topRow = 0;     // the first row of the top level below its heading
+    int page = 0;       // min(visible rows, total rows)
+    int scrollMax = 0;  // total - page, 0 when everything fits
+    int position = 0;   // the absolute index of the top: rows of the levels above + top row
+    int rowsBelow = 0;  // rows after the page
 };
 extern NodeGridScroll g_NodeGridScroll;
 

@@ -98,7 +98,7 @@ std::string Results(int level, int node)
     return text + "   ";
 }
 
-} // namespace
+}  // namespace
 
 std::string FoldedLevelText(int level)
 {

@@ -8,15 +8,15 @@
 #include <string>
 
 struct NodeListingHeading {
-    std::string name;                                  // at 5 characters + the heading image
-    std::array<std::string, kNodeGridColumns> cells;   // at each column's left edge
-    std::string results;                               // at the grid's end
+    std::string name;                                 // at 5 characters + the heading image
+    std::array<std::string, kNodeGridColumns> cells;  // at each column's left edge
+    std::string results;                              // at the grid's end
 };
 
 struct NodeListingRow {
-    std::string label;       // "X L1  3 ": plot flag, level, 1-based node number
-    std::string exportLabel; // "X  3 "
-    std::string name;        // 12 characters
+    std::string label;        // "X L1  3 ": plot flag, level, 1-based node number
+    std::string exportLabel;  // "X  3 "
+    std::string name;         // 12 characters
     std::array<ListingCell, kNodeGridColumns> cells;
     std::string results;
     Rgb colour = ListingColour::Black;  // of the results

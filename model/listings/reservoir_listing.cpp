@@ -39,17 +39,18 @@ std::string InPlace(int r, Rgb& colour)
         colour = ListingColour::Black;
         const double divisor = inPlace != 0.0 ? inPlace : 1.0;
         return FormatValue("%8.0Ff", inPlace) + FormatValue("%7.1f", b.cumGas[r] / divisor * 100.0)
-             + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.0f", b.oilRate[r])
-             + FormatValue("%8.0f", b.cumOil[r] / 1000.0) + FormatValue("%8.1f", b.waterRate[r]) + ContactText(r, "%8.1f");
+            + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.0f", b.oilRate[r])
+            + FormatValue("%8.0f", b.cumOil[r] / 1000.0) + FormatValue("%8.1f", b.waterRate[r])
+            + ContactText(r, "%8.1f");
     }
     // A reservoir produced towards an abandonment pressure: the recovery the engine keeps.
     colour = ListingColour::Red;
     return FormatValue("%8.0Ff", inPlace) + FormatValue("%7.1f", b.percentRecovered[r])
-         + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.3f", b.oilRate[r])
-         + FormatValue("%8.3f", b.cumOil[r] / 1000.0) + FormatValue("%8.0f", b.waterRate[r]) + ContactText(r, "%8.1f ");
+        + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.3f", b.oilRate[r])
+        + FormatValue("%8.3f", b.cumOil[r] / 1000.0) + FormatValue("%8.0f", b.waterRate[r]) + ContactText(r, "%8.1f ");
 }
 
-} // namespace
+}  // namespace
 
 std::string ReservoirHeading()
 {
@@ -83,5 +84,5 @@ std::string ReservoirExportHeading()
 std::string ReservoirExportLine(const ReservoirListingRow& row)
 {
     return FitLeft(row.label, kExportLabelChars) + FitLeft(row.name, kExportNameChars) + row.rates + row.inPlace + ' '
-         + row.wells;
+        + row.wells;
 }

@@ -7,12 +7,12 @@
 #include <string>
 
 struct ReservoirListingRow {
-    std::string label;     // "X   1  ": plot flag, 1-based number
-    std::string name;      // at most 14 characters, at 6 characters
-    std::string rates;     // at 18 characters: pressure, gas rate, cumulative gas
-    std::string inPlace;   // at 37 characters: gas in place, recovery, heating value, oil, water, contact
+    std::string label;    // "X   1  ": plot flag, 1-based number
+    std::string name;     // at most 14 characters, at 6 characters
+    std::string rates;    // at 18 characters: pressure, gas rate, cumulative gas
+    std::string inPlace;  // at 37 characters: gas in place, recovery, heating value, oil, water, contact
     Rgb inPlaceColour = ListingColour::Black;
-    std::string wells;     // at 87 characters: "name," for each producing well
+    std::string wells;  // at 87 characters: "name," for each producing well
 };
 
 // The heading, at 3 characters + the heading image.

@@ -51,7 +51,7 @@ void AppendReservoirListing(std::string& text)
     text += kListingEnd;
 }
 
-} // namespace
+}  // namespace
 
 std::string TextWindowsExport()
 {

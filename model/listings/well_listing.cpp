@@ -28,10 +28,7 @@ constexpr std::size_t kExportLabelChars = 5;
 constexpr std::size_t kExportNameChars = 12;
 constexpr std::array<std::size_t, kWellGridColumns> kColumnChars = {12, 4, 4, 6, 5, 4, 4};
 
-std::string ReservoirName(int reservoir)
-{
-    return std::string(FieldText(g_ReservoirBlock->name[reservoir]));
-}
+std::string ReservoirName(int reservoir) { return std::string(FieldText(g_ReservoirBlock->name[reservoir])); }
 
 // The pressure cell: its text by the well's downstream-pressure mode, and its colour.
 ListingCell PressureCell(int w)
@@ -142,7 +139,7 @@ std::string ResultsHeading()
     return text;
 }
 
-} // namespace
+}  // namespace
 
 float WellDownstreamPressure(int w)
 {

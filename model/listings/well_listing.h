@@ -16,16 +16,16 @@ struct ListingCell {
 };
 
 struct WellListingHeading {
-    std::string name;                                  // at 3 characters + the heading image
-    std::array<std::string, kWellGridColumns> cells;   // at each column's left edge
-    std::string results;                               // 10 characters right of the grid's end
+    std::string name;                                 // at 3 characters + the heading image
+    std::array<std::string, kWellGridColumns> cells;  // at each column's left edge
+    std::string results;                              // 10 characters right of the grid's end
 };
 
 struct WellListingRow {
-    std::string label;    // "X" when plotted, the 1-based number, "i" for an injector
-    std::string name;     // at most 14 characters
+    std::string label;  // "X" when plotted, the 1-based number, "i" for an injector
+    std::string name;   // at most 14 characters
     std::array<ListingCell, kWellGridColumns> cells;
-    std::string results;  // from the grid's end
+    std::string results;                // from the grid's end
     Rgb colour = ListingColour::Black;  // of the label, the name and the results
 };
 

@@ -15,10 +15,7 @@ namespace {
 
 constexpr const char* kCaption = "Korvane Avoiding a problem Warning";
 
-int EntryCount(const DevelopQueue& queue)
-{
-    return std::clamp(queue.entryCount, 0, kMaxDevelopEntries);
-}
+int EntryCount(const DevelopQueue& queue) { return std::clamp(queue.entryCount, 0, kMaxDevelopEntries); }
 
 int Refuse(const std::string& text)
 {
@@ -26,7 +23,7 @@ int Refuse(const std::string& text)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 std::string DevelopEntryText(const DevelopQueue& queue, int entry)
 {
@@ -43,7 +40,7 @@ std::string DevelopEntryText(const DevelopQueue& queue, int entry)
 }
 
 int AddDevelopEntry(DevelopQueue& queue, int position, const std::vector<std::string>& wells, bool nodeListSelected,
-                     const std::string& node)
+                    const std::string& node)
 {
     if (wells.empty() && !nodeListSelected)
         return Refuse("Please Select an item to Add");

@@ -19,8 +19,8 @@ std::string DevelopEntryText(const DevelopQueue& queue, int entry);
 // Warning" with the queue unchanged: nothing selected, a node selection that is no node, more
 // wells than an entry holds, an order already full. An entry placed among those already drilled
 // goes after them, so it is still drilled. Returns the new entry's index, or -1 when refused.
-int AddDevelopEntry(DevelopQueue& queue, int position, const std::vector<std::string>& wells,
-                     bool nodeListSelected, const std::string& node);
+int AddDevelopEntry(DevelopQueue& queue, int position, const std::vector<std::string>& wells, bool nodeListSelected,
+                    const std::string& node);
 
 // Removes entry `position`; later entries move up. An entry already drilled leaves the next one
 // to drill where it was. False when `position` is not an entry.
@@ -28,9 +28,9 @@ bool RemoveDevelopEntry(DevelopQueue& queue, int position);
 
 struct DevelopmentForm {
     bool autoDevelop = false;
-    bool swingCapacity = false;             // "Rates are Rqd Swing Cap": the rates are a swing demand
-    std::string demandNode;                 // the demand node's name
-    std::vector<EntryRow> demandRows;       // "Year", "Rate (MM/d)" as typed
+    bool swingCapacity = false;        // "Rates are Rqd Swing Cap": the rates are a swing demand
+    std::string demandNode;            // the demand node's name
+    std::vector<EntryRow> demandRows;  // "Year", "Rate (MM/d)" as typed
     DevelopQueue queue{};
 };
 

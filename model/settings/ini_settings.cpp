@@ -33,8 +33,14 @@ int g_DecimalPlaces = 1;
 int g_HideTransferNames = 1;
 int g_ShowWhatFlags = 595;
 std::array<WindowPlacement, PlacedWindowCount> g_WindowPlacements = {{
-    {0, 0, 1028, 772, -1}, {140, 196, 951, 584, 0}, {5, 184, 655, 246, 0}, {5, 83, 668, 233, 0},
-    {19, 255, 669, 496, 0}, {5, 5, 665, 78, 0}, {609, 186, 650, 40, 1}, {10, 10, 400, 200, 0},
+    {0, 0, 1028, 772, -1},
+    {140, 196, 951, 584, 0},
+    {5, 184, 655, 246, 0},
+    {5, 83, 668, 233, 0},
+    {19, 255, 669, 496, 0},
+    {5, 5, 665, 78, 0},
+    {609, 186, 650, 40, 1},
+    {10, 10, 400, 200, 0},
 }};
 int g_TopWindow = 4;
 std::array<std::string, RecentFileCount> g_RecentFiles = {NoRecentFile, NoRecentFile, NoRecentFile, NoRecentFile,
@@ -95,19 +101,17 @@ struct PlacementKey {
 };
 
 const PlacementKey PlacementKeys[PlacedWindowCount] = {
-    {"Frame", "0,0,1028,772,-1"}, {"Plot", "140,196,951,584,0"}, {"Reservoir", "5,184,655,246,0"},
+    {"Frame", "0,0,1028,772,-1"}, {"Plot", "140,196,951,584,0"},   {"Reservoir", "5,184,655,246,0"},
     {"Nodes", "5,83,668,233,0"},  {"Network", "19,255,669,496,0"}, {"Wells", "5,5,665,78,0"},
     {"MBal", "609,186,650,40,1"}, {"ApGraph", "10,10,400,200,0"},
 };
 
 // The first-run file: the colours section marks the file as set up; then the settings in this order.
 const std::pair<const char*, const char*> FirstRunColors[] = {
-    {"firebrick", "128,0,0"},   {"red", "255,0,0"},         {"gold", "128,128,0"},
-    {"yellow", "255,255,0"},    {"DarkGreen", "0,128,0"},   {"green", "0,255,0"},
-    {"DarkCyan", "0,128,128"},  {"cyan", "0,255,255"},      {"DarkSlateBlue", "0,0,128"},
-    {"blue", "0,0,255"},        {"violet", "128,0,128"},    {"magenta", "255,0,255"},
-    {"black", "0,0,0"},         {"gray", "128,128,128"},    {"LightGray", "192,192,192"},
-    {"white", "255,255,255"},
+    {"firebrick", "128,0,0"},     {"red", "255,0,0"},      {"gold", "128,128,0"},        {"yellow", "255,255,0"},
+    {"DarkGreen", "0,128,0"},     {"green", "0,255,0"},    {"DarkCyan", "0,128,128"},    {"cyan", "0,255,255"},
+    {"DarkSlateBlue", "0,0,128"}, {"blue", "0,0,255"},     {"violet", "128,0,128"},      {"magenta", "255,0,255"},
+    {"black", "0,0,0"},           {"gray", "128,128,128"}, {"LightGray", "192,192,192"}, {"white", "255,255,255"},
 };
 
 const std::pair<const char*, const char*> FirstRunSettings[] = {
@@ -133,27 +137,22 @@ const std::pair<const char*, const char*> FirstRunSettings[] = {
 
 // Display bits and the network-menu items that show them.
 const std::pair<int, int> DisplayBitItems[] = {
-    {ShowCurrentGasRates, MenuShowCurrentGasRates},     {ShowOutletPressures, MenuShowOutletPressures},
-    {ShowNames, MenuShowNames},                         {ShowCAndNFactors, MenuShowCAndNFactors},
-    {ShowReservoirNames, MenuShowReservoirNames},       {ShowProjectDescription, MenuShowProjectDescription},
-    {ShowPipelineDetails, MenuShowPipelineDetails},     {ShowReservoirs, MenuShowReservoirs},
+    {ShowCurrentGasRates, MenuShowCurrentGasRates},
+    {ShowOutletPressures, MenuShowOutletPressures},
+    {ShowNames, MenuShowNames},
+    {ShowCAndNFactors, MenuShowCAndNFactors},
+    {ShowReservoirNames, MenuShowReservoirNames},
+    {ShowProjectDescription, MenuShowProjectDescription},
+    {ShowPipelineDetails, MenuShowPipelineDetails},
+    {ShowReservoirs, MenuShowReservoirs},
 };
 
-std::string IniPath(const std::string& folder)
-{
-    return AsFolder(folder.empty() ? "." : folder) + IniFileName;
-}
+std::string IniPath(const std::string& folder) { return AsFolder(folder.empty() ? "." : folder) + IniFileName; }
 
-std::string OldFileKey(int i)
-{
-    return "OldFile" + std::to_string(i);
-}
+std::string OldFileKey(int i) { return "OldFile" + std::to_string(i); }
 
 // The working folder used when none is set: the user's data folder for the program.
-std::string DefaultWorkDir()
-{
-    return UserDataHome() + "korvane/";
-}
+std::string DefaultWorkDir() { return UserDataHome() + "korvane/"; }
 
 // "%f" in the C locale.
 std::string FixedSix(double value)
@@ -321,7 +320,7 @@ void WriteSettings(IniFile& ini)
     ini.write(SectionPrograms, "HelpViewer", g_HelpViewerCommand);
 }
 
-} // namespace
+}  // namespace
 
 std::string SettingsFolder()
 {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kPercent = 100.0;
 
-} // namespace
+}  // namespace
 
 PreferenceForm CurrentPreferenceForm()
 {
@@ -26,7 +26,8 @@ PreferenceForm CurrentPreferenceForm()
     form.convergeOnMaterialBalance = g_ConvergeOnMaterialBalance != 0;
     form.holdRateStreamsFlat = g_HoldRateStreamsFlat != 0;
     form.ignoreMinimumLiftRates = g_CheckForLoading == 0;
-    form.timeStepIndex = g_TimeStepsSizeIndex >= 0 && g_TimeStepsSizeIndex < kTimeStepChoices ? g_TimeStepsSizeIndex : 0;
+    form.timeStepIndex =
+        g_TimeStepsSizeIndex >= 0 && g_TimeStepsSizeIndex < kTimeStepChoices ? g_TimeStepsSizeIndex : 0;
     form.workDir = g_WorkDir;
     return form;
 }

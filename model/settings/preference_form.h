@@ -17,15 +17,15 @@ struct PreferenceForm {
     double initialWaterSaturationPercent = 0.0;  // the setting is a fraction; the box shows percent
     double rockCompressibility = 0.0;            // 1E-6 / psi
     double waterCompressibility = 0.0;
-    int maximumIterations = 0;                   // "Direct substitute to"
-    int warnIterations = 0;                      // "regress minimum errors to"
-    int stopIterations = 0;                      // "FAIL"
+    int maximumIterations = 0;  // "Direct substitute to"
+    int warnIterations = 0;     // "regress minimum errors to"
+    int stopIterations = 0;     // "FAIL"
     double pressureSolveTolerance = 0.0;
     bool secondOrderInterpolation = false;
     bool dontExtrapolate = false;
     bool convergeOnMaterialBalance = false;
     bool holdRateStreamsFlat = false;
-    bool ignoreMinimumLiftRates = false;         // the inverse of CheckForLoading
+    bool ignoreMinimumLiftRates = false;  // the inverse of CheckForLoading
     int timeStepIndex = 0;
     std::string workDir;
 };

@@ -17,10 +17,7 @@ constexpr const char* kBadDateText = "The start date must be a date written MM/D
 constexpr const char* kBadDateCaption = "Data Validation Error";
 constexpr const char* kMapCaption = "Input error, Background bitmap file failed to load";
 
-int TitleCount(const ProjectHeader& header)
-{
-    return std::clamp(header.titleLineCount, 0, kMaxTitleLines);
-}
+int TitleCount(const ProjectHeader& header) { return std::clamp(header.titleLineCount, 0, kMaxTitleLines); }
 
 // The title lines the project will hold: the filled boxes in their order, then the lines past the
 // boxes that the project already had.
@@ -35,7 +32,7 @@ std::vector<std::string> NewTitleLines(const ProjectHeader& header, const StartD
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 StartDateForm CurrentStartDateForm()
 {

@@ -10,9 +10,9 @@ inline constexpr int kTitleBoxes = 4;
 inline constexpr int kStartDateChars = 20;
 
 struct StartDateForm {
-    std::string startDate;                         // "MM/DD/YYYY"
-    std::array<std::string, kTitleBoxes> titles;   // an empty box: no line
-    std::string backgroundMap;                     // a picture's path; empty: none
+    std::string startDate;                        // "MM/DD/YYYY"
+    std::array<std::string, kTitleBoxes> titles;  // an empty box: no line
+    std::string backgroundMap;                    // a picture's path; empty: none
 };
 
 // What the dialog shows: the start date, the first four title lines and the background map's path.

@@ -7,7 +7,7 @@
 
 // Keys and counts of the 15 deliverability curves of each well.
 struct WellCurveHead {
-    float psep[kMaxWells][kMaxCurves];                 // PSEP key of each curve
+    float psep[kMaxWells][kMaxCurves];  // PSEP key of each curve
     std::int32_t curveCount[kMaxWells];
     std::int32_t pointCount[kMaxWells][kMaxCurves];
 };
@@ -21,7 +21,7 @@ static_assert(sizeof(WellCurvePoints) == 270000);
 
 // Keys, counts and rates of the performance curves of one level's nodes.
 struct NodeCurveMain {
-    float prsOut[kMaxNodesPerLevel][kMaxCurves];       // PRSOUT key of each curve
+    float prsOut[kMaxNodesPerLevel][kMaxCurves];  // PRSOUT key of each curve
     std::int32_t curveCount[kMaxNodesPerLevel];
     std::int32_t pointCount[kMaxNodesPerLevel][kMaxCurves];
     float rate[kMaxNodesPerLevel][kMaxCurves][kMaxCurvePoints];  // RTEG
@@ -37,7 +37,7 @@ static_assert(sizeof(NodeCurvePressures) == 270000);
 struct WellRateTime {
     std::int32_t currentRow;
     std::int32_t rowCount;
-    float time[kMaxRateTimeRows];                      // months
+    float time[kMaxRateTimeRows];  // months
     float rate[kMaxRateTimeRows];
 };
 

@@ -48,7 +48,8 @@ namespace {
 // offers to save it first.
 bool g_storeReady = false;
 
-constexpr const char* kOutOfMemoryText = "Not enough memory To Allocate the Last Structure\nTry closing other applications first";
+constexpr const char* kOutOfMemoryText =
+    "Not enough memory To Allocate the Last Structure\nTry closing other applications first";
 constexpr const char* kOutOfMemorySaveText = "You will be given a chance to save your work, then the program will quit";
 
 template <class T>
@@ -95,7 +96,7 @@ void ReleaseLevel(int level)
         Release(copy);
 }
 
-} // namespace
+}  // namespace
 
 void* StoreAllocate(std::size_t bytes)
 {
@@ -262,20 +263,11 @@ bool IsNodeSlot(int level, int node)
     return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] && node >= 0 && node < kMaxNodesPerLevel;
 }
 
-bool IsWellSlot(int well)
-{
-    return well >= 0 && well < kMaxWells;
-}
+bool IsWellSlot(int well) { return well >= 0 && well < kMaxWells; }
 
-bool IsReservoirSlot(int reservoir)
-{
-    return reservoir >= 0 && reservoir < kMaxReservoirs;
-}
+bool IsReservoirSlot(int reservoir) { return reservoir >= 0 && reservoir < kMaxReservoirs; }
 
-bool IsWellInUse(int well)
-{
-    return g_WellBlock && well >= 0 && well < std::min(g_WellCount, kMaxWells);
-}
+bool IsWellInUse(int well) { return g_WellBlock && well >= 0 && well < std::min(g_WellCount, kMaxWells); }
 
 bool IsReservoirInUse(int reservoir)
 {

@@ -28,16 +28,16 @@ struct StatusMessageRing;
 
 extern WellBlock* g_WellBlock;
 extern ReservoirBlock* g_ReservoirBlock;
-extern NodeBlock* g_NodeBlocks[kLevelSlots];                 // levels 1..19; nullptr until allocated
+extern NodeBlock* g_NodeBlocks[kLevelSlots];  // levels 1..19; nullptr until allocated
 extern WellCurveHead* g_WellCurveHead;
-extern WellCurvePoints* g_WellCurvePressures;                // PRSWELLDLV
-extern WellCurvePoints* g_WellCurveRates;                    // RTEG
+extern WellCurvePoints* g_WellCurvePressures;  // PRSWELLDLV
+extern WellCurvePoints* g_WellCurveRates;      // RTEG
 extern WellRateTimeBlock* g_WellRateTime;
 extern NodeCurveMain* g_NodeCurveMain[kLevelSlots];
 extern NodeCurvePressures* g_NodeCurvePressures[kLevelSlots];
 extern SourceShareBlock* g_SourceShares[kLevelSlots];
-extern VfpTable* g_WellVfpTables[kMaxWells];                 // nullptr when the well has none
-extern std::string g_WellVfpFileNames[kMaxWells];            // USEIPR&VFPFILE file; empty when none
+extern VfpTable* g_WellVfpTables[kMaxWells];       // nullptr when the well has none
+extern std::string g_WellVfpFileNames[kMaxWells];  // USEIPR&VFPFILE file; empty when none
 extern HistoryRecords* g_HistoryRecords;
 extern ProjectKeywordTable* g_ProjectKeywords;
 extern CapitalTable* g_CapitalTable;

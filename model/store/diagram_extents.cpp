@@ -35,12 +35,9 @@ void ForEachPosition(bool withReservoirs, Visit visit)
         visit(g_ReservoirBlock->x[r], g_ReservoirBlock->y[r]);
 }
 
-bool HasTitle()
-{
-    return g_ProjectHeader && g_ProjectHeader->titleLineCount > 0;
-}
+bool HasTitle() { return g_ProjectHeader && g_ProjectHeader->titleLineCount > 0; }
 
-} // namespace
+}  // namespace
 
 int ComputeNetworkExtents(int rescale, int backgroundPathLength)
 {
@@ -58,10 +55,14 @@ int ComputeNetworkExtents(int rescale, int backgroundPathLength)
     const bool withReservoirs = rescale || (g_ShowWhatFlags & ShowReservoirs) != 0;
     ForEachPosition(withReservoirs, [&](float x, float y) {
         // Comparisons with a NaN are false, so a position that is not a number widens nothing.
-        if (x > maxX) maxX = x;
-        if (x < minX) minX = x;
-        if (y > maxY) maxY = y;
-        if (y < minY) minY = y;
+        if (x > maxX)
+            maxX = x;
+        if (x < minX)
+            minX = x;
+        if (y > maxY)
+            maxY = y;
+        if (y < minY)
+            minY = y;
     });
     if (HasTitle()) {
         if (g_ProjectHeader->titleX > maxX)
@@ -123,7 +124,4 @@ void ClampXYLocation(float* x, float* y)
             *value = 0.5f;
 }
 
-int VisibleGridRows()
-{
-    return std::max(0, Ui().listingClientHeight() / kListingRowHeight - 2);
-}
+int VisibleGridRows() { return std::max(0, Ui().listingClientHeight() / kListingRowHeight - 2); }

@@ -70,7 +70,7 @@ void CopyPipe(Record& r, const PipelineData& d)
     r.gasGravity = d.gasGravity;
 }
 
-} // namespace
+}  // namespace
 
 void ApplyCompressorDefaults(CompressorData& r)
 {
@@ -132,7 +132,7 @@ NodeTypeData* CurrentRecordOfKind(int kind)
     return block.recordKind[g_CurrentNode] == kind ? block.record[g_CurrentNode] : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void DefaultCompressorData()
 {

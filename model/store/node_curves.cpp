@@ -14,7 +14,7 @@ bool HasCurves(int level, int node)
     return IsNodeSlot(level, node) && g_NodeCurveMain[level] && g_NodeCurvePressures[level];
 }
 
-} // namespace
+}  // namespace
 
 void ResetNodeCurve(int level, int node, int curve)
 {

@@ -34,10 +34,7 @@ constexpr std::array<NodeTypeInfo, kNodeTypeCount> kNodeTypes = {{
     {"JUMPER", "Jumper", NodeJumper},
 }};
 
-bool IsNodeType(int type)
-{
-    return type >= 0 && type < kNodeTypeCount;
-}
+bool IsNodeType(int type) { return type >= 0 && type < kNodeTypeCount; }
 
 // The record of `kind` for node (level, node): kept when the node already holds one of that kind
 // (so its values survive), otherwise any other record is freed and a new zero-filled one made with
@@ -84,22 +81,13 @@ void PointLineLoopAt(LineLoopData& loop, int level, int node)
     loop.branchCount = 0;
 }
 
-} // namespace
+}  // namespace
 
-std::string_view NodeTypeKeyword(int type)
-{
-    return IsNodeType(type) ? kNodeTypes[type].keyword : std::string_view{};
-}
+std::string_view NodeTypeKeyword(int type) { return IsNodeType(type) ? kNodeTypes[type].keyword : std::string_view{}; }
 
-std::string_view NodeTypeLabel(int type)
-{
-    return IsNodeType(type) ? kNodeTypes[type].label : std::string_view{};
-}
+std::string_view NodeTypeLabel(int type) { return IsNodeType(type) ? kNodeTypes[type].label : std::string_view{}; }
 
-int NodeTypeRecordKind(int type)
-{
-    return IsNodeType(type) ? kNodeTypes[type].recordKind : 0;
-}
+int NodeTypeRecordKind(int type) { return IsNodeType(type) ? kNodeTypes[type].recordKind : 0; }
 
 int NodeTypeFromKeyword(std::string_view keyword)
 {

@@ -46,38 +46,38 @@ int RecordWords(int kind);
 
 // Kind 1, COMPDATA and RECYCLETAB.
 struct CompressorData {
-    std::int32_t level, node;                 // words 0, 1: the owning node
-    std::int32_t polytropicModel;             // 2: 1 = use the polytropic model
-    float numberInParallel;                   // 3
-    float rateMin, rateStep, rateMax;         // 4..6, MMscf/d
+    std::int32_t level, node;                                        // words 0, 1: the owning node
+    std::int32_t polytropicModel;                                    // 2: 1 = use the polytropic model
+    float numberInParallel;                                          // 3
+    float rateMin, rateStep, rateMax;                                // 4..6, MMscf/d
     float outletPressureMin, outletPressureStep, outletPressureMax;  // 7..9, psig
-    float maxHorsepower;                      // 10
-    float inletTemperature;                   // 11, deg F
-    float inletGravity;                       // 12
-    float polytropicEfficiency;               // 13
-    float adiabaticEfficiency;                // 14
-    float maxCompressionRatio;                // 15
-    std::int32_t recycleFlag;                 // 16
+    float maxHorsepower;                                             // 10
+    float inletTemperature;                                          // 11, deg F
+    float inletGravity;                                              // 12
+    float polytropicEfficiency;                                      // 13
+    float adiabaticEfficiency;                                       // 14
+    float maxCompressionRatio;                                       // 15
+    std::int32_t recycleFlag;                                        // 16
     std::int32_t reserved17[2];
-    std::int32_t recycleRows;                 // 19
-    float recycleTime[kRecycleRows];          // 20..55
-    float recycleVolume[kRecycleRows];        // 56..91, MMscf/d
+    std::int32_t recycleRows;           // 19
+    float recycleTime[kRecycleRows];    // 20..55
+    float recycleVolume[kRecycleRows];  // 56..91, MMscf/d
 };
 
 // Kind 2, PIPEDATA.
 struct PipelineData {
     std::int32_t level, node;
-    std::int32_t flowEquation;                // 2: 1 Panhandle A, 2 Panhandle B, 3 AGA, 4 Cullender and Smith, 5 three-phase
-    std::int32_t twoPhaseCorrelation;         // 3: used with flow equation 5
-    float numberInParallel;                   // 4
-    float rateMin, rateStep, rateMax;         // 5..7
+    std::int32_t flowEquation;         // 2: 1 Panhandle A, 2 Panhandle B, 3 AGA, 4 Cullender and Smith, 5 three-phase
+    std::int32_t twoPhaseCorrelation;  // 3: used with flow equation 5
+    float numberInParallel;            // 4
+    float rateMin, rateStep, rateMax;  // 5..7
     float outletPressureMin, outletPressureStep, outletPressureMax;  // 8..10
-    float insideDiameter;                     // 11, inches
-    float length;                             // 12, ft
-    float elevationChange;                    // 13, ft, up positive
-    float roughness;                          // 14, inches; the efficiency for the Panhandle equations
-    float averageTemperature;                 // 15, deg F
-    float gasGravity;                         // 16
+    float insideDiameter;                                            // 11, inches
+    float length;                                                    // 12, ft
+    float elevationChange;                                           // 13, ft, up positive
+    float roughness;           // 14, inches; the efficiency for the Panhandle equations
+    float averageTemperature;  // 15, deg F
+    float gasGravity;          // 16
     std::int32_t unused[75];
 };
 
@@ -85,100 +85,100 @@ struct PipelineData {
 struct NglPlantData {
     std::int32_t level, node;
     std::int32_t reserved2;
-    std::int32_t fuelLevel, fuelNode;         // 3, 4: the node supplying variable fuel gas
-    float residueBtu;                         // 5: RESIDUEBTU, BTU/scf
+    std::int32_t fuelLevel, fuelNode;            // 3, 4: the node supplying variable fuel gas
+    float residueBtu;                            // 5: RESIDUEBTU, BTU/scf
     float efficiencyRate[kPlantEfficiencyRows];  // 6..10, MMscf/d
-    float efficiency[kPlantEfficiencyRows];   // 11..15, fraction
-    float fixedGasUse;                        // 16, MMscf/d
-    float variableGasUse[4];                  // 17..20, MMscf/d
+    float efficiency[kPlantEfficiencyRows];      // 11..15, fraction
+    float fixedGasUse;                           // 16, MMscf/d
+    float variableGasUse[4];                     // 17..20, MMscf/d
     std::int32_t unused[71];
 };
 
 // Kinds 6 (SPLIT) and 11 (SPLITPRI); the second outlet itself is kept in the NodeBlock.
 struct SplitterData {
     std::int32_t level, node;
-    std::int32_t mode2;                       // 2 (default 1)
-    std::int32_t mode3;                       // 3 (default 0)
-    std::int32_t flowSplitter;                // 4: 0 for kind 6, 1 for kind 11
-    std::int32_t mode5;                       // 5 (default 1)
-    float value6;                             // 6 (default 10.0)
-    float value7;                             // 7 (default 0)
+    std::int32_t mode2;         // 2 (default 1)
+    std::int32_t mode3;         // 3 (default 0)
+    std::int32_t flowSplitter;  // 4: 0 for kind 6, 1 for kind 11
+    std::int32_t mode5;         // 5 (default 1)
+    float value6;               // 6 (default 10.0)
+    float value7;               // 7 (default 0)
     std::int32_t unused[84];
 };
 
 // Kind 7, DEWDATA (words 0..12).
 struct DewPointData {
     std::int32_t level, node;
-    std::int32_t productLevel, productNode;   // 2, 3: where the split-off products go
-    std::int32_t yieldSwitch;                 // 4
-    float richBypassPercent;                  // 5
-    float bypassHeatingValue;                 // 6, BTU/scf
-    float secondBypassPercent;                // 7
-    float leanHeatingValue;                   // 8
-    float residueSplitPercent;                // 9
-    float residueSplitHeatingValue;           // 10
-    float c3ToSplit;                          // 11, stb/MMscf
-    float c4ToSplit;                          // 12
+    std::int32_t productLevel, productNode;  // 2, 3: where the split-off products go
+    std::int32_t yieldSwitch;                // 4
+    float richBypassPercent;                 // 5
+    float bypassHeatingValue;                // 6, BTU/scf
+    float secondBypassPercent;               // 7
+    float leanHeatingValue;                  // 8
+    float residueSplitPercent;               // 9
+    float residueSplitHeatingValue;          // 10
+    float c3ToSplit;                         // 11, stb/MMscf
+    float c4ToSplit;                         // 12
     std::int32_t unused[79];
 };
 
 // Kind 9, CO2REMOVAL.
 struct Co2RemovalData {
     std::int32_t level, node;
-    std::int32_t receiverLevel, receiverNode; // 2, 3: the node receiving the removed CO2
-    float maxCo2Percent;                      // 4
+    std::int32_t receiverLevel, receiverNode;  // 2, 3: the node receiving the removed CO2
+    float maxCo2Percent;                       // 4
     std::int32_t unused[87];
 };
 
 // Kind 12: ten branch slots of (level, node) and two solver values per branch.
 struct LineLoopData {
-    std::int32_t branchLevel[kLineLoopBranches];   // 0..9
-    std::int32_t branchNode[kLineLoopBranches];    // 10..19
-    std::int32_t branchCount;                      // 20, at most 10
-    float branchValueA[kLineLoopBranches];         // 21..30
-    float branchValueB[kLineLoopBranches];         // 31..40
+    std::int32_t branchLevel[kLineLoopBranches];  // 0..9
+    std::int32_t branchNode[kLineLoopBranches];   // 10..19
+    std::int32_t branchCount;                     // 20, at most 10
+    float branchValueA[kLineLoopBranches];        // 21..30
+    float branchValueB[kLineLoopBranches];        // 31..40
     std::int32_t unused[51];
 };
 
 // Kind 13, REFRPLANT.
 struct LiquidsRemovalData {
     std::int32_t level, node;
-    std::int32_t receiverLevel, receiverNode; // 2, 3: the node receiving all liquids
-    float passHeatingValue;                   // 4, BTU/scf (default 1000.0)
-    float incrementalYield;                   // 5 (default 10.0)
+    std::int32_t receiverLevel, receiverNode;  // 2, 3: the node receiving all liquids
+    float passHeatingValue;                    // 4, BTU/scf (default 1000.0)
+    float incrementalYield;                    // 5 (default 10.0)
     std::int32_t unused[86];
 };
 
 // Kind 14, JUMPER: a pipeline from the owning node to a second node, with the state the jumper
 // control keeps pass by pass (words 6..19). Only the first 33 words carry data.
 struct JumperData {
-    std::int32_t level, node;                 // 0, 1: the near end
-    std::int32_t farLevel, farNode;           // 2, 3: the far end
-    std::int32_t flowEquation;                // 4: codes as the pipeline's
-    std::int32_t twoPhaseCorrelation;         // 5
-    std::int32_t switchState;                 // 6: -1 reset, 0 adjusting, 1 settled
-    std::int32_t direction;                   // 7: -1 undecided, 1 near to far, 0 far to near
-    std::int32_t previousDirection;           // 8
-    std::int32_t negativePasses;              // 9
-    std::int32_t positivePasses;              // 10
-    std::int32_t passesSinceSettle;           // 11
-    float transferRate;                       // 12
-    float rateStep;                           // 13
-    float pressureDifference;                 // 14
-    float slope;                              // 15
-    float previousPressureDifference;         // 16
+    std::int32_t level, node;          // 0, 1: the near end
+    std::int32_t farLevel, farNode;    // 2, 3: the far end
+    std::int32_t flowEquation;         // 4: codes as the pipeline's
+    std::int32_t twoPhaseCorrelation;  // 5
+    std::int32_t switchState;          // 6: -1 reset, 0 adjusting, 1 settled
+    std::int32_t direction;            // 7: -1 undecided, 1 near to far, 0 far to near
+    std::int32_t previousDirection;    // 8
+    std::int32_t negativePasses;       // 9
+    std::int32_t positivePasses;       // 10
+    std::int32_t passesSinceSettle;    // 11
+    float transferRate;                // 12
+    float rateStep;                    // 13
+    float pressureDifference;          // 14
+    float slope;                       // 15
+    float previousPressureDifference;  // 16
     std::int32_t reserved17;
-    float passRate;                           // 18
-    float previousPassRate;                   // 19
-    float numberInParallel;                   // 20
-    float rateMin, rateStep2, rateMax;        // 21..23
+    float passRate;                                                  // 18
+    float previousPassRate;                                          // 19
+    float numberInParallel;                                          // 20
+    float rateMin, rateStep2, rateMax;                               // 21..23
     float outletPressureMin, outletPressureStep, outletPressureMax;  // 24..26
-    float insideDiameter;                     // 27
-    float length;                             // 28
-    float elevationChange;                    // 29
-    float roughness;                          // 30
-    float averageTemperature;                 // 31
-    float gasGravity;                         // 32
+    float insideDiameter;                                            // 27
+    float length;                                                    // 28
+    float elevationChange;                                           // 29
+    float roughness;                                                 // 30
+    float averageTemperature;                                        // 31
+    float gasGravity;                                                // 32
     std::int32_t unused[kNodeTypeDataWords - kJumperDataWords];
 };
 
@@ -253,7 +253,7 @@ void FreeNodeTypeData(int level, int node);
 NodeTypeData* AllocCompressorTypeData();
 NodeTypeData* AllocPipelineTypeData();
 NodeTypeData* AllocNglPlantTypeData();
-NodeTypeData* AllocSplitterTypeData(int level, int node);      // always a new record
+NodeTypeData* AllocSplitterTypeData(int level, int node);  // always a new record
 NodeTypeData* AllocDewPointTypeData();
 NodeTypeData* AllocCo2RemovalTypeData();
 NodeTypeData* AllocFlowSplitterTypeData(int level, int node);  // always a new record

@@ -46,7 +46,7 @@ ObjectRef FindNode(std::string_view name)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 ObjectRef LookupObject(std::string_view name, int kind)
 {

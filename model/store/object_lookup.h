@@ -12,7 +12,7 @@ enum FindObjectKind : int {
 
 struct ObjectRef {
     int kind = ObjectNone;
-    int level = 0;   // nodes only
+    int level = 0;  // nodes only
     int index = -1;
 };
 

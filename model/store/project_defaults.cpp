@@ -56,12 +56,9 @@ void ClearProjectSlots()
     std::memset(g_AllocationTable, 0, sizeof(AllocationTable));
 }
 
-} // namespace
+}  // namespace
 
-float DefaultMaximumRate()
-{
-    return g_DecimalPlaces >= 2 ? 99.0f : 999.0f;
-}
+float DefaultMaximumRate() { return g_DecimalPlaces >= 2 ? 99.0f : 999.0f; }
 
 void DefaultIprRecord(ReservoirIprRecord& r)
 {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct CapitalTable {
-    std::int32_t count;                                // entries booked, at most 360
+    std::int32_t count;  // entries booked, at most 360
     float cost[kMaxCapitalEntries];
-    float bookingTime[kMaxCapitalEntries];             // project time in step units
+    float bookingTime[kMaxCapitalEntries];  // project time in step units
     char note[kMaxCapitalEntries][kNameLength];
 };
 static_assert(sizeof(CapitalTable) == 14404);
@@ -17,7 +17,7 @@ static_assert(sizeof(CapitalTable) == 14404);
 // RESVALLOC: the reserve allocation fractions.
 struct AllocationTable {
     std::int32_t enabled;
-    std::int32_t rowCount;                             // at most 30
+    std::int32_t rowCount;  // at most 30
     float ngl[kMaxAllocationRows];
     float fuel[kMaxAllocationRows];
     float flare[kMaxAllocationRows];
@@ -28,12 +28,12 @@ static_assert(sizeof(AllocationTable) == 488);
 // TITLE, TITLEXYLOC and BKBITMAP, and the title box measures of the diagram.
 struct ProjectHeader {
     std::int32_t titleLineCount;
-    float titleX;                                      // TITLEXYLOC
+    float titleX;  // TITLEXYLOC
     float titleY;
-    std::int32_t longestTitle;                         // set by the diagram's measuring
+    std::int32_t longestTitle;  // set by the diagram's measuring
     std::int32_t titleBoxHeight;
     char title[kMaxTitleLines][kTitleLineLength];
-    char backgroundBitmap[kBackgroundPathLength];      // BKBITMAP, empty when none
+    char backgroundBitmap[kBackgroundPathLength];  // BKBITMAP, empty when none
 };
 
 // The history: 5000 records of 255 characters, then the history keyword table.

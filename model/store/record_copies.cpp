@@ -9,7 +9,7 @@ void CopyRecord(Record* destination, const Record* source)
         *destination = *source;
 }
 
-} // namespace
+}  // namespace
 
 void CopyResDeliverabilityRecord(ResDeliverabilityRecord* destination, const ResDeliverabilityRecord* source)
 {
@@ -21,7 +21,4 @@ void CopyIprRecord(ReservoirIprRecord* destination, const ReservoirIprRecord* so
     CopyRecord(destination, source);
 }
 
-void CopyWellCompletion(WellCompletion* destination, const WellCompletion* source)
-{
-    CopyRecord(destination, source);
-}
+void CopyWellCompletion(WellCompletion* destination, const WellCompletion* source) { CopyRecord(destination, source); }

@@ -21,62 +21,62 @@ enum ReservoirModel : std::int32_t {
 inline constexpr std::int32_t kIprCopyToWells = -999;
 
 struct ReservoirBlock {
-    char name[kReservoirNameSlots][kNameLength];    // "Resvr%-2d" by default
-    float temRes[kMaxReservoirs];                   // TEMRES, deg F
-    float spgGas[kMaxReservoirs];                   // SPGGAS
-    float prsRes[kMaxReservoirs];                   // PRSRES, psig
-    float btuCont[kMaxReservoirs];                  // BTUCONT, BTU/scf
-    float prsAbandon[kMaxReservoirs];               // PRSABANDON, psig
-    float ogipMmcf[kMaxReservoirs];                 // OGIPMMCF
-    float rgipMmcf[kMaxReservoirs];                 // RGIPMMCF
-    float recFactPercent[kMaxReservoirs];           // RECFACT%
-    float cumGasToDate[kMaxReservoirs];             // CUMGASTODATE
-    float cumOilToDate[kMaxReservoirs];             // CUMOILTODATE
-    float tableCumGas[kMaxReservoirs][kMaxPressureTableRows];    // PCUMTAB/PZCUMTAB cumulative gas
-    float tablePz[kMaxReservoirs][kMaxPressureTableRows];        // PZCUMTAB p/z
+    char name[kReservoirNameSlots][kNameLength];               // "Resvr%-2d" by default
+    float temRes[kMaxReservoirs];                              // TEMRES, deg F
+    float spgGas[kMaxReservoirs];                              // SPGGAS
+    float prsRes[kMaxReservoirs];                              // PRSRES, psig
+    float btuCont[kMaxReservoirs];                             // BTUCONT, BTU/scf
+    float prsAbandon[kMaxReservoirs];                          // PRSABANDON, psig
+    float ogipMmcf[kMaxReservoirs];                            // OGIPMMCF
+    float rgipMmcf[kMaxReservoirs];                            // RGIPMMCF
+    float recFactPercent[kMaxReservoirs];                      // RECFACT%
+    float cumGasToDate[kMaxReservoirs];                        // CUMGASTODATE
+    float cumOilToDate[kMaxReservoirs];                        // CUMOILTODATE
+    float tableCumGas[kMaxReservoirs][kMaxPressureTableRows];  // PCUMTAB/PZCUMTAB cumulative gas
+    float tablePz[kMaxReservoirs][kMaxPressureTableRows];      // PZCUMTAB p/z
     float tablePressure[kMaxReservoirs][kMaxPressureTableRows];
-    float tableZ[kMaxReservoirs][kMaxPressureTableRows];         // PZCUMTAB z
-    std::int32_t zFromTable[kMaxReservoirs];        // 1: z from PZCUMTAB (USEPZCUMTAB)
+    float tableZ[kMaxReservoirs][kMaxPressureTableRows];  // PZCUMTAB z
+    std::int32_t zFromTable[kMaxReservoirs];              // 1: z from PZCUMTAB (USEPZCUMTAB)
     float deliverabilityWork[kMaxReservoirs][2];
-    float wgrRecovery[kMaxReservoirs][kMaxWgrRows]; // WGRRECTAB
-    float wgrRatio[kMaxReservoirs][kMaxWgrRows];    // bbl/MMscf
+    float wgrRecovery[kMaxReservoirs][kMaxWgrRows];  // WGRRECTAB
+    float wgrRatio[kMaxReservoirs][kMaxWgrRows];     // bbl/MMscf
     std::int32_t wgrRows[kMaxReservoirs];
-    float gasRate[kMaxReservoirs];                  // GRte
-    float oilRate[kMaxReservoirs];                  // ORte
-    float waterRate[kMaxReservoirs];                // WRte
+    float gasRate[kMaxReservoirs];    // GRte
+    float oilRate[kMaxReservoirs];    // ORte
+    float waterRate[kMaxReservoirs];  // WRte
     float rateWork[kMaxReservoirs];
-    float cumGas[kMaxReservoirs];                   // Cumrec
-    float cumOil[kMaxReservoirs];                   // OCum
-    float cumWater[kMaxReservoirs];                 // WCum
+    float cumGas[kMaxReservoirs];    // Cumrec
+    float cumOil[kMaxReservoirs];    // OCum
+    float cumWater[kMaxReservoirs];  // WCum
     float balanceWork[kMaxReservoirs][2];
-    float currentPressure[kMaxReservoirs];          // PrsCurr
+    float currentPressure[kMaxReservoirs];  // PrsCurr
     float pressureWork[kMaxReservoirs][3];
-    float percentRecovered[kMaxReservoirs];         // %Rec
-    float remainingGas[kMaxReservoirs];             // starts equal to OGIPMMCF
-    std::int32_t yieldRows[kMaxReservoirs];         // YIELDTAB rows
-    std::int32_t tableRows[kMaxReservoirs];         // PCUMTAB/PZCUMTAB rows
-    std::int32_t model[kMaxReservoirs];             // ReservoirModel
-    std::int32_t iprKind[kMaxReservoirs];           // 0, 1 once the IPR defaults are set, kIprCopyToWells
-    std::int32_t yieldMode[kMaxReservoirs];         // 0 none, 1 YIELD, 2 YIELDTAB
-    std::int32_t grphRes[kMaxReservoirs];           // GRPHRES
+    float percentRecovered[kMaxReservoirs];  // %Rec
+    float remainingGas[kMaxReservoirs];      // starts equal to OGIPMMCF
+    std::int32_t yieldRows[kMaxReservoirs];  // YIELDTAB rows
+    std::int32_t tableRows[kMaxReservoirs];  // PCUMTAB/PZCUMTAB rows
+    std::int32_t model[kMaxReservoirs];      // ReservoirModel
+    std::int32_t iprKind[kMaxReservoirs];    // 0, 1 once the IPR defaults are set, kIprCopyToWells
+    std::int32_t yieldMode[kMaxReservoirs];  // 0 none, 1 YIELD, 2 YIELDTAB
+    std::int32_t grphRes[kMaxReservoirs];    // GRPHRES
     float yieldPressure[kMaxReservoirs][kMaxYieldRows];
     float yieldValue[kMaxReservoirs][kMaxYieldRows];  // stb/MMscf
-    float c3Yld[kMaxReservoirs];                    // C3YLD, bbl/MMscf
-    float c4Yld[kMaxReservoirs];                    // C4YLD
+    float c3Yld[kMaxReservoirs];                      // C3YLD, bbl/MMscf
+    float c4Yld[kMaxReservoirs];                      // C4YLD
     float compositionValue[kMaxReservoirs];
-    float resShrink[kMaxReservoirs];                // RESSHRINK, fraction
-    float wiConPot[kMaxReservoirs];                 // WICONPOT
-    float hydrateValue[kMaxReservoirs];             // first value of HYDRATEDATA
-    float vLang[kMaxReservoirs];                    // VLANG
-    float pLang[kMaxReservoirs];                    // PLANG
-    float spgCoal[kMaxReservoirs];                  // SPGCOAL
+    float resShrink[kMaxReservoirs];     // RESSHRINK, fraction
+    float wiConPot[kMaxReservoirs];      // WICONPOT
+    float hydrateValue[kMaxReservoirs];  // first value of HYDRATEDATA
+    float vLang[kMaxReservoirs];         // VLANG
+    float pLang[kMaxReservoirs];         // PLANG
+    float spgCoal[kMaxReservoirs];       // SPGCOAL
     float dialogValue[kMaxReservoirs];
     ReservoirIprRecord ipr[kMaxReservoirs];         // PRMRSVR
     CompositionRecord composition[kMaxReservoirs];  // GASHCCOMP, GASIMPCOMP
     WaterInfluxRecord waterInflux[kMaxReservoirs];
     ResDeliverabilityRecord deliverability[kMaxReservoirs];  // PRESFTP, RESDELIVTAB
-    HydrateRecord hydrate[kMaxReservoirs];          // HYDRATEDATA, AREADEPTABHYD
-    float x[kMaxReservoirs];                        // RESXYLOC
+    HydrateRecord hydrate[kMaxReservoirs];                   // HYDRATEDATA, AREADEPTABHYD
+    float x[kMaxReservoirs];                                 // RESXYLOC
     float y[kMaxReservoirs];
 };
 static_assert(std::is_trivially_copyable_v<ReservoirBlock>);

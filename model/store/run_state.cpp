@@ -22,7 +22,7 @@ void ResetWaterInflux(WaterInfluxRecord& influx)
     influx.currentContact = kNoContactDepth;
 }
 
-} // namespace
+}  // namespace
 
 void ResetReservoirRunState(int reservoir)
 {

@@ -11,7 +11,4 @@ StoreHooks SetStoreHooks(const StoreHooks& hooks)
     return previous;
 }
 
-const StoreHooks& CurrentStoreHooks()
-{
-    return g_hooks;
-}
+const StoreHooks& CurrentStoreHooks() { return g_hooks; }

@@ -9,7 +9,7 @@ inline constexpr int kVfpThpValues = 12;
 
 struct VfpTable {
     double datum;
-    std::int32_t rateKind;                             // 0 liquid rates (QLIQ), 1 gas rates (QGAS)
+    std::int32_t rateKind;  // 0 liquid rates (QLIQ), 1 gas rates (QGAS)
     std::int32_t countQliq, countQgas, countOgr, countWgr, countGlr, countWcut, countThp;
     double qliq[kVfpAxisValues];
     double qgas[kVfpAxisValues];

@@ -40,51 +40,51 @@ inline bool IsCommingledModel(int model)
 inline bool IsTubingModel(int model) { return IsCommingledModel(model) || model == WellUseIprVfpFile; }
 
 struct WellBlock {
-    char name[kWellNameSlots][kNameLength];         // "Well%-2d" by default
-    char recompleteTo[kMaxWells][kNameLength];      // RECOMPLETETO: a reservoir name, empty when none
-    float deliverableRate[kMaxWells];               // one well of the group at the current state, MMscf/d
-    float prsSepInit[kMaxWells];                    // PRSSEPINIT: separator (flowing tubing) pressure, psig
+    char name[kWellNameSlots][kNameLength];     // "Well%-2d" by default
+    char recompleteTo[kMaxWells][kNameLength];  // RECOMPLETETO: a reservoir name, empty when none
+    float deliverableRate[kMaxWells];           // one well of the group at the current state, MMscf/d
+    float prsSepInit[kMaxWells];                // PRSSEPINIT: separator (flowing tubing) pressure, psig
     float backPressure[kMaxWells];
-    float flowingBhp[kMaxWells];                    // bottom-hole pressure of the last solve
-    float dlvMaxWell[kMaxWells];                    // DLVMAXWELL: fraction of the deliverability produced
-    float numWells[kMaxWells];                      // NUMWELLS: identical wells this entry stands for
-    float rteMaxWell[kMaxWells];                    // RTEMAXWELL, MMscf/d
-    float rteMinWell[kMaxWells];                    // RTEMINWELL, MMscf/d
+    float flowingBhp[kMaxWells];  // bottom-hole pressure of the last solve
+    float dlvMaxWell[kMaxWells];  // DLVMAXWELL: fraction of the deliverability produced
+    float numWells[kMaxWells];    // NUMWELLS: identical wells this entry stands for
+    float rteMaxWell[kMaxWells];  // RTEMAXWELL, MMscf/d
+    float rteMinWell[kMaxWells];  // RTEMINWELL, MMscf/d
     float rateLimitWork[kMaxWells];
-    float gasRate[kMaxWells];                       // all wells of the entry, MMscf/d
+    float gasRate[kMaxWells];  // all wells of the entry, MMscf/d
     float cutRate[kMaxWells];
     float oilRate[kMaxWells];
     float waterRate[kMaxWells];
-    float cumGas[kMaxWells];                        // MMscf
+    float cumGas[kMaxWells];  // MMscf
     float cumOil[kMaxWells];
     float workValue[kMaxWells];
-    float energyRate[kMaxWells];                    // QBTU
+    float energyRate[kMaxWells];  // QBTU
     float co2Rate[kMaxWells];
     float co2Work[kMaxWells];
-    float cFactor[kMaxWells];                       // CFACTOR, Mscf/d/psi^2
-    float nFactor[kMaxWells];                       // NFACTOR
-    float aFactor[kMaxWells];                       // AFACTOR
-    float bFactor[kMaxWells];                       // BFACTOR
-    float valuePerM[kMaxWells];                     // VALUEPERM
-    float wellDepth[kMaxWells];                     // WELLDEPTH, ft
-    float wellCapital[kMaxWells];                   // WELLCAPITAL
-    std::int32_t flowToLevel[kMaxWells];            // LINKTO: level of the node the well flows to (0: unlinked)
+    float cFactor[kMaxWells];             // CFACTOR, Mscf/d/psi^2
+    float nFactor[kMaxWells];             // NFACTOR
+    float aFactor[kMaxWells];             // AFACTOR
+    float bFactor[kMaxWells];             // BFACTOR
+    float valuePerM[kMaxWells];           // VALUEPERM
+    float wellDepth[kMaxWells];           // WELLDEPTH, ft
+    float wellCapital[kMaxWells];         // WELLCAPITAL
+    std::int32_t flowToLevel[kMaxWells];  // LINKTO: level of the node the well flows to (0: unlinked)
     std::int32_t flowToNode[kMaxWells];
-    std::int32_t useDnstrmPrs[kMaxWells];           // USEDNSTRMPRS
-    std::int32_t deliverabilityModel[kMaxWells];    // WellModel
-    std::int32_t firstReservoir[kMaxWells];         // ASGNRES, first name; kNoReservoir on none
-    std::int32_t priorityWell[kMaxWells];           // PRIORITYWELL, 0..9
-    std::int32_t status[kMaxWells];                 // 0 normal; 3 shut in by the recovery-factor limit
+    std::int32_t useDnstrmPrs[kMaxWells];         // USEDNSTRMPRS
+    std::int32_t deliverabilityModel[kMaxWells];  // WellModel
+    std::int32_t firstReservoir[kMaxWells];       // ASGNRES, first name; kNoReservoir on none
+    std::int32_t priorityWell[kMaxWells];         // PRIORITYWELL, 0..9
+    std::int32_t status[kMaxWells];               // 0 normal; 3 shut in by the recovery-factor limit
     std::int32_t developmentFlag[kMaxWells];
     std::int32_t recompletionFlag[kMaxWells];
-    std::int32_t grphData[kMaxWells];               // GRPHDATA
+    std::int32_t grphData[kMaxWells];  // GRPHDATA
     std::int32_t reservoirListInitialised[kMaxWells];
     WellCompletion completion[kMaxWells];
-    std::int32_t declineSwitch[kMaxWells];          // 1: the well has a DECLINETAB
+    std::int32_t declineSwitch[kMaxWells];  // 1: the well has a DECLINETAB
     DeclineRecord decline[kMaxWells];
     float connectionValue[kMaxWells][kMaxWellZones];
     ReservoirIprRecord ipr[kMaxWells][kMaxWellZones];  // PRMWELL, one per connection
-    float x[kMaxWells];                             // WELLXYLOC, fraction of the drawing width
+    float x[kMaxWells];                                // WELLXYLOC, fraction of the drawing width
     float y[kMaxWells];
     CompositionRecord composition[kMaxWells];
 };

@@ -26,17 +26,11 @@ void RemovePoint(T* x, T* y, int i, int n)
     std::copy(y + i + 1, y + n, y + i);
 }
 
-} // namespace
+}  // namespace
 
-void RemoveCurvePoint(float* x, float* y, int i, int n)
-{
-    RemovePoint(x, y, i, n);
-}
+void RemoveCurvePoint(float* x, float* y, int i, int n) { RemovePoint(x, y, i, n); }
 
-void RemoveCurvePoint(double* x, double* y, int i, int n)
-{
-    RemovePoint(x, y, i, n);
-}
+void RemoveCurvePoint(double* x, double* y, int i, int n) { RemovePoint(x, y, i, n); }
 
 int CleanPerformanceCurve(float* x, float* y, int n, float limit)
 {

@@ -42,7 +42,8 @@ constexpr double DayLimit = 3.0e6;
 
 int MonthLength(int year, int month)
 {
-    auto last = chr::year_month_day_last{chr::year{year}, chr::month_day_last{chr::month(static_cast<unsigned>(month))}};
+    auto last =
+        chr::year_month_day_last{chr::year{year}, chr::month_day_last{chr::month(static_cast<unsigned>(month))}};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
@@ -131,8 +132,8 @@ bool EnsureStartDay()
     if (!start)
         return false;
     g_StartDay = DateToDay(*start);
-    g_StartYears = start->year
-                   + (DaysBeforeMonth[static_cast<std::size_t>(start->month - 1)] + start->day) / 365.25 - 1900;
+    g_StartYears =
+        start->year + (DaysBeforeMonth[static_cast<std::size_t>(start->month - 1)] + start->day) / 365.25 - 1900;
     return true;
 }
 
@@ -160,7 +161,7 @@ std::string DateText(const CalendarDate& date)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 float StepUnitDaysFor(int timeStepsSizeIndex)
 {
@@ -258,8 +259,8 @@ CalendarDate UpdateCurrentDate(double days)
         return g_CurrentDate;
     g_CurrentDay = AddPeriods(g_StartDay, 'D', static_cast<int>(std::floor(ClampDays(days))));
     g_CurrentDate = DayToDate(g_CurrentDay);
-    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "%02d/%02d/%04d", g_CurrentDate.month,
-                  g_CurrentDate.day, g_CurrentDate.year % 10000);
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "%02d/%02d/%04d", g_CurrentDate.month, g_CurrentDate.day,
+                  g_CurrentDate.year % 10000);
     return g_CurrentDate;
 }
 
@@ -316,12 +317,9 @@ std::optional<std::pair<int, int>> SplitMonthYear(std::string_view text)
     return std::make_pair(*month, *yy);
 }
 
-} // namespace
+}  // namespace
 
-bool IsValidMonthYear(std::string_view text)
-{
-    return SplitMonthYear(text).has_value();
-}
+bool IsValidMonthYear(std::string_view text) { return SplitMonthYear(text).has_value(); }
 
 double MonthYearToMonths(std::string_view text)
 {
@@ -384,7 +382,7 @@ double DateTextToDays(std::string_view text)
         return 0.0;
     EnsureStartDay();
     return (*year - 1900 + (DaysBeforeMonth[static_cast<std::size_t>(*month - 1)] + *day) / 365.25 - g_StartYears)
-           * 365.25;
+        * 365.25;
 }
 
 double DateToYears(std::string_view text)
@@ -397,7 +395,8 @@ double DateToYears(std::string_view text)
         return 0.0;
     std::optional<int> month = DigitsField(text.substr(0, first));
     std::optional<int> year = DigitsField(text.substr(last + 1));
-    std::optional<int> day = first == last ? std::optional<int>(15) : DigitsField(text.substr(first + 1, last - first - 1));
+    std::optional<int> day =
+        first == last ? std::optional<int>(15) : DigitsField(text.substr(first + 1, last - first - 1));
     if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31)
         return 0.0;
     EnsureStartDay();
@@ -426,7 +425,4 @@ bool IsQuarterEnd(std::string_view text)
     return month == 3 || month == 6 || month == 9 || month == 12;
 }
 
-bool IsYearEnd(std::string_view text)
-{
-    return ParseLeadingInt(text.substr(0, 2)).value_or(0) == 12;
-}
+bool IsYearEnd(std::string_view text) { return ParseLeadingInt(text.substr(0, 2)).value_or(0) == 12; }

@@ -24,8 +24,8 @@ constexpr float MonthStepDays = 30.42f;
 // The project start date as "MM/DD/YYYY" (from the ini file or the project file). Set it through
 // SetStartDate, which validates it and has the cached start day computed again on next use.
 extern std::string g_StartDate;
-extern SerialDay g_StartDay;        // SerialDay of the start date; 0 = not yet computed
-extern DecimalYears g_StartYears;   // the start date as DecimalYears
+extern SerialDay g_StartDay;       // SerialDay of the start date; 0 = not yet computed
+extern DecimalYears g_StartYears;  // the start date as DecimalYears
 extern SerialDay g_CurrentDay;
 extern CalendarDate g_CurrentDate;
 extern char g_CurrentDateText[12];  // "MM/DD/YYYY" of the current project time

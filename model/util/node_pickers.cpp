@@ -28,17 +28,11 @@ void AddLevel(std::vector<PickerEntry>& entries, int level, int excludedLevel, i
             entries.push_back({std::string(FieldText(block.name[node])), NodeItemData(level, node)});
 }
 
-} // namespace
+}  // namespace
 
-int NodeItemData(int level, int node)
-{
-    return level << kLevelShift | (node & kNodeMask);
-}
+int NodeItemData(int level, int node) { return level << kLevelShift | (node & kNodeMask); }
 
-PickedNode NodeOfItemData(int data)
-{
-    return {data >> kLevelShift, data & kNodeMask};
-}
+PickedNode NodeOfItemData(int data) { return {data >> kLevelShift, data & kNodeMask}; }
 
 std::vector<PickerEntry> NodePickerEntries(int excludedLevel, int excludedNode, bool withNone)
 {
@@ -50,10 +44,7 @@ std::vector<PickerEntry> NodePickerEntries(int excludedLevel, int excludedNode, 
     return entries;
 }
 
-std::vector<PickerEntry> DownstreamPickerEntries(int level, int node)
-{
-    return NodePickerEntries(level, node, true);
-}
+std::vector<PickerEntry> DownstreamPickerEntries(int level, int node) { return NodePickerEntries(level, node, true); }
 
 std::vector<PickerEntry> AllNodesPickerEntries()
 {

@@ -8,10 +8,7 @@
 
 namespace {
 
-bool IsConversionOrLength(char c)
-{
-    return c != '\0' && std::strchr("hlLqjztdiouxXeEfFgGaAcspn", c) != nullptr;
-}
+bool IsConversionOrLength(char c) { return c != '\0' && std::strchr("hlLqjztdiouxXeEfFgGaAcspn", c) != nullptr; }
 
 // Walks one conversion starting after its '%': flags, width, precision. Returns the index of the
 // first character after them.
@@ -29,7 +26,7 @@ std::size_t SkipFlagsWidthPrecision(std::string_view format, std::size_t i)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 std::string RemoveSizePrefix(std::string_view format)
 {
@@ -104,7 +101,4 @@ std::string FormatNumber(float value, double widthDecimals)
     return text;
 }
 
-std::string FormatInt(int value)
-{
-    return std::to_string(value);
-}
+std::string FormatInt(int value) { return std::to_string(value); }

@@ -18,7 +18,7 @@ double Magnitude(double x)
     return x;
 }
 
-} // namespace
+}  // namespace
 
 int RoundHalfUp(double x)
 {
@@ -35,10 +35,7 @@ int RoundHalfUp(double x)
     return result;
 }
 
-float FloorValue(float x)
-{
-    return std::floor(x);
-}
+float FloorValue(float x) { return std::floor(x); }
 
 bool FitLine(const float* x, const float* y, int n, float& intercept, float& slope)
 {
@@ -105,30 +102,15 @@ double Factorial(int n, int step)
     return product;
 }
 
-double ErrorFunction(double x)
-{
-    return std::erf(x);
-}
+double ErrorFunction(double x) { return std::erf(x); }
 
-double ComplementaryErrorFunction(double x)
-{
-    return std::erfc(x);
-}
+double ComplementaryErrorFunction(double x) { return std::erfc(x); }
 
-double LogAbs(double x)
-{
-    return std::log(Magnitude(x));
-}
+double LogAbs(double x) { return std::log(Magnitude(x)); }
 
-double Log10Abs(double x)
-{
-    return std::log10(Magnitude(x));
-}
+double Log10Abs(double x) { return std::log10(Magnitude(x)); }
 
-long NegativeLogArguments()
-{
-    return g_negativeLogArguments.load(std::memory_order_relaxed);
-}
+long NegativeLogArguments() { return g_negativeLogArguments.load(std::memory_order_relaxed); }
 
 long long CountLoopsFor(int ms)
 {

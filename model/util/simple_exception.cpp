@@ -16,7 +16,7 @@ constexpr ProgramStringEntry ProgramStrings[] = {
      "reconvergence."},
 };
 
-} // namespace
+}  // namespace
 
 const char* ProgramString(int id)
 {
@@ -26,7 +26,4 @@ const char* ProgramString(int id)
     return "";
 }
 
-CSimpleException::CSimpleException(int id)
-{
-    std::snprintf(m_message, sizeof m_message, "%s", ProgramString(id));
-}
+CSimpleException::CSimpleException(int id) { std::snprintf(m_message, sizeof m_message, "%s", ProgramString(id)); }

@@ -31,8 +31,8 @@ void AddStatusMessage(std::string_view text)
 
     const int slot = ring->count;
     // The line is cut to its field; messages may carry whole records far longer than a line.
-    std::snprintf(ring->line[slot], StatusLineChars, "%-10s : %.*s", g_CurrentDateText,
-                  static_cast<int>(text.size()), text.data());
+    std::snprintf(ring->line[slot], StatusLineChars, "%-10s : %.*s", g_CurrentDateText, static_cast<int>(text.size()),
+                  text.data());
     ring->length[slot] = static_cast<std::int32_t>(std::strlen(ring->line[slot]));
     ring->timeStamp[slot] = static_cast<float>(DateToYears(g_CurrentDateText));
     ring->count = slot + 1;

@@ -5,19 +5,19 @@
 #include <string_view>
 
 constexpr int StatusMessageSlots = 200;
-constexpr int StatusMessageLimit = 199;   // lines held; the last slot is never used
-constexpr int StatusLineChars = 132;      // a line's field, terminator included
+constexpr int StatusMessageLimit = 199;  // lines held; the last slot is never used
+constexpr int StatusLineChars = 132;     // a line's field, terminator included
 
 struct StatusMessageRing {
-    std::int32_t count;       // lines held, 0..199
+    std::int32_t count;  // lines held, 0..199
     std::int32_t reserved;
     float timeStamp[StatusMessageSlots];
     char line[StatusMessageSlots][StatusLineChars];
     std::int32_t length[StatusMessageSlots];
 };
 
-static_assert(sizeof(StatusMessageRing) == 8 + 4 * StatusMessageSlots + StatusMessageSlots * StatusLineChars
-                                               + 4 * StatusMessageSlots);
+static_assert(sizeof(StatusMessageRing)
+              == 8 + 4 * StatusMessageSlots + StatusMessageSlots * StatusLineChars + 4 * StatusMessageSlots);
 
 // Allocated with the model blocks; nullptr before that (messages are then dropped).
 extern StatusMessageRing* g_StatusMessages;

@@ -53,10 +53,7 @@ bool AppendText(char* buffer, std::size_t capacity, std::size_t& offset, std::st
     return copied == text.size();
 }
 
-void AppendText(std::string& buffer, std::string_view text)
-{
-    buffer.append(text);
-}
+void AppendText(std::string& buffer, std::string_view text) { buffer.append(text); }
 
 std::string JoinPath(std::string_view folder, std::string_view name)
 {
@@ -67,10 +64,7 @@ std::string JoinPath(std::string_view folder, std::string_view name)
     return path;
 }
 
-const char* FindSubstring(const char* text, const char* part)
-{
-    return std::strstr(text, part);
-}
+const char* FindSubstring(const char* text, const char* part) { return std::strstr(text, part); }
 
 void CutAtComma(char* text)
 {
@@ -209,7 +203,7 @@ void CopyName(char* field, std::size_t size, std::string_view text)
 std::string DateTimeText()
 {
     std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char text[64];
     // The C runtime's date and time texts: "MM/DD/YY" and "HH:MM:SS".

@@ -19,8 +19,7 @@ extern char g_ScratchText[ScratchTextChars];
 // LF) gives its length + 1; one ended by LF, or the last line without a line end, gives its length;
 // -1 at the end of the buffer, with `line` and `position` unchanged. A line longer than the
 // capacity is cut to fit and the rest of it, up to its line end, is skipped.
-int ReadBufferLine(std::string_view buffer, std::size_t& position, char* line,
-                   std::size_t lineSize = BufferLineChars);
+int ReadBufferLine(std::string_view buffer, std::size_t& position, char* line, std::size_t lineSize = BufferLineChars);
 
 // Appends `text` (without terminator) at `buffer` + `offset` and advances `offset`; the buffer
 // stays terminated. False when the text did not fit (what fits is copied).

@@ -41,10 +41,7 @@ std::vector<std::string> JoinedLines(std::string_view text)
     return lines;
 }
 
-bool IsComment(const std::string& line)
-{
-    return !line.empty() && line[0] == 'C';
-}
+bool IsComment(const std::string& line) { return !line.empty() && line[0] == 'C'; }
 
 // The numbers of `text`, at most `limit`, read with the C library's conversion.
 int ReadNumbers(const char* text, double* values, int limit)
@@ -80,10 +77,7 @@ int WordCount(const std::string& line)
     return words;
 }
 
-bool StartsWith(const std::string& line, const char* word)
-{
-    return line.compare(0, std::strlen(word), word) == 0;
-}
+bool StartsWith(const std::string& line, const char* word) { return line.compare(0, std::strlen(word), word) == 0; }
 
 // The pressure rows below an IOGR or IGLR header. Each row starts with three index numbers when
 // the header has four words, four otherwise; the pressures follow, up to the THP count.
@@ -110,7 +104,7 @@ void ReadPressureRows(const std::vector<std::string>& lines, std::size_t& next, 
             }
 }
 
-} // namespace
+}  // namespace
 
 bool ParseVfpText(std::string_view text, VfpTable& t)
 {

@@ -33,22 +33,16 @@ std::string Trimmed(std::string text)
 
 bool IsPattern(const std::string& text) { return text.find('*') != std::string::npos; }
 
-} // namespace
+}  // namespace
 
 FileDialogRequest ProjectFileRequest()
 {
     return {"Open Existing Korvane File", "*.pro", {{"Korvane Data (*.pro)", "*.pro"}, {"All Files (*.*)", "*.*"}}};
 }
 
-void SetFileDialogRequest(FileDialogRequest request)
-{
-    PendingRequest() = std::move(request);
-}
+void SetFileDialogRequest(FileDialogRequest request) { PendingRequest() = std::move(request); }
 
-const FileDialogRequest& CurrentFileDialogRequest()
-{
-    return PendingRequest();
-}
+const FileDialogRequest& CurrentFileDialogRequest() { return PendingRequest(); }
 
 static FileDialogRequest& LastRequest()
 {
@@ -64,10 +58,7 @@ FileDialogRequest TakeFileDialogRequest()
     return request;
 }
 
-const FileDialogRequest& LastFileDialogRequest()
-{
-    return LastRequest();
-}
+const FileDialogRequest& LastFileDialogRequest() { return LastRequest(); }
 
 std::string QtNameFilter(const std::string& description, const std::string& patterns)
 {

@@ -34,7 +34,7 @@ QWidget* DialogParent()
     return App().frame;
 }
 
-} // namespace
+}  // namespace
 
 QtUiServices::~QtUiServices()
 {
@@ -113,10 +113,7 @@ void QtUiServices::progressText(std::string_view text, std::string_view caption)
     m_progressCaptionShown = caption;
 }
 
-void QtUiServices::progressFraction(double fraction)
-{
-    SetStatusDialogFraction(m_progress, fraction);
-}
+void QtUiServices::progressFraction(double fraction) { SetStatusDialogFraction(m_progress, fraction); }
 
 void QtUiServices::progressEnd()
 {

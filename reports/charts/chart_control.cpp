@@ -46,7 +46,7 @@ Qt::Alignment AlignmentOf(LegendSide side)
     }
 }
 
-} // namespace
+}  // namespace
 
 ChartControl* ChartControl::create(QWidget* parent, const QRect& area, int id)
 {
@@ -145,10 +145,22 @@ void ChartControl::setDouble(ChartProperty property, double value)
     if (!std::isfinite(value))
         return;
     switch (property) {
-    case ChartProperty::YMaximum: m_yMaximum = value; applyYAxis(); break;
-    case ChartProperty::YMinimum: m_yMinimum = value; applyYAxis(); break;
-    case ChartProperty::XEnd: m_xEnd = value; applyXAxis(); break;
-    case ChartProperty::XLabelStep: m_xLabelStep = value; applyXAxis(); break;
+    case ChartProperty::YMaximum:
+        m_yMaximum = value;
+        applyYAxis();
+        break;
+    case ChartProperty::YMinimum:
+        m_yMinimum = value;
+        applyYAxis();
+        break;
+    case ChartProperty::XEnd:
+        m_xEnd = value;
+        applyXAxis();
+        break;
+    case ChartProperty::XLabelStep:
+        m_xLabelStep = value;
+        applyXAxis();
+        break;
     }
 }
 
@@ -179,7 +191,8 @@ void ChartControl::setLegend(int series, const std::string& text)
         return;
     m_data[static_cast<std::size_t>(series)].name = text;
     if (static_cast<std::size_t>(series) < m_series.size())
-        m_series[static_cast<std::size_t>(series)]->setName(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        m_series[static_cast<std::size_t>(series)]->setName(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void ChartControl::setLineAttributes(int series, PenPair pair)
@@ -297,7 +310,8 @@ void ChartControl::applyXAxis()
 void ChartControl::setSettings(const ChartSettings& settings)
 {
     m_settings = settings;
-    m_settings.lineWidth = std::clamp(m_settings.lineWidth, ChartSettings::kMinimumLineWidth, ChartSettings::kMaximumLineWidth);
+    m_settings.lineWidth =
+        std::clamp(m_settings.lineWidth, ChartSettings::kMinimumLineWidth, ChartSettings::kMaximumLineWidth);
     m_chart->legend()->setVisible(m_settings.legend);
     m_chart->legend()->setAlignment(AlignmentOf(m_settings.legendSide));
     m_xAxis->setGridLineVisible(m_settings.grid);
@@ -306,10 +320,7 @@ void ChartControl::setSettings(const ChartSettings& settings)
         applyPen(s);
 }
 
-bool ChartControl::saveSettings(const std::string& path) const
-{
-    return WriteChartSettings(path, m_settings);
-}
+bool ChartControl::saveSettings(const std::string& path) const { return WriteChartSettings(path, m_settings); }
 
 bool ChartControl::applySettings(const std::string& path)
 {
@@ -334,10 +345,7 @@ QLineSeries* ChartControl::lineSeries(int series) const
     return m_series[static_cast<std::size_t>(series)];
 }
 
-QPointF ChartControl::chartPoint(QPoint pixel) const
-{
-    return m_chart->mapFromScene(mapToScene(pixel));
-}
+QPointF ChartControl::chartPoint(QPoint pixel) const { return m_chart->mapFromScene(mapToScene(pixel)); }
 
 double ChartControl::valueAtPixel(ChartAxis axis, double pixel) const
 {
@@ -395,10 +403,7 @@ std::optional<SeriesPoint> ChartControl::seriesPointAt(QPoint pixel) const
     return best;
 }
 
-void ChartControl::setDragging(bool on)
-{
-    m_dragging = on;
-}
+void ChartControl::setDragging(bool on) { m_dragging = on; }
 
 void ChartControl::mousePressEvent(QMouseEvent* event)
 {
@@ -463,8 +468,10 @@ void ChartControl::showRightMenu(QPoint globalPosition)
     };
     QAction* legend = addCheck("Legend", m_settings.legend);
     QMenu* side = menu.addMenu("Legend Side");
-    const std::pair<LegendSide, const char*> sides[] = {
-        {LegendSide::Right, "Right"}, {LegendSide::Bottom, "Bottom"}, {LegendSide::Top, "Top"}, {LegendSide::Left, "Left"}};
+    const std::pair<LegendSide, const char*> sides[] = {{LegendSide::Right, "Right"},
+                                                        {LegendSide::Bottom, "Bottom"},
+                                                        {LegendSide::Top, "Top"},
+                                                        {LegendSide::Left, "Left"}};
     for (const auto& [value, text] : sides) {
         QAction* action = side->addAction(text);
         action->setCheckable(true);
@@ -486,8 +493,8 @@ void ChartControl::showRightMenu(QPoint globalPosition)
     else if (chosen == markers)
         settings.markers = !settings.markers;
     else if (chosen == thick)
-        settings.lineWidth = settings.lineWidth > ChartSettings().lineWidth ? ChartSettings().lineWidth
-                                                                            : ChartSettings().lineWidth + 1;
+        settings.lineWidth =
+            settings.lineWidth > ChartSettings().lineWidth ? ChartSettings().lineWidth : ChartSettings().lineWidth + 1;
     else if (chosen->parent() == side)
         settings.legendSide = static_cast<LegendSide>(chosen->data().toInt());
     setSettings(settings);

@@ -7,14 +7,14 @@ namespace {
 
 // Colours that stay apart from one another on white paper and on screen, and in print as grey.
 constexpr std::array<QRgb, 5> kColours = {
-    qRgb(64, 64, 64),    // dark grey
-    qRgb(31, 90, 180),   // blue
-    qRgb(200, 30, 30),   // red
-    qRgb(30, 140, 40),   // green
-    qRgb(235, 120, 0),   // orange
+    qRgb(64, 64, 64),   // dark grey
+    qRgb(31, 90, 180),  // blue
+    qRgb(200, 30, 30),  // red
+    qRgb(30, 140, 40),  // green
+    qRgb(235, 120, 0),  // orange
 };
 
-} // namespace
+}  // namespace
 
 QPen PenOf(PenPair pair, int width)
 {

@@ -6,8 +6,8 @@
 #include <QPen>
 
 struct PenPair {
-    int style = -1;   // -1 solid, 0 dash, 1 dot, 2 dash-dot, 3 dash-dot-dot, 4 long dash
-    int colour = 0;   // 0 dark grey, 1 blue, 2 red, 3 green, 4 orange
+    int style = -1;  // -1 solid, 0 dash, 1 dot, 2 dash-dot, 3 dash-dot-dot, 4 long dash
+    int colour = 0;  // 0 dark grey, 1 blue, 2 red, 3 green, 4 orange
     friend bool operator==(const PenPair&, const PenPair&) = default;
 };
 

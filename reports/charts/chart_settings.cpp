@@ -71,7 +71,7 @@ void ApplyLine(std::string_view key, std::string_view value, ChartSettings& sett
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ChartSettingsText(const ChartSettings& settings)
 {

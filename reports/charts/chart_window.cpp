@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kReadOutChars = 12;
 
-} // namespace
+}  // namespace
 
 ChartWindow::ChartWindow(const QString& className, const QString& title, int chartId, std::string_view settingsFile,
                          QWidget* parent)
@@ -53,15 +53,9 @@ void ChartWindow::resizeEvent(QResizeEvent* event)
         m_chart->setGeometry(rect());
 }
 
-std::string ChartWindow::settingsPath() const
-{
-    return JoinPath(g_WorkDir, m_settingsFile);
-}
+std::string ChartWindow::settingsPath() const { return JoinPath(g_WorkDir, m_settingsFile); }
 
-bool ChartWindow::saveChartSettings() const
-{
-    return m_chart && m_chart->saveSettings(settingsPath());
-}
+bool ChartWindow::saveChartSettings() const { return m_chart && m_chart->saveSettings(settingsPath()); }
 
 std::string ChartWindow::readOut(double x, double y) const
 {
@@ -77,8 +71,8 @@ bool ChartWindow::command(int id)
     ChartControl* chart = m_chart;
     bool ok = false;
     const QRectF area(0, 0, chart->width(), chart->height());
-    const QString pdf = PrintDrawing([chart, area](QPainter& painter) { chart->render(&painter, area); },
-                                     "Korvane", QString(), &ok);
+    const QString pdf =
+        PrintDrawing([chart, area](QPainter& painter) { chart->render(&painter, area); }, "Korvane", QString(), &ok);
     if (!ok)
         ShowMessageBox("The printer could not be started.", "Print", BoxOk | BoxIconError);
     else if (!pdf.isEmpty())

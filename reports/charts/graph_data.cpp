@@ -20,17 +20,14 @@ constexpr double kMonthsPerYear = 12.0;
 constexpr int kDateField = 0;
 constexpr int kNameField = 1;
 
-bool IsBlankLine(std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The dash row under an item's headings: dashes separated by tabs and blanks, nothing else.
 bool IsDashRow(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
     return first != std::string_view::npos && line[first] == '-'
-           && line.find_first_not_of("- \t") == std::string_view::npos;
+        && line.find_first_not_of("- \t") == std::string_view::npos;
 }
 
 // Months since the start date of a row's date, or nothing when the row holds no date (a heading
@@ -100,12 +97,9 @@ private:
     bool m_inItem = false;
 };
 
-} // namespace
+}  // namespace
 
-int LoadedSeriesCount()
-{
-    return std::clamp(g_ChartSeriesCount, 0, kChartSeriesCount);
-}
+int LoadedSeriesCount() { return std::clamp(g_ChartSeriesCount, 0, kChartSeriesCount); }
 
 int LoadGraphData()
 {

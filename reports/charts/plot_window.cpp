@@ -16,17 +16,14 @@ constexpr double kRangeSeedMinimum = 9999.0;
 // The x end of a chart that has series but no rows yet.
 constexpr double kEmptyXEnd = 0.1;
 
-} // namespace
+}  // namespace
 
 PlotWindow::PlotWindow(QWidget* parent)
     : ChartWindow("Plot", "Production History", kRateChartId, kRateChartSettingsFile, parent)
 {
 }
 
-std::string PlotWindow::dateText(double x) const
-{
-    return TimeToMonthYear(x);
-}
+std::string PlotWindow::dateText(double x) const { return TimeToMonthYear(x); }
 
 void PlotWindow::refresh()
 {
@@ -151,10 +148,7 @@ void PlotWindow::chartNotified(int code)
     }
 }
 
-PlotWindow* HistoryPlotWindow()
-{
-    return qobject_cast<PlotWindow*>(App().historyPlot);
-}
+PlotWindow* HistoryPlotWindow() { return qobject_cast<PlotWindow*>(App().historyPlot); }
 
 void UpdateRateChart()
 {

@@ -4,8 +4,8 @@
 // every forecast step and whenever the views are repainted while a project is open. A point can be
 // dragged up or down to see the chart with another value; the rate history itself is not changed,
 // and the next redraw shows it again.
-#include "reports/charts/chart_window.h"
 #include "reports/charts/chart_control.h"
+#include "reports/charts/chart_window.h"
 
 class PlotWindow : public ChartWindow {
     Q_OBJECT

@@ -12,7 +12,7 @@ namespace {
 // test, so each name stays with its own series.
 constexpr int kPlotFlag = 1;
 
-} // namespace
+}  // namespace
 
 int RateSeriesCount()
 {
@@ -22,10 +22,7 @@ int RateSeriesCount()
     return count;
 }
 
-int RateRowCount()
-{
-    return g_ResultRowSteps ? std::clamp(g_ResultRowCount, 0, kMaxResultRows) : 0;
-}
+int RateRowCount() { return g_ResultRowSteps ? std::clamp(g_ResultRowCount, 0, kMaxResultRows) : 0; }
 
 int RateRowMonth(int row)
 {

@@ -56,10 +56,7 @@ WindowPlacement OpeningPlacement(QSize area)
     return placement;
 }
 
-std::string WindowTitle()
-{
-    return g_ProjectPath + " Results";
-}
+std::string WindowTitle() { return g_ProjectPath + " Results"; }
 
 std::string PlotItemLabel(int column)
 {
@@ -69,17 +66,14 @@ std::string PlotItemLabel(int column)
     return std::string(FieldText(g_PlotItemLabels[item]));
 }
 
-} // namespace
+}  // namespace
 
 ResultChartWindow::ResultChartWindow(QWidget* parent)
     : ChartWindow("MDIGraph", QString::fromStdString(WindowTitle()), kResultChartId, kResultChartSettingsFile, parent)
 {
 }
 
-std::string ResultChartWindow::dateText(double x) const
-{
-    return MonthsToMonthYear(x);
-}
+std::string ResultChartWindow::dateText(double x) const { return MonthsToMonthYear(x); }
 
 void ResultChartWindow::chartNotified(int code)
 {
@@ -102,10 +96,7 @@ void ResultChartWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-ResultChartWindow* CurrentResultChartWindow()
-{
-    return g_resultWindow.data();
-}
+ResultChartWindow* CurrentResultChartWindow() { return g_resultWindow.data(); }
 
 ChartControl* CreateResultChart()
 {

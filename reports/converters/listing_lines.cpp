@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kProgressChars = 25;
 
-} // namespace
+}  // namespace
 
 bool ListingReader::next(ListingLine& line)
 {

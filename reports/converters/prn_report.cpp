@@ -23,7 +23,7 @@ void Write(std::FILE* out, std::string_view text, std::string_view lineEnd)
     std::fwrite(lineEnd.data(), 1, lineEnd.size(), out);
 }
 
-} // namespace
+}  // namespace
 
 int ConvertPrnReport(const std::string& folder)
 {

@@ -44,10 +44,7 @@ struct ListingState {
     std::string lastWritten;
 };
 
-bool IsDigit1To9(char c)
-{
-    return c >= '1' && c <= '9';
-}
+bool IsDigit1To9(char c) { return c >= '1' && c <= '9'; }
 
 // Thousands and units printed apart ("  1,234"): the first number read no further than the
 // second's position.
@@ -130,7 +127,7 @@ bool ConvertDataLine(ListingState& state, std::string& line, std::FILE* bad, lon
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int ConvertProductionReport(const std::string& folder)
 {

@@ -14,10 +14,7 @@ namespace {
 constexpr std::size_t kNodeCurveRowChars = 25;
 constexpr int kPlantEfficiencyRowsShown = 4;  // rows 1 to 4 of the plant's table
 
-double Float(float value)
-{
-    return static_cast<double>(value);
-}
+double Float(float value) { return static_cast<double>(value); }
 
 // The equipment record of a node when it holds the kind its type carries.
 const NodeTypeData* RecordOf(int level, int node, int kind)
@@ -31,7 +28,8 @@ void WriteCompressor(InputReportText& out, const CompressorData& c)
     out.add("\r\nCompressor Data:\r\n");
     out.value("Use polytropic compressor model.:..............................     ", "%2d\r\n", c.polytropicModel);
     out.value("Maximum Compressor Horsepower (hp):............................ ", "%7.0f\r\n", Float(c.maxHorsepower));
-    out.value("Compressor Inlet Temperature (deg F):..........................", "%8.1f\r\n", Float(c.inletTemperature));
+    out.value("Compressor Inlet Temperature (deg F):..........................", "%8.1f\r\n",
+              Float(c.inletTemperature));
     out.value("Compressor inlet gas specific Gravity (sg):....................  ", "%6.4f\r\n", Float(c.inletGravity));
     out.value("Compressor polytropic efficiency (fraction):...................  ", "%6.4f\r\n",
               Float(c.polytropicEfficiency));
@@ -132,10 +130,12 @@ void WriteDewPoint(InputReportText& out, const DewPointData& d)
     out.add("This node is a Dewpoint Controller:\r\n ");
     out.value("This Node has a secondary link to level:................................................", "%2d\r\n",
               d.level);
-    out.value("This Node has a secondary link to node  ... in the above level:................................................",
+    out.value("This Node has a secondary link to node  ... in the above "
+              "level:................................................",
               "%2d\r\n", d.node);
-    out.value("A composite of inlet gasses is used to calculate BTU content:.............................................",
-              "%2d\r\n", d.productLevel);
+    out.value(
+        "A composite of inlet gasses is used to calculate BTU content:.............................................",
+        "%2d\r\n", d.productLevel);
     out.value("\tThis Node has a secondary link to level:..............................................", "%6d\r\n",
               d.productNode);
     out.value("iSplitItem:................................................+1", "%2d\r\n", d.yieldSwitch + 1);
@@ -162,7 +162,8 @@ void WriteCo2Removal(InputReportText& out, const Co2RemovalData& c)
     out.add("This node is a CO2Removal:\r\n ");
     out.value("This Node has a secondary link to level:................................................", "%2d\r\n",
               c.level);
-    out.value("This Node has a secondary link to node  ... in the above level:................................................",
+    out.value("This Node has a secondary link to node  ... in the above "
+              "level:................................................",
               "%2d\r\n", c.node);
     out.value("iSplitItem:................................................+1", "%2d\r\n", c.receiverNode + 1);
     out.value("% CO2 remianing in gas sent to split node (mmscf):........................................", "%6.2f\r\n",
@@ -285,7 +286,7 @@ void WriteNode(InputReportText& out, int level, int n)
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteNodeSection(InputReportText& out)
 {

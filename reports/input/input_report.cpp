@@ -15,7 +15,7 @@ constexpr std::string_view kRule = ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>
 constexpr std::string_view kStars = "***********************************************************************\r\n";
 static_assert(kRule.size() == 71 + 2 && kStars.size() == 71 + 2);
 
-} // namespace
+}  // namespace
 
 void WriteInputReportHeader(std::string& out, std::string_view path)
 {
@@ -43,7 +43,8 @@ void WriteRunSection(InputReportText& out)
     if (g_AutoDevelop != 1)
         return;
     const DemandSchedule& demand = g_DemandCurve;
-    out.value("                 Maximum Number of Wells:...  ", "%d                              \r\n", demand.maxWells);
+    out.value("                 Maximum Number of Wells:...  ", "%d                              \r\n",
+              demand.maxWells);
     out.add("\r\n                               DEMAND TABLE:\r\n");
     out.add("                       Elapsed Time     Gas Demand                                \r\n");
     out.add("                         (Years)         (MMSCFPD)\r\n");

@@ -10,10 +10,7 @@ namespace {
 
 constexpr float kFullRecoveryPercent = 100.0f;
 
-double Float(float value)
-{
-    return static_cast<double>(value);
-}
+double Float(float value) { return static_cast<double>(value); }
 
 void WriteReservoir(InputReportText& out, int r)
 {
@@ -87,7 +84,7 @@ void WriteReservoir(InputReportText& out, int r)
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteReservoirSection(InputReportText& out)
 {

@@ -14,10 +14,7 @@ constexpr float kUnplacedWellPosition = 0.5f;
 // Width of a curve's two columns in a row, when only its partner has a point there.
 constexpr std::size_t kWellCurveRowChars = 30;
 
-double Float(float value)
-{
-    return static_cast<double>(value);
-}
+double Float(float value) { return static_cast<double>(value); }
 
 // Two curves side by side, each to its own length: a pair's rows run to the longer curve, with
 // blanks where the first has no point.
@@ -59,8 +56,7 @@ void WriteTubing(InputReportText& out, const WellCompletion& tubing)
     out.value("Wellbore Tubing ID (inches):......................            ", "%10.4f\r\n", Float(tubing.tbgId));
     out.value("Wellbore measured Length (ft):....................            ", "%10.1f\r\n", Float(tubing.tbgMd));
     out.value("Wellbore True Vertical Depth (ft):................            ", "%10.1f\r\n", Float(tubing.tbgTvd));
-    out.value("Wellbore Tubing Roughness (inches):...............            ", "%10.8f\r\n",
-              Float(tubing.tbgRough));
+    out.value("Wellbore Tubing Roughness (inches):...............            ", "%10.8f\r\n", Float(tubing.tbgRough));
     out.value("Wellbore Wellhead Temperature (deg F):............            ", "%10.1f\r\n", Float(tubing.tbgWht));
 }
 
@@ -91,8 +87,7 @@ void WriteWell(InputReportText& out, int w)
               Float(b.x[w] < 0.0f ? kUnplacedWellPosition : b.x[w]));
     out.value(", ", "%10f\r\n", Float(b.y[w] < 0.0f ? kUnplacedWellPosition : b.y[w]));
     if (b.numWells[w] != 1.0f)
-        out.value("Number of Wells:..................................            ", "%10.2f\r\n",
-                  Float(b.numWells[w]));
+        out.value("Number of Wells:..................................            ", "%10.2f\r\n", Float(b.numWells[w]));
     if (b.grphData[w] == 1)
         out.add("Well production is plotted when stepping forward\r\n");
 
@@ -129,7 +124,7 @@ void WriteWell(InputReportText& out, int w)
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteWellSection(InputReportText& out)
 {

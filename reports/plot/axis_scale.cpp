@@ -8,13 +8,13 @@ namespace {
 // The step candidates in the order tried: the last one that fits wins, so the coarsest scale that
 // still gives at least four divisions is kept.
 constexpr std::array<float, 10> kCandidateSteps = {0.005f, 0.0075f, 0.01f, 0.025f, 0.05f,
-                                                   0.1f,   0.2f,    0.25f, 0.5f,  1.0f};
+                                                   0.1f,   0.2f,    0.25f, 0.5f,   1.0f};
 constexpr int kMaxScalings = 8;  // the candidates are tried up to 10^8 times larger
 constexpr float kMinDivisions = 4.0f;
 constexpr float kMaxDivisions = 9.0f;
 constexpr int kFallbackCount = 10;
 
-} // namespace
+}  // namespace
 
 AxisScale NiceAxisScale(float min, float max)
 {

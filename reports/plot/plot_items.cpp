@@ -15,19 +15,18 @@ int g_PlotColumnCount = 0;
 namespace {
 
 constexpr std::array<std::string_view, kWellPlotItems> kWellLabels = {
-    "Period Gas prod MM", "Period Oil prod MB", "Cumulative Gas MM",   "Cumulative Oil MB",  "Number of Wells",
-    "Gas Dlvrblty MM/D",  "Gas Rate MM/D",      "Gas Cut Back MM/D",   "Well Delivery Pres", "% deliverability",
-    "Maximum Gas Rate /D", "Reservoir Name",    "Downstrm Node",       "Priority",           "Well Number",
-    "Period BTU",         "C3Yld (bbl/mm)",     "C4Yld (bbl/mm)",      "Shrinkage (%)",
+    "Period Gas prod MM",  "Period Oil prod MB", "Cumulative Gas MM", "Cumulative Oil MB",  "Number of Wells",
+    "Gas Dlvrblty MM/D",   "Gas Rate MM/D",      "Gas Cut Back MM/D", "Well Delivery Pres", "% deliverability",
+    "Maximum Gas Rate /D", "Reservoir Name",     "Downstrm Node",     "Priority",           "Well Number",
+    "Period BTU",          "C3Yld (bbl/mm)",     "C4Yld (bbl/mm)",    "Shrinkage (%)",
 };
 
 constexpr std::array<std::string_view, kNodePlotItems> kNodeLabels = {
-    "Period Gas prod MM",  "Period Oil prod MB",  "Cumulative Gas MM", "Cumulative Oil MB",
-    "Gas Rate MM/D",       "Oil Rate MB/D",       "Gas Dlvrblty MM/D", "Maximum Gas Rate /D",
-    "Downstrm Node",       "Priority",            "BTU Rate MBTU/Day", "BTU Content BTU/SCF",
-    "BTU Cum Pro BBTU",    "Period CO2 prod MM",  "Recycle Gas MM/D",  "Gas Entering Node ",
-    "Gas losses MM/D",     "Period C3 pro MB",    "Period C4 pro MB",  "Period Residue MM",
-    "Node Inlet Press",    "Node Outlet Pres",    "HP Used (HP)",
+    "Period Gas prod MM", "Period Oil prod MB",  "Cumulative Gas MM",   "Cumulative Oil MB",  "Gas Rate MM/D",
+    "Oil Rate MB/D",      "Gas Dlvrblty MM/D",   "Maximum Gas Rate /D", "Downstrm Node",      "Priority",
+    "BTU Rate MBTU/Day",  "BTU Content BTU/SCF", "BTU Cum Pro BBTU",    "Period CO2 prod MM", "Recycle Gas MM/D",
+    "Gas Entering Node ", "Gas losses MM/D",     "Period C3 pro MB",    "Period C4 pro MB",   "Period Residue MM",
+    "Node Inlet Press",   "Node Outlet Pres",    "HP Used (HP)",
 };
 
 constexpr std::array<std::string_view, kReservoirPlotItems> kReservoirLabels = {
@@ -45,12 +44,9 @@ void SetLabels(const std::array<std::string_view, N>& labels)
     g_PlotItemCount = static_cast<int>(N);
 }
 
-bool IsSeparator(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string_view> PlotItemLabelsOf(int subject)
 {
@@ -62,20 +58,11 @@ std::vector<std::string_view> PlotItemLabelsOf(int subject)
     }
 }
 
-void SetWellPlotItems()
-{
-    SetLabels(kWellLabels);
-}
+void SetWellPlotItems() { SetLabels(kWellLabels); }
 
-void SetNodePlotItems()
-{
-    SetLabels(kNodeLabels);
-}
+void SetNodePlotItems() { SetLabels(kNodeLabels); }
 
-void SetReservoirPlotItems()
-{
-    SetLabels(kReservoirLabels);
-}
+void SetReservoirPlotItems() { SetLabels(kReservoirLabels); }
 
 int FindFieldEnd(int n, std::string_view line)
 {
@@ -124,7 +111,4 @@ std::optional<double> PlotItemValue(std::string_view line, int item)
     return value;
 }
 
-std::string PlotWorkFilePath()
-{
-    return JoinPath(g_WorkDir, kPlotWorkFileName);
-}
+std::string PlotWorkFilePath() { return JoinPath(g_WorkDir, kPlotWorkFileName); }

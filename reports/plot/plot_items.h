@@ -32,10 +32,7 @@ void SetReservoirPlotItems();
 std::vector<std::string_view> PlotItemLabelsOf(int subject);
 
 // The report column (0-based, tab-separated) of plot item `item`.
-constexpr int PlotItemColumn(int item)
-{
-    return item + 2;
-}
+constexpr int PlotItemColumn(int item) { return item + 2; }
 
 // The index just past field n + 1 (0-based) of `line`, fields being separated by runs of blanks
 // and tabs; the line's length when it has fewer fields. A line beginning with blanks counts an

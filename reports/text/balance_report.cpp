@@ -11,7 +11,7 @@ constexpr std::string_view kHeader =
     "months\tmm/dd/YYYY\t\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tBBTU\tMBO\r\n"
     "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\r\n";
 
-} // namespace
+}  // namespace
 
 void WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest& request)
 {

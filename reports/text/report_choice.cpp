@@ -48,7 +48,7 @@ std::vector<int> Bounded(const int* stored, int storedCount, int count)
     return kept;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ReportEntityNames(int subject, int level)
 {
@@ -59,21 +59,17 @@ std::vector<std::string> ReportEntityNames(int subject, int level)
     return names;
 }
 
-int PlotItemCountOf(int subject)
-{
-    return static_cast<int>(PlotItemLabelsOf(subject).size());
-}
+int PlotItemCountOf(int subject) { return static_cast<int>(PlotItemLabelsOf(subject).size()); }
 
 ReportChoice StoredReportChoice()
 {
     ReportChoice choice;
-    choice.kind = IsOneOf(g_ReportKind, {ReportStandard, ReportNglReserve, ReportLevelBalance}) ? g_ReportKind
-                                                                                                 : ReportStandard;
-    choice.frequency = IsOneOf(g_ReportFrequency, {ReportEveryStep, ReportQuarterly, ReportYearly})
-                           ? g_ReportFrequency
-                           : ReportEveryStep;
-    choice.subject = IsOneOf(g_ReportSubject, {ReportWells, ReportNodes, ReportReservoirs}) ? g_ReportSubject
-                                                                                           : ReportWells;
+    choice.kind =
+        IsOneOf(g_ReportKind, {ReportStandard, ReportNglReserve, ReportLevelBalance}) ? g_ReportKind : ReportStandard;
+    choice.frequency = IsOneOf(g_ReportFrequency, {ReportEveryStep, ReportQuarterly, ReportYearly}) ? g_ReportFrequency
+                                                                                                    : ReportEveryStep;
+    choice.subject =
+        IsOneOf(g_ReportSubject, {ReportWells, ReportNodes, ReportReservoirs}) ? g_ReportSubject : ReportWells;
     choice.level = g_ReportLevel >= 1 && g_ReportLevel <= g_LevelCount ? g_ReportLevel : 1;
     const int itemCount = std::clamp(g_ReportItemCount, 0, kMaxReportItems);
     choice.items = Bounded(g_ReportItems, itemCount, EntityCount(choice.subject, choice.level));

@@ -7,10 +7,10 @@
 #include <vector>
 
 struct ReportChoice {
-    int kind = 0;       // ReportKind
-    int frequency = 0;  // ReportFrequency
-    int subject = 0;    // ReportSubject
-    int level = 1;      // 1-based network level of a node or level balance report
+    int kind = 0;                // ReportKind
+    int frequency = 0;           // ReportFrequency
+    int subject = 0;             // ReportSubject
+    int level = 1;               // 1-based network level of a node or level balance report
     std::vector<int> items;      // 0-based indexes into the subject's list, in list order
     std::vector<int> plotItems;  // 0-based plot items of the subject (a graph only)
     friend bool operator==(const ReportChoice&, const ReportChoice&) = default;

@@ -28,7 +28,7 @@ void ParseRow(ReportRecord& record, std::string_view row, const std::array<LogCo
         record.currentName = name;
 }
 
-} // namespace
+}  // namespace
 
 void ReportRecord::reset()
 {
@@ -47,22 +47,10 @@ void ReportRecord::keep()
     previousName = currentName;
 }
 
-void ReportRecord::resetTotals()
-{
-    std::fill(std::begin(previous), std::end(previous), 0.0);
-}
+void ReportRecord::resetTotals() { std::fill(std::begin(previous), std::end(previous), 0.0); }
 
-void ParseWellLogRow(ReportRecord& record, std::string_view row)
-{
-    ParseRow(record, row, kWellLogColumns);
-}
+void ParseWellLogRow(ReportRecord& record, std::string_view row) { ParseRow(record, row, kWellLogColumns); }
 
-void ParseNodeLogRow(ReportRecord& record, std::string_view row)
-{
-    ParseRow(record, row, kNodeLogColumns);
-}
+void ParseNodeLogRow(ReportRecord& record, std::string_view row) { ParseRow(record, row, kNodeLogColumns); }
 
-void ParseReservoirLogRow(ReportRecord& record, std::string_view row)
-{
-    ParseRow(record, row, kReservoirLogColumns);
-}
+void ParseReservoirLogRow(ReportRecord& record, std::string_view row) { ParseRow(record, row, kReservoirLogColumns); }

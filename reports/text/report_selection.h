@@ -12,7 +12,7 @@ enum ReportKind : int {
 
 enum ReportSubject : int {
     ReportWells = 0,
-    ReportNodes = 1,       // the nodes of g_ReportLevel
+    ReportNodes = 1,  // the nodes of g_ReportLevel
     ReportReservoirs = 2,
 };
 
@@ -25,10 +25,10 @@ enum ReportFrequency : int {
 
 inline constexpr int kMaxReportItems = kMaxNodesPerLevel;  // the most items any subject has
 
-extern int g_ReportKind;          // ReportKind; any other value writes an empty file
-extern int g_ReportSubject;       // ReportSubject of a standard report
-extern int g_ReportFrequency;     // ReportFrequency
-extern int g_ReportLevel;         // 1-based level of a node or level balance report
-extern int g_ReportItemCount;     // items selected, at most kMaxReportItems
+extern int g_ReportKind;                    // ReportKind; any other value writes an empty file
+extern int g_ReportSubject;                 // ReportSubject of a standard report
+extern int g_ReportFrequency;               // ReportFrequency
+extern int g_ReportLevel;                   // 1-based level of a node or level balance report
+extern int g_ReportItemCount;               // items selected, at most kMaxReportItems
 extern int g_ReportItems[kMaxReportItems];  // 0-based indexes, in the order they are written
-extern int g_CompactReport;       // 1: compact form (one header row, more decimals)
+extern int g_CompactReport;                 // 1: compact form (one header row, more decimals)

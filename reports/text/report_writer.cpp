@@ -53,7 +53,7 @@ bool FastFixed(char* out, std::size_t size, double value, int precision, std::si
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t FormatFixed(char* out, std::size_t size, double value, int precision)
 {
@@ -78,8 +78,8 @@ ReportWriter& ReportWriter::text(std::string_view value)
 ReportWriter& ReportWriter::field(std::string_view value, int width, bool leftAligned)
 {
     const std::size_t pad = width > 0 && value.size() < static_cast<std::size_t>(width)
-                                ? static_cast<std::size_t>(width) - value.size()
-                                : 0;
+        ? static_cast<std::size_t>(width) - value.size()
+        : 0;
     if (!leftAligned)
         m_buffer.append(pad, ' ');
     m_buffer.append(value);

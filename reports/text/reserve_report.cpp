@@ -83,7 +83,7 @@ void WriteReserveReportRow(ReportWriter& out, const ReportRecord& r, std::string
     out.column(salesRate, 9, 2).column(salesProduced, 9, 1).column(totals.sales, 9, 1).text("\r\n");
 }
 
-} // namespace
+}  // namespace
 
 bool WriteReserveReport(ReportWriter& out, RunLogRows& log, const ReportRequest& request)
 {

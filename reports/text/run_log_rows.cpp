@@ -48,10 +48,7 @@ bool ShapeOf(RunLog log, int level, LogShape& shape)
     return false;
 }
 
-void Warn(const std::string& text)
-{
-    ShowMessageBox(text, kWarningCaption, BoxOk | BoxIconWarning);
-}
+void Warn(const std::string& text) { ShowMessageBox(text, kWarningCaption, BoxOk | BoxIconWarning); }
 
 bool ReadAll(int fd, char* data, std::int64_t size, std::int64_t& got)
 {
@@ -65,7 +62,7 @@ bool ReadAll(int fd, char* data, std::int64_t size, std::int64_t& got)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 RunLogRows::~RunLogRows()
 {

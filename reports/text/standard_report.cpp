@@ -22,10 +22,9 @@ constexpr std::string_view kBlankLine = " \r\n";
 constexpr std::string_view kNoName = "N/A";
 constexpr std::size_t kShownNameChars = 19;  // a well's name in its rows and progress line
 
-constexpr std::string_view kWellHeader =
-    "Date\tWell\tGprod\tOprod\tGCum\tOCum\t#Wells\tGdel\tGrte\tGCut\tWHPrs"
-    "\t%del\tGmax\tReservoir\tNext\tPrio\tWell#"
-    "\tbtu_Rate\tC3yld\tC4yld\tshrinkage\twtrRte\tElapsedTime\tfbhp\tBTUcnc\r\n";
+constexpr std::string_view kWellHeader = "Date\tWell\tGprod\tOprod\tGCum\tOCum\t#Wells\tGdel\tGrte\tGCut\tWHPrs"
+                                         "\t%del\tGmax\tReservoir\tNext\tPrio\tWell#"
+                                         "\tbtu_Rate\tC3yld\tC4yld\tshrinkage\twtrRte\tElapsedTime\tfbhp\tBTUcnc\r\n";
 constexpr std::string_view kWellUnits =
     "mm/dd/yyyy\tName\tMMCF\tBO\tMMCF\t BO\tint\tMMCF/D\tMMCF/D\tMMCF/D\tpsig"
     "\t(%)\tMMCF/D\tname\tNode\t0to9\t#\t(Mbtu/D)\t(bbl/mm)\t(bbl/mm)\t(%)\t(bwpd)\t(days)\t(psig)\t(btu)\r\n";
@@ -47,19 +46,15 @@ constexpr std::string_view kNodeDashes =
     "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
     "\t------\t------\t------\r\n";
 
-constexpr std::string_view kReservoirHeader =
-    "Date\tResName\tGasProd\tPrsCurr\tGasCum\tRecovery\tOGIP\tRes#"
-    "\tGasRate\tOilRate\tWaterRate\tOilCum\tWaterCum\tElapsedTime\r\n";
+constexpr std::string_view kReservoirHeader = "Date\tResName\tGasProd\tPrsCurr\tGasCum\tRecovery\tOGIP\tRes#"
+                                              "\tGasRate\tOilRate\tWaterRate\tOilCum\tWaterCum\tElapsedTime\r\n";
 constexpr std::string_view kReservoirUnits =
     "mm/dd/YYYY\tName\tMMCF\t(psig)\tMMSCF\t%\tMMSCF\tNumber\tMM/D\tbblpd\tbblpd\tBO\tBW\t(days)\r\n";
 constexpr std::string_view kReservoirDashes =
     "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
     "\t------\r\n";
 
-std::string_view Shown(std::string_view name)
-{
-    return name.substr(0, std::min(name.size(), kShownNameChars));
-}
+std::string_view Shown(std::string_view name) { return name.substr(0, std::min(name.size(), kShownNameChars)); }
 
 // The name of node `number` (1-based) on the level an item flows to now; "N/A" when there is none.
 std::string_view LinkedNodeName(int level, double number)
@@ -134,12 +129,12 @@ const SubjectLayout& LayoutOf(int subject)
 {
     static const SubjectLayout wells{kWellHeader, kWellUnits, kWellDashes, ParseWellLogRow, {WellGasCum, WellOilCum}};
     static const SubjectLayout nodes{kNodeHeader, kNodeUnits, kNodeDashes, ParseNodeLogRow, {NodeGasCum, NodeOilCum}};
-    static const SubjectLayout reservoirs{kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow,
-                                          {ResCumGas, -1}};
+    static const SubjectLayout reservoirs{
+        kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow, {ResCumGas, -1}};
     return subject == ReportNodes ? nodes : subject == ReportReservoirs ? reservoirs : wells;
 }
 
-} // namespace
+}  // namespace
 
 bool PassesFrequency(int frequency, std::string_view date)
 {

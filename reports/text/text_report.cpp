@@ -84,7 +84,7 @@ bool WriteReport(std::FILE* file, const ReportRequest& request, bool& writeFaile
     return done;
 }
 
-} // namespace
+}  // namespace
 
 int CreateTextReport()
 {

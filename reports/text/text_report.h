@@ -7,9 +7,9 @@
 // - the level balance of one level.
 // The report and graph set-up dialogs call it; the graph dialog writes to the plot work file
 // (plot_items.h) and charts what it holds.
-inline constexpr int kReportWritten = 0;     // written, or ended after a reported failure
-inline constexpr int kReportNotCreated = -1; // the output file could not be created
-inline constexpr int kReportAborted = 1;     // the user pressed Abort; the file holds the items done
+inline constexpr int kReportWritten = 0;      // written, or ended after a reported failure
+inline constexpr int kReportNotCreated = -1;  // the output file could not be created
+inline constexpr int kReportAborted = 1;      // the user pressed Abort; the file holds the items done
 
 // Writes the report to g_ReportPath. Shows the wait cursor and a progress dialog that can be
 // aborted between items; a short or damaged run log is reported with a message and the report

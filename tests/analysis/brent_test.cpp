@@ -1,10 +1,10 @@
 // Brent's root finder on functions with known roots.
+#include "analysis/brent.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
-#include "analysis/brent.h"
 
 using namespace Analysis;
 

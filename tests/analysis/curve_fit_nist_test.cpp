@@ -24,7 +24,8 @@ void CheckFit(const char* name, double tolerance) {
   ASSERT_EQ(p.GetOrder(), order) << name;
   for (int k = 0; k <= order; ++k) {
     const double certified = data.certified[k].value;
-    EXPECT_NEAR(p.GetCoefficient(k), certified, tolerance * std::fabs(certified)) << name << " " << data.certified[k].name;
+    EXPECT_NEAR(p.GetCoefficient(k), certified, tolerance * std::fabs(certified))
+        << name << " " << data.certified[k].name;
   }
 }
 

@@ -1,10 +1,10 @@
 // The local slope: a weighted cubic through at least four distinct abscissas, else a line.
+#include "analysis/derivative.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-#include "analysis/derivative.h"
 
 TEST(Derivative, SlopeAtZero) {
   const struct {

@@ -1,5 +1,7 @@
 // The equation-system solver on test problems with published solutions and on the callback
 // contract (kick before evaluation, DependsOn, the trial-point test, restores on failure).
+#include "analysis/eq_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "analysis/debug_output.h"
-#include "analysis/eq_system.h"
 
 using namespace Analysis;
 

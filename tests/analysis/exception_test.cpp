@@ -1,9 +1,10 @@
+#include "analysis/exception.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/debug_output.h"
-#include "analysis/exception.h"
 
 using namespace Analysis;
 

@@ -20,8 +20,8 @@ namespace {
 // Series 39, 1954; also M.-D. Choi, "Tricks or treats with the Hilbert matrix", Amer. Math.
 // Monthly 90, 1983).
 const CMatrix kH3Inverse = MatrixOf({{9, -36, 30}, {-36, 192, -180}, {30, -180, 180}});
-const CMatrix kH4Inverse = MatrixOf(
-    {{16, -120, 240, -140}, {-120, 1200, -2700, 1680}, {240, -2700, 6480, -4200}, {-140, 1680, -4200, 2800}});
+const CMatrix kH4Inverse =
+    MatrixOf({{16, -120, 240, -140}, {-120, 1200, -2700, 1680}, {240, -2700, 6480, -4200}, {-140, 1680, -4200, 2800}});
 
 // Threshold of the LAPACK test suite for its scaled residual ratios (LAPACK Working Note 41).
 constexpr double kLapackThreshold = 30.0;

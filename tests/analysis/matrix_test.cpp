@@ -1,12 +1,13 @@
 // Dense and triangular matrices: copy on write, the size rule, products, substitution,
 // determinant and inverse.
+#include "analysis/matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/debug_output.h"
 #include "analysis/exception.h"
-#include "analysis/matrix.h"
 #include "analysis/triangular_matrix.h"
 #include "test_matrices.h"
 
@@ -77,7 +78,12 @@ TEST(Matrix, ProductTransposeIdentity) {
 
 TEST(TriangularMatrix, TransposeSharesAndCopiesOnWrite) {
   CLowerMatrix L(3);
-  L[0][0] = 1; L[1][0] = 2; L[1][1] = 3; L[2][0] = 4; L[2][1] = 5; L[2][2] = 6;
+  L[0][0] = 1;
+  L[1][0] = 2;
+  L[1][1] = 3;
+  L[2][0] = 4;
+  L[2][1] = 5;
+  L[2][2] = 6;
   CUpperMatrix U = L.Transpose();
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j <= i; ++j) EXPECT_EQ(U.GetElement(j, i), L.GetElement(i, j));

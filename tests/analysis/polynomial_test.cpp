@@ -1,11 +1,12 @@
 // Polynomial algebra, roots and the polynomial curve fit with its fallback to lower orders.
+#include "analysis/polynomial.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "analysis/curve_fit_polynomial.h"
 #include "analysis/exception.h"
-#include "analysis/polynomial.h"
 #include "test_matrices.h"
 
 using namespace Analysis;

@@ -85,10 +85,9 @@ TEST_P(RegressionNist, ReachesTheCertifiedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LowerAndAverageDifficulty, RegressionNist,
-                         testing::Values(Case{"DanWood", 1}, Case{"DanWood", 2}, Case{"Misra1a", 1},
-                                         Case{"Misra1a", 2}, Case{"Misra1b", 1}, Case{"Misra1b", 2},
-                                         Case{"Misra1c", 1}, Case{"Misra1c", 2}, Case{"Misra1d", 1},
-                                         Case{"Misra1d", 2}),
+                         testing::Values(Case{"DanWood", 1}, Case{"DanWood", 2}, Case{"Misra1a", 1}, Case{"Misra1a", 2},
+                                         Case{"Misra1b", 1}, Case{"Misra1b", 2}, Case{"Misra1c", 1}, Case{"Misra1c", 2},
+                                         Case{"Misra1d", 1}, Case{"Misra1d", 2}),
                          [](const testing::TestParamInfo<Case>& info) {
                            return info.param.dataset + "_start" + std::to_string(info.param.start);
                          });

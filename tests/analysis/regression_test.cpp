@@ -1,5 +1,7 @@
 // The nonlinear regression: its errors and results, and the sound outcome where the model
 // fails, the bounds are wrong, the start is exact or the fit is cancelled.
+#include "analysis/regression.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/regression.h"
 #include "regression_models.h"
 
 using namespace Analysis;
@@ -165,11 +166,9 @@ TEST(Regression, TrialPointsStayStrictlyInsideTheBounds) {
 TEST(Regression, ModelFailuresNeverLookLikeAPerfectFit) {
   // y = b·x on exact data y = 3x; the model fails (NaN) everywhere once b > 1.5. A trial there
   // has χ² = 0 over its finite points, but more failures than the current point: rejected.
-  FunctionModel model(
-      [](const std::vector<double>& b, double x) {
-        return b[0] > 1.5 ? std::numeric_limits<double>::quiet_NaN() : b[0] * x;
-      },
-      {1.0}, 0.0, 10.0);
+  FunctionModel model([](const std::vector<double>& b,
+                         double x) { return b[0] > 1.5 ? std::numeric_limits<double>::quiet_NaN() : b[0] * x; },
+                      {1.0}, 0.0, 10.0);
   CRegression fit(&model);
   fit.ResizeData(5);
   for (int k = 0; k < 5; ++k) {

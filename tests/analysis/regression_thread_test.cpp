@@ -1,5 +1,7 @@
 // The regression worker thread: status before and after runs, cancellation, one run at a time,
 // the accessors during a run and destruction during a run (run under the sanitizers).
+#include "analysis/regression_thread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,7 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "analysis/regression_thread.h"
 #include "nist_data.h"
 #include "regression_models.h"
 
@@ -94,7 +95,7 @@ TEST(RegressionThread, CancelGivesTwoAndOneRunAtATime) {
   cancelled = true;
   EXPECT_EQ(WaitForResult(thread), 2);
   EXPECT_EQ(model.registrations, 1);
-  EXPECT_EQ(thread.X(0), 1.309);  // untouched by the write during the run
+  EXPECT_EQ(thread.X(0), 1.309);                   // untouched by the write during the run
   EXPECT_EQ(model.parameters[0].GetValue(), 0.7);  // cancelled before iterating: restored
 
   // A new run from the idle state starts another fit on the same data.

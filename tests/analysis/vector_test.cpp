@@ -1,11 +1,12 @@
 // Copy on write, the size rule and the products of the vector handles.
+#include "analysis/vector.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "analysis/debug_output.h"
 #include "analysis/matrix.h"
-#include "analysis/vector.h"
 
 using namespace Analysis;
 
@@ -88,8 +89,12 @@ TEST(Vector, OuterProductAndRowTimesMatrix) {
   EXPECT_EQ(outer[1][2], 10.0);
 
   CMatrix m(2, 3);
-  m[0][0] = 1; m[0][1] = 2; m[0][2] = 3;
-  m[1][0] = 4; m[1][1] = 5; m[1][2] = 6;
+  m[0][0] = 1;
+  m[0][1] = 2;
+  m[0][2] = 3;
+  m[1][0] = 4;
+  m[1][1] = 5;
+  m[1][2] = 6;
   CRVector r = Column({1, 1}).Transpose();
   r *= m;
   ASSERT_EQ(r.GetColumns(), 3);

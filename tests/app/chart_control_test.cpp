@@ -374,4 +374,4 @@ TEST(ChartSettingsFile, AChartSavesWhatItShowsAndAnotherAppliesIt)
     EXPECT_FALSE(second.chart->applySettings(folder.path() + "missing.cht"));
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // Loading the result chart's series from a hand-made plot work file: every item's series start at
 // its first row under its dash row, each series keeps its own x values and point count, lines are
 // split on their tabs, and the limits of 1000 points and 50 series hold.
+#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
-#include "model/settings/ini_settings.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/recording_ui_services.h"
@@ -49,10 +49,7 @@ std::string MonthEnd(int month)
     return text;
 }
 
-double Months(const std::string& date)
-{
-    return DateToYears(date) * 12.0;
-}
+double Months(const std::string& date) { return DateToYears(date) * 12.0; }
 
 class GraphDataTest : public ::testing::Test {
 protected:
@@ -92,11 +89,12 @@ private:
 TEST_F(GraphDataTest, EachItemStartsAtItsFirstRowAndEachSeriesKeepsItsOwnDates)
 {
     // The first well is reported monthly, the second quarterly: their dates differ.
-    const std::string first = Item("N-01", {{MonthEnd(1), {"1.5", "10", "1.5"}},
-                                            {MonthEnd(2), {"2.5", "11", "4.0"}},
-                                            {MonthEnd(3), {"3.5", "12", "7.5"}}});
-    const std::string second = Item("Well with blanks", {{MonthEnd(3), {"9.0", "0", "9.0"}},
-                                                         {MonthEnd(6), {"8.0", "0", "17.0"}}});
+    const std::string first = Item("N-01",
+                                   {{MonthEnd(1), {"1.5", "10", "1.5"}},
+                                    {MonthEnd(2), {"2.5", "11", "4.0"}},
+                                    {MonthEnd(3), {"3.5", "12", "7.5"}}});
+    const std::string second =
+        Item("Well with blanks", {{MonthEnd(3), {"9.0", "0", "9.0"}}, {MonthEnd(6), {"8.0", "0", "17.0"}}});
     writeScratch(first + second);
 
     ASSERT_EQ(LoadGraphData(), 1);
@@ -117,15 +115,17 @@ TEST_F(GraphDataTest, EachItemStartsAtItsFirstRowAndEachSeriesKeepsItsOwnDates)
     EXPECT_EQ(FieldText(Series(0).name), "N-01");
     EXPECT_EQ(FieldText(Series(2).name), "Well with blanks");
     EXPECT_EQ(FieldText(Series(3).name), "Well with blanks");
-    EXPECT_GE(ui.callCount("progressBegin Loading Graph Data | Korvane Reports"), 1) << ::testing::PrintToString(ui.calls());
+    EXPECT_GE(ui.callCount("progressBegin Loading Graph Data | Korvane Reports"), 1)
+        << ::testing::PrintToString(ui.calls());
 }
 
 TEST_F(GraphDataTest, AValueThatCannotBeReadGivesThatSeriesNoPointAndTheOthersTheirs)
 {
-    writeScratch(Item("N-01", {{MonthEnd(1), {"1.0", "0", "5.0"}},
-                               {MonthEnd(2), {"N/A", "0", "6.0"}},
-                               {MonthEnd(3), {"3.0", "0"}},  // a short line: no column 4
-                               {"Total", {"4.0", "0", "11.0"}}}));  // no date: not a data row
+    writeScratch(Item("N-01",
+                      {{MonthEnd(1), {"1.0", "0", "5.0"}},
+                       {MonthEnd(2), {"N/A", "0", "6.0"}},
+                       {MonthEnd(3), {"3.0", "0"}},         // a short line: no column 4
+                       {"Total", {"4.0", "0", "11.0"}}}));  // no date: not a data row
     ASSERT_EQ(LoadGraphData(), 1);
     EXPECT_EQ(Series(0).pointCount, 2);
     EXPECT_DOUBLE_EQ(Series(0).x[1], Months(MonthEnd(3)));
@@ -191,4 +191,4 @@ TEST_F(GraphDataTest, NothingToLoadLeavesTheSeriesAsTheyWere)
     }
 }
 
-} // namespace
+}  // namespace

@@ -323,4 +323,4 @@ TEST_F(ChartWindowsTest, TheConvertersWorkInTheFolderOfTheLastFileDialog)
     EXPECT_TRUE(action(Cmd::Utilities)->isEnabled());
 }
 
-} // namespace
+}  // namespace

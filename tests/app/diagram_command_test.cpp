@@ -73,10 +73,8 @@ TEST_F(DiagramCommandTest, ModeCommandsSetTheModeAndTheirToolButton)
         int mode;
         int tool;
     } cases[] = {
-        {Cmd::ConnectMode, ModeConnect, Cmd::ToolConnect},
-        {Cmd::AddWellMode, ModeAddWell, Cmd::ToolAddWell},
-        {Cmd::AddNodeMode, ModeAddNode, Cmd::ToolAddNode},
-        {Cmd::ZoomMode, ModeZoom, Cmd::ToolZoom},
+        {Cmd::ConnectMode, ModeConnect, Cmd::ToolConnect}, {Cmd::AddWellMode, ModeAddWell, Cmd::ToolAddWell},
+        {Cmd::AddNodeMode, ModeAddNode, Cmd::ToolAddNode}, {Cmd::ZoomMode, ModeZoom, Cmd::ToolZoom},
         {Cmd::MoveMode, ModeMove, Cmd::ToolMove},
     };
     for (const Case& c : cases) {
@@ -130,8 +128,8 @@ TEST_F(DiagramCommandTest, ZoomToADraggedRectangle)
 {
     window->command(Cmd::ZoomIn);  // the menu's Zoom In is the diagram's zoom mode
     EXPECT_EQ(window->mouseMode(), ModeZoom);
-    const QPoint from(30 + 89, 30 + 61);    // a tenth of the drawing area in
-    const QPoint to(30 + 445, 30 + 305);    // half of it
+    const QPoint from(30 + 89, 30 + 61);  // a tenth of the drawing area in
+    const QPoint to(30 + 445, 30 + 305);  // half of it
     press(from);
     move(from + QPoint(2, 2));
     EXPECT_FALSE(window->overlay().zoomRectangle);  // not yet a rectangle
@@ -233,4 +231,4 @@ TEST_F(DiagramCommandTest, DoubleClickOpensTheItemsDialog)
     EXPECT_EQ(At(cs1), At(Node("CS1")));
 }
 
-} // namespace
+}  // namespace

@@ -120,8 +120,8 @@ TEST_F(DiagramGestureTest, ConnectingRecordsTheLinksAndTheHistoryReplaysThem)
     EXPECT_EQ(g_NodeBlocks[g3.level]->flowToLevel[g3.index], dew1.level);
     EXPECT_EQ(g_NodeBlocks[g3.level]->flowToNode[g3.index], dew1.index);
     EXPECT_EQ(g_WellBlock->firstReservoir[Well("N-03").index], Reservoir("EAST").index);
-    EXPECT_EQ(History(), (std::vector<std::string>{"N-01 LINK G2", "G3 LINK CS1", "G3 LINK DEW1",
-                                                   "N-03 RESVR EAST SOUTH"}));
+    EXPECT_EQ(History(),
+              (std::vector<std::string>{"N-01 LINK G2", "G3 LINK CS1", "G3 LINK DEW1", "N-03 RESVR EAST SOUTH"}));
     // Each edit was solved at once: the well now feeds G2.
     EXPECT_GT(g_WellBlock->gasRate[n01.index], 0.0f);
 
@@ -349,4 +349,4 @@ TEST_F(DiagramGestureTest, TheConnectRubberBandIsClearedByTheTimer)
     EXPECT_FALSE(window->overlay().sourceMark);
 }
 
-} // namespace
+}  // namespace

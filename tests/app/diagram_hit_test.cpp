@@ -106,4 +106,4 @@ TEST_F(DiagramHitTest, LinksAreFoundWithinFourPixels)
     EXPECT_FALSE(FindLinkAtPoint({kDiagramClientWidth - 3, 3}).found());
 }
 
-} // namespace
+}  // namespace

@@ -42,12 +42,13 @@ TEST_F(DiagramPopupTest, TheMenuHoldsItsCommands)
     for (QAction* action : window->popupMenu()->actions())
         if (!action->isSeparator())
             items.emplace_back(action->data().toInt(), action->text().toStdString());
-    EXPECT_EQ(items, (std::vector<std::pair<int, std::string>>{{40018, "Copy"},
-                                                                {40017, "Paste"},
-                                                                {2001, "Delete"},
-                                                                {40020, "Insert Node"},
-                                                                {40021, "Insert Well"},
-                                                                {40022, "Insert Reservoir"}}));
+    EXPECT_EQ(items,
+              (std::vector<std::pair<int, std::string>>{{40018, "Copy"},
+                                                        {40017, "Paste"},
+                                                        {2001, "Delete"},
+                                                        {40020, "Insert Node"},
+                                                        {40021, "Insert Well"},
+                                                        {40022, "Insert Reservoir"}}));
 }
 
 TEST_F(DiagramPopupTest, CopyLeavesEveryBlockAsItWas)
@@ -211,7 +212,8 @@ TEST_F(DiagramPopupTest, InsertAddsADuplicateOfTheLastItemOfItsKind)
     const int reservoirs = g_ReservoirCount;
     choose(Cmd::PopupInsertReservoir, QPoint(300, 660));
     ASSERT_EQ(g_ReservoirCount, reservoirs + 1);
-    EXPECT_EQ(DiagramItemName({ItemReservoir, 0, reservoirs}), DiagramItemName({ItemReservoir, 0, reservoirs - 1}) + "cpy");
+    EXPECT_EQ(DiagramItemName({ItemReservoir, 0, reservoirs}),
+              DiagramItemName({ItemReservoir, 0, reservoirs - 1}) + "cpy");
     EXPECT_TRUE(window->clipboard().empty());
 }
 
@@ -241,4 +243,4 @@ TEST_F(DiagramPopupTest, ANameInUseGetsANumber)
     EXPECT_EQ(UniqueItemName(longName, ItemWell), std::string(29, 'x') + "_2");
 }
 
-} // namespace
+}  // namespace

@@ -90,8 +90,8 @@ TEST_F(DiagramRenderTest, APaintOfPartOfTheWindowMatchesTheWholePaintThere)
         QImage painted(whole.size(), QImage::Format_RGB32);
         painted.fill(Qt::magenta);
         viewport()->render(&painted, part.topLeft(), QRegion(part));
-        EXPECT_EQ(painted.copy(part), whole.copy(part)) << part.x() << "," << part.y() << " " << part.width() << "x"
-                                                        << part.height();
+        EXPECT_EQ(painted.copy(part), whole.copy(part))
+            << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
     }
 }
 
@@ -252,4 +252,4 @@ TEST_F(DiagramPrintTest, ThePrintCommandAsksForThePrinterFirst)
     EXPECT_TRUE(folder.exists("command.pdf"));
 }
 
-} // namespace
+}  // namespace

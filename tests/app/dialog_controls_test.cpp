@@ -18,13 +18,9 @@ TEST(DialogControls, FormattedNumberShowsNoBinaryNoise)
 {
     const FormatCase cases[] = {
         {0.565f, 7.9, "0.565000000"},  // not 0.564999998
-        {1.0f, 6.8, "1.00000000"},
-        {0.1f, 9.8, "0.10000000"},
-        {8.071f, 7.0, "8"},
-        {52800.0f, 6.0, "52800"},
-        {123.456f, 6.2, "123.46"},      // rounded as the format rounds
-        {-10.0f, 6.0, "-10"},
-        {0.0006f, 6.6, "0.000600"},
+        {1.0f, 6.8, "1.00000000"},    {0.1f, 9.8, "0.10000000"},  {8.071f, 7.0, "8"},
+        {52800.0f, 6.0, "52800"},     {123.456f, 6.2, "123.46"},  // rounded as the format rounds
+        {-10.0f, 6.0, "-10"},         {0.0006f, 6.6, "0.000600"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(FormattedNumber(c.value, c.spec).toStdString(), c.text) << c.value << " " << c.spec;

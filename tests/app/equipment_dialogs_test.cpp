@@ -257,8 +257,9 @@ TEST_F(EquipmentDialogsTest, MatchingTunesTheLength)
             EXPECT_NE(Find<QLineEdit>(&match, Predicted)->text(), "N/A");
             // The elevation change means nothing to AGA.
             Click(Find<QPushButton>(&match, FirstTuneButton + static_cast<int>(MatchParameter::ElevationChange)));
-            EXPECT_EQ(boxes(), "Solver Failed: Pressure is not sensitive to this parameter.  Confirm the Model uses "
-                               "this parameter\n");
+            EXPECT_EQ(boxes(),
+                      "Solver Failed: Pressure is not sensitive to this parameter.  Confirm the Model uses "
+                      "this parameter\n");
             EXPECT_EQ(Find<QLineEdit>(&match, Predicted)->text(), "N/A");
             Click(Find<QPushButton>(&match, kOkId));
         },
@@ -280,8 +281,9 @@ TEST_F(EquipmentDialogsTest, MatchingWithoutAMeasuredPressure)
     match.show();
     Type(Find<QLineEdit>(&match, MeasuredInlet), "0");
     Click(Find<QPushButton>(&match, Predict));
-    EXPECT_EQ(boxes(), "Solver Failed: Please try to start with test Parametersthat are closer to the predicted "
-                       "Parameters \n");
+    EXPECT_EQ(boxes(),
+              "Solver Failed: Please try to start with test Parametersthat are closer to the predicted "
+              "Parameters \n");
     Click(Find<QPushButton>(&match, ResetDefaults));
     EXPECT_EQ(Find<QLineEdit>(&match, Predicted)->text(), "Reset");
     EXPECT_EQ(Find<QLineEdit>(&match, Error)->text(), "Reset");
@@ -328,8 +330,9 @@ TEST_F(EquipmentDialogsTest, LineLoopRefusals)
     Choose(first, 0);
     Choose(second, 0);
     EXPECT_FALSE(PressOk(*dialog));
-    EXPECT_EQ(boxes(), "Korvane Warning: There are two of the same line defined in the list/nplease use each line "
-                       "only once\nKorvane Warning: LineLoops must have at least 1 connected lines\n");
+    EXPECT_EQ(boxes(),
+              "Korvane Warning: There are two of the same line defined in the list/nplease use each line "
+              "only once\nKorvane Warning: LineLoops must have at least 1 connected lines\n");
     EXPECT_EQ(NodeRecord(2, 1)->lineLoop.branchCount, 2);
     Click(Find<QPushButton>(dialog.get(), kHelpId));
     EXPECT_EQ(ui.callCount("showHelpTopic LineLoopEvaluation"), 1);

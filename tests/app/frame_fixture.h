@@ -103,8 +103,8 @@ protected:
     // korvane.ini with the work folder set and `more` lines of section "Korvane" added.
     void writeIni(const std::string& more)
     {
-        config.write("korvane.ini", "[Colors]\r\nblack=0,0,0\r\n[Paths]\r\nWorkDir=" + work.path()
-                                        + "\r\n[Korvane]\r\n" + more);
+        config.write("korvane.ini",
+                     "[Colors]\r\nblack=0,0,0\r\n[Paths]\r\nWorkDir=" + work.path() + "\r\n[Korvane]\r\n" + more);
     }
 
     void start(QStringList arguments = {})

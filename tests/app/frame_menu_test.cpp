@@ -46,8 +46,9 @@ TEST_F(FrameTest, EveryMenuItemIsOneActionWithItsIdAndText)
     std::vector<std::string> titles;
     for (QAction* a : frame().menuBar()->actions())
         titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Screen Options", "&Network Options", "&Project",
-                                                "&Report/plot", "&Utilities", "&Window", "&Help"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"&File", "&Edit", "&Screen Options", "&Network Options", "&Project",
+                                        "&Report/plot", "&Utilities", "&Window", "&Help"}));
     EXPECT_EQ(action(Cmd::ShowCandN)->text(), "Show C && N Factors");
     EXPECT_EQ(action(Cmd::StepBackMenu)->text(), "Step Back     <");
 }
@@ -182,4 +183,4 @@ TEST_F(FrameTest, DisplayOptionsCarryTheChecksOfTheSettings)
     EXPECT_FALSE(action(Cmd::ShowReservoirs)->isChecked());
 }
 
-} // namespace
+}  // namespace

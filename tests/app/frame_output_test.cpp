@@ -114,8 +114,7 @@ TEST_F(FrameTest, StatusCopyWritesEveryMessageWithItsMonth)
     prompts.fileChoices.push_back(work.path() + "status.xls");
     command(Cmd::CopyStatusWindow);
     EXPECT_EQ(LastFileDialogRequest().title, "Save Korvane Status File");
-    EXPECT_EQ(work.read("status.xls"),
-              "time\tStatus_text\n01/24\t01/01/2024 : first\n01/24\t01/01/2024 : second\n");
+    EXPECT_EQ(work.read("status.xls"), "time\tStatus_text\n01/24\t01/01/2024 : first\n01/24\t01/01/2024 : second\n");
 }
 
 TEST_F(FrameTest, RestartFileStartsAtTheForecastDate)
@@ -186,7 +185,8 @@ TEST(FileDialogFilters, BecomeQtNameFilters)
 {
     EXPECT_EQ(QtNameFilter("Korvane Data (*.pro)", "*.pro;*.gas"), "Korvane Data (*.pro *.gas)");
     EXPECT_EQ(QtNameFilter("All Files (*.*)", "*.*"), "All Files (*)");
-    EXPECT_EQ(QtNameFilter("Korvane Screen Report (*.xls;*.txt)", "*.xls;*.txt"), "Korvane Screen Report (*.xls *.txt)");
+    EXPECT_EQ(QtNameFilter("Korvane Screen Report (*.xls;*.txt)", "*.xls;*.txt"),
+              "Korvane Screen Report (*.xls *.txt)");
 }
 
 TEST_F(FrameTest, PrintingADrawingToPdf)
@@ -269,4 +269,4 @@ TEST_F(FrameTest, RunHistoryReplaysAHistoryFileOfTheProject)
     HistoryPlayer::instance().done();
 }
 
-} // namespace
+}  // namespace

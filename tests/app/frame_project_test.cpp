@@ -367,4 +367,4 @@ TEST_F(ProjectCommandsTest, IdsTheFrameDoesNotHandleGoToTheActiveChild)
     EXPECT_EQ(child->received, (std::vector<int>{Cmd::Cut, Cmd::Delete, Cmd::NewProject + 100000}));
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ void Work(QDialog& dialog, const QString& mode, int plotItem)
         dialog.reject();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

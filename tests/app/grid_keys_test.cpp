@@ -218,4 +218,4 @@ TEST_F(ListWindowTest, ANewProjectDropsAValueBeingTyped)
     EXPECT_EQ(g_HistoryCount, 0) << "nothing typed before is written into the new project";
 }
 
-} // namespace
+}  // namespace

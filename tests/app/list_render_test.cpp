@@ -66,8 +66,17 @@ TEST_F(ListWindowTest, TheGridFontIsLiberationMonoWithItsColumnUnit)
 TEST_F(ListWindowTest, PlacedGlyphsDrawWhatTheTextEngineDraws)
 {
     const DrawingResources& res = Resources();
-    const char* const texts[] = {"N-01", "  12.50", " mlt", "Well_shut-in_due_to", "a b  c", "-0-", "G1 ",
-                                 "[+] Level 3", "\xb0" "F \xe9" "t\xe9"};
+    const char* const texts[] = {"N-01",
+                                 "  12.50",
+                                 " mlt",
+                                 "Well_shut-in_due_to",
+                                 "a b  c",
+                                 "-0-",
+                                 "G1 ",
+                                 "[+] Level 3",
+                                 "\xb0"
+                                 "F \xe9"
+                                 "t\xe9"};
     const QRect cell(40, 3, 90, 14);
     for (const QFont* font : {&res.gridFont, &res.boldFont, &res.italicFont}) {
         for (const char* text : texts) {
@@ -98,8 +107,9 @@ TEST_F(ListWindowTest, PlacedGlyphsDrawWhatTheTextEngineDraws)
                             DrawRun(painter, 7, 2, text, {0, 0, 255});
                         }
                     }
-                    EXPECT_TRUE(placed == laidOut) << "\"" << text << "\" in " << font->toString().toStdString()
-                                                   << (inCell ? (rightAligned ? ", right in a cell" : ", in a cell") : "");
+                    EXPECT_TRUE(placed == laidOut)
+                        << "\"" << text << "\" in " << font->toString().toStdString()
+                        << (inCell ? (rightAligned ? ", right in a cell" : ", in a cell") : "");
                 }
             }
         }
@@ -253,8 +263,9 @@ TEST_F(ListWindowTest, PicturesOfTheExample)
     QTest::keyClicks(wells.get(), "47");
     wells->setFocus();
     const std::pair<ListWindow*, const char*> shots[] = {
-        {wells.get(), "wells"}, {nodes.get(), "network_listing"}, {reservoirs.get(), "reservoirs"},
-        {balance.get(), "material_balance"}, {status.get(), "status"},
+        {wells.get(), "wells"},           {nodes.get(), "network_listing"},
+        {reservoirs.get(), "reservoirs"}, {balance.get(), "material_balance"},
+        {status.get(), "status"},
     };
     for (const auto& [window, name] : shots) {
         window->resize(1100, 360);
@@ -264,4 +275,4 @@ TEST_F(ListWindowTest, PicturesOfTheExample)
     }
 }
 
-} // namespace
+}  // namespace

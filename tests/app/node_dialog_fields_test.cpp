@@ -102,8 +102,7 @@ TEST_F(NodeDialogFieldsTest, OkWithoutEditsKeepsRecordsAndCurves)
             dialog->accept();
             const ModelImage after = ModelImage::Take();
             const std::string difference = before.firstDifference(after);
-            EXPECT_TRUE(difference.empty() || difference == "counts" || difference.starts_with("nodes"))
-                << difference;
+            EXPECT_TRUE(difference.empty() || difference == "counts" || difference.starts_with("nodes")) << difference;
             const NodeBlock& b = *g_NodeBlocks[level];
             EXPECT_EQ(b.maximum[node], saved.maximum[node]);
             EXPECT_EQ(b.shrinkage[node], saved.shrinkage[node]);

@@ -20,8 +20,8 @@ namespace {
 class NodeDialogFrameTest : public DataDialogFrameTest {
 protected:
     // The node dialog that `open` opens, worked by `drive` (see WithDataDialog).
-    static std::string withNodeDialog(const std::function<void()>& open,
-                                      const std::function<void(QDialog&)>& drive = [](QDialog&) {})
+    static std::string withNodeDialog(
+        const std::function<void()>& open, const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
         return WithDataDialog("NodeData", NodeDialogId::NodeCombo, open, drive);
     }

@@ -68,7 +68,7 @@ TEST_F(ListWindowTest, StoringNoneUnlinksAWell)
 TEST_F(ListWindowTest, ListPickersSelectByItemData)
 {
     QListWidget list;
-    FillNodeList(list, 1, 5, 2, 1, false);  // without JMP, LL1 selected
+    FillNodeList(list, 1, 5, 2, 1, false);       // without JMP, LL1 selected
     EXPECT_EQ(list.count(), 6 - 1 + 4 + 4 + 2);  // levels 1 to 4, less the excluded node
     EXPECT_EQ(list.currentItem()->text(), "LL1");
     EXPECT_EQ(GetListNode(list), (PickedNode{2, 1}));
@@ -76,4 +76,4 @@ TEST_F(ListWindowTest, ListPickersSelectByItemData)
     EXPECT_EQ(GetListNode(list), (PickedNode{0, 0})) << "the excluded node is not there to select";
 }
 
-} // namespace
+}  // namespace

@@ -492,4 +492,4 @@ TEST_F(ReportSetupTest, SaveDataTwiceKeepsTheFile)
     });
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,8 @@ namespace {
 class ReservoirDialogFrameTest : public DataDialogFrameTest {
 protected:
     // The reservoir dialog that `open` opens, worked by `drive` (see WithDataDialog).
-    static std::string withReservoirDialog(const std::function<void()>& open,
-                                           const std::function<void(QDialog&)>& drive = [](QDialog&) {})
+    static std::string withReservoirDialog(
+        const std::function<void()>& open, const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
         return WithDataDialog("RESDATA", ReservoirDialogId::NameCombo, open, [&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Reservoir Data");
@@ -38,8 +38,8 @@ TEST_F(ReservoirDialogFrameTest, CommandOpensTheDialogAndOkResolves)
     const SolveCounter solves;
     EXPECT_EQ(withReservoirDialog([&] { command(Cmd::OpenReservoirDialog); },
                                   [](QDialog& dialog) {
-                                      auto* box = dialog.findChild<QLineEdit*>(
-                                          ControlName(ReservoirDialogId::RecoverableGas));
+                                      auto* box =
+                                          dialog.findChild<QLineEdit*>(ControlName(ReservoirDialogId::RecoverableGas));
                                       box->setText("30000");
                                       dialog.findChild<QPushButton*>(ControlName(kOkId))->click();
                                   }),
@@ -69,8 +69,7 @@ TEST_F(ReservoirDialogFrameTest, DoubleClickOnAReservoirRowOpensTheDialog)
     auto* reservoirs = App().reservoirs;
     const int row = Reservoir("EAST") - g_ResTopRow + 1;  // below the heading row
     const QPoint at(60, kListingRowHeight * row + 6);
-    EXPECT_EQ(withReservoirDialog([&] { QTest::mouseDClick(reservoirs->viewport(), Qt::LeftButton, {}, at); }),
-              "EAST");
+    EXPECT_EQ(withReservoirDialog([&] { QTest::mouseDClick(reservoirs->viewport(), Qt::LeftButton, {}, at); }), "EAST");
 }
 
 // Cancel leaves the project as it was, saved flag included.
@@ -93,8 +92,7 @@ TEST_F(ReservoirDialogFrameTest, HelpOpensItsPage)
     withReservoirDialog([&] { command(Cmd::OpenReservoirDialog); },
                         [](QDialog& dialog) { dialog.findChild<QPushButton*>(ControlName(kHelpId))->click(); });
     ASSERT_EQ(launcher.launches.size(), 1u);
-    EXPECT_EQ(launcher.launches[0].arguments,
-              (std::vector<std::string>{g_ProgramFolder + "help/ReservoirPanel.htm"}));
+    EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{g_ProgramFolder + "help/ReservoirPanel.htm"}));
 }
 
 }  // namespace

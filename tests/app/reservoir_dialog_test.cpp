@@ -65,10 +65,10 @@ TEST_F(ReservoirDialogTest, EachModelShowsItsControls)
     for (const ModelCase& c : cases) {
         SCOPED_TRACE(c.reservoir);
         auto dialog = openAt(c.reservoir);
-        const int radio = c.model == ReservoirOgipOnly       ? ModelGasInPlace
-                          : c.model == ReservoirRgip         ? ModelRecoverable
-                          : c.model == ReservoirResDeliv     ? ModelDeliverability
-                                                              : ModelTable;
+        const int radio = c.model == ReservoirOgipOnly ? ModelGasInPlace
+            : c.model == ReservoirRgip                 ? ModelRecoverable
+            : c.model == ReservoirResDeliv             ? ModelDeliverability
+                                                       : ModelTable;
         EXPECT_TRUE(Find<QRadioButton>(dialog.get(), radio)->isChecked());
         EXPECT_EQ(Enabled(dialog.get(), GasInPlace), c.gasInPlace);
         EXPECT_EQ(Enabled(dialog.get(), RecoverableGas), c.recoverable);
@@ -349,8 +349,9 @@ TEST_F(ReservoirDialogTest, NewAndDuplicateAndTheirLimit)
     Click(Find<QPushButton>(dialog.get(), NewReservoir));
     Click(Find<QPushButton>(dialog.get(), DuplicateReservoir));
     EXPECT_EQ(g_ReservoirCount, kMaxReservoirs);
-    EXPECT_EQ(boxes(), "Korvane Warning: No more reservoirs can be added (at most 200).\n"
-                       "Korvane Warning: No more reservoirs can be added (at most 200).\n");
+    EXPECT_EQ(boxes(),
+              "Korvane Warning: No more reservoirs can be added (at most 200).\n"
+              "Korvane Warning: No more reservoirs can be added (at most 200).\n");
     dialog->reject();
 }
 
@@ -372,8 +373,9 @@ TEST_F(ReservoirDialogTest, GravityQuestionAfterTheBoxesAreFilled)
     dialog->activateWindow();
     ui.queueAnswer(AnswerYes);
     Click(Find<QPushButton>(dialog.get(), NextReservoir));
-    EXPECT_EQ(boxes(), "Data Validation : Hydrocarbon Gas gravity seems higher than normal.\r\nDo you want to correct "
-                       "it?\n");
+    EXPECT_EQ(boxes(),
+              "Data Validation : Hydrocarbon Gas gravity seems higher than normal.\r\nDo you want to correct "
+              "it?\n");
     EXPECT_EQ(Shown(dialog.get(), InitialPressure), "3200");
     EXPECT_EQ(Shown(dialog.get(), RecoverableGas), "60000");
     Type(Box(dialog.get(), GasGravity), "0.65");

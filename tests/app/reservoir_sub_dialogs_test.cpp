@@ -233,8 +233,9 @@ TEST_F(ReservoirSubDialogsTest, NoHydrocarbonsKeepsTheDialogOpen)
         Type(Box(&dialog, FirstComponent + i), i == 11 ? "100" : "0");  // all nitrogen
     Ok(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(boxes(), "Data Validation Error: The hydrocarbon fractions add to zero.\nPlease enter the gas "
-                       "composition again.\n");
+    EXPECT_EQ(boxes(),
+              "Data Validation Error: The hydrocarbon fractions add to zero.\nPlease enter the gas "
+              "composition again.\n");
     EXPECT_EQ(std::memcmp(&before, &B().composition[r], sizeof before), 0);
     dialog.reject();
 }

@@ -21,7 +21,7 @@ constexpr int kDefaultMonths = 24;
 constexpr int kChartedWells = 3;
 constexpr int kGasRatePlotItem = 6;  // "Gas Rate MM/D"
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

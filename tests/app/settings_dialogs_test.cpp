@@ -122,7 +122,8 @@ TEST_F(SettingsDialogsTest, SettingsCommandsOpenTheirDialogs)
     int i = 0;
     for (const auto& [id, caption] : dialogs) {
         ASSERT_TRUE(action(id)->isEnabled()) << id;
-        withDialog(id, names[i++], [&, caption = caption](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), caption); });
+        withDialog(id, names[i++],
+                   [&, caption = caption](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), caption); });
     }
 }
 
@@ -160,10 +161,10 @@ TEST_F(SettingsDialogsTest, PreferencesOkStoresEverySettingAndWritesTheSettingsF
     EXPECT_FLOAT_EQ(g_StepUnitDays, 1.0f);
 
     const std::string ini = iniText();
-    for (const char* line : {"InitialWaterSaturation=0.300000", "RockCompressibility=5.500000", "MaximumIterations=40",
-                             "WarnIterations=25", "StopIterations=12", "PressureSolveTolerance=0.500000",
-                             "UseSecondOrderInterpolation=1", "ConvergeOnMaterialBalance=1", "HoldRateStreamsFlat=0",
-                             "CheckForLoading=1", "TimeStepsSizeIndex=1"})
+    for (const char* line :
+         {"InitialWaterSaturation=0.300000", "RockCompressibility=5.500000", "MaximumIterations=40",
+          "WarnIterations=25", "StopIterations=12", "PressureSolveTolerance=0.500000", "UseSecondOrderInterpolation=1",
+          "ConvergeOnMaterialBalance=1", "HoldRateStreamsFlat=0", "CheckForLoading=1", "TimeStepsSizeIndex=1"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
 
     // Reopened, the dialog shows what was stored.
@@ -255,7 +256,8 @@ TEST_F(SettingsDialogsTest, ResetChartsDeletesTheResultChartTemplate)
 {
     work.write("krvn1.cht", "settings");
     work.write("krvn.cht", "settings");
-    withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) { Find<QPushButton>(d, PreferencesId::ResetCharts)->click(); });
+    withDialog(Cmd::Preferences, "Prefs",
+               [&](QDialog& d) { Find<QPushButton>(d, PreferencesId::ResetCharts)->click(); });
     EXPECT_FALSE(work.exists("krvn1.cht"));
     EXPECT_TRUE(work.exists("krvn.cht"));
 }
@@ -474,22 +476,28 @@ TEST_F(SettingsDialogsTest, ReserveAllocationStoresTheYearAndEveryRow)
 {
     using namespace ReserveAllocationId;
     auto open = [&] { RunReserveAllocationDialog(&frame()); };
-    withModal("RESALLOCDLG", [&](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "Reserve Allocation Factors");
-        Type(Find<QLineEdit>(d, FirstNgl + 28), "0.75");
-        Cancel(d);
-    }, open);
+    withModal(
+        "RESALLOCDLG",
+        [&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Reserve Allocation Factors");
+            Type(Find<QLineEdit>(d, FirstNgl + 28), "0.75");
+            Cancel(d);
+        },
+        open);
     EXPECT_FLOAT_EQ(g_AllocationTable->ngl[28], 0.0f);
 
-    withModal("RESALLOCDLG", [&](QDialog& d) {
-        Type(Find<QLineEdit>(d, FirstYear), "2030");
-        EXPECT_EQ(Find<QLabel>(d, FirstYearLabel)->text(), "2031");
-        EXPECT_EQ(Find<QLabel>(d, FirstYearLabel + 27)->text(), "2058");
-        Type(Find<QLineEdit>(d, FirstNgl + 28), "0.75");
-        Type(Find<QLineEdit>(d, FirstFuel), "0.0125");
-        Type(Find<QLineEdit>(d, FirstFlare + 3), "0.5");
-        Ok(d);
-    }, open);
+    withModal(
+        "RESALLOCDLG",
+        [&](QDialog& d) {
+            Type(Find<QLineEdit>(d, FirstYear), "2030");
+            EXPECT_EQ(Find<QLabel>(d, FirstYearLabel)->text(), "2031");
+            EXPECT_EQ(Find<QLabel>(d, FirstYearLabel + 27)->text(), "2058");
+            Type(Find<QLineEdit>(d, FirstNgl + 28), "0.75");
+            Type(Find<QLineEdit>(d, FirstFuel), "0.0125");
+            Type(Find<QLineEdit>(d, FirstFlare + 3), "0.5");
+            Ok(d);
+        },
+        open);
     EXPECT_EQ(g_AllocationFirstPeriod, 2030);
     EXPECT_EQ(g_AllocationTable->rowCount, 29);
     EXPECT_FLOAT_EQ(g_AllocationTable->ngl[28], 0.75f);
@@ -513,4 +521,4 @@ TEST_F(SettingsDialogsTest, AboutBoxHelpOpensTheManualsStartPage)
     EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{g_ProgramFolder + "help/index.htm"}));
 }
 
-} // namespace
+}  // namespace

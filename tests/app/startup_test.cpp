@@ -98,9 +98,10 @@ TEST_F(FrameTest, OpeningAProjectMakesTheSevenChildrenInTheirOrder)
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
     const QList<QMdiSubWindow*> windows = frame().mdiArea()->subWindowList(QMdiArea::CreationOrder);
     const std::pair<const char*, const char*> expected[] = {
-        {"WellClass", "Wells"},        {"NodeClass", "Network Listing"}, {"ResClass", "Reservoirs"},
-        {"MdiDrawChild", "Network Diagram"}, {"Plot", "Production History"},
-        {"MatBalClass", "Material Balance"}, {"StatusClass", "Status Window"},
+        {"WellClass", "Wells"},           {"NodeClass", "Network Listing"},
+        {"ResClass", "Reservoirs"},       {"MdiDrawChild", "Network Diagram"},
+        {"Plot", "Production History"},   {"MatBalClass", "Material Balance"},
+        {"StatusClass", "Status Window"},
     };
     ASSERT_EQ(windows.size(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -113,8 +114,10 @@ TEST_F(FrameTest, OpeningAProjectMakesTheSevenChildrenInTheirOrder)
         option.rect = QRect(0, 0, windows[i]->width(), 22);
         option.titleBarFlags = windows[i]->windowFlags();
         option.subControls = QStyle::SC_All;
-        EXPECT_TRUE(windows[i]->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton,
-                                                        windows[i]).isEmpty());
+        EXPECT_TRUE(windows[i]
+                        ->style()
+                        ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, windows[i])
+                        .isEmpty());
     }
     EXPECT_TRUE(windows[5]->isMinimized());
     EXPECT_TRUE(windows[0]->isVisible());
@@ -124,7 +127,7 @@ TEST_F(FrameTest, OpeningAProjectMakesTheSevenChildrenInTheirOrder)
     EXPECT_EQ(App().wells->objectName(), "WellClass");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -165,4 +168,4 @@ TEST_F(FrameTest, FirstRunPutsTheStatusWindowBesideTheListings)
     EXPECT_LE(status.right(), frame().mdiArea()->viewport()->width());
 }
 
-} // namespace
+}  // namespace

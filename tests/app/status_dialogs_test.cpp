@@ -50,8 +50,8 @@ TEST_F(DialogsTest, StatusDialogsCarryTheirTextAndControls)
 TEST_F(DialogsTest, AbortButtonCallsItsCallback)
 {
     std::vector<QDialog*> aborted;
-    QDialog* dialog =
-        keep(ShowAbortStatusDialog(nullptr, "Writing report", "Korvane Reports", [&](QDialog* d) { aborted.push_back(d); }));
+    QDialog* dialog = keep(
+        ShowAbortStatusDialog(nullptr, "Writing report", "Korvane Reports", [&](QDialog* d) { aborted.push_back(d); }));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), "STATUSABORT");
     QPushButton* abort = dialog->findChild<QPushButton*>("id102");
@@ -121,4 +121,4 @@ TEST(UserInputGate, HoldsOffClicksWhileWorkRunsButLetsAbortThrough)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace
+}  // namespace

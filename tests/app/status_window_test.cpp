@@ -53,4 +53,4 @@ TEST_F(StatusWindowTest, AMessageBringsTheWindowInFrontOfOneCoveringIt)
     EXPECT_GT(stacked.indexOf(status), stacked.indexOf(wells));
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,8 @@
 #include "app/frame/child_windows.h"
 #include "app/frame/forecast_runner.h"
 #include "app/toolbar/tool_button.h"
-#include "app/views/list_window.h"
 #include "app/toolbar/toolbar_texts.h"
+#include "app/views/list_window.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/solve_control.h"
 #include "engine/reservoirs/engine_store_hooks.h"
@@ -63,8 +63,8 @@ TEST(ToolBarTexts, IterationStatusLineOnlyWhenWorthNoting)
     const std::string date = "07/01/2022, 1  mon, 0.1 yrs";
     EXPECT_EQ(IterationStatusMessage(10, 0, 10, 30.42f, date), "MAX 10 iterations" + date);
     EXPECT_EQ(IterationStatusMessage(3, 0, 10, 30.42f, date), " 1x3  iterations " + date);
-    EXPECT_FALSE(IterationStatusMessage(1, 0, 10, 30.42f, date));   // one pass: nothing to note
-    EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));     // no step set
+    EXPECT_FALSE(IterationStatusMessage(1, 0, 10, 30.42f, date));  // one pass: nothing to note
+    EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));    // no step set
     EXPECT_FALSE(IterationStatusMessage(0, 0, 10, 30.42f, date));
 }
 
@@ -283,8 +283,7 @@ TEST_F(ToolBarTest, StepCellIsDrawnGreenOnBlack)
     const QImage image = bar().grab().toImage();
     int green = 0;
     for (int x = 268; x < 295; ++x)
-        for (int y = 3; y < 18; ++y)
-        {
+        for (int y = 3; y < 18; ++y) {
             const QColor c = image.pixelColor(x, y);
             green += c.green() > 128 && c.red() < 100 && c.blue() < 100 ? 1 : 0;
         }
@@ -293,4 +292,4 @@ TEST_F(ToolBarTest, StepCellIsDrawnGreenOnBlack)
     EXPECT_EQ(image.pixelColor(100, 23), QColor(Qt::black));  // the line under the strip
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,8 @@ namespace {
 constexpr const char* kProjectName = "brackwater_field.pro";
 constexpr const char* kVfpName = "deep_well_lift.vfp";
 constexpr const char* kSavedName = "after_nine_months";  // Save As adds ".pro"
-constexpr int kEditedWell = 0;       // N-01, the first row of the Wells window
-constexpr float kTypedMaximum = 8.0f;  // typed as "8" over its 12 MMscf/d
+constexpr int kEditedWell = 0;                           // N-01, the first row of the Wells window
+constexpr float kTypedMaximum = 8.0f;                    // typed as "8" over its 12 MMscf/d
 constexpr int kStepsForward = 12;
 constexpr int kStepsBack = 3;
 
@@ -231,4 +231,4 @@ TEST_F(UserFlowTest, EditStepSaveAndReopenWriteWhatTheCoreWrites)
     ExpectSameLogs(logsAfterReopen, headless.logsAfterReopen, "after reopening");
 }
 
-} // namespace
+}  // namespace

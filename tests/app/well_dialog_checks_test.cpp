@@ -27,23 +27,38 @@ TEST_F(WellDialogTest, OkRefusesWhatFailsACheck)
     const Refusal refusals[] = {
         {"N-02", -1, [](QDialog& d) { Find<QComboBox>(&d, Reservoir)->setCurrentIndex(-1); },
          "Korvane Warning: Bad reservoir specified\n", Reservoir},
-        {"N-02", -1, [](QDialog& d) { TypeRows(&d, {{"3800", "9"}}); },
+        {"N-02", -1,
+         [](QDialog& d) {
+             TypeRows(&d, {{"3800", "9"}});
+         },
          "Korvane Warning: You must enter at least two pressure points per curve or\nselect a different "
          "deliverability option before leaving this panel\n",
          FirstRow},
-        {"N-04", -1, [](QDialog& d) { TypeRows(&d, {{"0.002", "0"}}); },
+        {"N-04", -1,
+         [](QDialog& d) {
+             TypeRows(&d, {{"0.002", "0"}});
+         },
          "Korvane Warning: You need to enter valid C & N data or \nselect a different deliverability option before "
          "leaving this panel\n",
          FirstRow},
-        {"E-02", -1, [](QDialog& d) { TypeRows(&d, {{"-1", "0.8"}}); },
+        {"E-02", -1,
+         [](QDialog& d) {
+             TypeRows(&d, {{"-1", "0.8"}});
+         },
          "Korvane Warning: You need to enter valid C & N data or \nselect a different deliverability option before "
          "leaving this panel\n",
          FirstRow},
-        {"W-01", -1, [](QDialog& d) { TypeRows(&d, {{"0", "12"}}); },
+        {"W-01", -1,
+         [](QDialog& d) {
+             TypeRows(&d, {{"0", "12"}});
+         },
          "Korvane Warning: You need to enter valid A & B data or \nselect a different deliverability option before "
          "leaving this panel\n",
          FirstRow},
-        {"W-02", -1, [](QDialog& d) { TypeRows(&d, {{"", "12"}}); },
+        {"W-02", -1,
+         [](QDialog& d) {
+             TypeRows(&d, {{"", "12"}});
+         },
          "Korvane Warning: You need to enter valid A Factor or \nselect a different deliverability option before "
          "leaving this panel\n",
          FirstRow},
@@ -162,8 +177,9 @@ TEST_F(WellDialogTest, ElevenZonesAreRefused)
         zones->item(r)->setSelected(true);
     ui.clearRecord();
     Click(Find<QPushButton>(dialog.get(), kOkId));
-    EXPECT_EQ(boxes(), "Korvane Warning: A maximum of 10 zones can flow together into one well\nPlease contact "
-                       "technical support\n");
+    EXPECT_EQ(boxes(),
+              "Korvane Warning: A maximum of 10 zones can flow together into one well\nPlease contact "
+              "technical support\n");
     EXPECT_TRUE(dialog->isVisible());
     zones->item(kMaxFlowingZones)->setSelected(false);
     ui.clearRecord();
@@ -261,11 +277,8 @@ struct WellheadCase {
 TEST_F(WellDialogTest, WellheadPressureModes)
 {
     const WellheadCase cases[] = {
-        {"1", 2, 1.0f, "1.000"},
-        {"0.85", 2, 0.85f, "0.850"},
-        {"1.5", 0, 1.5f, "2"},
-        {"475", 0, 475.0f, "475"},
-        {nullptr, 1, -1.0f, "N/A"},  // the solve then sets the pressure from the next node
+        {"1", 2, 1.0f, "1.000"},   {"0.85", 2, 0.85f, "0.850"}, {"1.5", 0, 1.5f, "2"},
+        {"475", 0, 475.0f, "475"}, {nullptr, 1, -1.0f, "N/A"},  // the solve then sets the pressure from the next node
     };
     const auto dialog = openAt("N-02");
     const int well = g_CurrentWell;

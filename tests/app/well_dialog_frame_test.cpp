@@ -15,8 +15,8 @@ namespace {
 class WellDialogFrameTest : public DataDialogFrameTest {
 protected:
     // The well dialog that `open` opens, worked by `drive` (see WithDataDialog).
-    static std::string withWellDialog(const std::function<void()>& open,
-                                      const std::function<void(QDialog&)>& drive = [](QDialog&) {})
+    static std::string withWellDialog(
+        const std::function<void()>& open, const std::function<void(QDialog&)>& drive = [](QDialog&) {})
     {
         return WithDataDialog("WellData", WellDialogId::WellCombo, open, drive);
     }

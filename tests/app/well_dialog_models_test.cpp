@@ -83,7 +83,9 @@ TEST_F(WellDialogTest, EachModelIsReadBackAndSolved)
 {
     const ModelEdit edits[] = {
         {"N-02", WellUseDelivData,
-         [](QDialog& d) { TypeRows(&d, {{"3800", "3.5"}, {"1500", "0"}, {"2500", "2.5"}}); },
+         [](QDialog& d) {
+             TypeRows(&d, {{"3800", "3.5"}, {"1500", "0"}, {"2500", "2.5"}});
+         },
          [](int w) {
              ASSERT_EQ(g_WellCurveHead->pointCount[w][0], 3);
              // Ordered by rate, largest first.
@@ -106,7 +108,9 @@ TEST_F(WellDialogTest, EachModelIsReadBackAndSolved)
              EXPECT_EQ(g_WellBlock->ipr[w][0].dFact, 0.0002f);
          }},
         {"C-02", WellUseStreamData,
-         [](QDialog& d) { TypeRows(&d, {{"0", "0.3"}, {"3", "1.2"}, {"1", "1.4"}, {"10", "0.4"}}); },
+         [](QDialog& d) {
+             TypeRows(&d, {{"0", "0.3"}, {"3", "1.2"}, {"1", "1.4"}, {"10", "0.4"}});
+         },
          [](int w) {
              const WellRateTime& t = g_WellRateTime->well[w];
              ASSERT_EQ(t.rowCount, 4);
@@ -114,7 +118,10 @@ TEST_F(WellDialogTest, EachModelIsReadBackAndSolved)
              EXPECT_EQ(t.rate[1], 1.4f);
              EXPECT_EQ(t.time[3], 120.0f);
          }},
-        {"N-04", WellUseCnData, [](QDialog& d) { TypeRows(&d, {{"0.0005", "0.75"}}); },
+        {"N-04", WellUseCnData,
+         [](QDialog& d) {
+             TypeRows(&d, {{"0.0005", "0.75"}});
+         },
          [](int w) {
              EXPECT_EQ(g_WellBlock->cFactor[w], 0.0005f);
              EXPECT_EQ(g_WellBlock->nFactor[w], 0.75f);
@@ -128,12 +135,18 @@ TEST_F(WellDialogTest, EachModelIsReadBackAndSolved)
              EXPECT_EQ(g_WellBlock->cFactor[w], 0.0004f);
              EXPECT_EQ(g_WellBlock->completion[w].tbgTvd, 10500.0f);
          }},
-        {"W-01", WellUseAbData, [](QDialog& d) { TypeRows(&d, {{"3500", "125"}}); },
+        {"W-01", WellUseAbData,
+         [](QDialog& d) {
+             TypeRows(&d, {{"3500", "125"}});
+         },
          [](int w) {
              EXPECT_EQ(g_WellBlock->aFactor[w], 3500.0f);
              EXPECT_EQ(g_WellBlock->bFactor[w], 125.0f);
          }},
-        {"W-02", WellUseAbBhData, [](QDialog& d) { TypeRows(&d, {{"4200", "150"}}); },
+        {"W-02", WellUseAbBhData,
+         [](QDialog& d) {
+             TypeRows(&d, {{"4200", "150"}});
+         },
          [](int w) {
              EXPECT_EQ(g_WellBlock->aFactor[w], 4200.0f);
              EXPECT_EQ(g_WellBlock->bFactor[w], 150.0f);
@@ -210,8 +223,8 @@ TEST_F(WellDialogTest, OkWithoutEditsChangesNoWell)
         // The curves may come in another order (largest key first), each with its own points.
         ASSERT_EQ(g_WellCurveHead->curveCount[w], head->curveCount[w]);
         for (int c = 0; c < head->curveCount[w]; ++c) {
-            const float* key = std::find(g_WellCurveHead->psep[w], g_WellCurveHead->psep[w] + head->curveCount[w],
-                                         head->psep[w][c]);
+            const float* key =
+                std::find(g_WellCurveHead->psep[w], g_WellCurveHead->psep[w] + head->curveCount[w], head->psep[w][c]);
             ASSERT_NE(key, g_WellCurveHead->psep[w] + head->curveCount[w]);
             EXPECT_EQ(g_WellCurveHead->pointCount[w][key - g_WellCurveHead->psep[w]], head->pointCount[w][c]);
         }

@@ -6,9 +6,9 @@
 #include "dialogs/curve_plot.h"
 #include "dialogs/well_sub_dialogs.h"
 #include "engine/wells/well_entry.h"
+#include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "model/files/project_writer.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/qt/file_dialogs.h"
 
@@ -80,8 +80,9 @@ TEST_F(WellDialogTest, CtrlClickMergesThePoint)
     const QPointF merged = plot->valueAt(at);
     bool found = false;
     for (int j = 0; j <= points; ++j)
-        found = found || (g_WellCurveRates->value[well][0][j] == static_cast<float>(merged.x())
-                          && g_WellCurvePressures->value[well][0][j] == static_cast<float>(merged.y()));
+        found = found
+            || (g_WellCurveRates->value[well][0][j] == static_cast<float>(merged.x())
+                && g_WellCurvePressures->value[well][0][j] == static_cast<float>(merged.y()));
     EXPECT_TRUE(found);
     EXPECT_FALSE(plot->dragging());
     dialog->reject();

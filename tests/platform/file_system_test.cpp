@@ -32,7 +32,8 @@ TEST(FileSystem, FailedAtomicWriteKeepsTheOldFile)
     TempFolder folder;
     const std::string path = folder.path() + "a.txt";
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(WriteFileAtomically(path, "new"));
     EXPECT_FALSE(ProbeWritableFolder(folder.path()));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
@@ -139,7 +140,7 @@ int FilesIn(const std::string& folder)
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FileSystem, AtomicWriteThroughALinkWritesWhatItLeadsToAndKeepsTheLink)
 {
@@ -256,7 +257,7 @@ TEST(FileSystem, FailedWriteGivesTheSystemsReason)
         // Writing past the limit fails with EFBIG (SIGXFSZ is ignored, as a program that checks
         // its writes does).
         const std::string text(4096, 'n');
-        rlimit saved {};
+        rlimit saved{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         auto previous = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
@@ -281,7 +282,8 @@ TEST(FileSystem, FailedWriteIntoAReadOnlyFolderSaysPermission)
         GTEST_SKIP() << "permissions do not bind the superuser";
     TempFolder folder;
     folder.write("old.pro", "old");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     FileWriteError error;
     EXPECT_FALSE(WriteFileAtomically(folder.path() + "old.pro", "new", error));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);

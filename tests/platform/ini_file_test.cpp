@@ -6,21 +6,20 @@
 
 namespace {
 
-const char* const SampleIni =
-    "; settings\r\n"
-    "[Colors]\r\n"
-    "red=255,0,0\r\n"
-    "\r\n"
-    "[Korvane]\r\n"
-    "MaximumIterations = 25 \r\n"
-    "DefStartDate=\"03/01/2010\"\r\n"
-    "Tolerance=0.5\r\n"
-    "maximumiterations=99\r\n"
-    "\r\n"
-    "[Paths]\r\n"
-    "WorkDir=/tmp/work/\r\n";
+const char* const SampleIni = "; settings\r\n"
+                              "[Colors]\r\n"
+                              "red=255,0,0\r\n"
+                              "\r\n"
+                              "[Korvane]\r\n"
+                              "MaximumIterations = 25 \r\n"
+                              "DefStartDate=\"03/01/2010\"\r\n"
+                              "Tolerance=0.5\r\n"
+                              "maximumiterations=99\r\n"
+                              "\r\n"
+                              "[Paths]\r\n"
+                              "WorkDir=/tmp/work/\r\n";
 
-} // namespace
+}  // namespace
 
 TEST(IniFile, NamesAreFoundWithoutRegardToCaseAndTheFirstDuplicateWins)
 {
@@ -50,17 +49,12 @@ TEST(IniFile, ValuesThatDoNotParseReadAsTheDefault)
         int asInt;
         double asDouble;
     } cases[] = {
-        {"42", 42, 42.0},
-        {"  -7  ", -7, -7.0},
-        {"+3", 3, 3.0},
-        {"12abc", 12, 12.0},     // the leading number, as the profile functions read it
-        {"abc", -1, -1.0},       // no number at all: the default
-        {"", -1, -1.0},
-        {"1.5e3", 1, 1500.0},
-        {"99999999999", 2147483647, 99999999999.0},
-        {"nan", -1, -1.0},
-        {"1e999", 1, -1.0},      // out of range as a double
-        {"0,25", 0, 0.0},        // the C locale: a comma ends the number
+        {"42", 42, 42.0},    {"  -7  ", -7, -7.0}, {"+3", 3, 3.0},
+        {"12abc", 12, 12.0},  // the leading number, as the profile functions read it
+        {"abc", -1, -1.0},    // no number at all: the default
+        {"", -1, -1.0},      {"1.5e3", 1, 1500.0}, {"99999999999", 2147483647, 99999999999.0},
+        {"nan", -1, -1.0},   {"1e999", 1, -1.0},  // out of range as a double
+        {"0,25", 0, 0.0},                         // the C locale: a comma ends the number
     };
     for (const Case& c : cases) {
         IniFile ini;

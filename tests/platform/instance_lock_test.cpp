@@ -13,8 +13,8 @@ TEST(InstanceLock, ASecondHolderOfTheSameFileIsRefused)
     InstanceLock first;
     InstanceLock second;
     EXPECT_TRUE(first.acquire(path));
-    EXPECT_FALSE(first.acquire(path));  // already held by this object
-    EXPECT_FALSE(second.acquire(path)); // a separate open of the file: flock refuses it
+    EXPECT_FALSE(first.acquire(path));   // already held by this object
+    EXPECT_FALSE(second.acquire(path));  // a separate open of the file: flock refuses it
     EXPECT_FALSE(second.held());
     first.release();
     EXPECT_TRUE(second.acquire(path));

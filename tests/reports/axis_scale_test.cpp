@@ -61,4 +61,4 @@ TEST(NiceAxisScaleTest, CoversTheValuesInWholeSteps)
     EXPECT_GT(checked, 300);
 }
 
-} // namespace
+}  // namespace

@@ -40,15 +40,15 @@ protected:
 
 TEST_F(ConvertersTest, PrnKeysAreFilledDownFromTheLastLineThatHadThem)
 {
-    const std::string first = Ruler().put(0, "FIELD A").put(16, "RES1").put(24, "ZONE7").put(34, "W-101").put(44, "12.5").line();
+    const std::string first =
+        Ruler().put(0, "FIELD A").put(16, "RES1").put(24, "ZONE7").put(34, "W-101").put(44, "12.5").line();
     const std::string blanks = Ruler().put(44, "13.0").line();
     const std::string newWell = Ruler().put(34, "W-102").put(44, "9.0").line();
     const std::string shortLine = "X";  // padded: every other key column is blank
     folder.write("pro2.prn", first + "\r\n" + blanks + "\r\n" + newWell + "\r\n" + shortLine + "\r\n");
 
     EXPECT_EQ(ConvertPrnReport(folder.path()), ConversionDone);
-    const std::string expected =
-        first + "\r\n"
+    const std::string expected = first + "\r\n"
         + Ruler().put(0, "FIELD A").put(16, "RES1").put(24, "ZONE7").put(34, "W-101").put(44, "13.0").line() + "\r\n"
         + Ruler().put(0, "FIELD A").put(16, "RES1").put(24, "ZONE7").put(34, "W-102").put(44, "9.0").line() + "\r\n"
         + Ruler().put(0, "X").put(16, "RES1").put(24, "ZONE7").put(34, "W-102").line() + "\r\n";
@@ -79,8 +79,8 @@ TEST_F(ConvertersTest, PrnWithoutInputDoesNothing)
 std::string WithColumnRules(std::string line)
 {
     line.resize(130, ' ');
-    const std::pair<std::size_t, std::size_t> rules[] = {{83, 1}, {101, 1}, {105, 1}, {113, 2}, {117, 1}, {125, 1},
-                                                         {129, 1}};
+    const std::pair<std::size_t, std::size_t> rules[] = {{83, 1},  {101, 1}, {105, 1}, {113, 2},
+                                                         {117, 1}, {125, 1}, {129, 1}};
     for (const auto& [at, count] : rules)
         line.insert(at, count, '|');
     return line;
@@ -120,17 +120,19 @@ void WriteFilesIn(const TempFolder& folder, const std::string& listing)
 
 TEST_F(ConvertersTest, ProductionLinesGetRatesAndCarriedValues)
 {
-    WriteFilesIn(folder, kHeadings
-                             // 3000 over 30 days is 100 a day; d = 600 gives 20; half of it at 50 percent.
-                             + DataLine("0125", "1001", 'P', "30", "50", "3000", "600", {"11", "22", "33"}) + "\n"
-                             // The key left blank is the key above; no days: zero rates, the values carried.
-                             + DataLine("0225", "    ", 'P', "0", "50", "3000", "600", {"44", "55", "66"}) + "\n"
-                             // A new key starts its carried values afresh before reading its own.
-                             + DataLine("0125", "1002", 'P', "31", "10", "620", "31", {"7"}) + "\n"
-                             + DataLine("0225", "    ", 'P', "0", "0", "0", "0", {}) + "\n");
+    WriteFilesIn(folder,
+                 kHeadings
+                     // 3000 over 30 days is 100 a day; d = 600 gives 20; half of it at 50 percent.
+                     + DataLine("0125", "1001", 'P', "30", "50", "3000", "600", {"11", "22", "33"})
+                     + "\n"
+                     // The key left blank is the key above; no days: zero rates, the values carried.
+                     + DataLine("0225", "    ", 'P', "0", "50", "3000", "600", {"44", "55", "66"})
+                     + "\n"
+                     // A new key starts its carried values afresh before reading its own.
+                     + DataLine("0125", "1002", 'P', "31", "10", "620", "31", {"7"}) + "\n"
+                     + DataLine("0225", "    ", 'P', "0", "0", "0", "0", {}) + "\n");
     EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone);
-    const std::string expected =
-        Converted("1001", "01/25", "  100    20    50      11      22      33")
+    const std::string expected = Converted("1001", "01/25", "  100    20    50      11      22      33")
         + Converted("1001", "02/25", "    0     0     0      11      22      33")
         + Converted("1002", "01/25", "   20     1     2       7       0       0")
         + Converted("1002", "02/25", "    0     0     0       7       0       0");
@@ -142,9 +144,11 @@ TEST_F(ConvertersTest, ProductionLinesGetRatesAndCarriedValues)
 // a blank field reads as nothing rather than as the next column's number.
 TEST_F(ConvertersTest, ProductionShortLineReadsNoLeftovers)
 {
-    const std::string shortData = Ruler().put(1, "0325").put(6, "1001").put(15, "P").put(19, "30").put(63, "300").line();
-    WriteFilesIn(folder, kHeadings + DataLine("0225", "1001", 'P', "30", "50", "3000", "600", {"11", "22", "33"}) + "\n"
-                             + shortData + "\n");
+    const std::string shortData =
+        Ruler().put(1, "0325").put(6, "1001").put(15, "P").put(19, "30").put(63, "300").line();
+    WriteFilesIn(folder,
+                 kHeadings + DataLine("0225", "1001", 'P', "30", "50", "3000", "600", {"11", "22", "33"}) + "\n"
+                     + shortData + "\n");
     EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone);
     const std::string out = folder.read("out.txt");
     EXPECT_NE(out.find(Converted("1001", "03/25", "   10     0     0       0       0       0")), std::string::npos)
@@ -168,19 +172,19 @@ TEST_F(ConvertersTest, ProductionBadLinesAndPassedOverLines)
     const std::string knownNoKey = DataLine("0325", "ABCD", 'E', "30", "50", "3000", "600", {});
     // Line 8: too short for a status: its key becomes the key, and it is a bad line.
     const std::string shortLine = Ruler().put(0, "0").put(6, "1003").line();
-    WriteFilesIn(folder, kHeadings + printerControl + "\n" + unknownStatus + "\n" + unknownNoKey + "\n" + knownNoKey
-                             + "\n" + shortLine + "\n"
-                             + DataLine("0425", "    ", 'P', "30", "0", "300", "0", {}) + "\n");
+    WriteFilesIn(folder,
+                 kHeadings + printerControl + "\n" + unknownStatus + "\n" + unknownNoKey + "\n" + knownNoKey + "\n"
+                     + shortLine + "\n" + DataLine("0425", "    ", 'P', "30", "0", "300", "0", {}) + "\n");
     EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone);
     const std::string expected = Converted("1001", "01/25", "  100    20    50       0       0       0")
-                               + Converted("1001", "02/25", "  100    20    50       0       0       0")
-                               + Converted("1003", "04/25", "   10     0     0       0       0       0");
+        + Converted("1001", "02/25", "  100    20    50       0       0       0")
+        + Converted("1003", "04/25", "   10     0     0       0       0       0");
     EXPECT_EQ(folder.read("out.txt"), expected);
     // The last line written as converted: its column rules (from position 83 on) taken out.
     const std::string lastWritten = TrimmedRight(unknownStatus.substr(0, 83));
-    EXPECT_EQ(folder.read("badlines.txt"), "???? 5 " + TrimmedRight(unknownStatus) + "\n" + "???? 6 "
-                                               + TrimmedRight(unknownNoKey) + "\n" + "8 bad>0     1003\nlast>"
-                                               + lastWritten + "\n");
+    EXPECT_EQ(folder.read("badlines.txt"),
+              "???? 5 " + TrimmedRight(unknownStatus) + "\n" + "???? 6 " + TrimmedRight(unknownNoKey) + "\n"
+                  + "8 bad>0     1003\nlast>" + lastWritten + "\n");
 }
 
 TEST_F(ConvertersTest, ProductionInputIsOnlyRead)
@@ -219,4 +223,4 @@ TEST_F(ConvertersTest, ProductionWithoutFilesInDoesNothing)
     EXPECT_FALSE(folder.exists("badlines.txt"));
 }
 
-} // namespace
+}  // namespace

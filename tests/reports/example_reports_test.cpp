@@ -271,4 +271,4 @@ void ExampleReportsTest::CheckReserveAndBalanceReports()
     EXPECT_TRUE(ui.boxes().empty());
 }
 
-} // namespace
+}  // namespace

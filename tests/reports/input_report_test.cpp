@@ -71,9 +71,8 @@ TEST_F(InputReportTest, EmptyProjectHasItsFrame)
     for (int level = 1; level < kLevelSlots; ++level)
         g_LevelActive[level] = 0;
     const std::string header = kPageHeaderStart + "    Korvane data Summary\r\n    Input File:/data/field.pro\r\n"
-                             + kPageHeaderStart.substr(1);
-    const std::string expected =
-        header + "                 The Starting Date For The Run:..  01/01/2025\r\n" + header
+        + kPageHeaderStart.substr(1);
+    const std::string expected = header + "                 The Starting Date For The Run:..  01/01/2025\r\n" + header
         + "\r\n>>>>>>>>>>>>> The Reservoir Section Begins Here <<<<<<<<<<<<<< \r\n\r\n" + header
         + "\r\n >>>>>>>>>>  The Network Nodes Section Begins Here <<<<<<<<  \r\n\r\n"
         + "***********************************************************************\r\n"
@@ -90,7 +89,6 @@ TEST_F(InputReportTest, FileThatCannotBeCreated)
     EXPECT_EQ(ui.boxes()[0].text, "Problem opening Specified Dataset\r\nPlease select another");
     EXPECT_EQ(ui.boxes()[0].caption, "SaveData Error");
 }
-
 
 // A well with three curves: the first two side by side, each to its own length (the second is
 // the longer), then the third alone with no second heading.
@@ -110,15 +108,14 @@ TEST_F(InputReportTest, CurvesSideBySideRunToTheLongerCurve)
         }
     }
     const std::string text = Write();
-    const std::string expected =
-        "\r\nSeparator Pressure:     400.0              Separator Pressure:     800.0\r\n"
-        "Reservoir Pressure    Gas rate              Reservoir Pressure  Gas rate\r\n"
-        "      3800.0            13.100                   3800.0          12.100\r\n"
-        "      2900.0            10.600                   2900.0           9.600\r\n"
-        "                                                 2000.0           7.100\r\n"
-        "\r\nSeparator Pressure:    1000.0\r\n"
-        "Reservoir Pressure    Gas rate\r\n"
-        "      3800.0            11.100\r\n";
+    const std::string expected = "\r\nSeparator Pressure:     400.0              Separator Pressure:     800.0\r\n"
+                                 "Reservoir Pressure    Gas rate              Reservoir Pressure  Gas rate\r\n"
+                                 "      3800.0            13.100                   3800.0          12.100\r\n"
+                                 "      2900.0            10.600                   2900.0           9.600\r\n"
+                                 "                                                 2000.0           7.100\r\n"
+                                 "\r\nSeparator Pressure:    1000.0\r\n"
+                                 "Reservoir Pressure    Gas rate\r\n"
+                                 "      3800.0            11.100\r\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
     EXPECT_EQ(Count(text, "DELIVERABILITY DATA TABLES:"), 1);
 }
@@ -208,21 +205,24 @@ TEST_F(InputReportTest, ExampleHoldsEveryItemOnce)
     const std::string text = Write();
     ASSERT_GT(g_WellCount, 10);
     for (int w = 0; w < g_WellCount; ++w)
-        EXPECT_EQ(Count(text, NameLine("Well Name:..........................................",
-                                       FieldText(g_WellBlock->name[w]))),
-                  1)
+        EXPECT_EQ(
+            Count(text,
+                  NameLine("Well Name:..........................................", FieldText(g_WellBlock->name[w]))),
+            1)
             << w;
     for (int r = 0; r < g_ReservoirCount; ++r)
-        EXPECT_EQ(Count(text, NameLine("Reservoir Name:.....................................",
-                                       FieldText(g_ReservoirBlock->name[r]))),
+        EXPECT_EQ(Count(text,
+                        NameLine("Reservoir Name:.....................................",
+                                 FieldText(g_ReservoirBlock->name[r]))),
                   1)
             << r;
     int levels = 0;
     for (int level = 1; level <= g_LevelCount; ++level) {
         levels += g_LevelActive[level] ? 1 : 0;
         for (int n = 0; n < g_NodeCounts[level]; ++n)
-            EXPECT_EQ(Count(text, NameLine("Node Name:..........................................",
-                                           FieldText(g_NodeBlocks[level]->name[n]))),
+            EXPECT_EQ(Count(text,
+                            NameLine("Node Name:..........................................",
+                                     FieldText(g_NodeBlocks[level]->name[n]))),
                       1)
                 << level << " " << n;
     }
@@ -261,4 +261,4 @@ TEST_F(InputReportTest, LargestProjectGrowsAsNeeded)
     EXPECT_TRUE(text.ends_with("***********************************************************************\r\n"));
 }
 
-} // namespace
+}  // namespace

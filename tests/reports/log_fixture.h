@@ -23,8 +23,8 @@ std::string RulerRow(const std::array<LogColumn, N>& columns, const std::vector<
         const std::string& text = fields[i];
         EXPECT_LE(text.size(), static_cast<std::size_t>(c.width)) << "field " << i << " '" << text << "'";
         const std::size_t at = static_cast<int>(i) == leftAlignedField
-                                   ? static_cast<std::size_t>(c.start)
-                                   : static_cast<std::size_t>(c.start + c.width) - text.size();
+            ? static_cast<std::size_t>(c.start)
+            : static_cast<std::size_t>(c.start + c.width) - text.size();
         row.replace(at, text.size(), text);
         if (i > 0)
             row[static_cast<std::size_t>(c.start - 1)] = '\t';

@@ -33,9 +33,9 @@ TEST(PlotItemsTest, FindFieldEndSkipsRunsOfBlanksAndTabs)
         const char* line;
         int end;
     } cases[] = {
-        {0, "a b c", 3},          // past field 1
-        {5, "a b", 3},            // fewer fields: the end
-        {0, "  a b", 3},          // a leading blank opens an empty first field
+        {0, "a b c", 3},  // past field 1
+        {5, "a b", 3},    // fewer fields: the end
+        {0, "  a b", 3},  // a leading blank opens an empty first field
         {1, "date\t \tname\t12.5", 16},
         {0, "", 0},
     };
@@ -56,4 +56,4 @@ TEST(PlotItemsTest, ItemValuesAreReadByTabColumns)
     EXPECT_EQ(ReportField(line, 5), "");
 }
 
-} // namespace
+}  // namespace

@@ -87,30 +87,31 @@ protected:
         const char* const oilCum[] = {"0", "10", "18", "25", "40"};
         const char* const gasCum2[] = {"0", "50", "90", "120", "150"};
         const char* const oilCum2[] = {"0", "5", "9", "12", "15"};
-        return WellRow({kTimes[b], kDates[b], "1", "North Flank 7", "1", "2", "1", "850.5", "10.000", "100.0", "4.250",
-                        "0.250", "4.000", "0.400", gasCum[b], oilCum[b], "4200", "2.5", "1.5", "2.0", "1.0", "4.5",
-                        "1200.5", "1050.25"})
-            + WellRow({kTimes[b], kDates[b], "2", "W2", "2", "0", "3", "400.0", "5.000", "50.0", "2.000", "0.500",
-                       "1.500", "0.150", gasCum2[b], oilCum2[b], "1575", "0.0", "0.0", "0.0", "2.0", "0.0", "900.0",
-                       "1050.00"});
+        return WellRow({kTimes[b], kDates[b], "1",     "North Flank 7", "1",     "2",     "1",       "850.5",
+                        "10.000",  "100.0",   "4.250", "0.250",         "4.000", "0.400", gasCum[b], oilCum[b],
+                        "4200",    "2.5",     "1.5",   "2.0",           "1.0",   "4.5",   "1200.5",  "1050.25"})
+            + WellRow({kTimes[b], kDates[b], "2",     "W2",    "2",     "0",     "3",        "400.0",
+                       "5.000",   "50.0",    "2.000", "0.500", "1.500", "0.150", gasCum2[b], oilCum2[b],
+                       "1575",    "0.0",     "0.0",   "0.0",   "2.0",   "0.0",   "900.0",    "1050.00"});
     }
     static std::string NodeRows(int b)
     {
         const char* const gasCum[] = {"0.00", "142.50", "285.00", "427.50", "570.00"};
         const char* const oilCum[] = {"0", "14", "28", "43", "58"};
         const char* const gasCum2[] = {"0.00", "45.00", "90.00", "135.00", "180.00"};
-        return NodeRow({kTimes[b], kDates[b], "1", "G1 East", "1", "1", "50", "4.75", "4.75", "0.48", gasCum[b],
-                        oilCum[b], "4988", "1050.11", "149625", "0.05", "0", "12", "7", "0.0", "0.10", "0.30", "812.4",
-                        "800.0", "0.0"})
-            + NodeRow({kTimes[b], kDates[b], "2", "G2", "1", "0", "20", "1.50", "1.50", "0.15", gasCum2[b], oilCum[b],
-                       "1575", "1050.00", "47250", "0.00", "0", "0", "0", "0.0", "0.00", "0.00", "805.0", "800.0",
-                       "0.0"});
+        return NodeRow({kTimes[b], kDates[b], "1",       "G1 East", "1",       "1",      "50",   "4.75", "4.75",
+                        "0.48",    gasCum[b], oilCum[b], "4988",    "1050.11", "149625", "0.05", "0",    "12",
+                        "7",       "0.0",     "0.10",    "0.30",    "812.4",   "800.0",  "0.0"})
+            + NodeRow({kTimes[b], kDates[b],  "2",       "G2",   "1",       "0",     "20",   "1.50", "1.50",
+                       "0.15",    gasCum2[b], oilCum[b], "1575", "1050.00", "47250", "0.00", "0",    "0",
+                       "0",       "0.0",      "0.00",    "0.00", "805.0",   "800.0", "0.0"});
     }
     static std::string SalesRows(int b)
     {
         const char* const gasCum[] = {"0.00", "187.50", "375.00", "562.50", "750.00"};
-        return NodeRow({kTimes[b], kDates[b], "1", "SALES", "1", "0", "1000", "6.25", "6.25", "0.63", gasCum[b], "0",
-                        "6563", "1050.00", "0", "0.00", "0", "0", "0", "0.0", "0.00", "0.00", "800.0", "800.0", "0.0"});
+        return NodeRow({kTimes[b], kDates[b], "1",    "SALES", "1",       "0",     "1000", "6.25", "6.25",
+                        "0.63",    gasCum[b], "0",    "6563",  "1050.00", "0",     "0.00", "0",    "0",
+                        "0",       "0.0",     "0.00", "0.00",  "800.0",   "800.0", "0.0"});
     }
     static std::string ReservoirRows(int b)
     {
@@ -179,9 +180,9 @@ std::string FullRowOfNorthFlank(const std::string& date, const std::string& gasP
                                 const std::string& gasCum, const std::string& oilCum, const std::string& time)
 {
     return date + "  \tNorth Flank 7      \t" + gasProd + "\t" + oilProd + "\t" + gasCum + "\t" + oilCum
-         + "\t   1\t    4.250\t    4.000\t    0.250\t    850.5\t  100.000\t   10.000\tNORTH       \tG1 East     "
-           "\t        2\t        1\t   4200.0\t   2.5\t   1.5\t   2.0\t    4.500\t"
-         + time + "\t1200.5\t1050.25\r\n";
+        + "\t   1\t    4.250\t    4.000\t    0.250\t    850.5\t  100.000\t   10.000\tNORTH       \tG1 East     "
+          "\t        2\t        1\t   4200.0\t   2.5\t   1.5\t   2.0\t    4.500\t"
+        + time + "\t1200.5\t1050.25\r\n";
 }
 
 TEST_F(TextReportTest, WellReportByStepLineForLine)
@@ -267,9 +268,10 @@ TEST_F(TextReportTest, NodeReportNamesTheNodeDownstream)
     EXPECT_EQ(lines[2],
               "mm/dd/YYYY\tName\tMMSC\tBO\tMMSCF\tBO\tMMCF/D\tstb/D\tMMCF/D\tMMCF/D\tName\t0to9\t(MBTU/D)\t(BTU/SCF)"
               "\t(BBTU)\tMSCF\tMMCF/D\tMMSC/D\tMMCF/D\tMB/D\tMB/D\tMMCF/D\t(psig)\t(psig)\t(HP)\t(days)\r\n");
-    EXPECT_EQ(lines[3], "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
-                        "\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
-                        "\t------\t------\t------\r\n");
+    EXPECT_EQ(lines[3],
+              "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
+              "\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
+              "\t------\t------\t------\r\n");
     // The name with a blank stays whole; the gas entering is the delivered gas and the recycle.
     EXPECT_EQ(lines[4],
               "12/31/2022  \tG1 East            \t     142.500\t      14.000\t     142.500\t      14.000\t    4.750"
@@ -368,14 +370,15 @@ TEST_F(TextReportTest, ShortOrDamagedLogIsReported)
         std::string message;
         std::size_t rows;  // of well 1
     } cases[] = {
-        {whole.size() - 50, "The run log korvane.owl is damaged after step 4:\nthe report covers the steps before it.\n",
-         3},
+        {whole.size() - 50,
+         "The run log korvane.owl is damaged after step 4:\nthe report covers the steps before it.\n", 3},
         {whole.size() - kWellLogRowBytes,
          "The run log korvane.owl is damaged after step 4:\nthe report covers the steps before it.\n", 3},
         {whole.size() - 2 * kWellLogRowBytes,
          "The run log korvane.owl holds 4 of the 5 steps written:\nthe report covers the steps it holds.\n", 3},
-        {kWellLogHeaderBytes, "The run log korvane.owl holds 0 of the 5 steps written:\nthe report covers the steps it "
-                              "holds.\n",
+        {kWellLogHeaderBytes,
+         "The run log korvane.owl holds 0 of the 5 steps written:\nthe report covers the steps it "
+         "holds.\n",
          0},
     };
     for (const Case& c : cases) {
@@ -410,10 +413,8 @@ TEST_F(TextReportTest, RowByRowReadingGivesTheSameReports)
     struct Case {
         int kind, subject, frequency, level;
     } cases[] = {
-        {ReportStandard, ReportWells, ReportEveryStep, 1},
-        {ReportStandard, ReportNodes, ReportQuarterly, 1},
-        {ReportStandard, ReportReservoirs, ReportYearly, 1},
-        {ReportNglReserve, ReportWells, ReportYearly, 1},
+        {ReportStandard, ReportWells, ReportEveryStep, 1},     {ReportStandard, ReportNodes, ReportQuarterly, 1},
+        {ReportStandard, ReportReservoirs, ReportYearly, 1},   {ReportNglReserve, ReportWells, ReportYearly, 1},
         {ReportLevelBalance, ReportWells, ReportEveryStep, 1},
     };
     for (const Case& c : cases) {
@@ -426,8 +427,9 @@ TEST_F(TextReportTest, RowByRowReadingGivesTheSameReports)
         ASSERT_EQ(Report(c.kind, c.subject, c.frequency, {1, 0}, c.level), kReportWritten);
         EXPECT_EQ(folder.read("report.txt"), inMemory);
         ASSERT_EQ(ui.boxes().size(), 1u);
-        EXPECT_EQ(ui.boxes()[0].text, "Not enough Memory to run fast report generator\nReports will be created using "
-                                      "FILE I/O\nTry closing some applications to free memory\n");
+        EXPECT_EQ(ui.boxes()[0].text,
+                  "Not enough Memory to run fast report generator\nReports will be created using "
+                  "FILE I/O\nTry closing some applications to free memory\n");
     }
 }
 
@@ -475,4 +477,4 @@ TEST_F(TextReportTest, WellAddedDuringTheRunStartsAtItsFirstRow)
     EXPECT_EQ(lines[13].substr(0, 42), "12/02/2023  \tNorth Flank 7      \t      130");
 }
 
-} // namespace
+}  // namespace

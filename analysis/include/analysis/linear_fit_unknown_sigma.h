@@ -20,7 +20,7 @@ class ANALYSIS_API CLinearFitUnknownSigma {
   bool Calculate();
   double GetChiSquare() const noexcept { return m_chiSquare; }
   double GetSigma() const noexcept { return m_sigma; }
-  double GetYMean() const noexcept;                 // Σy / count (0 without observations)
+  double GetYMean() const noexcept;                  // Σy / count (0 without observations)
   double GetCoefficientOfVariance() const noexcept;  // σ / |mean|
 
  protected:

@@ -11,8 +11,8 @@ namespace Analysis {
 class ANALYSIS_API CPolynomial {
  public:
   CPolynomial();
-  explicit CPolynomial(int order);  // order + 1 zero coefficients
-  explicit CPolynomial(double constant);  // the constant polynomial
+  explicit CPolynomial(int order);                    // order + 1 zero coefficients
+  explicit CPolynomial(double constant);              // the constant polynomial
   explicit CPolynomial(const CVector& coefficients);  // shares the vector
   CPolynomial(const CPolynomial& other);
   ~CPolynomial();

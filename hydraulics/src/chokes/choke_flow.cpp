@@ -14,9 +14,11 @@ double chokeGasRate(double diameterIn, double pin, double ratio, double gasGravi
     constexpr double kC = 800.90683;
     const double k = kChokeK;
     const double product = gasGravity * temperatureR * z;
-    if (!(product > 0.0) || !(ratio > 0.0)) return 0.0;
+    if (!(product > 0.0) || !(ratio > 0.0))
+        return 0.0;
     const double expansion = k / (k - 1.0) * (std::pow(ratio, 2.0 / k) - std::pow(ratio, (k + 1.0) / k));
-    if (!(expansion > 0.0)) return 0.0;
+    if (!(expansion > 0.0))
+        return 0.0;
     return kC * diameterIn * diameterIn * pin / std::sqrt(product) * std::sqrt(expansion);
 }
 

@@ -9,22 +9,22 @@
 
 namespace tavik {
 
-double idealCriticalRatio(double k)
-{
-    return std::pow(2.0 / (k + 1.0), k / (k - 1.0));
-}
+double idealCriticalRatio(double k) { return std::pow(2.0 / (k + 1.0), k / (k - 1.0)); }
 
 double twoPhaseCriticalRatio(double g, double k)
 {
     double y = idealCriticalRatio(k);
-    if (!(g > 0.0)) return y;
+    if (!(g > 0.0))
+        return y;
     for (int pass = 1; pass <= 29; ++pass) {
         const double u = (2.0 * g / k) / (1.0 + g * std::pow(y, -1.0 / k));
         const double v = g * (k / (k - 1.0)) * (1.0 - std::pow(y, (k - 1.0) / k)) + 1.0 - y;
         const double next = (std::pow(y, -(k + 1.0) / k) * u * v - 1.0) / g;
-        if (std::fabs(next - y) < 0.001) return next;
+        if (std::fabs(next - y) < 0.001)
+            return next;
         y = 0.95 * y + 0.05 * next;
-        if (y < 0.0) return 0.55;
+        if (y < 0.0)
+            return 0.55;
     }
     return idealCriticalRatio(k);
 }

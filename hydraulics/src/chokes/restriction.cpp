@@ -34,7 +34,8 @@ struct ChokeInputs {
 // Critical liquid capacity (bbl/d) at an inlet pressure; no gas gives an unlimited capacity.
 double gilbertCapacity(const ChokeInputs& in, double inletPressure, double glr)
 {
-    if (glr == 0.0) return 1000000.0;
+    if (glr == 0.0)
+        return 1000000.0;
     const GilbertCoefficients& c = in.coefficients;
     return std::pow(in.bean, c.c) * inletPressure / (c.a * std::pow(1000.0 * glr, c.b));
 }
@@ -47,7 +48,8 @@ double orificeDrop(const ChokeInputs& in, double p)
     const double beta = in.size / in.pipeDiameter;
     const double z = chokeZFactor(in.T - field_units::kRankineOffset, p, in.gasGravity);
     const double api = 141.5 / in.oilGravity - 131.5;
-    const double rs = chokeSolutionGor(p, in.T - field_units::kRankineOffset, in.gasGravity, api, 1000.0 * in.Qg / in.Qo) / 1000.0;
+    const double rs =
+        chokeSolutionGor(p, in.T - field_units::kRankineOffset, in.gasGravity, api, 1000.0 * in.Qg / in.Qo) / 1000.0;
     const double bg = (field_units::kStandardPressure / p) * z * in.T / 520.0;
     const double qo = in.Qo * 5.615 * in.Bo / 86400.0;
     const double qw = in.Qw * 5.615 * in.Bw / 86400.0;
@@ -59,7 +61,8 @@ double orificeDrop(const ChokeInputs& in, double p)
     const double rhoL = 62.4 * in.liquidGravity;
     const double rhoG = p * 29.0 * in.gasGravity / (10.72 * in.T * z);
     const double rhoM = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
-    if (cd == 0.0) return 0.0;
+    if (cd == 0.0)
+        return 0.0;
     return 0.0001078 * rhoM * vm * vm / cd;
 }
 
@@ -72,7 +75,8 @@ double criticalRatioAt(const ChokeInputs& in, double p)
 {
     // The ideal ratio does not depend on the flow, so the gas fraction is needed only for
     // the two-phase ratio.
-    if (in.ratioFlag != 1) return idealCriticalRatio(kChokeK);
+    if (in.ratioFlag != 1)
+        return idealCriticalRatio(kChokeK);
     return twoPhaseCriticalRatio(gasFraction(in, p), kChokeK);
 }
 
@@ -101,8 +105,10 @@ void knownInlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doubl
         for (int pass = 0; pass < 99; ++pass) {
             const double p2 = 0.5 * (lo + hi);
             const double q = chokeGasRate(in.size, p, p2 / p, in.gasGravity, in.T, z);
-            if (q > in.Qg) lo = p2;
-            else hi = p2;
+            if (q > in.Qg)
+                lo = p2;
+            else
+                hi = p2;
             if (std::fabs(p2 - previous) < 1.0) {
                 *out.pressureOut = p2;
                 *out.drop = std::fabs(p - p2);
@@ -127,8 +133,10 @@ void knownInlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doubl
     }
     *out.critical = 0;
     double pout = p - orificeDrop(in, p);
-    if (pout < pc) pout = pc;
-    else if (pout < 0.1) pout = 1.0;
+    if (pout < pc)
+        pout = pc;
+    else if (pout < 0.1)
+        pout = 1.0;
     *out.pressureOut = pout;
     *out.drop = std::fabs(p - pout);
     *out.status = pout < 0.26 ? 1 : 0;
@@ -149,7 +157,8 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
         }
         y = next;
     }
-    if (!settled) y = idealCriticalRatio(kChokeK);
+    if (!settled)
+        y = idealCriticalRatio(kChokeK);
     const double pu = p / y;
 
     if (glr >= 10.0) {
@@ -157,7 +166,8 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
         double hi = 30000.0;
         for (int pass = 0; pass < 99; ++pass) {
             const double pm = 0.5 * (lo + hi);
-            if (pm > kChokeUnsolved) break;
+            if (pm > kChokeUnsolved)
+                break;
             double r = p / pm;
             const double yc = criticalRatioAt(in, pm);
             if (yc > r) {
@@ -174,8 +184,10 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
                 *out.status = 0;
                 return;
             }
-            if (q <= in.Qg) lo = pm;
-            else hi = pm;
+            if (q <= in.Qg)
+                lo = pm;
+            else
+                hi = pm;
         }
         *out.pressureOut = kChokeUnsolved;
         *out.drop = kChokeUnsolved;
@@ -198,8 +210,10 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
     double next = p1;
     for (int pass = 0; pass < 24; ++pass) {
         next = p + orificeDrop(in, p1);
-        if (next < 1.0) next = 1.0;
-        if (next > pu) next = pu;
+        if (next < 1.0)
+            next = 1.0;
+        if (next > pu)
+            next = pu;
         if (std::fabs(next - p1) < 0.01) {
             *out.pressureOut = next > p ? next : p;
             *out.drop = next > p ? next - p : 0.0;
@@ -216,11 +230,10 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
 }  // namespace
 }  // namespace tavik
 
-extern "C" int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg, double T,
-                               double Bo, double Bw, double gasGravity, double liquidGravity, double oilGravity,
-                               double waterGravity, double p, int32_t method, int32_t direction,
-                               int32_t ratioFlag, double* pressureOut, double* drop, int32_t* critical,
-                               int32_t* status)
+extern "C" int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg, double T, double Bo,
+                               double Bw, double gasGravity, double liquidGravity, double oilGravity,
+                               double waterGravity, double p, int32_t method, int32_t direction, int32_t ratioFlag,
+                               double* pressureOut, double* drop, int32_t* critical, int32_t* status)
 {
     using namespace tavik;
     (void)waterGravity;
@@ -236,9 +249,9 @@ extern "C" int32_t restriction(double size, double pipeDiameter, double Qo, doub
         *out.status = 0;
     }
     // Inputs that make the calculation meaningless: a clear "not solved" with no arithmetic.
-    const bool usable = std::isfinite(size) && std::isfinite(pipeDiameter) && pipeDiameter > 0.0 &&
-                        std::isfinite(p) && p > 0.0 && std::isfinite(T) && T > 0.0 && std::isfinite(Qo) &&
-                        std::isfinite(Qw) && std::isfinite(Qg) && oilGravity > 0.0 && gasGravity > 0.0;
+    const bool usable = std::isfinite(size) && std::isfinite(pipeDiameter) && pipeDiameter > 0.0 && std::isfinite(p)
+        && p > 0.0 && std::isfinite(T) && T > 0.0 && std::isfinite(Qo) && std::isfinite(Qw) && std::isfinite(Qg)
+        && oilGravity > 0.0 && gasGravity > 0.0;
     const double area = 0.005454154 * size * size;
     if (!(area > 0.0) || !usable) {
         *out.drop = kChokeUnsolved;
@@ -273,23 +286,29 @@ extern "C" int32_t restriction(double size, double pipeDiameter, double Qo, doub
         glr = in.Qg / ql;
     }
 
-    if (direction == -1) knownInlet(in, out, ql, glr);
-    else knownOutlet(in, out, ql, glr);
+    if (direction == -1)
+        knownInlet(in, out, ql, glr);
+    else
+        knownOutlet(in, out, ql, glr);
 
-    if (*out.pressureOut < 0.0) *out.pressureOut = 1.0;
+    if (*out.pressureOut < 0.0)
+        *out.pressureOut = 1.0;
     return *out.status;
 }
 
 extern "C" int32_t restrictionVB(RestrictionRecord* record, double* pressureOut, double* drop, double* critical)
 {
-    if (!record) return 1;
-    const int32_t status =
-        restriction(record->size, record->pipeDiameter, record->Qo, record->Qw, record->Qg, record->T, record->Bo,
-                    record->Bw, record->gasGravity, record->liquidGravity, record->oilGravity, record->waterGravity,
-                    record->p, record->method, record->direction, record->ratioFlag, &record->pressureOut,
-                    &record->drop, &record->critical, &record->status);
-    if (pressureOut) *pressureOut = record->pressureOut;
-    if (drop) *drop = record->drop;
-    if (critical) *critical = record->critical ? 1.0 : 0.0;
+    if (!record)
+        return 1;
+    const int32_t status = restriction(
+        record->size, record->pipeDiameter, record->Qo, record->Qw, record->Qg, record->T, record->Bo, record->Bw,
+        record->gasGravity, record->liquidGravity, record->oilGravity, record->waterGravity, record->p, record->method,
+        record->direction, record->ratioFlag, &record->pressureOut, &record->drop, &record->critical, &record->status);
+    if (pressureOut)
+        *pressureOut = record->pressureOut;
+    if (drop)
+        *drop = record->drop;
+    if (critical)
+        *critical = record->critical ? 1.0 : 0.0;
     return status;
 }

@@ -14,8 +14,8 @@
 
 namespace tavik {
 
-inline constexpr double kChokeK = 1.31;               // ratio of specific heats
-inline constexpr double kChokeUnsolved = 25000.0;     // a drop or pressure that was not found
+inline constexpr double kChokeK = 1.31;            // ratio of specific heats
+inline constexpr double kChokeUnsolved = 25000.0;  // a drop or pressure that was not found
 
 struct GilbertCoefficients {
     double a;
@@ -40,8 +40,7 @@ double calcChokeGasFraction(double P, double T, double Qo, double Qw, double Qg,
                             double gasGravity, double oilGravity, double area);
 
 // Gas rate (Mscf/d) through the nozzle at inlet pressure pin, outlet/inlet ratio r.
-double chokeGasRate(double diameterIn, double pin, double ratio, double gasGravity, double temperatureR,
-                    double z);
+double chokeGasRate(double diameterIn, double pin, double ratio, double gasGravity, double temperatureR, double z);
 
 // The fluid properties the chokes take from the PVT routines.
 double chokeZFactor(double temperatureF, double pressure, double gasGravity);

@@ -21,9 +21,9 @@ namespace {
 // Field units to the SI units the model works in, and its gradients back.
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kPascalsPerAtmosphere = 101325.0;
-constexpr double kDensityToSi = 16.0184;         // lbm/ft3 to kg/m3
-constexpr double kViscosityToSi = 0.001;         // cp to Pa s
-constexpr double kSurfaceTensionToSi = 0.001;    // dyn/cm to N/m
+constexpr double kDensityToSi = 16.0184;       // lbm/ft3 to kg/m3
+constexpr double kViscosityToSi = 0.001;       // cp to Pa s
+constexpr double kSurfaceTensionToSi = 0.001;  // dyn/cm to N/m
 constexpr double kPaPerMetreToPsiPerFoot = field_units::kStandardPressure / kPascalsPerAtmosphere * kMetresPerFoot;
 
 // Homogeneous no-slip gradient (field units).
@@ -78,7 +78,8 @@ GradientResult AnsariGradient(const SegmentGradientArgs& s)
     const double lambdaL = s.noSlipHoldup;
     f.rhoG = s.gasDensity * kDensityToSi;
     f.rhoL = s.liquidDensity * kDensityToSi;
-    if (f.rhoG > f.rhoL) f.rhoL = f.rhoG + 10.0;
+    if (f.rhoG > f.rhoL)
+        f.rhoL = f.rhoG + 10.0;
     f.muG = s.gasViscosity * kViscosityToSi;
     f.muL = s.liquidViscosity * kViscosityToSi;
     f.sigma = s.surfaceTension * kSurfaceTensionToSi;
@@ -99,12 +100,13 @@ GradientResult AnsariGradient(const SegmentGradientArgs& s)
         return toFieldUnits(g);
     }
     // Downward flow, no flow, or a state the sub-models cannot take.
-    if (f.theta < 0.0 || !(vm > 0.0) || !(f.d > 0.0) || !(f.sigma > 0.0) || !(f.muL > 0.0) || !(f.muG > 0.0) ||
-        !(f.rhoG > 0.0))
+    if (f.theta < 0.0 || !(vm > 0.0) || !(f.d > 0.0) || !(f.sigma > 0.0) || !(f.muL > 0.0) || !(f.muG > 0.0)
+        || !(f.rhoG > 0.0))
         return homogeneous(s);
 
     int32_t pattern = kNone;
-    if (AnsariFlowPattern(f, pattern) == kFailure) return failed(s);
+    if (AnsariFlowPattern(f, pattern) == kFailure)
+        return failed(s);
     int status = kSuccess;
     switch (pattern) {
     case kGas:
@@ -119,20 +121,16 @@ GradientResult AnsariGradient(const SegmentGradientArgs& s)
         break;
     case kAnnular:
         status = AnsariAnnular(f, g);
-        if (status == kSuccess && g.pattern == kSlug) status = AnsariSlug(f, g);
+        if (status == kSuccess && g.pattern == kSlug)
+            status = AnsariSlug(f, g);
         break;
-    case kSlug:
-        status = AnsariSlug(f, g);
-        break;
+    case kSlug: status = AnsariSlug(f, g); break;
     case kBubble:
-    case kDispersedBubble:
-        status = AnsariBubble(f, pattern, g);
-        break;
-    default:
-        status = kFailure;
-        break;
+    case kDispersedBubble: status = AnsariBubble(f, pattern, g); break;
+    default: status = kFailure; break;
     }
-    if (status != kSuccess) return failed(s);
+    if (status != kSuccess)
+        return failed(s);
     return toFieldUnits(g);
 }
 

@@ -16,9 +16,9 @@ namespace {
 constexpr double kPackingLimit = 0.52;
 
 struct Boundaries {
-    double bubbleGas = -1.0;   // vsg of the bubble/slug boundary at vsL 0.001; -1 when bubble flow cannot exist
-    double annularGas = 5.0;   // vsg of the annular boundary
-    double packedGas = 0.0;    // vsg of the dispersed-bubble boundary at the gas fraction 0.52
+    double bubbleGas = -1.0;  // vsg of the bubble/slug boundary at vsL 0.001; -1 when bubble flow cannot exist
+    double annularGas = 5.0;  // vsg of the annular boundary
+    double packedGas = 0.0;   // vsg of the dispersed-bubble boundary at the gas fraction 0.52
 };
 
 double swarmTerm(const Fluid& f)
@@ -31,9 +31,8 @@ int AnsariPatternBoundaries(const Fluid& f, Boundaries& b)
 {
     const double inclination = f.theta * 180.0 / 3.1416;
     const double smallestPipe = 19.0 * std::sqrt((f.rhoL - f.rhoG) * f.sigma / (f.rhoL * f.rhoL * kG));
-    b.bubbleGas = inclination > 70.0 && 0.95 * smallestPipe < f.d
-                      ? (swarmTerm(f) * std::sin(f.theta) + 0.001) / 3.0
-                      : -1.0;
+    b.bubbleGas =
+        inclination > 70.0 && 0.95 * smallestPipe < f.d ? (swarmTerm(f) * std::sin(f.theta) + 0.001) / 3.0 : -1.0;
     const double base = std::sin(f.theta) * kG * f.sigma * (f.rhoL - f.rhoG);
     b.annularGas = base > 0.0 ? 3.1 * std::pow(base, 0.25) / std::sqrt(f.rhoG) : 5.0;
     Fluid packed = f;
@@ -49,20 +48,22 @@ int AnsariPatternBoundaries(const Fluid& f, Boundaries& b)
 
 int AnsariDispersedBubbleBoundary(const Fluid& f, double gasFraction, double& vsl, double& vsg)
 {
-    const double k = 2.0 * std::sqrt(0.4 * f.sigma / ((f.rhoL - f.rhoG) * kG)) * std::pow(f.rhoL / f.sigma, 0.6) *
-                     std::pow(2.0 / f.d, 0.4);
+    const double k = 2.0 * std::sqrt(0.4 * f.sigma / ((f.rhoL - f.rhoG) * kG)) * std::pow(f.rhoL / f.sigma, 0.6)
+        * std::pow(2.0 / f.d, 0.4);
     double vm = f.vsg + 1.5;
     double next = vm;
     int status = kBoundaryNotConverged;
     for (int pass = 0; pass < 200; ++pass) {
         double lg = gasFraction;
-        if (gasFraction <= 0.0) lg = vm > 0.0 ? f.vsg / vm : 0.0;
+        if (gasFraction <= 0.0)
+            lg = vm > 0.0 ? f.vsg / vm : 0.0;
         const double density = f.rhoL * (1.0 - lg) + f.rhoG * lg;
         const double viscosity = f.muL * (1.0 - lg) + f.muG * lg;
         const double re = f.d * density * vm / viscosity;
         const double fanning = frfact(re, f.roughness) / 4.0;
         next = std::pow((0.725 + 4.15 * std::sqrt(lg)) / (k * std::pow(fanning, 0.4)), 0.8333);
-        if (!std::isfinite(next)) break;
+        if (!std::isfinite(next))
+            break;
         const double ratio = next / vm;
         if (ratio >= 0.99 && ratio <= 1.01) {
             status = kSuccess;
@@ -94,7 +95,8 @@ int AnsariFlowPattern(const Fluid& f, int32_t& pattern)
         return kSuccess;
     }
     const double inclination = f.theta * 180.0 / 3.1416;
-    if (inclination < -90.0 || inclination > 90.0) return kFailure;
+    if (inclination < -90.0 || inclination > 90.0)
+        return kFailure;
     if (inclination < 0.0) {
         pattern = kGas;
         return kSuccess;

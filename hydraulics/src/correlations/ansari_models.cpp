@@ -16,10 +16,7 @@ namespace {
 
 constexpr double kSwarmExponent = 0.5;
 
-double slugGasFraction(double vsg, double vm)
-{
-    return vsg / (2.65 * vm + 0.425);
-}
+double slugGasFraction(double vsg, double vm) { return vsg / (2.65 * vm + 0.425); }
 
 }  // namespace
 
@@ -31,8 +28,10 @@ double bubbleRiseVelocity(const Fluid& f)
 
 double zigrangSylvesterFriction(double re, double e)
 {
-    if (!(re > 0.0)) return 0.0;
-    if (re <= 2000.0) return 64.0 / re;
+    if (!(re > 0.0))
+        return 0.0;
+    if (re <= 2000.0)
+        return 64.0 / re;
     const double x = std::log10(e / 3.7 - 5.02 / re * std::log10(e / 3.7 + 13.0 / re));
     return 0.25 / (x * x);
 }
@@ -103,23 +102,27 @@ int AnsariSlug(const Fluid& f, Gradients& out)
     in.aLS = aLS;
     in.d = d;
     double aTB = 0.0;
-    if (AnsariRootSafe(ResidualMode::TaylorBubble, 0.7, 0.9999, 1.0e-6, in, aTB) != kSuccess) return kFailure;
+    if (AnsariRootSafe(ResidualMode::TaylorBubble, 0.7, 0.9999, 1.0e-6, in, aTB) != kSuccess)
+        return kFailure;
 
     const double filmVelocity = 9.916 * std::sqrt(kG * d * (1.0 - std::sqrt(aTB)));
     const double vLLS = bubbleVelocity - (1.0 - aTB) * (bubbleVelocity + filmVelocity) / (1.0 - aLS);
     double vGLS = 1.2 * vm + rise * std::pow(1.0 - aLS, kSwarmExponent);
-    if (aLS > 0.25) vGLS = vLLS;
+    if (aLS > 0.25)
+        vGLS = vLLS;
     const double beta1 = ((1.0 - aLS) * vLLS - f.vsl) / ((1.0 - aLS) * vLLS + (1.0 - aTB) * filmVelocity);
-    const double beta2 = (f.vsg - aLS * vGLS) /
-                         (aTB * (vGLS * aLS / aTB + (1.0 - aLS / aTB) * bubbleVelocity) - aLS * vGLS);
+    const double beta2 =
+        (f.vsg - aLS * vGLS) / (aTB * (vGLS * aLS / aTB + (1.0 - aLS / aTB) * bubbleVelocity) - aLS * vGLS);
     double beta = 0.5 * (beta1 + beta2);
-    if (!(std::fabs(beta1 - beta2) <= 0.1) || !(beta > 0.0) || !(beta < 1.0)) return kFailure;
+    if (!(std::fabs(beta1 - beta2) <= 0.1) || !(beta > 0.0) || !(beta < 1.0))
+        return kFailure;
     double bubbleLength = slugLength / (1.0 - beta) - slugLength;
 
     in.vGLS = vGLS;
     in.filmTerm = f.muL / ((f.rhoL - f.rhoG) * kG);
     double delta = 0.0;
-    if (AnsariRootSafe(ResidualMode::SlugFilm, 1.0e-5, 0.499 * d, 1.0e-6, in, delta) != kSuccess) return kFailure;
+    if (AnsariRootSafe(ResidualMode::SlugFilm, 1.0e-5, 0.499 * d, 1.0e-6, in, delta) != kSuccess)
+        return kFailure;
     const double aF = (1.0 - 2.0 * delta / d) * (1.0 - 2.0 * delta / d);
     const double filmEnd =
         (((bubbleVelocity * aF - (bubbleVelocity - vGLS) * aLS) / aF) * aF - vm) / (1.0 - aF) + bubbleVelocity;
@@ -134,9 +137,11 @@ int AnsariSlug(const Fluid& f, Gradients& out)
         const double linear = (-2.0 * b * a * slugLength - 2.0 * c * c / kG) / (b * b);
         const double constant = (a * slugLength / b) * (a * slugLength / b);
         const double discriminant = linear * linear - 4.0 * constant;
-        if (!(discriminant > 0.0)) return kFailure;
+        if (!(discriminant > 0.0))
+            return kFailure;
         const double length = 0.5 * (-linear + std::sqrt(discriminant));
-        if (!(length > 0.0)) return kFailure;
+        if (!(length > 0.0))
+            return kFailure;
         bubbleGas = std::clamp(1.0 - 2.0 * c / std::sqrt(19.62 * length), 0.0, 1.0);
         bubbleLength = length;
         beta = length / (length + slugLength);
@@ -150,7 +155,8 @@ int AnsariSlug(const Fluid& f, Gradients& out)
     const double slugMixture = (1.0 - aLS) * vLLS + aLS * vGLS;
     const double slugGasShare = aLS * vGLS / slugMixture;
     out.reynolds = slugDensity * slugMixture * d / (f.muG * slugGasShare + f.muL * (1.0 - slugGasShare));
-    out.friction = (1.0 - beta) * frfact(out.reynolds, f.roughness) * slugMixture * slugMixture * slugDensity / (2.0 * d);
+    out.friction =
+        (1.0 - beta) * frfact(out.reynolds, f.roughness) * slugMixture * slugMixture * slugDensity / (2.0 * d);
     out.acceleration = 0.0;
     out.total = out.elevation + out.friction;
     return kSuccess;
@@ -171,7 +177,8 @@ int AnsariAnnular(const Fluid& f, Gradients& out)
     const double coreViscosity = f.muL * (1.0 - coreGas) + f.muG * coreGas;
     const double coreFanning = frfact(coreDensity * coreVelocity * d / coreViscosity, f.roughness) / 4.0;
     const double liquidReynolds = f.rhoL * f.vsl * d / f.muL;
-    const double liquidFanning = liquidReynolds > 2000.0 ? frfact(liquidReynolds, f.roughness) / 4.0 : 16.0 / liquidReynolds;
+    const double liquidFanning =
+        liquidReynolds > 2000.0 ? frfact(liquidReynolds, f.roughness) / 4.0 : 16.0 / liquidReynolds;
     const double coreGradient = 4.0 * coreFanning * coreDensity * coreVelocity * coreVelocity / (2.0 * d);
     const double liquidGradient = 4.0 * liquidFanning * f.rhoL * f.vsl * f.vsl / (2.0 * d);
 
@@ -182,7 +189,8 @@ int AnsariAnnular(const Fluid& f, Gradients& out)
     double h = 0.0;
     double hl = 1.0 - coreGas;
     if (e < 0.9999) {
-        if (AnsariRootSafe(ResidualMode::AnnularFilm, 1.0e-6, 0.499, 1.0e-6, in, h) != kSuccess) return kFailure;
+        if (AnsariRootSafe(ResidualMode::AnnularFilm, 1.0e-6, 0.499, 1.0e-6, in, h) != kSuccess)
+            return kFailure;
         hl = 4.0 * h * (1.0 - h) + (1.0 - 2.0 * h) * (1.0 - 2.0 * h) * (1.0 - coreGas);
     }
     out.reynolds = liquidReynolds;

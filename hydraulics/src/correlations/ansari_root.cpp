@@ -72,8 +72,8 @@ void annularFilm(double h, const ResidualInputs& in, double& f, double& df)
     const double wall = std::pow(1.0 - a, 2.5);
     const double shear = (1.0 + in.z * h) / (a * wall);
     f = in.ym - shear + in.xm / (a * a * a);
-    const double dShear = in.z / (a * wall) +
-                          (1.0 + in.z * h) * (-1.0 / (a * a * wall) + 2.5 / (a * std::pow(1.0 - a, 3.5))) * da;
+    const double dShear =
+        in.z / (a * wall) + (1.0 + in.z * h) * (-1.0 / (a * a * wall) + 2.5 / (a * std::pow(1.0 - a, 3.5))) * da;
     df = -dShear - 3.0 * in.xm / (a * a * a * a) * da;
 }
 
@@ -110,14 +110,14 @@ void AnsariResidual(ResidualMode mode, double x, const ResidualInputs& in, doubl
     }
 }
 
-int AnsariRootSafe(ResidualMode mode, double x1, double x2, double tolerance, const ResidualInputs& in,
-                   double& root)
+int AnsariRootSafe(ResidualMode mode, double x1, double x2, double tolerance, const ResidualInputs& in, double& root)
 {
     double fl = 0.0, fh = 0.0, df = 0.0;
     AnsariResidual(mode, x1, in, fl, df);
     AnsariResidual(mode, x2, in, fh, df);
     root = 0.5 * (x1 + x2);
-    if (!std::isfinite(fl) || !std::isfinite(fh)) return kFailure;
+    if (!std::isfinite(fl) || !std::isfinite(fh))
+        return kFailure;
     if (fl == 0.0) {
         root = x1;
         return kSuccess;
@@ -126,7 +126,8 @@ int AnsariRootSafe(ResidualMode mode, double x1, double x2, double tolerance, co
         root = x2;
         return kSuccess;
     }
-    if ((fl > 0.0) == (fh > 0.0)) return kFailure;
+    if ((fl > 0.0) == (fh > 0.0))
+        return kFailure;
     double xl = fl < 0.0 ? x1 : x2;
     double xh = fl < 0.0 ? x2 : x1;
     double dxOld = std::fabs(x2 - x1);
@@ -134,8 +135,10 @@ int AnsariRootSafe(ResidualMode mode, double x1, double x2, double tolerance, co
     double f = 0.0;
     AnsariResidual(mode, root, in, f, df);
     for (int pass = 0; pass < 100; ++pass) {
-        if (!std::isfinite(f)) return kFailure;
-        if (f == 0.0) return kSuccess;
+        if (!std::isfinite(f))
+            return kFailure;
+        if (f == 0.0)
+            return kSuccess;
         const bool outside = ((root - xh) * df - f) * ((root - xl) * df - f) > 0.0;
         if (outside || std::fabs(2.0 * f) > std::fabs(dxOld * df)) {
             dxOld = dx;
@@ -146,10 +149,13 @@ int AnsariRootSafe(ResidualMode mode, double x1, double x2, double tolerance, co
             dx = f / df;
             root -= dx;
         }
-        if (std::fabs(dx) < tolerance) return kSuccess;
+        if (std::fabs(dx) < tolerance)
+            return kSuccess;
         AnsariResidual(mode, root, in, f, df);
-        if (f < 0.0) xl = root;
-        else xh = root;
+        if (f < 0.0)
+            xl = root;
+        else
+            xh = root;
     }
     return kFailure;
 }

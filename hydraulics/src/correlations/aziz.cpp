@@ -23,12 +23,12 @@ constexpr double kLbmPerS2PerDynePerCm = 0.0022046;
 
 // What the density sub-model hands the friction sub-model.
 struct AzizDensity {
-    double gasFraction = 0.0;     // eg
-    double density = 0.0;         // rhom, lbm/ft3
-    double bubbleLength = 0.0;    // Lb, ft
-    double slugLength = 0.0;      // Ls, ft
-    double slugBodyDensity = 0.0; // rhoLS, lbm/ft3
-    bool defined = true;          // false: the bubble-rise terms have no real value
+    double gasFraction = 0.0;      // eg
+    double density = 0.0;          // rhom, lbm/ft3
+    double bubbleLength = 0.0;     // Lb, ft
+    double slugLength = 0.0;       // Ls, ft
+    double slugBodyDensity = 0.0;  // rhoLS, lbm/ft3
+    bool defined = true;           // false: the bubble-rise terms have no real value
 };
 
 AzizDensity azizDensity(const SegmentGradientArgs& s, const AzizMap& map, double sigma)
@@ -53,8 +53,8 @@ AzizDensity azizDensity(const SegmentGradientArgs& s, const AzizMap& map, double
     }
     // Bubble and slug flow rest on a bubble that rises through a heavier liquid; without one
     // the no-slip mixture stands in.
-    if ((pattern == kPatternBubble || pattern == kPatternSlug || pattern == kPatternTransition) &&
-        !(drho > 0.0 && rhoL > 0.0 && d > 0.0 && sigma > 0.0 && s.liquidViscosity > 0.0)) {
+    if ((pattern == kPatternBubble || pattern == kPatternSlug || pattern == kPatternTransition)
+        && !(drho > 0.0 && rhoL > 0.0 && d > 0.0 && sigma > 0.0 && s.liquidViscosity > 0.0)) {
         out.defined = false;
         out.gasFraction = vm > 0.0 ? vsg / vm : 0.0;
         out.density = out.gasFraction * rhoG + (1.0 - out.gasFraction) * rhoL;
@@ -70,11 +70,14 @@ AzizDensity azizDensity(const SegmentGradientArgs& s, const AzizMap& map, double
     }
     double slugDensity = 0.0;
     if (pattern == kPatternSlug || pattern == kPatternTransition) {
-        const double viscosityNumber = kReynoldsFactor * std::sqrt(d * d * d * kGravity * drho * rhoL) / s.liquidViscosity;
+        const double viscosityNumber =
+            kReynoldsFactor * std::sqrt(d * d * d * kGravity * drho * rhoL) / s.liquidViscosity;
         const double eotvos = kGravity * drho * d * d / sigma;
         double m = 10.0;
-        if (viscosityNumber <= 18.0) m = 25.0;
-        else if (viscosityNumber <= 250.0) m = 69.0 * std::pow(viscosityNumber, -0.35);
+        if (viscosityNumber <= 18.0)
+            m = 25.0;
+        else if (viscosityNumber <= 250.0)
+            m = 69.0 * std::pow(viscosityNumber, -0.35);
         const double a = -0.01 * viscosityNumber / 0.345;
         const double b = (3.37 - eotvos) / m;
         const double first = a >= -10.0 ? 1.0 - std::exp(a) : 1.0;
@@ -88,8 +91,8 @@ AzizDensity azizDensity(const SegmentGradientArgs& s, const AzizMap& map, double
         out.bubbleLength = d * (7.5 * (eg18 - eg) - 0.526) / (eg - 0.913);
         out.slugLength = 10.0 * d;
         out.slugBodyDensity = eg18 * rhoG + (1.0 - eg18) * rhoL;
-        slugDensity = (rhoG * out.bubbleLength + out.slugBodyDensity * out.slugLength) /
-                      (out.bubbleLength + out.slugLength);
+        slugDensity =
+            (rhoG * out.bubbleLength + out.slugBodyDensity * out.slugLength) / (out.bubbleLength + out.slugLength);
         out.density = slugDensity;
     }
     if (pattern == kPatternSegregated || pattern == kPatternTransition) {
@@ -109,8 +112,7 @@ struct AzizFriction {
     double reynolds = 0.0;
 };
 
-AzizFriction azizFriction(const SegmentGradientArgs& s, const AzizMap& map, const AzizDensity& density,
-                          double sigma)
+AzizFriction azizFriction(const SegmentGradientArgs& s, const AzizMap& map, const AzizDensity& density, double sigma)
 {
     AzizFriction out;
     const double vm = s.mixtureVelocity;
@@ -119,8 +121,11 @@ AzizFriction azizFriction(const SegmentGradientArgs& s, const AzizMap& map, cons
     const double rhoL = s.liquidDensity;
     const double rhoG = s.gasDensity;
     const int32_t pattern = map.pattern;
-    if (d <= 0.0) return out;
-    auto reynolds = [&](double rho, double v, double mu) { return mu > 0.0 ? kReynoldsFactor * rho * v * d / mu : 0.0; };
+    if (d <= 0.0)
+        return out;
+    auto reynolds = [&](double rho, double v, double mu) {
+        return mu > 0.0 ? kReynoldsFactor * rho * v * d / mu : 0.0;
+    };
 
     if (pattern == kPatternGas) {
         out.reynolds = reynolds(rhoG, vsg, s.gasViscosity);
@@ -137,8 +142,8 @@ AzizFriction azizFriction(const SegmentGradientArgs& s, const AzizMap& map, cons
         out.reynolds = reynolds(rhoL, vm, s.liquidViscosity);
         const double unit = density.bubbleLength + density.slugLength;
         const double liquidShare = unit > 0.0 ? density.slugLength / unit : 1.0;
-        slugTerm = 0.5 * moodyFriction(out.reynolds, s.relativeRoughness) * vm * vm * density.slugBodyDensity *
-                   liquidShare / (kGravity * d);
+        slugTerm = 0.5 * moodyFriction(out.reynolds, s.relativeRoughness) * vm * vm * density.slugBodyDensity
+            * liquidShare / (kGravity * d);
         out.term = slugTerm;
     }
     if (pattern == kPatternSegregated || pattern == kPatternTransition) {
@@ -146,9 +151,8 @@ AzizFriction azizFriction(const SegmentGradientArgs& s, const AzizMap& map, cons
         // Duns-Ros film roughness with sigma in lbm/s^2: 0.3713 and 0.0749 become 168.4 and 34,
         // which meet at W = 0.005.
         const double coreMomentum = rhoG * d * vsg * vsg;
-        const double w = rhoL > 0.0 && sigma > 0.0
-                             ? std::pow(vsg * s.liquidViscosity / sigma, 2.0) * 4.52e-7 * rhoG / rhoL
-                             : 0.0;
+        const double w =
+            rhoL > 0.0 && sigma > 0.0 ? std::pow(vsg * s.liquidViscosity / sigma, 2.0) * 4.52e-7 * rhoG / rhoL : 0.0;
         double e = 0.5;
         if (coreMomentum > 0.0)
             e = w > 0.005 ? 168.4 * sigma * std::pow(w, 0.302) / coreMomentum : 34.0 * sigma / coreMomentum;
@@ -178,7 +182,8 @@ AzizMap AzizFlowPattern(const SegmentGradientArgs& s)
     const double sigma = s.surfaceTension * kLbmPerS2PerDynePerCm;
     const double vsl = s.mixtureVelocity * lambdaL;
     const double vsg = s.mixtureVelocity - vsl;
-    const double k = sigma > 0.0 && s.liquidDensity > 0.0 ? std::pow(s.liquidDensity * 0.162 / (62.4 * sigma), 0.25) : 0.0;
+    const double k =
+        sigma > 0.0 && s.liquidDensity > 0.0 ? std::pow(s.liquidDensity * 0.162 / (62.4 * sigma), 0.25) : 0.0;
     map.ny = k * vsl;
     map.nx = k * vsg * std::pow(std::max(s.gasDensity, 0.0) / 0.0806, 0.333333333);
     map.n1 = 0.51 * std::pow(100.0 * map.ny, 0.172);
@@ -187,9 +192,12 @@ AzizMap AzizFlowPattern(const SegmentGradientArgs& s)
     } else if (map.ny <= 4.0) {
         map.n2 = 8.6 + map.ny / 0.263;
         map.n3 = 70.0 * std::pow(100.0 * map.ny, -0.152);
-        if (map.nx <= map.n2) map.pattern = kPatternSlug;
-        else if (map.nx > map.n3) map.pattern = kPatternSegregated;
-        else map.pattern = kPatternTransition;
+        if (map.nx <= map.n2)
+            map.pattern = kPatternSlug;
+        else if (map.nx > map.n3)
+            map.pattern = kPatternSegregated;
+        else
+            map.pattern = kPatternTransition;
     } else {
         map.pattern = map.nx > 26.5 ? kPatternSegregated : kPatternSlug;
     }
@@ -212,14 +220,13 @@ GradientResult AzizGradient(const SegmentGradientArgs& s)
     r.reynolds = friction.reynolds;
     r.elevation = elevationGradient(density.density, s.angle);
     r.friction = friction.term / 144.0;
-    if (map.pattern == kPatternSegregated) closeWithKineticEnergy(r, density.density, vm, vsg, s.pressure);
-    else closeWithKineticTerm(r, 0.0);
+    if (map.pattern == kPatternSegregated)
+        closeWithKineticEnergy(r, density.density, vm, vsg, s.pressure);
+    else
+        closeWithKineticTerm(r, 0.0);
     return r;
 }
 
-void AzizRoutine(SegmentGradientArgs& step, CorrelationCall& call)
-{
-    publishGradient(AzizGradient(step), step, call);
-}
+void AzizRoutine(SegmentGradientArgs& step, CorrelationCall& call) { publishGradient(AzizGradient(step), step, call); }
 
 }  // namespace tavik

@@ -53,33 +53,41 @@ struct LogNumbers {
 // The holdup of one pattern at the step's inclination (thetah degrees from horizontal).
 double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double thetah, int correction)
 {
-    const HoldupCoefficients& k = pattern == kPatternSegregated     ? kSegregated
-                                  : pattern == kPatternSlug ? kIntermittent
-                                                                    : kDistributed;
+    const HoldupCoefficients& k = pattern == kPatternSegregated ? kSegregated
+        : pattern == kPatternSlug                               ? kIntermittent
+                                                                : kDistributed;
     // a lambdaL^b / NFr^c; a stagnant column holds its liquid.
     double horizontal = std::isfinite(ln.froude) ? k.a * std::exp(k.b * ln.lambdaL - k.c * ln.froude) : 1.0;
-    if (lambdaL > horizontal) horizontal = lambdaL;
+    if (lambdaL > horizontal)
+        horizontal = lambdaL;
     // At low Froude numbers the fit passes 1; no pipe holds more than its volume of liquid.
-    if (thetah == 0.0) return std::min(horizontal, 1.0);
+    if (thetah == 0.0)
+        return std::min(horizontal, 1.0);
 
     double c = 0.0;
     if (thetah < 0.0 || pattern != kPatternBubble) {
         const InclinationCoefficients& m = thetah < 0.0 ? kDownhill
-                                           : pattern == kPatternSegregated ? kSegregatedUphill
-                                                                           : kIntermittentUphill;
+            : pattern == kPatternSegregated             ? kSegregatedUphill
+                                                        : kIntermittentUphill;
         // ln(e lambdaL^f NLv^g NFr^h)
         const double argument = std::log(m.e) + m.f * ln.lambdaL + m.g * ln.nlv + m.h * ln.froude;
-        if (std::isfinite(argument)) c = (1.0 - lambdaL) * argument;
-        if (c < 0.0) c = 0.0;
+        if (std::isfinite(argument))
+            c = (1.0 - lambdaL) * argument;
+        if (c < 0.0)
+            c = 0.0;
     }
     const double s = std::sin(1.8 * thetah * kPiCorrelation / 180.0);
     const double psi = std::max(0.0, 1.0 + c * (s - 0.333 * s * s * s));
     double hl = horizontal * psi;
-    if (hl > 1.0) hl = 1.0;
-    if (hl <= 0.0) hl = 1e-5;
+    if (hl > 1.0)
+        hl = 1.0;
+    if (hl <= 0.0)
+        hl = 1e-5;
     if (correction != 0) {
-        if (thetah < 0.0) hl *= kPalmerDownhill;
-        else if (thetah > 0.0) hl *= kPalmerUphill;
+        if (thetah < 0.0)
+            hl *= kPalmerDownhill;
+        else if (thetah > 0.0)
+            hl *= kPalmerUphill;
     }
     return hl;
 }
@@ -87,7 +95,8 @@ double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double t
 // The two-phase friction ratio S of the paper, y = lambdaL / HL^2.
 double frictionRatioExponent(double y)
 {
-    if (y > 1.0 && y < 1.2) return std::log(2.2 * y - 1.2);
+    if (y > 1.0 && y < 1.2)
+        return std::log(2.2 * y - 1.2);
     const double x = std::log(y);
     const double s = x / (-0.0523 + 3.182 * x - 0.8725 * x * x + 0.01853 * x * x * x * x);
     return std::min(s, 7.0);
@@ -106,8 +115,10 @@ GradientResult beggsBrillFamilyGradient(const SegmentGradientArgs& s, const Begg
     const double froude = d > 0.0 ? vm * vm / (kGravity * d) : 0.0;
 
     r.pattern = kPatternSegregated;
-    if (lambdaL > variant.liquidLimit) r.pattern = kPatternLiquid;
-    else if (lambdaL < variant.gasLimit) r.pattern = kPatternGas;
+    if (lambdaL > variant.liquidLimit)
+        r.pattern = kPatternLiquid;
+    else if (lambdaL < variant.gasLimit)
+        r.pattern = kPatternGas;
 
     if (r.pattern == kPatternLiquid || r.pattern == kPatternGas) {
         r.holdup = std::clamp(lambdaL, 0.0, 1.0);
@@ -118,11 +129,13 @@ GradientResult beggsBrillFamilyGradient(const SegmentGradientArgs& s, const Begg
         ln.nlv = std::log(s.liquidVelocityNumber);
         const double l2 = 0.0009252 * std::exp(-2.46842 * ln.lambdaL);
         const double l3 = 0.1 * std::exp(-1.45155 * ln.lambdaL);
-        const double ld = lambdaL > 0.4 ? 0.5 * std::exp(-6.738 * ln.lambdaL)  // L4
+        const double ld = lambdaL > 0.4 ? 0.5 * std::exp(-6.738 * ln.lambdaL)    // L4
                                         : 316.0 * std::exp(0.302 * ln.lambdaL);  // L1
         const bool transition = l2 <= froude && froude < l3;
-        if (l3 <= froude && froude < ld) r.pattern = kPatternSlug;
-        if (froude >= ld) r.pattern = kPatternBubble;
+        if (l3 <= froude && froude < ld)
+            r.pattern = kPatternSlug;
+        if (froude >= ld)
+            r.pattern = kPatternBubble;
 
         bool noSlip = false;
         const bool level = variant.levelHoldup && s.angle == 90.0;

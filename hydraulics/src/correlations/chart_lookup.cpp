@@ -14,9 +14,6 @@ double chartValue(const double* xs, const double* ys, int count, double x)
     return flagr(xs, ys, x, 2, &points, &status);
 }
 
-double moodyFriction(double reynolds, double relativeRoughness)
-{
-    return frfact(reynolds, relativeRoughness);
-}
+double moodyFriction(double reynolds, double relativeRoughness) { return frfact(reynolds, relativeRoughness); }
 
 }  // namespace tavik

@@ -21,10 +21,11 @@ GradientResult ChokshiGradient(const SegmentGradientArgs& s)
     if (!setSinglePhaseHoldup(r, lambdaL)) {
         r.pattern = kPatternSlug;
         const double nl = std::max(s.liquidViscosityNumber, 1e-6);
-        double hl = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(lambdaL, 0.33) *
-                    std::pow(s.pressure / field_units::kStandardPressure, 0.11) /
-                    (std::pow(s.gasVelocityNumber, 0.18) * std::pow(nl, 0.01) * std::pow(s.diameterNumber, 0.28));
-        if (std::isnan(hl)) hl = lambdaL;  // no flow: no slip
+        double hl = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(lambdaL, 0.33)
+            * std::pow(s.pressure / field_units::kStandardPressure, 0.11)
+            / (std::pow(s.gasVelocityNumber, 0.18) * std::pow(nl, 0.01) * std::pow(s.diameterNumber, 0.28));
+        if (std::isnan(hl))
+            hl = lambdaL;  // no flow: no slip
         hl = std::min(hl, 1.0);
         r.holdup = std::max(hl, lambdaL);
     }
@@ -36,8 +37,8 @@ GradientResult ChokshiGradient(const SegmentGradientArgs& s)
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);
     r.elevation = std::sin((90.0 - s.angle) * kPiCorrelation / 180.0) * slipDensity / 144.0;
     r.friction = (d > 0.0 && slipDensity > 0.0)
-                     ? f * noSlipDensity * noSlipDensity * vm * vm / (2.0 * 32.2 * d * slipDensity * 144.0)
-                     : 0.0;
+        ? f * noSlipDensity * noSlipDensity * vm * vm / (2.0 * 32.2 * d * slipDensity * 144.0)
+        : 0.0;
     closeWithKineticEnergy(r, slipDensity, vm, (1.0 - lambdaL) * vm, s.pressure);
     return r;
 }

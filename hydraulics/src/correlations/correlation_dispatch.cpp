@@ -16,9 +16,8 @@ namespace {
 constexpr double kMaximumPressure = 22500.0;
 
 // Names of the flow-pattern codes 0 to 13.
-constexpr std::array<const char*, 14> kPatternNames{
-    "", "LIQ", "ANNMST", "DISTR", "SLUG", "SEGR", "TRANS", "LIQ", "ANNMST", "DISTR", "", "DISTR",
-    "SLUG", "SEGR"};
+constexpr std::array<const char*, 14> kPatternNames{"",    "LIQ",    "ANNMST", "DISTR", "SLUG",  "SEGR", "TRANS",
+                                                    "LIQ", "ANNMST", "DISTR",  "",      "DISTR", "SLUG", "SEGR"};
 
 // The velocity numbers are left alone: the traverse hands them in and several correlations read
 // them (chart look-ups, inclination corrections).
@@ -113,9 +112,7 @@ GradientStatus CalcSegmentGradient(SegmentGradientArgs& step)
         status = GradientStatus::NotAvailable;
     } else {
         switch (entry->family) {
-        case CorrelationFamily::Plain:
-            routine(step, call);
-            break;
+        case CorrelationFamily::Plain: routine(step, call); break;
         case CorrelationFamily::BeggsBrill:
         case CorrelationFamily::Minami:
             routine(step, call);
@@ -146,8 +143,7 @@ GradientStatus CalcSegmentGradient(SegmentGradientArgs& step)
             routine(step, call);
             call.pattern = remap(call.pattern, {{1, 7}, {2, 8}, {3, 9}});
             break;
-        case CorrelationFamily::Traverse:
-            break;
+        case CorrelationFamily::Traverse: break;
         }
     }
 

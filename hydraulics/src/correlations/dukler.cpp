@@ -54,11 +54,10 @@ void twoPhaseDensity(const SegmentGradientArgs& s, double h, double noSlipViscos
     const double lambdaL = s.noSlipHoldup;
     out.density = lambdaL * lambdaL * s.liquidDensity;
     if (h != 1.0)
-        out.density += lambdaL * lambdaL * s.liquidDensity * (1.0 / h - 1.0) +
-                       (1.0 - lambdaL) * (1.0 - lambdaL) * s.gasDensity / (1.0 - h);
-    out.reynolds = noSlipViscosity > 0.0
-                       ? kReynoldsFactor * s.diameter * s.mixtureVelocity * out.density / noSlipViscosity
-                       : 0.0;
+        out.density += lambdaL * lambdaL * s.liquidDensity * (1.0 / h - 1.0)
+            + (1.0 - lambdaL) * (1.0 - lambdaL) * s.gasDensity / (1.0 - h);
+    out.reynolds =
+        noSlipViscosity > 0.0 ? kReynoldsFactor * s.diameter * s.mixtureVelocity * out.density / noSlipViscosity : 0.0;
 }
 
 }  // namespace
@@ -68,11 +67,15 @@ double DuklerHoldupChart(int column, double lambdaL)
     column = std::clamp(column, 0, charts::kHoldupColumns - 1);
     const double* lambdas = charts::kHoldupLambda[column];
     const double* holdups = charts::kHoldup[column];
-    if (lambdaL <= lambdas[0]) return holdups[0];
-    if (lambdaL >= lambdas[charts::kHoldupPoints - 1]) return holdups[charts::kHoldupPoints - 1];
+    if (lambdaL <= lambdas[0])
+        return holdups[0];
+    if (lambdaL >= lambdas[charts::kHoldupPoints - 1])
+        return holdups[charts::kHoldupPoints - 1];
     int k = 1;
-    while (lambdaL > lambdas[k]) ++k;
-    if (lambdaL == lambdas[k]) return holdups[k];
+    while (lambdaL > lambdas[k])
+        ++k;
+    if (lambdaL == lambdas[k])
+        return holdups[k];
     // ln HL linear in ln lambdaL between the neighbouring points.
     const double w = (std::log(lambdaL) - std::log(lambdas[k - 1])) / (std::log(lambdas[k]) - std::log(lambdas[k - 1]));
     return std::exp(std::log(holdups[k - 1]) + w * (std::log(holdups[k]) - std::log(holdups[k - 1])));
@@ -82,11 +85,15 @@ double duklerHoldupAtReynolds(double reynolds, double lambdaL)
 {
     const double* re = charts::kHoldupReynolds;
     const int last = charts::kHoldupColumns - 1;
-    if (!(reynolds > re[0])) return DuklerHoldupChart(0, lambdaL);
-    if (reynolds >= re[last]) return DuklerHoldupChart(last, lambdaL);
+    if (!(reynolds > re[0]))
+        return DuklerHoldupChart(0, lambdaL);
+    if (reynolds >= re[last])
+        return DuklerHoldupChart(last, lambdaL);
     int b = 1;
-    while (reynolds > re[b]) ++b;
-    if (reynolds == re[b]) return DuklerHoldupChart(b, lambdaL);
+    while (reynolds > re[b])
+        ++b;
+    if (reynolds == re[b])
+        return DuklerHoldupChart(b, lambdaL);
     const double ha = DuklerHoldupChart(b - 1, lambdaL);
     const double hb = DuklerHoldupChart(b, lambdaL);
     return ha + (std::log(reynolds) - std::log(re[b - 1])) / (std::log(re[b]) - std::log(re[b - 1])) * (hb - ha);
@@ -106,8 +113,10 @@ double flaniganElevationFactor(double gasVelocity)
 double eatonHoldup(double phi)
 {
     const double* lnPhi = logAbscissae().eatonPhi;
-    if (!(phi > charts::kEatonPhi[0])) return 3.0 * std::max(phi, 0.0);
-    if (phi >= charts::kEatonPhi[charts::kEatonPoints - 1]) return 1.0;
+    if (!(phi > charts::kEatonPhi[0]))
+        return 3.0 * std::max(phi, 0.0);
+    if (phi >= charts::kEatonPhi[charts::kEatonPoints - 1])
+        return 1.0;
     return std::clamp(lookUp(lnPhi, charts::kEatonHoldup, charts::kEatonPoints, std::log(phi), 2), 0.0, 1.0);
 }
 
@@ -119,9 +128,9 @@ DuklerHoldupResult DuklerHoldup(const SegmentGradientArgs& s, int32_t correlatio
     if (correlation == 103) {
         const double ngv = s.gasVelocityNumber;
         const double nd = s.diameterNumber;
-        const double phi = std::pow(s.liquidVelocityNumber, 0.575) / (std::pow(nd, 0.0277) * ngv) *
-                           std::pow(s.pressure / field_units::kStandardPressure, 0.05) *
-                           std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
+        const double phi = std::pow(s.liquidVelocityNumber, 0.575) / (std::pow(nd, 0.0277) * ngv)
+            * std::pow(s.pressure / field_units::kStandardPressure, 0.05)
+            * std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
         // Never below the no-slip holdup, also off the chart: a holdup of 3 phi -> 0 would give an
         // unbounded two-phase density.
         const double hl = std::max(std::isfinite(phi) ? eatonHoldup(phi) : 1.0, lambdaL);
@@ -138,8 +147,8 @@ DuklerHoldupResult DuklerHoldup(const SegmentGradientArgs& s, int32_t correlatio
                 out.holdup = lambdaL;
                 out.density = lambdaL * s.liquidDensity + (1.0 - lambdaL) * s.gasDensity;
                 out.reynolds = noSlipViscosity > 0.0
-                                   ? kReynoldsFactor * s.diameter * s.mixtureVelocity * out.density / noSlipViscosity
-                                   : 0.0;
+                    ? kReynoldsFactor * s.diameter * s.mixtureVelocity * out.density / noSlipViscosity
+                    : 0.0;
             } else {
                 out.holdup = next;
             }

@@ -11,7 +11,7 @@ GradientResult DuklerGradient(const SegmentGradientArgs& s);
 // Two-phase holdup with the density and Reynolds number it gives.
 struct DuklerHoldupResult {
     double holdup = 0.0;
-    double density = 0.0;   // rhok, lbm/ft3
+    double density = 0.0;  // rhok, lbm/ft3
     double reynolds = 0.0;
     bool converged = true;
 };
@@ -20,9 +20,9 @@ DuklerHoldupResult DuklerHoldup(const SegmentGradientArgs& s, int32_t correlatio
 // Chart readings.
 double DuklerHoldupChart(int column, double lambdaL);  // column 0..10 (Re 100 .. 1e7)
 double duklerHoldupAtReynolds(double reynolds, double lambdaL);
-double duklerFrictionRatio(double lambdaL);           // f / f0
-double flaniganElevationFactor(double gasVelocity);   // E, vsg in ft/s
-double eatonHoldup(double phi);                       // Eaton chart, not raised to lambdaL
+double duklerFrictionRatio(double lambdaL);          // f / f0
+double flaniganElevationFactor(double gasVelocity);  // E, vsg in ft/s
+double eatonHoldup(double phi);                      // Eaton chart, not raised to lambdaL
 
 // The dispatcher's routine for correlations 100 and 103.
 void DuklerRoutine(SegmentGradientArgs& step, CorrelationCall& call);

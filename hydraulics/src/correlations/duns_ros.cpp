@@ -58,8 +58,10 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
 GradientResult DunsRosGradient(const SegmentGradientArgs& s)
 {
     const double lambdaL = s.noSlipHoldup;
-    if (lambdaL > 0.99999) return singlePhaseLiquidGradient(s);
-    if (lambdaL < 1e-5) return singlePhaseGasGradient(s);
+    if (lambdaL > 0.99999)
+        return singlePhaseLiquidGradient(s);
+    if (lambdaL < 1e-5)
+        return singlePhaseGasGradient(s);
 
     const double nlv = s.liquidVelocityNumber;
     const double ngv = s.gasVelocityNumber;
@@ -70,20 +72,23 @@ GradientResult DunsRosGradient(const SegmentGradientArgs& s)
     const double lb = dunsRosL1(nd) + dunsRosL2(nd) * nlv;
 
     if (ngv <= lb) {
-        const double f3 = dunsRosFactor(DunsRosFactor::F3, nl) - (nd > 0.0 ? dunsRosFactor(DunsRosFactor::F4, nl) / nd : 0.0);
+        const double f3 =
+            dunsRosFactor(DunsRosFactor::F3, nl) - (nd > 0.0 ? dunsRosFactor(DunsRosFactor::F4, nl) / nd : 0.0);
         const double ratio = ngv / (1.0 + nlv);
-        const double slip = dunsRosFactor(DunsRosFactor::F1, nl) + dunsRosFactor(DunsRosFactor::F2, nl) * nlv +
-                            f3 * ratio * ratio;
+        const double slip =
+            dunsRosFactor(DunsRosFactor::F1, nl) + dunsRosFactor(DunsRosFactor::F2, nl) * nlv + f3 * ratio * ratio;
         return slipFlow(s, slip, kPatternBubble);
     }
-    if (ngv > lm) return dunsRosMistGradient(s, kLeastCoreVelocity);
+    if (ngv > lm)
+        return dunsRosMistGradient(s, kLeastCoreVelocity);
 
     const double f6 = 0.029 * nd + dunsRosFactor(DunsRosFactor::F6, nl);
     const double denominator = 1.0 + dunsRosFactor(DunsRosFactor::F7, nl) * nlv;
-    const double slip = (1.0 + dunsRosFactor(DunsRosFactor::F5, nl)) * (std::pow(ngv, 0.982) + f6) /
-                        (denominator * denominator);
+    const double slip =
+        (1.0 + dunsRosFactor(DunsRosFactor::F5, nl)) * (std::pow(ngv, 0.982) + f6) / (denominator * denominator);
     const GradientResult slug = slipFlow(s, slip, kPatternSlug);
-    if (ngv <= ls) return slug;
+    if (ngv <= ls)
+        return slug;
     return blendSlugAndMist(slug, dunsRosMistGradient(s, kLeastCoreVelocity), ngv, ls, lm);
 }
 

@@ -15,13 +15,13 @@ constexpr int kNlPoints = 15;
 constexpr double kNl[kNlPoints] = {0.003, 0.005, 0.007, 0.01, 0.015, 0.02, 0.03, 0.05,
                                    0.08,  0.1,   0.15,  0.3,  0.5,   0.8,  1.5};
 constexpr double kFactors[7][kNlPoints] = {
-    {1.25, 1.25, 1.25, 1.25, 1.26, 1.3, 1.36, 1.64, 1.9, 2.1, 2.05, 1.9, 1.65, 1.3, 0.95},                 // F1
-    {0.24, 0.24, 0.24, 0.24, 0.24, 0.27, 0.38, 0.59, 0.83, 0.95, 1.03, 0.98, 0.93, 0.85, 0.75},           // F2
-    {0.83, 0.86, 0.98, 1.25, 1.64, 1.9, 2.3, 2.8, 3.1, 3.25, 3.4, 3.7, 3.8, 4.0, 4.1},                     // F3
-    {-5.0, 9.0, 16.0, 22.0, 32.0, 36.0, 43.0, 51.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0},             // F4
-    {0.218, 0.205, 0.195, 0.18, 0.177, 0.17, 0.158, 0.13, 0.08, 0.058, 0.045, 0.053, 0.067, 0.085, 0.105},  // F5
-    {0.48, 0.2, 0.01, -0.1, -0.12, -0.1, 0.34, 0.96, 1.7, 2.14, 2.16, 1.86, 1.76, 1.74, 1.74},            // F6
-    {0.125, 0.11, 0.098, 0.088, 0.078, 0.07, 0.062, 0.051, 0.043, 0.039, 0.034, 0.03, 0.027, 0.026, 0.024}, // F7
+    {1.25, 1.25, 1.25, 1.25, 1.26, 1.3, 1.36, 1.64, 1.9, 2.1, 2.05, 1.9, 1.65, 1.3, 0.95},                   // F1
+    {0.24, 0.24, 0.24, 0.24, 0.24, 0.27, 0.38, 0.59, 0.83, 0.95, 1.03, 0.98, 0.93, 0.85, 0.75},              // F2
+    {0.83, 0.86, 0.98, 1.25, 1.64, 1.9, 2.3, 2.8, 3.1, 3.25, 3.4, 3.7, 3.8, 4.0, 4.1},                       // F3
+    {-5.0, 9.0, 16.0, 22.0, 32.0, 36.0, 43.0, 51.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0},               // F4
+    {0.218, 0.205, 0.195, 0.18, 0.177, 0.17, 0.158, 0.13, 0.08, 0.058, 0.045, 0.053, 0.067, 0.085, 0.105},   // F5
+    {0.48, 0.2, 0.01, -0.1, -0.12, -0.1, 0.34, 0.96, 1.7, 2.14, 2.16, 1.86, 1.76, 1.74, 1.74},               // F6
+    {0.125, 0.11, 0.098, 0.088, 0.078, 0.07, 0.062, 0.051, 0.043, 0.039, 0.034, 0.03, 0.027, 0.026, 0.024},  // F7
 };
 // F4 and F6 cross zero, so their ordinates are read on a linear scale.
 constexpr bool kLogOrdinate[7] = {true, true, true, false, true, false, true};
@@ -49,7 +49,8 @@ struct LogCharts {
             for (int k = 0; k < 7; ++k)
                 factors[k][i] = kLogOrdinate[k] ? std::log(kFactors[k][i]) : kFactors[k][i];
         }
-        for (int i = 0; i < kNdPoints; ++i) lnNd[i] = std::log(kNd[i]);
+        for (int i = 0; i < kNdPoints; ++i)
+            lnNd[i] = std::log(kNd[i]);
         for (int i = 0; i < kF2Points; ++i) {
             lnF2X[i] = std::log(kF2X[i]);
             lnF2[i] = std::log(kF2[i]);
@@ -64,10 +65,7 @@ const LogCharts& charts()
 }
 
 // ln x, with a non-positive x taken as far below every chart (its first value).
-double chartLog(double x)
-{
-    return x > 0.0 ? std::log(x) : -700.0;
-}
+double chartLog(double x) { return x > 0.0 ? std::log(x) : -700.0; }
 
 }  // namespace
 
@@ -78,15 +76,9 @@ double dunsRosFactor(DunsRosFactor factor, double nl)
     return kLogOrdinate[k] ? std::exp(y) : y;
 }
 
-double dunsRosL1(double nd)
-{
-    return chartValue(charts().lnNd, kL1, kNdPoints, chartLog(nd));
-}
+double dunsRosL1(double nd) { return chartValue(charts().lnNd, kL1, kNdPoints, chartLog(nd)); }
 
-double dunsRosL2(double nd)
-{
-    return chartValue(charts().lnNd, kL2, kNdPoints, chartLog(nd));
-}
+double dunsRosL2(double nd) { return chartValue(charts().lnNd, kL2, kNdPoints, chartLog(nd)); }
 
 double dunsRosF2(double abscissa)
 {

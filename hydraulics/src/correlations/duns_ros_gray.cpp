@@ -14,9 +14,12 @@ namespace tavik {
 GradientResult DunsRosGrayGradient(const SegmentGradientArgs& s, const GasWellRates& rates)
 {
     const double lambdaL = s.noSlipHoldup;
-    if (lambdaL >= 0.99999) return singlePhaseLiquidGradient(s);
-    if (lambdaL <= 1e-5) return singlePhaseGasGradient(s);
-    if (s.gasVelocityNumber < 84.0 * std::pow(s.liquidVelocityNumber, 0.75)) return GrayGradient(s, rates);
+    if (lambdaL >= 0.99999)
+        return singlePhaseLiquidGradient(s);
+    if (lambdaL <= 1e-5)
+        return singlePhaseGasGradient(s);
+    if (s.gasVelocityNumber < 84.0 * std::pow(s.liquidVelocityNumber, 0.75))
+        return GrayGradient(s, rates);
 
     // Mist: the gas phase's friction under a no-slip column.
     GradientResult gas = singlePhaseGasGradient(s);
@@ -31,10 +34,7 @@ GradientResult DunsRosGrayGradient(const SegmentGradientArgs& s, const GasWellRa
     return r;
 }
 
-GradientResult DunsRosGrayGradient(const SegmentGradientArgs& s)
-{
-    return DunsRosGrayGradient(s, gasWellRatesOf(s));
-}
+GradientResult DunsRosGrayGradient(const SegmentGradientArgs& s) { return DunsRosGrayGradient(s, gasWellRatesOf(s)); }
 
 void DunsRosGrayRoutine(SegmentGradientArgs& step, CorrelationCall& call)
 {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMistPasses = 25;
 constexpr double kMistTolerance = 1e-7;
-constexpr double kFilmRoughnessLimit = 0.5;  // Duns and Ros: the film never exceeds a quarter of d
+constexpr double kFilmRoughnessLimit = 0.5;    // Duns and Ros: the film never exceeds a quarter of d
 constexpr double kLeastSurfaceTension = 1e-6;  // dyn/cm: keeps the film numbers finite
 
 double reynoldsNumber(double density, double velocity, double diameter, double viscosity)
@@ -93,7 +93,8 @@ GradientResult dunsRosMistGradient(const SegmentGradientArgs& s, double coreFloo
                                     : 0.3713 * sigma * std::pow(product, 0.302) / coreMomentum;
         next = std::min(next, kFilmRoughnessLimit);
         core = vsg / ((1.0 - next) * (1.0 - next));
-        if (core < coreFloor) core = coreFloor;
+        if (core < coreFloor)
+            core = coreFloor;
         const bool close = std::fabs(next - e) < kMistTolerance;
         e = next;
         if (close) {

@@ -14,10 +14,10 @@ struct FilmModelFluid {
     double muL = 0.0, muG = 0.0;
     double sigma = 0.0;
     double d = 0.0;
-    double inclination = 0.0;       // degrees
-    double thresholdAngle = 0.0;    // degrees: case 1 at or below it, case 2 above
-    int32_t option = 2;             // case 1: 1 or 2 take the fixed interfacial factor
-    int32_t entrainmentFlag = 0;    // handed to the entrainment; takes no part in it
+    double inclination = 0.0;     // degrees
+    double thresholdAngle = 0.0;  // degrees: case 1 at or below it, case 2 above
+    int32_t option = 2;           // case 1: 1 or 2 take the fixed interfacial factor
+    int32_t entrainmentFlag = 0;  // handed to the entrainment; takes no part in it
 };
 
 inline constexpr double kFilmGravity = 9.80665;
@@ -25,9 +25,9 @@ inline constexpr double kFilmPi = 3.1415926;
 
 // The formulas of the model.
 double FilmWallShear(double fanning, double density, double velocity);  // f rho v |v| / 2
-double FilmInterfacialFactor(double x);                                  // (1 + 300 x) 0.05
+double FilmInterfacialFactor(double x);                                 // (1 + 300 x) 0.05
 double FilmFanningFactor(double reynolds);                              // 0.046 Re^-0.2, laminar 16/Re
-double FilmFixedInterfacialFactor();                                     // 0.01422
+double FilmFixedInterfacialFactor();                                    // 0.01422
 // (0.4612 cos(angle) v / sqrt(g a b) r1/(r1 - r2) + 0.0052) a, angle in degrees.
 double LevelLimit(double r1, double r2, double v, double a, double angleDegrees, double b);
 // 1 - exp(-0.125 (1e4 vsg muG / sigma sqrt(rhoG/rhoL) - 1.5)), 0 outside [0, 1].

@@ -8,9 +8,11 @@ namespace tavik {
 double FittingLoss(const double* coefficients, int count, int index, double size, double q1, double q2, double q3,
                    double a, double b, int option)
 {
-    if (!coefficients || index < 1 || index > count || a == 0.0 || b == 0.0) return 0.0;
+    if (!coefficients || index < 1 || index > count || a == 0.0 || b == 0.0)
+        return 0.0;
     double factor = 1.0;
-    if (option == 2) factor = size >= 1000.0 ? 5.0 : (size > 500.0 ? 4.0 : 3.0);
+    if (option == 2)
+        factor = size >= 1000.0 ? 5.0 : (size > 500.0 ? 4.0 : 3.0);
     const double velocity = (q1 + q2 + q3) / b / a;
     return 0.000108 * (coefficients[index - 1] * factor) * b * velocity * velocity;
 }

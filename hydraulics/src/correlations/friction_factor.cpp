@@ -11,10 +11,7 @@ namespace tavik {
 
 namespace {
 
-double dkmStart(double re)
-{
-    return 0.5 / std::pow(re, 0.32) + 0.0056;
-}
+double dkmStart(double re) { return 0.5 / std::pow(re, 0.32) + 0.0056; }
 
 // Colebrook for x = 1/sqrt(f) by plain substitution; the map contracts strongly (its slope is
 // below 0.87/x, about 0.1), so it settles to machine precision in a handful of passes.

@@ -32,13 +32,15 @@ double ratio(int k, double tr)
 double GasViscosityChart(double p, double t, double gamma, double* corrections)
 {
     if (corrections)
-        for (int i = 0; i < 6; ++i) corrections[i] = 0.0;
+        for (int i = 0; i < 6; ++i)
+            corrections[i] = 0.0;
     const double pr = std::max(p, 0.0) / (700.68 - 48.0 * gamma);
     const double tr = (t + field_units::kRankineOffset) / (312.5 * gamma + 171.25);
-    const double atmospheric = 0.007577 + 2.123e-5 * t +
-                               (-0.004967 - 1.693e-5 * t) * std::log10(std::max(gamma + 0.0015 * t - 0.15, 1.0e-6));
+    const double atmospheric =
+        0.007577 + 2.123e-5 * t + (-0.004967 - 1.693e-5 * t) * std::log10(std::max(gamma + 0.0015 * t - 0.15, 1.0e-6));
     int k = 1;
-    while (k < kCurves - 1 && pr > kPr[k]) ++k;
+    while (k < kCurves - 1 && pr > kPr[k])
+        ++k;
     const double w = std::clamp((pr - kPr[k - 1]) / (kPr[k] - kPr[k - 1]), 0.0, 1.0);
     const double r = ratio(k - 1, tr) * (1.0 - w) + ratio(k, tr) * w;
     return atmospheric * r;

@@ -45,7 +45,8 @@ double elevationGradient(double density, double angleDegrees)
 
 double frictionGradient(double moodyFactor, double density, double velocity, double diameterFt)
 {
-    if (diameterFt <= 0.0) return 0.0;
+    if (diameterFt <= 0.0)
+        return 0.0;
     return moodyFactor * density * velocity * velocity / (kFrictionFactor * diameterFt);
 }
 
@@ -55,11 +56,10 @@ void closeWithKineticTerm(GradientResult& result, double ek)
     result.acceleration = -result.total * ek;
 }
 
-void closeWithKineticEnergy(GradientResult& result, double slipDensity, double mixtureVelocity,
-                            double gasVelocity, double pressure)
+void closeWithKineticEnergy(GradientResult& result, double slipDensity, double mixtureVelocity, double gasVelocity,
+                            double pressure)
 {
-    double ek = pressure > 0.0 ? slipDensity * mixtureVelocity * gasVelocity / (kKineticFactor * pressure)
-                               : 10.0;
+    double ek = pressure > 0.0 ? slipDensity * mixtureVelocity * gasVelocity / (kKineticFactor * pressure) : 10.0;
     result.kineticCap = false;
     if (ek > kKineticCap) {
         result.kineticCap = true;
@@ -70,9 +70,8 @@ void closeWithKineticEnergy(GradientResult& result, double slipDensity, double m
 
 void publishGradient(const GradientResult& result, SegmentGradientArgs& step, CorrelationCall& call)
 {
-    const bool finite = std::isfinite(result.holdup) && std::isfinite(result.reynolds) &&
-                        std::isfinite(result.friction) && std::isfinite(result.elevation) &&
-                        std::isfinite(result.acceleration);
+    const bool finite = std::isfinite(result.holdup) && std::isfinite(result.reynolds) && std::isfinite(result.friction)
+        && std::isfinite(result.elevation) && std::isfinite(result.acceleration);
     if (!finite || !result.converged) {
         char line[96];
         std::snprintf(line, sizeof line, " CORRELATION %d %s AT %.1f PSIA !\r\n", static_cast<int>(step.correlation),

@@ -32,15 +32,15 @@ struct GradientResult {
     double acceleration = 0.0;  // psi/ft, positive magnitude
     double total = 0.0;         // psi/ft, negative in the flow direction
     int32_t pattern = kPatternLiquid;
-    bool kineticCap = false;    // the kinetic-energy term was capped at 0.95
-    bool converged = true;      // false: the correlation fell back to its last iterate
+    bool kineticCap = false;  // the kinetic-energy term was capped at 0.95
+    bool converged = true;    // false: the correlation fell back to its last iterate
 };
 
 // The constants every empirical correlation shares.
-inline constexpr double kPiCorrelation = 3.1416;       // the correlations' own value of pi
-inline constexpr double kReynoldsFactor = 1488.0;      // lbm/ft3 * ft/s * ft / cp
-inline constexpr double kFrictionFactor = 9273.6;      // 2 g_c * 144: Darcy friction in psi/ft
-inline constexpr double kKineticFactor = 4636.8;       // g_c * 144
+inline constexpr double kPiCorrelation = 3.1416;   // the correlations' own value of pi
+inline constexpr double kReynoldsFactor = 1488.0;  // lbm/ft3 * ft/s * ft / cp
+inline constexpr double kFrictionFactor = 9273.6;  // 2 g_c * 144: Darcy friction in psi/ft
+inline constexpr double kKineticFactor = 4636.8;   // g_c * 144
 inline constexpr double kKineticCap = 0.95;
 
 // The no-slip terms a two-phase correlation starts from, under the short names its papers use.
@@ -70,8 +70,8 @@ double frictionGradient(double moodyFactor, double density, double velocity, dou
 // Closes a result by the common form: caps the kinetic-energy term Ek = rhos vm vsg /
 // (4636.8 p) at 0.95 (setting the flag), then total = -(elevation + friction)/(1 - Ek) and
 // acceleration = -total Ek. A pressure of zero or below takes Ek = 10 (and so the cap).
-void closeWithKineticEnergy(GradientResult& result, double slipDensity, double mixtureVelocity,
-                            double gasVelocity, double pressure);
+void closeWithKineticEnergy(GradientResult& result, double slipDensity, double mixtureVelocity, double gasVelocity,
+                            double pressure);
 
 // Closes a result with a given kinetic-energy term, without the cap test.
 void closeWithKineticTerm(GradientResult& result, double ek);

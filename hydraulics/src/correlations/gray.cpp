@@ -24,7 +24,7 @@ namespace tavik {
 namespace {
 
 constexpr double kGravity = 32.17;
-constexpr double kAirDensity = 0.0763;   // lbm/scf
+constexpr double kAirDensity = 0.0763;  // lbm/scf
 constexpr double kCubicFeetPerBarrel = 5.61;
 constexpr double kLeastSurfaceTension = 1e-6;  // lbm/s^2
 constexpr double kLargestX = 1e11;
@@ -50,8 +50,9 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
     const double kMin = 0.355 * k;
 
     double qg = rates.gasRate + 1e-5;
-    if (form == GrayForm::Original) qg = std::fabs(qg);
-    const double qgs = qg / 0.0864;  // scf/s
+    if (form == GrayForm::Original)
+        qg = std::fabs(qg);
+    const double qgs = qg / 0.0864;                                                // scf/s
     const double qo = rates.condensateRatio * kCubicFeetPerBarrel * qg / 86400.0;  // ft3/s
     const double qw = rates.waterRatio * kCubicFeetPerBarrel * qg / 86400.0;
     const double gammaG = s.gasGravity;
@@ -65,7 +66,8 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
     const double p1 = gammaO > 0.7645 ? 6.38e8 : 8.78e7;
     const double p2 = gammaO > 0.7645 ? 4.794e8 : 5.814e7;
     if (gammaO <= 0.756) {
-        if (gammaO <= 0.69) c = 0.0;
+        if (gammaO <= 0.69)
+            c = 0.0;
         gammaO = std::max(gammaO, 0.69001);
     } else {
         a = 13.03;
@@ -81,14 +83,13 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
     if (pd != 180000.0) {
         const double y = (pp - 180000.0) / (pd - 180000.0);
         if (1.0 - y * y > 0.0)
-            qc = std::max(0.0, (1.0 - y * y) *
-                                   (a * gammaO - b - (tr - 710.0) * (0.0593 - 0.07 * gammaO)) * qo * 0.681);
+            qc = std::max(0.0, (1.0 - y * y) * (a * gammaO - b - (tr - 710.0) * (0.0593 - 0.07 * gammaO)) * qo * 0.681);
     }
 
     // The gas, with the condensate still in it as 200 scf of gas per ft3 of condensate.
     const double vapour = 200.0 * (qo - qc) + qgs;
-    const double gammaMix = vapour != 0.0 ? (rhoO * (qo - qc) + gammaG * kAirDensity * qgs) / (kAirDensity * vapour)
-                                          : gammaG;
+    const double gammaMix =
+        vapour != 0.0 ? (rhoO * (qo - qc) + gammaG * kAirDensity * qgs) / (kAirDensity * vapour) : gammaG;
     double z = 1.0;
     double temperature = t, zPressure = pressure, gravity = gammaG;
     calcZFactor(&temperature, &zPressure, &gravity, &z);
@@ -104,20 +105,24 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
         const double sigmaO = std::pow(base, 2.5) * (0.044 - 0.00013 * t);
         const double sigmaW = (0.174 - 0.000208 * t) * (2.115 - 0.119 * std::log(pp));
         double sigma = (0.617 * qw * sigmaW + qc * sigmaO) / (0.617 * qw + qc);
-        if (!(sigma > 0.0)) sigma = kLeastSurfaceTension;
+        if (!(sigma > 0.0))
+            sigma = kLeastSurfaceTension;
         vm = flow / area;
         double n1 = rhoNs * rhoNs * std::pow(vm, 4.0) / (kGravity * sigma * (rhoL - rhoG));
-        if (!(n1 >= 0.0) || !std::isfinite(n1)) n1 = 1e10;
+        if (!(n1 >= 0.0) || !std::isfinite(n1))
+            n1 = 1e10;
         const double n2 = kGravity * d * d * (rhoL - rhoG) / sigma;
         const double ratio = qgi != 0.0 ? (qc + qw) / qgi : 0.0;
         const double exponent = 0.0814 * (1.0 - 0.0554 * std::log(1.0 + 730.0 * ratio / (ratio + 1.0)));
         double x = (1.0 + 205.0 / n2) * n1;
         // A negative group (gas heavier than the liquid) has no holdup of its own: it takes the
         // no-slip end of the curve, as a very large group does.
-        if (!(x >= 0.0) || x > kLargestX) x = kLargestX;
+        if (!(x >= 0.0) || x > kLargestX)
+            x = kLargestX;
         hl = (std::exp(-2.314 * std::pow(x, exponent)) + ratio) / (ratio + 1.0);
         ke = rhoNs * vm * vm > 0.0 ? 28.5 * sigma / (rhoNs * vm * vm) : k;
-        if (ratio < 0.007) ke = k + ratio * (ke - k) / 0.007;
+        if (ratio < 0.007)
+            ke = k + ratio * (ke - k) / 0.007;
         ke = std::max(ke, kMin);
     }
     hl = std::clamp(hl, 0.0, 1.0);
@@ -130,7 +135,8 @@ GradientResult gray(const SegmentGradientArgs& s, const GasWellRates& rates, Gra
     const double w = rhoW * qw + rhoO * qo + gammaG * kAirDensity * qgs;  // lbm/s
     double roughTerm = std::log(d / ke) + 1.309;
     roughTerm *= roughTerm;
-    if (form == GrayForm::Original) roughTerm = std::max(roughTerm, 1.0);
+    if (form == GrayForm::Original)
+        roughTerm = std::max(roughTerm, 1.0);
     r.friction = 1.325 * w * w / (d * 2.0 * kGravity * area * area) / (rhoNs * roughTerm) / 144.0;
 
     // Kinetic term of the accelerating gas, held at 0.95 like the other methods'.
@@ -156,7 +162,8 @@ GasWellRates gasWellRatesOf(const SegmentGradientArgs& s)
         return rates;
     }
     rates.gasRate = s.liquid * std::fabs(s.gas) / 1.0e6;
-    if (rates.gasRate <= 0.0) rates.gasRate = 0.001;
+    if (rates.gasRate <= 0.0)
+        rates.gasRate = 0.001;
     rates.waterRatio = (s.liquid / rates.gasRate) * s.wcut * 0.01;
     rates.condensateRatio = s.liquid / rates.gasRate - rates.waterRatio;
     return rates;
@@ -167,20 +174,14 @@ GradientResult GrayGradient(const SegmentGradientArgs& s, const GasWellRates& ra
     return gray(s, rates, GrayForm::Original);
 }
 
-GradientResult GrayGradient(const SegmentGradientArgs& s)
-{
-    return GrayGradient(s, gasWellRatesOf(s));
-}
+GradientResult GrayGradient(const SegmentGradientArgs& s) { return GrayGradient(s, gasWellRatesOf(s)); }
 
 GradientResult ModifiedGrayGradient(const SegmentGradientArgs& s, const GasWellRates& rates)
 {
     return gray(s, rates, GrayForm::Modified);
 }
 
-GradientResult ModifiedGrayGradient(const SegmentGradientArgs& s)
-{
-    return ModifiedGrayGradient(s, gasWellRatesOf(s));
-}
+GradientResult ModifiedGrayGradient(const SegmentGradientArgs& s) { return ModifiedGrayGradient(s, gasWellRatesOf(s)); }
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace {
 constexpr double kLimitIntercept = 1.071;
 constexpr double kLimitSlope = 0.2218;  // s^2/ft
 constexpr double kLeastLimit = 0.13;
-constexpr double kSlipVelocity = 0.8;   // ft/s
+constexpr double kSlipVelocity = 0.8;  // ft/s
 
 }  // namespace
 
@@ -18,7 +18,8 @@ double griffithBubbleLimit(double mixtureVelocity, double diameter)
 {
     const double vm = mixtureVelocity;
     double lb = diameter > 0.0 ? kLimitIntercept - kLimitSlope * vm * vm / diameter : kLeastLimit;
-    if (lb < kLeastLimit) lb = kLeastLimit;
+    if (lb < kLeastLimit)
+        lb = kLeastLimit;
     return lb;
 }
 

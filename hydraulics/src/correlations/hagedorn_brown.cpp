@@ -38,7 +38,8 @@ struct LogCharts {
             lnNl[i] = std::log(kNl[i]);
             lnCnl[i] = std::log(kCnl[i]);
         }
-        for (int i = 0; i < 12; ++i) lnPhi[i] = std::log(kPhi[i]);
+        for (int i = 0; i < 12; ++i)
+            lnPhi[i] = std::log(kPhi[i]);
     }
 };
 
@@ -48,10 +49,7 @@ const LogCharts& charts()
     return c;
 }
 
-double safeLog(double x)
-{
-    return x > 0.0 ? std::log(x) : -700.0;
-}
+double safeLog(double x) { return x > 0.0 ? std::log(x) : -700.0; }
 
 }  // namespace
 
@@ -64,7 +62,8 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
         if (griffithBubbleLimit(vm, d) >= 1.0 - lambdaL) {
             // Bubble flow: slip holdup from the bubble-rise velocity, liquid-phase friction.
             double hl = griffithBubbleHoldup(vm, vsg);
-            if (lambdaL > hl) hl = lambdaL;
+            if (lambdaL > hl)
+                hl = lambdaL;
             r.holdup = hl;
             r.pattern = kPatternBubble;
             const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
@@ -82,15 +81,16 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
         const double nd = s.diameterNumber;
         const double phiDenominator = std::pow(ngv, 0.575) * nd;
         const double phi = phiDenominator > 0.0
-                               ? s.liquidVelocityNumber * cnl / phiDenominator *
-                                     std::pow(s.pressure / field_units::kStandardPressure, 0.1)
-                               : 0.0;
+            ? s.liquidVelocityNumber * cnl / phiDenominator * std::pow(s.pressure / field_units::kStandardPressure, 0.1)
+            : 0.0;
         const double holdupOverPsi = chartValue(c.lnPhi, kHoldupOverPsi, 12, safeLog(phi));
         const double secondary = nd > 0.0 ? ngv * std::pow(s.liquidViscosityNumber, 0.38) / std::pow(nd, 2.14) : 0.0;
         double psi = chartValue(kSecondaryX, kPsi, 12, secondary);
-        if (psi < 1.0) psi = 1.0;
+        if (psi < 1.0)
+            psi = 1.0;
         double hl = std::clamp(holdupOverPsi * psi, 0.0, 1.0);
-        if (lambdaL >= hl) hl = lambdaL;
+        if (lambdaL >= hl)
+            hl = lambdaL;
         r.holdup = hl;
         r.pattern = kPatternSlug;
     }
@@ -99,16 +99,19 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
     const double noSlipDensity = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
     const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
     double slipViscosity = 0.0;
-    if (hl <= 0.0) slipViscosity = s.gasViscosity;
-    else if (hl >= 1.0) slipViscosity = s.liquidViscosity;
-    else slipViscosity = std::pow(s.liquidViscosity, hl) * std::pow(s.gasViscosity, 1.0 - hl);
+    if (hl <= 0.0)
+        slipViscosity = s.gasViscosity;
+    else if (hl >= 1.0)
+        slipViscosity = s.liquidViscosity;
+    else
+        slipViscosity = std::pow(s.liquidViscosity, hl) * std::pow(s.gasViscosity, 1.0 - hl);
 
     r.reynolds = slipViscosity > 0.0 ? kReynoldsFactor * noSlipDensity * vm * d / slipViscosity : 0.0;
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);
     r.elevation = elevationGradient(slipDensity, s.angle);
     r.friction = (slipDensity > 0.0 && d > 0.0)
-                     ? noSlipDensity * noSlipDensity * f * vm * vm / (kFrictionFactor * d * slipDensity)
-                     : 0.0;
+        ? noSlipDensity * noSlipDensity * f * vm * vm / (kFrictionFactor * d * slipDensity)
+        : 0.0;
     const double gasVelocity = hl >= 1.0 ? 0.0 : (1.0 - lambdaL) * vm;
     closeWithKineticEnergy(r, slipDensity, vm, gasVelocity, s.pressure);
     return r;

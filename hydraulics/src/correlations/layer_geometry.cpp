@@ -39,14 +39,18 @@ double WettedWallAngle(double rhoL, double rhoG, double d, double x, double y, d
     double delta = std::clamp(start, lo, hi);
     for (int pass = 0; pass < 100; ++pass) {
         const double f = delta - std::sin(delta) - 2.0 * kFilmPi * hl;
-        if (f < 0.0) lo = delta;
-        else hi = delta;
+        if (f < 0.0)
+            lo = delta;
+        else
+            hi = delta;
         const double slope = 1.0 - std::cos(delta);
         double next = slope > 0.0 ? delta - f / slope : 0.5 * (lo + hi);
-        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
         const bool done = std::fabs(next - delta) < 0.001 * std::fabs(delta);
         delta = next;
-        if (done) break;
+        if (done)
+            break;
     }
     return delta;
 }

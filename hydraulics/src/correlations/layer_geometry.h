@@ -5,7 +5,7 @@
 namespace tavik {
 
 struct LayerGeometry {
-    double gasWallPerimeter = 0.0;     // m (or the unit of the diameter)
+    double gasWallPerimeter = 0.0;  // m (or the unit of the diameter)
     double liquidWallPerimeter = 0.0;
     double interfaceChord = 0.0;
     double gasArea = 0.0;

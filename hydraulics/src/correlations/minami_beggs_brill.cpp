@@ -30,8 +30,8 @@ double minamiBrillHoldup(const SegmentGradientArgs& s, bool& noSlip)
         return lambdaL;
     }
     if (x > 0.15) {
-        const double phi = 1.84 * std::pow(nlv, 0.575) * std::pow(s.pressure / field_units::kStandardPressure, 0.05) *
-                           std::pow(s.liquidViscosityNumber, 0.1) / (s.gasVelocityNumber * std::pow(nd, 0.0277));
+        const double phi = 1.84 * std::pow(nlv, 0.575) * std::pow(s.pressure / field_units::kStandardPressure, 0.05)
+            * std::pow(s.liquidViscosityNumber, 0.1) / (s.gasVelocityNumber * std::pow(nd, 0.0277));
         // ln(1e-4) is -9.2103: just above phi 1e-4 the base is still negative and its power not a
         // number, so the no-slip limit reaches up to where the curve starts from 0.
         const double base = std::log(phi) + 9.21;

@@ -20,17 +20,23 @@ constexpr double kGravity = 32.17;  // ft/s2, in the Froude number
 // The Beggs-Brill pattern of a two-phase step, for the report only.
 int32_t reportedPattern(double lambdaL, double froude)
 {
-    if (lambdaL > 0.99999) return kPatternLiquid;
-    if (lambdaL < 1e-5) return kPatternGas;
+    if (lambdaL > 0.99999)
+        return kPatternLiquid;
+    if (lambdaL < 1e-5)
+        return kPatternGas;
     const double l1 = 316.0 * std::pow(lambdaL, 0.302);
-    if (lambdaL < 0.01) return froude >= l1 ? kPatternBubble : kPatternSegregated;
+    if (lambdaL < 0.01)
+        return froude >= l1 ? kPatternBubble : kPatternSegregated;
     const double l2 = 0.0009252 * std::pow(lambdaL, -2.46842);
     const double l3 = 0.1 * std::pow(lambdaL, -1.45155);
     const double l4 = 0.5 * std::pow(lambdaL, -6.738);
     const double distributed = lambdaL > 0.4 ? l4 : l1;
-    if (froude >= distributed) return kPatternBubble;
-    if (froude >= l3) return kPatternSlug;
-    if (froude >= l2) return kPatternTransition;
+    if (froude >= distributed)
+        return kPatternBubble;
+    if (froude >= l3)
+        return kPatternSlug;
+    if (froude >= l2)
+        return kPatternTransition;
     return kPatternSegregated;
 }
 
@@ -64,7 +70,8 @@ GradientResult MonaGradient(const SegmentGradientArgs& s)
 
     const double viscosity = s.liquidViscosity * hl + s.gasViscosity * (1.0 - hl);
     r.reynolds = viscosity != 0.0 ? kReynoldsFactor * noSlipDensity * vm * d / viscosity : 0.0;
-    if (r.reynolds < 0.0) r.reynolds = 0.01;
+    if (r.reynolds < 0.0)
+        r.reynolds = 0.01;
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);
     const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
     r.elevation = elevationGradient(slipDensity, s.angle);
@@ -73,9 +80,6 @@ GradientResult MonaGradient(const SegmentGradientArgs& s)
     return r;
 }
 
-void MonaRoutine(SegmentGradientArgs& step, CorrelationCall& call)
-{
-    publishGradient(MonaGradient(step), step, call);
-}
+void MonaRoutine(SegmentGradientArgs& step, CorrelationCall& call) { publishGradient(MonaGradient(step), step, call); }
 
 }  // namespace tavik

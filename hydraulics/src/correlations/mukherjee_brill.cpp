@@ -39,10 +39,7 @@ constexpr HoldupFit kDownhillOther{-0.516644, 0.789805, 0.551627, 15.519214, 0.3
 constexpr double kLogHoldupRatio[9] = {-3.0, -2.0, -0.699, -0.5229, -0.3979, -0.301, -0.1549, 0.0, 1.0};
 constexpr double kFrictionRatio[9] = {1.0, 1.0, 0.98, 1.2, 1.25, 1.3, 1.25, 1.0, 1.0};
 
-double sinFromHorizontal(double thetah)
-{
-    return std::sin(thetah * kPiCorrelation / 180.0);
-}
+double sinFromHorizontal(double thetah) { return std::sin(thetah * kPiCorrelation / 180.0); }
 
 struct StratifiedGradient {
     double friction = 0.0;
@@ -56,7 +53,8 @@ StratifiedGradient stratifiedGradient(const SegmentGradientArgs& s, double hl, d
     StratifiedGradient g;
     const double delta = stratifiedWettedAngle(hl, g.converged);
     const double d = s.diameter;
-    const double gasDiameter = d * (kTwoPi - (delta - std::sin(delta))) / (kTwoPi - delta + 2.0 * std::sin(delta / 2.0));
+    const double gasDiameter =
+        d * (kTwoPi - (delta - std::sin(delta))) / (kTwoPi - delta + 2.0 * std::sin(delta / 2.0));
     const double vsg = s.mixtureVelocity * (1.0 - s.noSlipHoldup);
     const double vg = vsg / (1.0 - hl);
     g.reynolds = s.gasViscosity > 0.0 ? kReynoldsFactor * gasDiameter * vg * s.gasDensity / s.gasViscosity : 0.0;
@@ -88,7 +86,8 @@ int32_t MukherjeeBrillFlowPattern(double nlv, double ngv, double nl, double thet
     nl = std::min(nl, 8.0);
     const double s = sinFromHorizontal(thetah);
     const double annular = std::pow(10.0, 1.400575 - 2.694 * nl + 0.521084 * std::pow(nlv, 0.329066));
-    if (ngv >= annular) return kMukherjeeAnnular;
+    if (ngv >= annular)
+        return kMukherjeeAnnular;
     const double logNgv = std::log10(ngv);
     if (thetah > 0.0) {
         const double bubble = std::pow(10.0, logNgv + 0.94 + 0.074 * s - 0.855 * s * s + 3.695 * nl);
@@ -100,11 +99,15 @@ int32_t MukherjeeBrillFlowPattern(double nlv, double ngv, double nl, double thet
     const bool bubble =
         ngv <= std::pow(10.0, 0.431 + 1.132 * s - 3.003 * nl - 1.138 * s * logNlv - 0.429 * s * logNlv * logNlv);
     if (std::fabs(thetah) <= 30.0) {
-        if (stratified) return kMukherjeeStratified;
-        if (bubble) return kPatternBubble;
+        if (stratified)
+            return kMukherjeeStratified;
+        if (bubble)
+            return kPatternBubble;
     } else {
-        if (bubble) return kPatternBubble;
-        if (stratified) return kMukherjeeStratified;
+        if (bubble)
+            return kPatternBubble;
+        if (stratified)
+            return kMukherjeeStratified;
     }
     return kPatternSlug;
 }
@@ -113,7 +116,8 @@ double MukherjeeBrillHoldup(int32_t pattern, double nlv, double ngv, double nl, 
 {
     const bool uphill = thetah >= 0.0;
     const HoldupFit& c = uphill ? kUphill : pattern == kMukherjeeStratified ? kDownhillStratified : kDownhillOther;
-    if (uphill) nl = std::min(nl, 1.0);
+    if (uphill)
+        nl = std::min(nl, 1.0);
     const double s = sinFromHorizontal(thetah);
     const double hl =
         std::exp((c.c1 + c.c2 * s + c.c3 * s * s + c.c4 * nl * nl) * std::pow(ngv, c.c5) / std::pow(nlv, c.c6));
@@ -130,8 +134,10 @@ GradientResult MukherjeeBrillGradient(const SegmentGradientArgs& s)
 
     r.holdup = std::clamp(lambdaL, 0.0, 1.0);
     r.pattern = kMukherjeeAnnular;
-    if (lambdaL > 0.9999) r.pattern = kPatternLiquid;
-    else if (lambdaL < 0.0001) r.pattern = kPatternGas;
+    if (lambdaL > 0.9999)
+        r.pattern = kPatternLiquid;
+    else if (lambdaL < 0.0001)
+        r.pattern = kPatternGas;
 
     if (r.pattern == kMukherjeeAnnular) {
         const double nlv = s.liquidVelocityNumber;
@@ -139,8 +145,10 @@ GradientResult MukherjeeBrillGradient(const SegmentGradientArgs& s)
         const double nl = s.liquidViscosityNumber;
         r.pattern = MukherjeeBrillFlowPattern(nlv, ngv, nl, thetah);
         const double hl = MukherjeeBrillHoldup(r.pattern, nlv, ngv, nl, thetah);
-        if (std::isfinite(hl)) r.holdup = hl;  // without flow the fit has no value: no slip
-        if (thetah >= 0.0 && lambdaL > r.holdup) r.holdup = lambdaL;
+        if (std::isfinite(hl))
+            r.holdup = hl;  // without flow the fit has no value: no slip
+        if (thetah >= 0.0 && lambdaL > r.holdup)
+            r.holdup = lambdaL;
         // A stratified layer needs a gas space; a full pipe takes the common form below.
         if (r.pattern == kMukherjeeStratified && r.holdup < 0.999999) {
             const StratifiedGradient g = stratifiedGradient(s, r.holdup, thetah);

@@ -28,9 +28,9 @@ constexpr int kBubbleRisePasses = 25;
 constexpr double kBubbleReynolds[5] = {3000.0, 4000.0, 5000.0, 6000.0, 8000.0};
 constexpr double kLiquidReynolds[3] = {0.0, 2900.0, 6000.0};
 constexpr double kCoefficient[15] = {
-    1.0, 1.0,  1.0,  1.0,   1.0,    //
-    1.5, 1.24, 1.15, 1.115, 1.08,   //
-    1.71, 1.5, 1.3,  1.23,  1.165,  //
+    1.0,  1.0,  1.0,  1.0,   1.0,    //
+    1.5,  1.24, 1.15, 1.115, 1.08,   //
+    1.71, 1.5,  1.3,  1.23,  1.165,  //
 };
 
 double reynoldsNumber(double density, double velocity, double diameter, double viscosity)
@@ -63,8 +63,8 @@ double distributionCoefficient(double muL, double d, double vm)
 {
     const double viscosityTerm = std::log10(muL + 1.0);
     if (vm <= 10.0) {
-        const double gamma = 0.0127 * viscosityTerm / std::pow(d, 1.415) - 0.284 + 0.167 * std::log10(vm) +
-                             0.113 * std::log10(d);
+        const double gamma =
+            0.0127 * viscosityTerm / std::pow(d, 1.415) - 0.284 + 0.167 * std::log10(vm) + 0.113 * std::log10(d);
         return std::max(gamma, -0.065 * vm);
     }
     const double x = -std::log10(vm) * (0.01 * viscosityTerm / std::pow(d, 1.571) + 0.397 + 0.63 * std::log10(d));
@@ -95,8 +95,10 @@ GradientResult slugFlow(const SegmentGradientArgs& s)
         if (liquidReynolds > 6000.0) {
             const double vbs = (8.74e-6 * liquidReynolds + 0.251) * rootGd;
             next = 0.5 * (vbs + std::sqrt(vbs * vbs + (rhoL > 0.0 ? 13.59 * muL / (rhoL * std::sqrt(d)) : 0.0)));
-            if (bubbleReynolds <= 3000.0) next = (8.74e-6 * liquidReynolds + 0.546) * rootGd;
-            else if (bubbleReynolds >= 8000.0) next = (8.74e-6 * liquidReynolds + 0.35) * rootGd;
+            if (bubbleReynolds <= 3000.0)
+                next = (8.74e-6 * liquidReynolds + 0.546) * rootGd;
+            else if (bubbleReynolds >= 8000.0)
+                next = (8.74e-6 * liquidReynolds + 0.35) * rootGd;
         } else {
             next = 0.35 * griffithWallisCoefficient(bubbleReynolds, liquidReynolds) * rootGd;
         }
@@ -142,8 +144,10 @@ double griffithWallisCoefficient(double bubbleReynolds, double liquidReynolds)
 GradientResult OrkiszewskiGradient(const SegmentGradientArgs& s)
 {
     const double lambdaL = s.noSlipHoldup;
-    if (lambdaL > 0.99999) return singlePhaseLiquidGradient(s);
-    if (lambdaL < 1e-5) return singlePhaseGasGradient(s);
+    if (lambdaL > 0.99999)
+        return singlePhaseLiquidGradient(s);
+    if (lambdaL < 1e-5)
+        return singlePhaseGasGradient(s);
 
     const double vm = s.mixtureVelocity;
     const double vsg = vm * (1.0 - lambdaL);
@@ -153,9 +157,12 @@ GradientResult OrkiszewskiGradient(const SegmentGradientArgs& s)
     const double lm = 75.0 + 84.0 * std::pow(nlv, 0.75);
     const double gasFraction = vm > 0.0 ? vsg / vm : 0.0;
 
-    if (gasFraction < griffithBubbleLimit(vm, s.diameter)) return bubbleFlow(s);
-    if (ngv < ls) return slugFlow(s);
-    if (ngv <= lm) return blendSlugAndMist(slugFlow(s), dunsRosMistGradient(s, 0.0), ngv, ls, lm);
+    if (gasFraction < griffithBubbleLimit(vm, s.diameter))
+        return bubbleFlow(s);
+    if (ngv < ls)
+        return slugFlow(s);
+    if (ngv <= lm)
+        return blendSlugAndMist(slugFlow(s), dunsRosMistGradient(s, 0.0), ngv, ls, lm);
     return dunsRosMistGradient(s, 0.0);
 }
 

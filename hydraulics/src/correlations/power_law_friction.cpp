@@ -23,9 +23,11 @@ double solveFrictionEquation(double start, Rhs rhs)
     double f = start;
     for (int pass = 0; pass < 20; ++pass) {
         const double inverseRoot = rhs(f);
-        if (!(inverseRoot > 0.0)) return f;
+        if (!(inverseRoot > 0.0))
+            return f;
         const double next = 1.0 / (inverseRoot * inverseRoot);
-        if (std::fabs(f - next) <= 1.0e-4) return next;
+        if (std::fabs(f - next) <= 1.0e-4)
+            return next;
         f = (f + next) / 2.0;
     }
     return f;
@@ -35,13 +37,17 @@ double solveFrictionEquation(double start, Rhs rhs)
 
 double TableInterpolateLinear(double x, int count, const double* xs, const double* ys)
 {
-    if (count <= 0) return 0.0;
-    if (x <= xs[0]) return ys[0];
-    if (x >= xs[count - 1]) return ys[count - 1];
+    if (count <= 0)
+        return 0.0;
+    if (x <= xs[0])
+        return ys[0];
+    if (x >= xs[count - 1])
+        return ys[count - 1];
     for (int i = 1; i < count; ++i) {
         if (x <= xs[i]) {
             const double span = xs[i] - xs[i - 1];
-            if (span <= 0.0) return ys[i];
+            if (span <= 0.0)
+                return ys[i];
             return ys[i - 1] + (ys[i] - ys[i - 1]) * (x - xs[i - 1]) / span;
         }
     }
@@ -62,12 +68,13 @@ void EmulsionRheology(double waterCutPercent, double& flowIndex, double& consist
     }
 }
 
-PowerLawFrictionResult PowerLawFriction(double density, double velocity, double diameter,
-                                        double relativeRoughness, double n, double k)
+PowerLawFrictionResult PowerLawFriction(double density, double velocity, double diameter, double relativeRoughness,
+                                        double n, double k)
 {
     PowerLawFrictionResult r;
     const double v = std::fabs(velocity);
-    if (!(n > 0.0) || !(k > 0.0) || !(diameter > 0.0) || !(density > 0.0) || !(v > 0.0)) return r;
+    if (!(n > 0.0) || !(k > 0.0) || !(diameter > 0.0) || !(density > 0.0) || !(v > 0.0))
+        return r;
     r.reynolds = std::pow(v, 2.0 - n) * density * std::pow(diameter, n) / (std::pow(8.0, n - 1.0) * k);
     if (!(r.reynolds > 0.0) || !std::isfinite(r.reynolds)) {
         r.reynolds = 0.0;
@@ -80,9 +87,8 @@ PowerLawFrictionResult PowerLawFriction(double density, double velocity, double 
     const double e = relativeRoughness > 0.0 ? relativeRoughness : 0.0;
     const double re = r.reynolds;
     const double blasius = 0.079 * std::pow(re, -0.25);
-    const double rough = solveFrictionEquation(blasius, [&](double f) {
-        return -4.0 * std::log10(e / 3.7 + 1.255 / (std::sqrt(f) * re));
-    });
+    const double rough = solveFrictionEquation(
+        blasius, [&](double f) { return -4.0 * std::log10(e / 3.7 + 1.255 / (std::sqrt(f) * re)); });
     const double powerLaw = solveFrictionEquation(rough, [&](double f) {
         return 4.0 / std::pow(n, 0.75) * std::log10(re * std::pow(f, 1.0 - n / 2.0)) - 0.4 / std::pow(n, 1.2);
     });

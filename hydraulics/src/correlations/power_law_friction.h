@@ -11,13 +11,13 @@ double TableInterpolateLinear(double x, int count, const double* xs, const doubl
 void EmulsionRheology(double waterCutPercent, double& flowIndex, double& consistency);
 
 struct PowerLawFrictionResult {
-    double fanning = 0.0;    // Fanning friction factor
-    double reynolds = 0.0;   // Metzner-Reed generalised Reynolds number
+    double fanning = 0.0;   // Fanning friction factor
+    double reynolds = 0.0;  // Metzner-Reed generalised Reynolds number
 };
 
 // Friction factor of a power-law fluid (density lbm/ft3, velocity ft/s, diameter ft, relative
 // roughness). The result is a Fanning factor: four times it is the Darcy factor.
-PowerLawFrictionResult PowerLawFriction(double density, double velocity, double diameter,
-                                        double relativeRoughness, double flowIndex, double consistency);
+PowerLawFrictionResult PowerLawFriction(double density, double velocity, double diameter, double relativeRoughness,
+                                        double flowIndex, double consistency);
 
 }  // namespace tavik

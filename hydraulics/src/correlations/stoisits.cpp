@@ -50,7 +50,8 @@ bool solveFilmThickness(double alpha, double& h)
     int32_t down = 1;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const double film = 4.0 * (h - h * h);
-        if (std::fabs(film - alpha) < 1.0e-6) return true;
+        if (std::fabs(film - alpha) < 1.0e-6)
+            return true;
         StepBracketSearch(h, step, alpha, film, up, down);
     }
     return false;
@@ -58,38 +59,53 @@ bool solveFilmThickness(double alpha, double& h)
 
 // Beggs & Brill's holdup for one pattern (3 distributed, 4 intermittent, 5 segregated), with
 // the inclination correction, the 1e-5 floor and 1 ceiling and the optional Palmer factors.
-double beggsBrillHoldup(int32_t pattern, const Phases& ph, double froude, double velocityNumber,
-                        double thetahDegrees, int32_t holdupCorrection)
+double beggsBrillHoldup(int32_t pattern, const Phases& ph, double froude, double velocityNumber, double thetahDegrees,
+                        int32_t holdupCorrection)
 {
     double a = 1.065, b = 0.5824, c = 0.0609;
-    if (pattern == kPatternAnnular) a = 0.98, b = 0.4846, c = 0.0868;
-    if (pattern == kPatternIntermittent) a = 0.845, b = 0.5351, c = 0.0173;
+    if (pattern == kPatternAnnular)
+        a = 0.98, b = 0.4846, c = 0.0868;
+    if (pattern == kPatternIntermittent)
+        a = 0.845, b = 0.5351, c = 0.0173;
     const double lambdaL = ph.lambdaL;
     double horizontal = froude > 0.0 ? a * std::pow(lambdaL, b) / std::pow(froude, c) : 1.0;
-    if (lambdaL > horizontal) horizontal = lambdaL;
-    if (thetahDegrees == 0.0) return std::clamp(horizontal, 1.0e-5, 1.0);
+    if (lambdaL > horizontal)
+        horizontal = lambdaL;
+    if (thetahDegrees == 0.0)
+        return std::clamp(horizontal, 1.0e-5, 1.0);
 
     double ce = 0.0, cf = 0.0, cg = 0.0, ch = 0.0;
     bool corrected = true;
-    if (thetahDegrees < 0.0) ce = 4.70, cf = -0.3692, cg = 0.1244, ch = -0.5056;
-    else if (pattern == kPatternAnnular) ce = 0.011, cf = -3.768, cg = 3.539, ch = -1.614;
-    else if (pattern == kPatternIntermittent) ce = 2.96, cf = 0.305, cg = -0.4473, ch = 0.0978;
-    else corrected = false;
+    if (thetahDegrees < 0.0)
+        ce = 4.70, cf = -0.3692, cg = 0.1244, ch = -0.5056;
+    else if (pattern == kPatternAnnular)
+        ce = 0.011, cf = -3.768, cg = 3.539, ch = -1.614;
+    else if (pattern == kPatternIntermittent)
+        ce = 2.96, cf = 0.305, cg = -0.4473, ch = 0.0978;
+    else
+        corrected = false;
     double cc = 0.0;
     if (corrected && velocityNumber > 0.0 && froude > 0.0) {
         const double argument = ce * std::pow(lambdaL, cf) * std::pow(velocityNumber, cg) * std::pow(froude, ch);
-        if (argument > 0.0 && std::isfinite(argument)) cc = (1.0 - lambdaL) * std::log(argument);
+        if (argument > 0.0 && std::isfinite(argument))
+            cc = (1.0 - lambdaL) * std::log(argument);
     }
-    if (cc < 0.0) cc = 0.0;
+    if (cc < 0.0)
+        cc = 0.0;
     const double s18 = std::sin(1.8 * thetahDegrees * kPiCorrelation / 180.0);
     double psi = 1.0 + cc * (s18 - 0.333 * s18 * s18 * s18);
-    if (psi < 0.0) psi = 0.0;
+    if (psi < 0.0)
+        psi = 0.0;
     double hl = horizontal * psi;
-    if (hl > 1.0) hl = 1.0;
-    if (hl <= 0.0) hl = 1.0e-5;
+    if (hl > 1.0)
+        hl = 1.0;
+    if (hl <= 0.0)
+        hl = 1.0e-5;
     if (holdupCorrection != 0) {
-        if (thetahDegrees < 0.0) hl *= 0.541;
-        else if (thetahDegrees > 0.0) hl *= 0.918;
+        if (thetahDegrees < 0.0)
+            hl *= 0.541;
+        else if (thetahDegrees > 0.0)
+            hl *= 0.918;
     }
     return hl;
 }
@@ -98,7 +114,8 @@ double beggsBrillHoldup(int32_t pattern, const Phases& ph, double froude, double
 // root near ln y = -8.5).
 double frictionRatio(double lambdaL, double hl)
 {
-    if (!(hl > 0.0) || !(lambdaL > 0.0)) return 1.0;
+    if (!(hl > 0.0) || !(lambdaL > 0.0))
+        return 1.0;
     const double y = lambdaL / (hl * hl);
     double s = 0.0;
     if (y > 1.0 && y < 1.2) {
@@ -107,7 +124,8 @@ double frictionRatio(double lambdaL, double hl)
         const double ly = std::log(y);
         s = ly / (-0.0523 + 3.182 * ly - 0.8725 * ly * ly + 0.01853 * std::pow(ly, 4));
     }
-    if (!(s < 7.0)) s = 7.0;
+    if (!(s < 7.0))
+        s = 7.0;
     return std::exp(s);
 }
 
@@ -121,10 +139,7 @@ void capKineticTerm(GradientResult& r, double ek)
     closeWithKineticTerm(r, ek);
 }
 
-double kineticPressure(double p)
-{
-    return p > 0.0 ? kG * 144.0 * p : 0.0;
-}
+double kineticPressure(double p) { return p > 0.0 ? kG * 144.0 * p : 0.0; }
 
 // No-slip gradient: dispersed bubbles travel with the liquid.
 GradientResult dispersedBubble(const SegmentGradientArgs& s, const Phases& ph, double sinT)
@@ -156,9 +171,9 @@ GradientResult slugUnit(const SegmentGradientArgs& s, const Phases& ph, double s
     const double rise = std::pow(kG * sigmaP * (ph.rhoL - ph.rhoG) / (ph.rhoL * ph.rhoL), 0.25);
     const double slugGasVelocity = c * rise + slugLiquidVelocity;
     const double bubbleGasVelocity = bubbleVelocity - (bubbleVelocity - slugGasVelocity) * kSlugGas / kBubbleGas;
-    double beta = (ph.vsg - kSlugGas * slugGasVelocity) /
-                  (kBubbleGas * bubbleGasVelocity - kSlugGas * slugGasVelocity);
-    if (!std::isfinite(beta)) beta = 0.0;
+    double beta = (ph.vsg - kSlugGas * slugGasVelocity) / (kBubbleGas * bubbleGasVelocity - kSlugGas * slugGasVelocity);
+    if (!std::isfinite(beta))
+        beta = 0.0;
     double gasFraction = 0.0;
     if (beta <= 0.0) {
         // Less gas than one liquid slug carries: no Taylor bubble, the gas rises through the
@@ -178,21 +193,20 @@ GradientResult slugUnit(const SegmentGradientArgs& s, const Phases& ph, double s
     r.reynolds = std::fabs(d * slugDensity * slugLiquidVelocity * (1.0 - kSlugGas) * kReynoldsFactor / slugViscosity);
     const double slugFriction = frfact(r.reynolds, s.relativeRoughness);
     const double unitLength = slugLength / (1.0 - beta);
-    r.friction = slugLength / (kFrictionFactor * d) *
-                 (ph.rhoG * beta * bubbleFriction * bubbleGasVelocity * bubbleGasVelocity /
-                      (std::sqrt(kBubbleGas) * (1.0 - beta)) +
-                  (1.0 - kSlugGas) * ph.rhoL * slugFriction * slugLiquidVelocity * slugLiquidVelocity) /
-                 unitLength;
+    r.friction = slugLength / (kFrictionFactor * d)
+        * (ph.rhoG * beta * bubbleFriction * bubbleGasVelocity * bubbleGasVelocity
+               / (std::sqrt(kBubbleGas) * (1.0 - beta))
+           + (1.0 - kSlugGas) * ph.rhoL * slugFriction * slugLiquidVelocity * slugLiquidVelocity)
+        / unitLength;
     r.elevation = sinT * slipDensity / 144.0;
     const double kp = kineticPressure(s.pressure);
-    const double ek = kp > 0.0 ? ph.rhoL * filmVelocity * (1.0 - kBubbleGas) * (filmVelocity + slugLiquidVelocity) / kp
-                               : 10.0;
+    const double ek =
+        kp > 0.0 ? ph.rhoL * filmVelocity * (1.0 - kBubbleGas) * (filmVelocity + slugLiquidVelocity) / kp : 10.0;
     capKineticTerm(r, ek);
     return r;
 }
 
-GradientResult annular(const SegmentGradientArgs& s, const Phases& ph, double sinT, double alpha,
-                       double filmThickness)
+GradientResult annular(const SegmentGradientArgs& s, const Phases& ph, double sinT, double alpha, double filmThickness)
 {
     GradientResult r;
     r.pattern = kPatternAnnular;
@@ -200,7 +214,8 @@ GradientResult annular(const SegmentGradientArgs& s, const Phases& ph, double si
     const double sigma = s.surfaceTension;
     const double entrainmentNumber = 3048.0 * ph.vsg * ph.muG / sigma * std::sqrt(ph.rhoG / ph.rhoL);
     double e = 1.0 - std::exp(-0.125 * (entrainmentNumber - 1.5));
-    if (!std::isfinite(e)) e = 0.0;
+    if (!std::isfinite(e))
+        e = 0.0;
     e = std::clamp(e, 0.0, 1.0);  // below phi = 1.5 nothing is entrained
 
     const double area = kPiCorrelation * d * d / 4.0;
@@ -246,7 +261,8 @@ GradientResult tail(const SegmentGradientArgs& s, const Phases& ph, double sinT,
     } else {
         f = frfact(r.reynolds, s.relativeRoughness);
     }
-    if (pattern > kPatternGas) f *= frictionRatio(ph.lambdaL, hl);
+    if (pattern > kPatternGas)
+        f *= frictionRatio(ph.lambdaL, hl);
     r.friction = frictionGradient(f, rhon, ph.vm, ph.d);
     r.elevation = sinT * rhos / 144.0;
     const double kp = kineticPressure(s.pressure);
@@ -270,9 +286,12 @@ bool StoisitsFilmFraction(double x2, double y, double& alpha)
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         alpha = 0.5 * (lo + hi);
         const double f = StoisitsFilmBalance(alpha, x2) - y;
-        if (!std::isfinite(f)) return false;
-        if (f < 0.0) lo = alpha;
-        else hi = alpha;
+        if (!std::isfinite(f))
+            return false;
+        if (f < 0.0)
+            lo = alpha;
+        else
+            hi = alpha;
         if (hi - lo < 0.001 * alpha) {
             alpha = 0.5 * (lo + hi);
             return true;
@@ -283,7 +302,8 @@ bool StoisitsFilmFraction(double x2, double y, double& alpha)
 
 void StepBracketSearch(double& x, double& step, double value, double target, int32_t& upFlag, int32_t& downFlag)
 {
-    if (value == target) return;
+    if (value == target)
+        return;
     if (value < target) {
         if (downFlag < 1) {
             step /= 2.0;
@@ -310,14 +330,16 @@ GradientResult DPMECH(const SegmentGradientArgs& s)
     const double sinT = std::sin(t);
     const double froude = ph.d > 0.0 ? ph.vm * ph.vm / (kG * ph.d) : 0.0;
 
-    if (ph.lambdaL > 0.99999) return tail(s, ph, sinT, kPatternLiquid, ph.lambdaL);
-    if (ph.lambdaL < 1.0e-5) return tail(s, ph, sinT, kPatternGas, ph.lambdaL);
+    if (ph.lambdaL > 0.99999)
+        return tail(s, ph, sinT, kPatternLiquid, ph.lambdaL);
+    if (ph.lambdaL < 1.0e-5)
+        return tail(s, ph, sinT, kPatternGas, ph.lambdaL);
 
     const double sigmaP = 0.0022046 * s.surfaceTension;
     const double densityDifference = ph.rhoL - ph.rhoG;
     // Without flow, a density contrast or a surface tension no bubble or film criterion applies.
-    if (!(ph.vm > 0.0) || !(ph.d > 0.0) || !(densityDifference > 0.0) || !(sigmaP > 0.0) ||
-        !(ph.muL > 0.0) || !(ph.muG > 0.0) || !(ph.rhoG > 0.0))
+    if (!(ph.vm > 0.0) || !(ph.d > 0.0) || !(densityDifference > 0.0) || !(sigmaP > 0.0) || !(ph.muL > 0.0)
+        || !(ph.muG > 0.0) || !(ph.rhoG > 0.0))
         return dispersedBubble(s, ph, sinT);
 
     // Dispersed bubble: bubbles broken below the size at which they deform or migrate.
@@ -328,10 +350,10 @@ GradientResult DPMECH(const SegmentGradientArgs& s)
     const double criticalDeformation = 2.0 * std::sqrt(0.4 * sigmaP / (densityDifference * kG));
     const double cosT = std::fabs(std::cos(t));
     const double criticalMigration = cosT > 0.0
-                                         ? 0.375 * ph.rhoL / densityDifference * fanning * ph.vm * ph.vm / (cosT * kG)
-                                         : std::numeric_limits<double>::infinity();
-    const double largestBubble = (0.725 + 4.15 * std::sqrt(ph.vsg / ph.vm)) * std::pow(sigmaP / ph.rhoL, 0.6) *
-                                 std::pow(2.0 * fanning * ph.vm * ph.vm * ph.vm / ph.d, -0.4);
+        ? 0.375 * ph.rhoL / densityDifference * fanning * ph.vm * ph.vm / (cosT * kG)
+        : std::numeric_limits<double>::infinity();
+    const double largestBubble = (0.725 + 4.15 * std::sqrt(ph.vsg / ph.vm)) * std::pow(sigmaP / ph.rhoL, 0.6)
+        * std::pow(2.0 * fanning * ph.vm * ph.vm * ph.vm / ph.d, -0.4);
     int32_t regime = kPatternIntermittent;
     bool converged = true;
     double alpha = 0.0;
@@ -345,8 +367,10 @@ GradientResult DPMECH(const SegmentGradientArgs& s)
         constexpr double cl = 0.046, nl = 0.2, cg = 0.079, ng = 0.25;
         const double nuL = 0.000672 * ph.muL / ph.rhoL;
         const double nuG = 0.000672 * ph.muG / ph.rhoG;
-        const double liquidGradient = 4.0 * cl / ph.d * std::pow(nuL / (ph.vsl * ph.d), nl) * ph.rhoL * ph.vsl * ph.vsl / 2.0;
-        const double gasGradient = 4.0 * cg / ph.d * std::pow(nuG / (ph.vsg * ph.d), ng) * ph.rhoG * ph.vsg * ph.vsg / 2.0;
+        const double liquidGradient =
+            4.0 * cl / ph.d * std::pow(nuL / (ph.vsl * ph.d), nl) * ph.rhoL * ph.vsl * ph.vsl / 2.0;
+        const double gasGradient =
+            4.0 * cg / ph.d * std::pow(nuG / (ph.vsg * ph.d), ng) * ph.rhoG * ph.vsg * ph.vsg / 2.0;
         const double x2 = liquidGradient / gasGradient;
         const double y = densityDifference * kG * sinT / gasGradient;
         if (StoisitsFilmBalance(0.24, x2) >= y) {
@@ -386,9 +410,6 @@ GradientResult DPMECH(const SegmentGradientArgs& s)
     return r;
 }
 
-void StoisitsRoutine(SegmentGradientArgs& step, CorrelationCall& call)
-{
-    publishGradient(DPMECH(step), step, call);
-}
+void StoisitsRoutine(SegmentGradientArgs& step, CorrelationCall& call) { publishGradient(DPMECH(step), step, call); }
 
 }  // namespace tavik

@@ -23,7 +23,6 @@ bool StoisitsFilmFraction(double x2, double y, double& alpha);
 // `value` the target and `target` f(x), as the film search does): equal leaves x; value below
 // target steps x down, above steps it up; the step halves at every reversal of direction. Both
 // flags start at 1.
-void StepBracketSearch(double& x, double& step, double value, double target, int32_t& upFlag,
-                       int32_t& downFlag);
+void StepBracketSearch(double& x, double& step, double value, double target, int32_t& upFlag, int32_t& downFlag);
 
 }  // namespace tavik

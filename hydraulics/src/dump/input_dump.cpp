@@ -30,15 +30,9 @@ struct FileCloser {
 };
 
 // Lines end in CR LF, as the dump has always been read.
-void line(std::FILE* file, const char* name, double value)
-{
-    std::fprintf(file, "%s, %lf\r\n", name, value);
-}
+void line(std::FILE* file, const char* name, double value) { std::fprintf(file, "%s, %lf\r\n", name, value); }
 
-void line(std::FILE* file, const char* name, int32_t value)
-{
-    std::fprintf(file, "%s, %d\r\n", name, value);
-}
+void line(std::FILE* file, const char* name, int32_t value) { std::fprintf(file, "%s, %d\r\n", name, value); }
 
 }  // namespace
 

@@ -14,9 +14,8 @@ std::string countProblem(const char* name, int32_t value, int32_t lowest, int32_
     if (value >= lowest && value <= highest)
         return {};
     char line[128];
-    std::snprintf(line, sizeof line, "zidodiz: input rejected: %s = %d is outside %d to %d\r\n",
-                  name, static_cast<int>(value), static_cast<int>(lowest),
-                  static_cast<int>(highest));
+    std::snprintf(line, sizeof line, "zidodiz: input rejected: %s = %d is outside %d to %d\r\n", name,
+                  static_cast<int>(value), static_cast<int>(lowest), static_cast<int>(highest));
     return line;
 }
 
@@ -26,8 +25,7 @@ std::string notANumber(const char* name, int index)
     if (index < 0)
         std::snprintf(line, sizeof line, "zidodiz: input rejected: %s is not a number\r\n", name);
     else
-        std::snprintf(line, sizeof line, "zidodiz: input rejected: %s[%d] is not a number\r\n",
-                      name, index);
+        std::snprintf(line, sizeof line, "zidodiz: input rejected: %s[%d] is not a number\r\n", name, index);
     return line;
 }
 
@@ -66,20 +64,31 @@ std::string recordProblem(const HydraulicsStructure& hs)
     if (!problem.empty())
         return problem;
 
-    problem = firstNonFiniteScalar({{"liquid", &hs.liquid}, {"gas", &hs.gas}, {"wcut", &hs.wcut},
-                              {"api", &hs.api}, {"spgg", &hs.spgg}, {"spgw", &hs.spgw},
-                              {"gor", &hs.gor}, {"krudep", &hs.krudep},
-                              {"VBseppress", &hs.VBseppress}, {"VBseptemp", &hs.VBseptemp},
-                              {"pressure", &hs.pressure}, {"surtemp", &hs.surtemp},
-                              {"tbh", &hs.tbh}, {"a1", &hs.a1}, {"a2", &hs.a2}, {"a3", &hs.a3},
-                              {"a4", &hs.a4}, {"deltafactor", &hs.deltafactor},
-                              {"erosCfactor", &hs.erosCfactor}, {"SolveTolPsi", &hs.SolveTolPsi},
-                              {"RateMultiplier", &hs.RateMultiplier},
-                              {"GasComp[0]", &hs.GasComp[0]}});
+    problem = firstNonFiniteScalar({{"liquid", &hs.liquid},
+                                    {"gas", &hs.gas},
+                                    {"wcut", &hs.wcut},
+                                    {"api", &hs.api},
+                                    {"spgg", &hs.spgg},
+                                    {"spgw", &hs.spgw},
+                                    {"gor", &hs.gor},
+                                    {"krudep", &hs.krudep},
+                                    {"VBseppress", &hs.VBseppress},
+                                    {"VBseptemp", &hs.VBseptemp},
+                                    {"pressure", &hs.pressure},
+                                    {"surtemp", &hs.surtemp},
+                                    {"tbh", &hs.tbh},
+                                    {"a1", &hs.a1},
+                                    {"a2", &hs.a2},
+                                    {"a3", &hs.a3},
+                                    {"a4", &hs.a4},
+                                    {"deltafactor", &hs.deltafactor},
+                                    {"erosCfactor", &hs.erosCfactor},
+                                    {"SolveTolPsi", &hs.SolveTolPsi},
+                                    {"RateMultiplier", &hs.RateMultiplier},
+                                    {"GasComp[0]", &hs.GasComp[0]}});
     if (problem.empty())
-        problem = firstNonFinite({{"tubeid", hs.tubeid}, {"tubeod", hs.tubeod},
-                                  {"caseid", hs.caseid}, {"rough", hs.rough}},
-                                 hs.nsegs);
+        problem = firstNonFinite(
+            {{"tubeid", hs.tubeid}, {"tubeod", hs.tubeod}, {"caseid", hs.caseid}, {"rough", hs.rough}}, hs.nsegs);
     const int32_t lengthOpt = hs.length_opt[0];
     if (problem.empty() && lengthOpt != 2)
         problem = firstNonFinite({{"meadep", hs.meadep}}, hs.nsegs);
@@ -89,20 +98,18 @@ std::string recordProblem(const HydraulicsStructure& hs)
         problem = firstNonFinite({{"angle", hs.angle}}, hs.nsegs);
     if (problem.empty() && hs.temploc == 1)
         problem = firstNonFinite({{"tmpbeg", hs.tmpbeg}}, hs.nsegs);
-    if (problem.empty() && hs.temploc == 0 && knee > 0 &&
-        !std::isfinite(hs.resdiam[TAVIK_KNEE_TEMPERATURE_ENTRY]))
+    if (problem.empty() && hs.temploc == 0 && knee > 0 && !std::isfinite(hs.resdiam[TAVIK_KNEE_TEMPERATURE_ENTRY]))
         problem = notANumber("resdiam", TAVIK_KNEE_TEMPERATURE_ENTRY);
     if (problem.empty())
-        problem = firstNonFinite({{"resmd", hs.resmd}, {"resdiam", hs.resdiam}},
-                                 hs.nRestrictions);
+        problem = firstNonFinite({{"resmd", hs.resmd}, {"resdiam", hs.resdiam}}, hs.nRestrictions);
     if (problem.empty() && hs.gaslft_opt == 1) {
-        problem = firstNonFiniteScalar({{"glplift", &hs.glplift}, {"glgrav", &hs.glgrav},
+        problem = firstNonFiniteScalar({{"glplift", &hs.glplift},
+                                        {"glgrav", &hs.glgrav},
                                         {"glgasCO2frac", &hs.glgasCO2frac},
                                         {"gltemp", &hs.gltemp}});
         if (problem.empty())
-            problem = firstNonFinite(
-                {{"glinjMdep", hs.glinjMdep}, {"glglr", hs.glglr}, {"glrate", hs.glrate}},
-                hs.Numinjdep);
+            problem =
+                firstNonFinite({{"glinjMdep", hs.glinjMdep}, {"glglr", hs.glglr}, {"glrate", hs.glrate}}, hs.Numinjdep);
     }
     if (problem.empty() && !(hs.api > -131.5))
         problem = "zidodiz: input rejected: api at or below -131.5 gives no oil gravity\r\n";

@@ -29,13 +29,11 @@ double segmentInclination(double segLen, double segDTVD)
     return 180.0 - std::acos(std::min(1.0, std::fabs(r))) * kDegreesPerRadian;
 }
 
-void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t lengthOpt,
-                                         double* meadep, double* angle, double* tvd,
-                                         double* totalMD, double* totalTVD,
-                                         double* segmentLengths, double* segmentTvdIncrements)
+void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle,
+                                         double* tvd, double* totalMD, double* totalTVD, double* segmentLengths,
+                                         double* segmentTvdIncrements)
 {
-    if (!meadep || !angle || !tvd || !totalMD || !totalTVD || !segmentLengths ||
-        !segmentTvdIncrements)
+    if (!meadep || !angle || !tvd || !totalMD || !totalTVD || !segmentLengths || !segmentTvdIncrements)
         return;
     const int32_t last = std::min<int32_t>(nsegs, TAVIK_MAX_SEGMENTS);
     for (int32_t i = std::max<int32_t>(first, 0); i < last; ++i) {
@@ -71,41 +69,35 @@ void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t l
         *totalTVD = 1.0;
 }
 
-void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle, double* tvd,
-                  double* totalMD, double* totalTVD, double* segmentLengths,
-                  double* segmentTvdIncrements)
+void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle, double* tvd, double* totalMD,
+                  double* totalTVD, double* segmentLengths, double* segmentTvdIncrements)
 {
     if (!totalMD || !totalTVD)
         return;
     *totalMD = 0.0;
     *totalTVD = 0.0;
-    GetPhysicalPropertiesForTbgSegments(0, nsegs, lengthOpt, meadep, angle, tvd, totalMD,
-                                        totalTVD, segmentLengths, segmentTvdIncrements);
+    GetPhysicalPropertiesForTbgSegments(0, nsegs, lengthOpt, meadep, angle, tvd, totalMD, totalTVD, segmentLengths,
+                                        segmentTvdIncrements);
 }
 
 }  // namespace tavik
 
 extern "C" {
 
-TAVIK_API void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle,
-                            double* tvd, double* totalMD, double* totalTVD,
-                            double* segmentLengths, double* segmentTvdIncrements)
+TAVIK_API void cal_physctab(int32_t nsegs, int32_t lengthOpt, double* meadep, double* angle, double* tvd,
+                            double* totalMD, double* totalTVD, double* segmentLengths, double* segmentTvdIncrements)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    tavik::cal_physctab(nsegs, lengthOpt, meadep, angle, tvd, totalMD, totalTVD, segmentLengths,
-                        segmentTvdIncrements);
+    tavik::cal_physctab(nsegs, lengthOpt, meadep, angle, tvd, totalMD, totalTVD, segmentLengths, segmentTvdIncrements);
 }
 
-TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs,
-                                                   int32_t lengthOpt, double* meadep,
-                                                   double* angle, double* tvd, double* totalMD,
-                                                   double* totalTVD, double* segmentLengths,
-                                                   double* segmentTvdIncrements)
+TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs, int32_t lengthOpt, double* meadep,
+                                                   double* angle, double* tvd, double* totalMD, double* totalTVD,
+                                                   double* segmentLengths, double* segmentTvdIncrements)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    tavik::GetPhysicalPropertiesForTbgSegments(first, nsegs, lengthOpt, meadep, angle, tvd,
-                                               totalMD, totalTVD, segmentLengths,
-                                               segmentTvdIncrements);
+    tavik::GetPhysicalPropertiesForTbgSegments(first, nsegs, lengthOpt, meadep, angle, tvd, totalMD, totalTVD,
+                                               segmentLengths, segmentTvdIncrements);
 }
 
 }  // extern "C"

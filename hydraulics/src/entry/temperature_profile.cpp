@@ -6,9 +6,8 @@
 
 namespace tavik {
 
-void caltemp(int32_t n, const double* segLen, double totalMD, double tbh, double surtemp,
-             double* tmpbeg, double* topT, int32_t temploc, int32_t kneeSeg, double kneeT,
-             const HydraulicsStructure*)
+void caltemp(int32_t n, const double* segLen, double totalMD, double tbh, double surtemp, double* tmpbeg, double* topT,
+             int32_t temploc, int32_t kneeSeg, double kneeT, const HydraulicsStructure*)
 {
     if (n < 1 || n > TAVIK_MAX_SEGMENTS || !tmpbeg || !topT)
         return;
@@ -55,8 +54,8 @@ void caltemp(int32_t n, const double* segLen, double totalMD, double tbh, double
         tmpbeg[n - 1] = tbh;
 }
 
-double calShiuBeggsT(double a1, double a2, double a3, double, double, double a6, double a7,
-                     double a8, double a9, double, double a11, double a12)
+double calShiuBeggsT(double a1, double a2, double a3, double, double, double a6, double a7, double a8, double a9,
+                     double, double a11, double a12)
 {
     const double geothermal = a2 - a12 * a9;
     if (!std::isfinite(geothermal))
@@ -64,8 +63,8 @@ double calShiuBeggsT(double a1, double a2, double a3, double, double, double a6,
     double t = geothermal;
     const double w = a6 * a11 * 5.615 / 86400.0 + a7 * a8 * 0.0764 / 86400.0;  // lbm/s
     if (w > 0.0 && a11 > 0.0 && a3 > 0.0 && a8 > 0.0 && a1 > 0.0) {
-        const double a = 0.0149 * std::pow(w, 0.5253) * std::pow(a11, 2.9303) *
-                         std::pow(a3, -0.2904) * std::pow(a8, 4.4146) * std::pow(a1, 0.2219);
+        const double a = 0.0149 * std::pow(w, 0.5253) * std::pow(a11, 2.9303) * std::pow(a3, -0.2904)
+            * std::pow(a8, 4.4146) * std::pow(a1, 0.2219);
         if (std::isfinite(a) && a > 0.0)
             t = a2 - (a9 - (1.0 - std::exp(-a9 / a)) * a) * a12;
     }
@@ -80,18 +79,17 @@ double calShiuBeggsT(double a1, double a2, double a3, double, double, double a6,
 
 extern "C" {
 
-TAVIK_API void caltemp(int32_t nsegs, const double* segmentLengths, double totalMD, double tbh,
-                       double surtemp, double* tmpbeg, double* topT, int32_t temploc,
-                       int32_t kneeSegment, double kneeTemperature, const HydraulicsStructure* hs)
+TAVIK_API void caltemp(int32_t nsegs, const double* segmentLengths, double totalMD, double tbh, double surtemp,
+                       double* tmpbeg, double* topT, int32_t temploc, int32_t kneeSegment, double kneeTemperature,
+                       const HydraulicsStructure* hs)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    tavik::caltemp(nsegs, segmentLengths, totalMD, tbh, surtemp, tmpbeg, topT, temploc,
-                   kneeSegment, kneeTemperature, hs);
+    tavik::caltemp(nsegs, segmentLengths, totalMD, tbh, surtemp, tmpbeg, topT, temploc, kneeSegment, kneeTemperature,
+                   hs);
 }
 
-TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6,
-                             double a7, double a8, double a9, double a10, double a11, double a12,
-                             double* T)
+TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                             double a9, double a10, double a11, double a12, double* T)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (T)

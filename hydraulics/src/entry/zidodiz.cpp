@@ -30,8 +30,7 @@ void sortRestrictions(HydraulicsStructure& hs)
     const int n = hs.nRestrictions;
     std::array<int, TAVIK_MAX_RESTRICTIONS> order{};
     std::iota(order.begin(), order.begin() + n, 0);
-    std::stable_sort(order.begin(), order.begin() + n,
-                     [&hs](int a, int b) { return hs.resmd[a] < hs.resmd[b]; });
+    std::stable_sort(order.begin(), order.begin() + n, [&hs](int a, int b) { return hs.resmd[a] < hs.resmd[b]; });
     std::array<double, TAVIK_MAX_RESTRICTIONS> md{}, diameter{};
     std::array<int32_t, TAVIK_MAX_RESTRICTIONS> method{};
     for (int i = 0; i < n; ++i) {
@@ -114,8 +113,7 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
         return TAVIK_ZIDODIZ_REJECTED;
     }
     if (!hs)
-        return fail(out, answer, "zidodiz: input rejected: no input record\r\n",
-                    TAVIK_ZIDODIZ_REJECTED);
+        return fail(out, answer, "zidodiz: input rejected: no input record\r\n", TAVIK_ZIDODIZ_REJECTED);
     if (g_DetailFile && !g_DetailFileIsCsv)
         writeDetailTextHeader(*hs);
     if (const std::string problem = recordProblem(*hs); !problem.empty())
@@ -139,17 +137,16 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
     request->pvt = pvt;
     request->profile = profile;
 
-    cal_physctab(hs->nsegs, hs->length_opt[0], hs->meadep, hs->angle, hs->tvd, &request->totalMD,
-                 &request->totalTVD, request->segmentLengths.data(),
-                 request->segmentTvdIncrements.data());
+    cal_physctab(hs->nsegs, hs->length_opt[0], hs->meadep, hs->angle, hs->tvd, &request->totalMD, &request->totalTVD,
+                 request->segmentLengths.data(), request->segmentTvdIncrements.data());
     mendStepFactor(*hs, request->totalMD);
     if (hs->nRestrictions > 1)
         sortRestrictions(*hs);
     if (hs->gaslft_opt == 1)
         prepareLiftGas(*hs, *request);
-    tavik::caltemp(hs->nsegs, request->segmentLengths.data(), request->totalMD, hs->tbh, hs->surtemp,
-            hs->tmpbeg, request->topTemperatures.data(), hs->temploc,
-            hs->rescrltn[TAVIK_KNEE_SEGMENT_ENTRY], hs->resdiam[TAVIK_KNEE_TEMPERATURE_ENTRY], hs);
+    tavik::caltemp(hs->nsegs, request->segmentLengths.data(), request->totalMD, hs->tbh, hs->surtemp, hs->tmpbeg,
+                   request->topTemperatures.data(), hs->temploc, hs->rescrltn[TAVIK_KNEE_SEGMENT_ENTRY],
+                   hs->resdiam[TAVIK_KNEE_TEMPERATURE_ENTRY], hs);
 
     request->direction = hs->presloc == 1 ? -1 : 1;
     if (hs->spgw <= 0.001)
@@ -168,17 +165,15 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
 
     out->count = resultCount(*out);
     if (!std::isfinite(out->answer))
-        return fail(out, answer, "zidodiz: the traverse gave no number\r\n",
-                    TAVIK_ZIDODIZ_DONE);
+        return fail(out, answer, "zidodiz: the traverse gave no number\r\n", TAVIK_ZIDODIZ_DONE);
     *answer = out->answer;
     return status;
 }
 
 }  // namespace tavik
 
-extern "C" TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out,
-                                     PvtTableBlock* pvt, ProfileTableBlock* profile, char*,
-                                     const char* detailPath)
+extern "C" TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
+                                     ProfileTableBlock* profile, char*, const char* detailPath)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     return tavik::zidodiz(hs, answer, out, pvt, profile, detailPath);

@@ -40,8 +40,7 @@ double tavikCalc(HydraulicsStructure* hs)
 }
 
 // The points' TVD and pressure, at most 200 of each; the count written when asked for.
-void copyTvdAndPressure(const MPOStructure& out, double* tvdOut, double* prsOut,
-                        int32_t* countOut)
+void copyTvdAndPressure(const MPOStructure& out, double* tvdOut, double* prsOut, int32_t* countOut)
 {
     const int n = resultCount(out);
     if (countOut)
@@ -84,8 +83,7 @@ TAVIK_API double zidodizFullMPNoOutput(HydraulicsStructure* hs, double* answer)
     tavik::convertInjectionTvd(*hs);
     // A fault inside the calculation must not escape to the caller; it is reported instead.
     try {
-        tavik::zidodiz(hs, answer, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(),
-                       nullptr);
+        tavik::zidodiz(hs, answer, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(), nullptr);
     } catch (const std::exception&) {
         *answer = TAVIK_FAILED_ANSWER;
         tavik::beginErrorReport();
@@ -117,8 +115,7 @@ TAVIK_API double tavikCalcArray(HydraulicsStructure* hs, TavikRateBlock* rates)
     return n > 0 ? rates->answers[0] : TAVIK_UNKNOWN_ITEM;
 }
 
-TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1,
-                             TavikCSharpOut2* out2)
+TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1, TavikCSharpOut2* out2)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     MPOStructure& out = tavik::g_CSharpResults;
@@ -126,8 +123,7 @@ TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1,
     double answer = TAVIK_FAILED_ANSWER;
     if (hs)
         tavik::convertInjectionTvd(*hs);
-    tavik::zidodiz(hs, &answer, &out, &tavik::g_CSharpPvtTables, &tavik::g_CSharpProfiles,
-                   nullptr);
+    tavik::zidodiz(hs, &answer, &out, &tavik::g_CSharpPvtTables, &tavik::g_CSharpProfiles, nullptr);
     const int count = tavik::resultCount(out);
     const int entries = std::min(count + 2, static_cast<int>(TAVIK_MAX_POINTS));
     static constexpr int kOut1Columns[16] = {3, 7, 12, 0, 4, 6, 8, 2, 10, 14, 5, 9, 1, 11, 15, 13};
@@ -144,8 +140,7 @@ TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1,
     return answer;
 }
 
-TAVIK_API double zidodizsimple(const double* record, double* tvdOut, double* prsOut,
-                               int32_t* countOut, void*)
+TAVIK_API double zidodizsimple(const double* record, double* tvdOut, double* prsOut, int32_t* countOut, void*)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!record)
@@ -154,8 +149,7 @@ TAVIK_API double zidodizsimple(const double* record, double* tvdOut, double* prs
     tavik::fillFromSimpleRecord(*hs, record);
     tavik::OwnBlocks blocks;
     double answer = TAVIK_FAILED_ANSWER;
-    tavik::zidodiz(hs.get(), &answer, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(),
-                   nullptr);
+    tavik::zidodiz(hs.get(), &answer, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(), nullptr);
     if (prsOut)
         prsOut[0] = answer;
     tavik::copyTvdAndPressure(*blocks.out, tvdOut, prsOut, countOut);
@@ -182,23 +176,19 @@ TAVIK_API double zidodizs1a(const double* record)
         tavik::fillFromS1Record(*hs, record);
         tavik::OwnBlocks blocks;
         double answer = TAVIK_FAILED_ANSWER;
-        tavik::zidodiz(hs.get(), &answer, blocks.out.get(), blocks.pvt.get(),
-                       blocks.profile.get(), nullptr);
+        tavik::zidodiz(hs.get(), &answer, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(), nullptr);
     }
     return 103.0;
 }
 
-TAVIK_API double tavikVBNET(const TavikVbnetScalars* s, const double* tmpbeg,
-                            const double* meadep, const double* tvd, const double* angle,
-                            const double* tubeid, const double* tubeod, const double* caseid,
-                            const double* rough, const double* resmd, const double* resdiam,
-                            const double* glinjMdep, const double* glglr, const double* glrate,
-                            const double* GasComp, const double* WaterProps,
-                            const double* DblSpare, const int32_t* flow_opt,
-                            const int32_t* length_opt, const int32_t* correlation,
-                            const int32_t* rescrltn, const int32_t* GasCompFlags,
-                            const int32_t* OtherFlags, double* tvdOut, double* prsOut,
-                            int32_t* countOut, double* answer)
+TAVIK_API double tavikVBNET(const TavikVbnetScalars* s, const double* tmpbeg, const double* meadep, const double* tvd,
+                            const double* angle, const double* tubeid, const double* tubeod, const double* caseid,
+                            const double* rough, const double* resmd, const double* resdiam, const double* glinjMdep,
+                            const double* glglr, const double* glrate, const double* GasComp, const double* WaterProps,
+                            const double* DblSpare, const int32_t* flow_opt, const int32_t* length_opt,
+                            const int32_t* correlation, const int32_t* rescrltn, const int32_t* GasCompFlags,
+                            const int32_t* OtherFlags, double* tvdOut, double* prsOut, int32_t* countOut,
+                            double* answer)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!s)
@@ -206,19 +196,15 @@ TAVIK_API double tavikVBNET(const TavikVbnetScalars* s, const double* tmpbeg,
     auto hs = std::make_unique<HydraulicsStructure>();
     // The scalars are the record's own fields in the record's order, in three runs.
     auto copyRun = [&](std::size_t to, std::size_t from, std::size_t bytes) {
-        std::memcpy(reinterpret_cast<char*>(hs.get()) + to,
-                    reinterpret_cast<const char*>(s) + from, bytes);
+        std::memcpy(reinterpret_cast<char*>(hs.get()) + to, reinterpret_cast<const char*>(s) + from, bytes);
     };
-    copyRun(offsetof(HydraulicsStructure, liquid), offsetof(TavikVbnetScalars, liquid),
-            16 * sizeof(double));
-    copyRun(offsetof(HydraulicsStructure, glplift), offsetof(TavikVbnetScalars, glplift),
-            4 * sizeof(double));
-    copyRun(offsetof(HydraulicsStructure, a1), offsetof(TavikVbnetScalars, a1),
-            8 * sizeof(double));
+    copyRun(offsetof(HydraulicsStructure, liquid), offsetof(TavikVbnetScalars, liquid), 16 * sizeof(double));
+    copyRun(offsetof(HydraulicsStructure, glplift), offsetof(TavikVbnetScalars, glplift), 4 * sizeof(double));
+    copyRun(offsetof(HydraulicsStructure, a1), offsetof(TavikVbnetScalars, a1), 8 * sizeof(double));
     copyRun(offsetof(HydraulicsStructure, PrimaryPhase), offsetof(TavikVbnetScalars, PrimaryPhase),
             6 * sizeof(int32_t));
-    copyRun(offsetof(HydraulicsStructure, SegRateChange),
-            offsetof(TavikVbnetScalars, SegRateChange), 9 * sizeof(int32_t));
+    copyRun(offsetof(HydraulicsStructure, SegRateChange), offsetof(TavikVbnetScalars, SegRateChange),
+            9 * sizeof(int32_t));
     auto take = [](auto* to, const auto* from, int n) {
         if (from)
             std::copy_n(from, n, to);
@@ -247,8 +233,7 @@ TAVIK_API double tavikVBNET(const TavikVbnetScalars* s, const double* tmpbeg,
     take(hs->OtherFlags, OtherFlags, 50);
     tavik::OwnBlocks blocks;
     double result = TAVIK_FAILED_ANSWER;
-    tavik::zidodiz(hs.get(), &result, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(),
-                   nullptr);
+    tavik::zidodiz(hs.get(), &result, blocks.out.get(), blocks.pvt.get(), blocks.profile.get(), nullptr);
     if (answer)
         *answer = result;
     tavik::copyTvdAndPressure(*blocks.out, tvdOut, prsOut, countOut);

@@ -22,8 +22,7 @@ bool allGiven(std::initializer_list<const double*> pointers)
 double runOnLibraryRecords()
 {
     double answer = TAVIK_FAILED_ANSWER;
-    zidodiz(&g_LibraryInputCopy, &answer, &g_LibraryResults, &g_LibraryPvtTables,
-            &g_LibraryProfiles, nullptr);
+    zidodiz(&g_LibraryInputCopy, &answer, &g_LibraryResults, &g_LibraryPvtTables, &g_LibraryProfiles, nullptr);
     return answer;
 }
 
@@ -55,53 +54,51 @@ using tavik::OneSegmentWell;
 
 extern "C" {
 
-TAVIK_API double dppipe(const double* pressure, const double* oil, const double* gas,
-                        const double* water, const double* tvd, const double* md,
-                        const double* tubeid, const double* rough, const double* surtemp,
-                        const double* tbh, const double* spgg, const double* api,
+TAVIK_API double dppipe(const double* pressure, const double* oil, const double* gas, const double* water,
+                        const double* tvd, const double* md, const double* tubeid, const double* rough,
+                        const double* surtemp, const double* tbh, const double* spgg, const double* api,
                         const double* correlation, const double* topFlag)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg,
-                          api, correlation, topFlag}))
+    if (!tavik::allGiven(
+            {pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api, correlation, topFlag}))
         return TAVIK_FAILED_ANSWER;
-    return tavik::gasWell({*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp,
-                           *tbh, *spgg, *api, *correlation, *topFlag},
+    return tavik::gasWell({*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp, *tbh, *spgg, *api,
+                           *correlation, *topFlag},
                           nullptr);
 }
 
-TAVIK_API double dppipeX(const double* pressure, const double* oil, const double* gas,
-                         const double* water, const double* tvd, const double* md,
-                         const double* tubeid, const double* rough, const double* surtemp,
-                         const double* tbh, const double* spgg, const double* api,
+TAVIK_API double dppipeX(const double* pressure, const double* oil, const double* gas, const double* water,
+                         const double* tvd, const double* md, const double* tubeid, const double* rough,
+                         const double* surtemp, const double* tbh, const double* spgg, const double* api,
                          const double* spgw, const double* correlation, const double* topFlag)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg,
-                          api, spgw, correlation, topFlag}))
+    if (!tavik::allGiven(
+            {pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api, spgw, correlation, topFlag}))
         return TAVIK_FAILED_ANSWER;
-    return tavik::gasWell({*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp,
-                           *tbh, *spgg, *api, *correlation, *topFlag},
+    return tavik::gasWell({*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp, *tbh, *spgg, *api,
+                           *correlation, *topFlag},
                           spgw);
 }
 
-TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const double* gas,
-                             const double* water, const double* tvd, const double* md,
-                             const double* tubeid, const double* rough, const double* surtemp,
-                             const double* tbh, const double* spgg, const double* api,
-                             const double* correlation, const double* topFlag,
-                             const double* liftRate, const double* liftMD)
+TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const double* gas, const double* water,
+                             const double* tvd, const double* md, const double* tubeid, const double* rough,
+                             const double* surtemp, const double* tbh, const double* spgg, const double* api,
+                             const double* correlation, const double* topFlag, const double* liftRate,
+                             const double* liftMD)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg,
-                          api, correlation, topFlag, liftRate, liftMD}))
+    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api, correlation,
+                          topFlag, liftRate, liftMD}))
         return TAVIK_FAILED_ANSWER;
     // Cleared first, so nothing of an earlier call (an injection depth the traverse marked as
     // passed, say) changes this one.
     HydraulicsStructure& hs = tavik::g_LibraryInputCopy;
     std::memset(&hs, 0, sizeof hs);
-    tavik::fillOneSegmentWell(hs, {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough,
-                                   *surtemp, *tbh, *spgg, *api, *correlation, *topFlag});
+    tavik::fillOneSegmentWell(hs,
+                              {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp, *tbh, *spgg, *api,
+                               *correlation, *topFlag});
     const double oilRate = *oil <= 0.0 ? 1.0 : *oil;
     hs.PrimaryPhase = TAVIK_LIQUID_PRODUCER;
     hs.liquid = oilRate + *water;
@@ -123,23 +120,23 @@ TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const do
     return tavik::runOnLibraryRecords();
 }
 
-TAVIK_API double QUIMHYD(const double* pressure, const double* oil, const double* gas,
-                         const double* water, const double* tvd, const double* md,
-                         const double* tubeid, const double* rough, const double* surtemp,
-                         const double* tbh, const double* spgg, const double* api,
-                         const double* correlation, const double* topFlag, const double* spgw,
-                         const double* liftMD, const double* liftRate)
+TAVIK_API double QUIMHYD(const double* pressure, const double* oil, const double* gas, const double* water,
+                         const double* tvd, const double* md, const double* tubeid, const double* rough,
+                         const double* surtemp, const double* tbh, const double* spgg, const double* api,
+                         const double* correlation, const double* topFlag, const double* spgw, const double* liftMD,
+                         const double* liftRate)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg,
-                          api, correlation, topFlag, spgw, liftMD, liftRate}))
+    if (!tavik::allGiven({pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api, correlation,
+                          topFlag, spgw, liftMD, liftRate}))
         return TAVIK_FAILED_ANSWER;
     auto hs = std::make_unique<HydraulicsStructure>();
     auto out = std::make_unique<MPOStructure>();
     auto pvt = std::make_unique<PvtTableBlock>();
     auto profile = std::make_unique<ProfileTableBlock>();
-    tavik::fillOneSegmentWell(*hs, {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough,
-                                    *surtemp, *tbh, *spgg, *api, *correlation, *topFlag});
+    tavik::fillOneSegmentWell(*hs,
+                              {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp, *tbh, *spgg, *api,
+                               *correlation, *topFlag});
     const double oilRate = *oil <= 0.0 ? 1.0 : *oil;
     const double gasRate = *gas <= 0.0 ? 1.0 : *gas;
     hs->spgw = *spgw;

@@ -12,8 +12,7 @@ void applyWrapperDefaults(HydraulicsStructure& hs, double topFlag);
 
 // The one-segment well of the dppipe family.
 struct OneSegmentWell {
-    double pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api,
-        correlation, topFlag;
+    double pressure, oil, gas, water, tvd, md, tubeid, rough, surtemp, tbh, spgg, api, correlation, topFlag;
 };
 void fillOneSegmentWell(HydraulicsStructure& hs, const OneSegmentWell& well);
 

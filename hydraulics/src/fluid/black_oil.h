@@ -13,24 +13,21 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
              const int32_t* gorcorl, int32_t* status);
 
 // Bubble-point pressure for the producing GOR, by the same correlation numbers.
-void calpb(const double* T, double* gg, const double* api, const double* gor,
-           const double* correctedGravity, double* pb, const int32_t* gorcorl, int32_t* status);
+void calpb(const double* T, double* gg, const double* api, const double* gor, const double* correctedGravity,
+           double* pb, const int32_t* gorcorl, int32_t* status);
 
 // Oil formation volume factor. fvfcorl: 0 Vazquez-Beggs, 1 Standing, 2 Glaso. An out-of-range Pb
 // is reset in place.
-void calfvf(const double* T, const double* p, const double* api, const double* gg,
-            const double* correctedGravity, double* pb, const double* gor, const double* rs,
-            double* bo, const int32_t* fvfcorl, int32_t* status);
+void calfvf(const double* T, const double* p, const double* api, const double* gg, const double* correctedGravity,
+            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status);
 
 // Gravity of the gas dissolved in the oil.
-void calsgdg(const double* p, const double* T, const double* gg, const double* api,
-             const double* oilRate, const double* waterRate, const double* gor, const double* rs,
-             double* dissolvedGravity, int32_t* status);
+void calsgdg(const double* p, const double* T, const double* gg, const double* api, const double* oilRate,
+             const double* waterRate, const double* gor, const double* rs, double* dissolvedGravity, int32_t* status);
 
 // Gravity of the free gas.
-void calsgfg(const double* p, const double* T, const double* gg, const double* oilRate,
-             const double* waterRate, const double* gor, const double* rs,
-             const double* dissolvedGravity, double* freeGravity, int32_t* status);
+void calsgfg(const double* p, const double* T, const double* gg, const double* oilRate, const double* waterRate,
+             const double* gor, const double* rs, const double* dissolvedGravity, double* freeGravity, int32_t* status);
 
 // Clears the once-per-process flags of the formation-volume-factor range messages (tests only).
 void resetFvfRangeMessages();

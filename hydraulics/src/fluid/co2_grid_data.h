@@ -2002,4 +2002,4 @@ inline constexpr double kZFactor[kValues] = {
 };
 // clang-format on
 
-} // namespace co2_grid
+}  // namespace co2_grid

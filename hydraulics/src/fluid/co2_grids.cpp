@@ -3,15 +3,9 @@
 
 namespace {
 
-double pressureAxis(int j)
-{
-    return 100.0 * (j + 1);
-}
+double pressureAxis(int j) { return 100.0 * (j + 1); }
 
-double temperatureAxis(int i)
-{
-    return 60.0 + 10.0 * i;
-}
+double temperatureAxis(int i) { return 60.0 + 10.0 * i; }
 
 // The bracket along one axis: the first index k from 1 whose axis value exceeds the argument, at
 // most count - 1, and the fraction of the way from k - 1 to k.
@@ -28,8 +22,7 @@ void bracket(Axis axis, int count, double value, int& k, double& fraction)
 
 double co2GridLookup(const double* grid, double temperatureF, double pressurePsia)
 {
-    if (!(pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 &&
-          temperatureF <= 350.0))
+    if (!(pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0))
         return 1.0;
     int j = 0;
     int i = 0;

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-void calsgdg(const double* p, const double* T, const double* gg, const double* api,
-             const double* oilRate, const double* waterRate, const double* gor, const double* rs,
-             double* dissolvedGravity, int32_t* status)
+void calsgdg(const double* p, const double* T, const double* gg, const double* api, const double* oilRate,
+             const double* waterRate, const double* gor, const double* rs, double* dissolvedGravity, int32_t* status)
 {
     *status = 0;
     if (*gor <= 0.0 || *gor <= *rs) {
@@ -26,9 +25,8 @@ void calsgdg(const double* p, const double* T, const double* gg, const double* a
     *dissolvedGravity = std::max(std::max(g, 0.56), *gg);
 }
 
-void calsgfg(const double* p, const double* T, const double* gg, const double* oilRate,
-             const double* waterRate, const double* gor, const double* rs,
-             const double* dissolvedGravity, double* freeGravity, int32_t* status)
+void calsgfg(const double* p, const double* T, const double* gg, const double* oilRate, const double* waterRate,
+             const double* gor, const double* rs, const double* dissolvedGravity, double* freeGravity, int32_t* status)
 {
     *status = 0;
     *freeGravity = *gg;
@@ -41,7 +39,7 @@ void calsgfg(const double* p, const double* T, const double* gg, const double* o
     const double qw = *waterRate;
     if (qo * *gor <= qw * rsw + qo * *rs)
         return;
-    const double g = (qo * *gor * 0.0764 * *gg - (rsw * qw + *rs * qo) * *dissolvedGravity * 0.0764) /
-                     (((*gor - *rs) * qo - qw * rsw) * 0.0764);
+    const double g = (qo * *gor * 0.0764 * *gg - (rsw * qw + *rs * qo) * *dissolvedGravity * 0.0764)
+        / (((*gor - *rs) * qo - qw * rsw) * 0.0764);
     *freeGravity = std::min(std::max(g, 0.56), *gg);
 }

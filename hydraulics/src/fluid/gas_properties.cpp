@@ -5,9 +5,9 @@
 //   viscosity: Lee, Gonzalez and Eakin, "The Viscosity of Natural Gases", JPT 18 (1966) 997;
 //   oil-gas surface tension: a pressure polynomial normalised to a reference of 25 dyne/cm.
 #include "fluid/gas_properties.h"
+#include "field_units.h"
 #include "fluid/co2_grids.h"
 #include "fluid/standing_pseudo_critical.h"
-#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +124,8 @@ double zFactorOfGravity(double T, double p, double gg, double zNear)
 {
     if (T == 0.0)
         return 1.0;
-    return hallYarboroughZ((T + field_units::kRankineOffset) / standing::pseudoCriticalTemperature(gg), p / standing::pseudoCriticalPressure(gg),
-                           zNear);
+    return hallYarboroughZ((T + field_units::kRankineOffset) / standing::pseudoCriticalTemperature(gg),
+                           p / standing::pseudoCriticalPressure(gg), zNear);
 }
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)
@@ -162,8 +162,8 @@ double calcOilSurfaceTension(const double* p, const double* referenceSurfaceTens
     const double P = *p;
     if (P >= 5000.0)
         return 0.1;
-    const double sigma = (24.8895 - 0.016149 * P + 2.8892e-06 * P * P + 7.68118e-11 * P * P * P -
-                          4.1625e-14 * P * P * P * P) *
-                         *referenceSurfaceTension / 25.0;
+    const double sigma =
+        (24.8895 - 0.016149 * P + 2.8892e-06 * P * P + 7.68118e-11 * P * P * P - 4.1625e-14 * P * P * P * P)
+        * *referenceSurfaceTension / 25.0;
     return std::max(sigma, 0.1);
 }

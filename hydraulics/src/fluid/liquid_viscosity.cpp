@@ -23,13 +23,10 @@ void writeValueLine(double value, const char* text)
 
 }  // namespace
 
-double waterViscosityCorrelation(double T)
-{
-    return std::exp(1.003 - 0.01479 * T + 1.982e-5 * T * T);
-}
+double waterViscosityCorrelation(double T) { return std::exp(1.003 - 0.01479 * T + 1.982e-5 * T * T); }
 
-void liqvis(double T, const double* api, double rs, double p, double pb, double* deadOilViscosity,
-            double* oilViscosity, double* waterViscosity, const int32_t* ovcorl, int32_t* status)
+void liqvis(double T, const double* api, double rs, double p, double pb, double* deadOilViscosity, double* oilViscosity,
+            double* waterViscosity, const int32_t* ovcorl, int32_t* status)
 {
     *status = 0;
     // Written as "not inside the range" so that a NaN fails the test too.

@@ -45,9 +45,8 @@ void resetFvfRangeMessages()
     g_bubblePointReported = g_rsReported = g_correlationReported = false;
 }
 
-void calfvf(const double* T, const double* p, const double* api, const double* gg,
-            const double* correctedGravity, double* pb, const double* gor, const double* rs,
-            double* bo, const int32_t* fvfcorl, int32_t* status)
+void calfvf(const double* T, const double* p, const double* api, const double* gg, const double* correctedGravity,
+            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status)
 {
     *status = 0;
     *bo = 1.0;
@@ -62,8 +61,7 @@ void calfvf(const double* T, const double* p, const double* api, const double* g
         *status = 1;
     }
     if (!(*api > 5.0 && *api <= 100.0)) {
-        writeOnce(g_apiReported, *api,
-                  " is out of the Valid API gravity range from 0 to 100 in calfvf()\r\n");
+        writeOnce(g_apiReported, *api, " is out of the Valid API gravity range from 0 to 100 in calfvf()\r\n");
         *status = 1;
     }
     if (!(*gg >= 0.55 && *gg <= 1.5)) {
@@ -80,12 +78,10 @@ void calfvf(const double* T, const double* p, const double* api, const double* g
         if (!g_bubblePointReported)
             tavik::WriteErrorString("bubble point pressure is out of range from 0 to 200000 in calfvf()\r\n");
         *pb = *pb > 200000.0 ? 10000.0 : 15.0;
-        writeOnce(g_bubblePointReported, *pb,
-                  " is the value it was reset to for continued calculations\r\n");
+        writeOnce(g_bubblePointReported, *pb, " is the value it was reset to for continued calculations\r\n");
     }
     if (!(*rs >= 0.0)) {
-        writeOnce(g_rsReported, *rs,
-                  " is out of the Valid producing gas/oil ratio range >0 in calfvf()\r\n");
+        writeOnce(g_rsReported, *rs, " is out of the Valid producing gas/oil ratio range >0 in calfvf()\r\n");
         *status = 1;
     }
     if (*fvfcorl < 0 || *fvfcorl > 2) {
@@ -151,9 +147,7 @@ void calfvf(const double* T, const double* p, const double* api, const double* g
         break;
     }
     case 1: {
-        const auto B = [&](double R) {
-            return 0.972 + 0.000147 * std::pow(R * std::sqrt(*gg / go) + 1.25 * t, 1.175);
-        };
+        const auto B = [&](double R) { return 0.972 + 0.000147 * std::pow(R * std::sqrt(*gg / go) + 1.25 * t, 1.175); };
         if (belowBubblePoint)
             *bo = B(*rs);
         else
@@ -174,9 +168,9 @@ void calfvf(const double* T, const double* p, const double* api, const double* g
     }
     if (!belowBubblePoint) {
         // Undersaturated oil shrinks with pressure by the Vazquez-Beggs compressibility.
-        *bo = bob * std::exp((*pb - *p) *
-                             (-1433.0 + 5.0 * *rs + 17.2 * t - 1180.0 * *correctedGravity + 12.61 * *api) /
-                             (*p * 100000.0));
+        *bo = bob
+            * std::exp((*pb - *p) * (-1433.0 + 5.0 * *rs + 17.2 * t - 1180.0 * *correctedGravity + 12.61 * *api)
+                       / (*p * 100000.0));
     }
     if (!std::isfinite(*bo)) {
         writeValueLine(*p, ": Illegal input value (not a number) in calfvf()\r\n");

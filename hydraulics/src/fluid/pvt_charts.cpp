@@ -1,15 +1,15 @@
 // The chart tables behind the Lasater solution-gas correlation, the oil molecular weight and
 // the solubility of natural gas in water.
 #include "fluid/pvt_charts.h"
-#include "fluid/library_services.h"
 #include "field_units.h"
+#include "fluid/library_services.h"
 
 namespace {
 
 constexpr int32_t kDegree = 2;
 
-constexpr double kLasaterFactor[17] = {0.17, 0.3,  0.43, 0.58, 0.75, 0.94, 1.19, 1.47, 1.74,
-                                       2.1,  2.7,  3.29, 3.8,  4.3,  4.9,  5.7,  6.7};
+constexpr double kLasaterFactor[17] = {0.17, 0.3, 0.43, 0.58, 0.75, 0.94, 1.19, 1.47, 1.74,
+                                       2.1,  2.7, 3.29, 3.8,  4.3,  4.9,  5.7,  6.7};
 constexpr double kLasaterFraction[17] = {0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45,
                                          0.50, 0.55, 0.60, 0.65, 0.70, 0.75, 0.80, 0.85};
 
@@ -19,8 +19,7 @@ constexpr double kMolecularWeight[10] = {600, 500, 450, 400, 350, 300, 250, 200,
 constexpr double kSolubilityPressure[5] = {field_units::kStandardPressure, 200, 1000, 3000, 10000};
 constexpr double kSolubilityTemperature[4] = {80, 160, 220, 340};
 constexpr double kSolubility[5][4] = {
-    {0, 0, 0, 0}, {2.2, 1.5, 1.5, 1.0}, {10.3, 7.4, 6.6, 8.9}, {20.7, 15.5, 16.3, 25.1},
-    {36.9, 31.0, 34.0, 56.9},
+    {0, 0, 0, 0}, {2.2, 1.5, 1.5, 1.0}, {10.3, 7.4, 6.6, 8.9}, {20.7, 15.5, 16.3, 25.1}, {36.9, 31.0, 34.0, 56.9},
 };
 
 double chart(const double* xs, const double* ys, int32_t n, double x, int32_t* status)

@@ -2,6 +2,7 @@
 // water properties, then superficial velocities, no-slip holdup and the Duns-Ros dimensionless
 // numbers (Ros 1961; Duns and Ros 1963).
 #include "fluid/pvt_point.h"
+#include "field_units.h"
 #include "fluid/black_oil.h"
 #include "fluid/gas_properties.h"
 #include "fluid/library_services.h"
@@ -9,7 +10,6 @@
 #include "fluid/pvt_warnings.h"
 #include "fluid/standing_pseudo_critical.h"
 #include "water/if97.h"
-#include "field_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +73,8 @@ bool finite(std::initializer_list<double> values)
 // The special PVT options as this point applies them.
 struct PvtOptions {
     int32_t option = 0;
-    bool refreshOnly = false;  // 20 and 21: only the dimensionless numbers are refreshed
-    bool zoneModel = false;  // 30: the oil from the zone-and-depth model
+    bool refreshOnly = false;      // 20 and 21: only the dimensionless numbers are refreshed
+    bool zoneModel = false;        // 30: the oil from the zone-and-depth model
     bool polynomialModel = false;  // 40: the oil from the pressure-temperature model
 
     bool oilModel() const { return zoneModel || polynomialModel; }
@@ -125,21 +125,21 @@ void replaceUnusablePressure(PvtPointRecord& rec)
 {
     if (rec.p > 0.0)
         return;
-    if (rec.overRideWarnings == 0 &&
-        showPvtWarning("An attempt to use a zero pressure has caused a failuere in the PVT "
-                       "reoutines.\nHit Cancel to eliminate future messages of this kind\n"
-                       "Please contact Program Support\n",
-                       true) == PvtWarningAnswer::Cancel)
+    if (rec.overRideWarnings == 0
+        && showPvtWarning("An attempt to use a zero pressure has caused a failuere in the PVT "
+                          "reoutines.\nHit Cancel to eliminate future messages of this kind\n"
+                          "Please contact Program Support\n",
+                          true)
+            == PvtWarningAnswer::Cancel)
         rec.overRideWarnings = 1;
     rec.p = field_units::kStandardPressure;
 }
 
 bool inputUsable(const PvtPointInput& in, const PvtPointRecord& rec)
 {
-    return finite({in.T, in.diameter, in.waterGravity, in.oilGravity, in.yCO2, in.area, in.oilRate,
-                   in.gasMass, in.oilMass, in.waterMass, in.liquidRate, rec.gasGravity, rec.gor, rec.api,
-                   rec.waterCut}) &&
-           in.area > 0.0;
+    return finite({in.T, in.diameter, in.waterGravity, in.oilGravity, in.yCO2, in.area, in.oilRate, in.gasMass,
+                   in.oilMass, in.waterMass, in.liquidRate, rec.gasGravity, rec.gor, rec.api, rec.waterCut})
+        && in.area > 0.0;
 }
 
 // Viscosity (cp), Bo and Rs of the built-in oil model of option 30 or 40.
@@ -150,8 +150,8 @@ struct OilModelValues {
 };
 
 // False, with a line in the error report, when the option's model was not supplied.
-bool runOilModel(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c,
-                 PvtPointRecord& rec, OilModelValues& model)
+bool runOilModel(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c, PvtPointRecord& rec,
+                 OilModelValues& model)
 {
     double pp = c.p;
     double tt = c.T;
@@ -188,26 +188,25 @@ bool solutionGor(const PvtPointInput& in, const PvtOptions& options, const Point
     } else {
         if (rec.gorcorl == 3)
             rec.gorcorl = 0;
-        calsolg(&c.p, &c.T, &rec.gasGravity, &rec.api, &rec.gor, &in.separatorTemperature,
-                &in.separatorPressure, &out.rs, &correctedGravity, &rec.gorcorl, &out.status);
-        if (out.status != 0 &&
-            failureBox(rec.overRideWarnings, "Bad return code form CALSOLG()\nCheck Error Report\n", true, false))
+        calsolg(&c.p, &c.T, &rec.gasGravity, &rec.api, &rec.gor, &in.separatorTemperature, &in.separatorPressure,
+                &out.rs, &correctedGravity, &rec.gorcorl, &out.status);
+        if (out.status != 0
+            && failureBox(rec.overRideWarnings, "Bad return code form CALSOLG()\nCheck Error Report\n", true, false))
             return false;
     }
     return true;
 }
 
-bool dissolvedGasGravity(const PvtPointInput& in, const PointConditions& c, double qo, double qw,
-                         PvtPointRecord& rec, PvtPointResult& out, double& dissolvedGravity)
+bool dissolvedGasGravity(const PvtPointInput& in, const PointConditions& c, double qo, double qw, PvtPointRecord& rec,
+                         PvtPointResult& out, double& dissolvedGravity)
 {
     double value = 0.0;
     if (tableValue(in.tables, kDissolvedGravityTable, c.T, c.p, value, out.status)) {
         dissolvedGravity = value;
     } else {
-        calsgdg(&c.p, &c.T, &rec.gasGravity, &rec.api, &qo, &qw, &rec.gor, &out.rs, &dissolvedGravity,
-                &out.status);
-        if (out.status != 0 &&
-            failureBox(rec.overRideWarnings, "Bad return code form CALSGDG()\nCheck Error Report\n", false, false))
+        calsgdg(&c.p, &c.T, &rec.gasGravity, &rec.api, &qo, &qw, &rec.gor, &out.rs, &dissolvedGravity, &out.status);
+        if (out.status != 0
+            && failureBox(rec.overRideWarnings, "Bad return code form CALSGDG()\nCheck Error Report\n", false, false))
             return false;
     }
     return true;
@@ -216,8 +215,8 @@ bool dissolvedGasGravity(const PvtPointInput& in, const PointConditions& c, doub
 bool bubblePoint(const PointConditions& c, double correctedGravity, PvtPointRecord& rec, PvtPointResult& out)
 {
     calpb(&c.T, &rec.gasGravity, &rec.api, &rec.gor, &correctedGravity, &out.pb, &rec.gorcorl, &out.status);
-    return !(out.status != 0 &&
-             failureBox(rec.overRideWarnings, "Bad return code form CALPB()\nCheck Error Report\n", true, false));
+    return !(out.status != 0
+             && failureBox(rec.overRideWarnings, "Bad return code form CALPB()\nCheck Error Report\n", true, false));
 }
 
 bool oilFormationVolumeFactor(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c,
@@ -234,8 +233,8 @@ bool oilFormationVolumeFactor(const PvtPointInput& in, const PvtOptions& options
             rec.fvfcorl = 0;
         calfvf(&c.T, &c.p, &rec.api, &rec.gasGravity, &correctedGravity, &out.pb, &rec.gor, &out.rs, &out.bo,
                &rec.fvfcorl, &out.status);
-        if (out.status != 0 &&
-            failureBox(rec.overRideWarnings, "Bad return code form CALCFVF()\nCheck Error Report\n", true, false))
+        if (out.status != 0
+            && failureBox(rec.overRideWarnings, "Bad return code form CALCFVF()\nCheck Error Report\n", true, false))
             return false;
     }
     return true;
@@ -261,9 +260,8 @@ bool oilProperties(const PvtPointInput& in, const PvtOptions& options, const Poi
     if (!solutionGor(in, options, c, model, rec, out, correctedGravity))
         return false;
     out.rs = std::min(out.rs, rec.gor);
-    if (!dissolvedGasGravity(in, c, qo, qw, rec, out, dissolvedGravity) ||
-        !bubblePoint(c, correctedGravity, rec, out) ||
-        !oilFormationVolumeFactor(in, options, c, model, correctedGravity, rec, out))
+    if (!dissolvedGasGravity(in, c, qo, qw, rec, out, dissolvedGravity) || !bubblePoint(c, correctedGravity, rec, out)
+        || !oilFormationVolumeFactor(in, options, c, model, correctedGravity, rec, out))
         return false;
     dissolvedMass = std::min(out.rs * qo * dissolvedGravity * 8.84e-07, in.gasMass);
     out.oilDensity = (dissolvedGravity * 0.0764 * out.rs / 5.615 + in.oilGravity * 62.4) / (out.bo + 1e-05);
@@ -305,8 +303,7 @@ struct HotWater {
     double viscosity = 0.0;
 };
 
-HotWater waterDensity(const PvtPointInput& in, const PointConditions& c, const PvtPointRecord& rec,
-                      PvtPointResult& out)
+HotWater waterDensity(const PvtPointInput& in, const PointConditions& c, const PvtPointRecord& rec, PvtPointResult& out)
 {
     double if97Density = 0.0;
     HotWater hot;
@@ -321,9 +318,7 @@ bool liquidViscosities(const PvtPointInput& in, const PvtOptions& options, const
                        const OilModelValues& model, const HotWater& hot, PvtPointRecord& rec, PvtPointResult& out)
 {
     const double w = rec.waterCut / 100.0;
-    const auto blend = [&] {
-        return (out.waterViscosity * w + out.oilViscosity * (1.0 - w)) / ((1.0 - w) + w);
-    };
+    const auto blend = [&] { return (out.waterViscosity * w + out.oilViscosity * (1.0 - w)) / ((1.0 - w) + w); };
     double value = 0.0;
     if (tableValue(in.tables, kOilViscosityTable, c.T, c.p, value, out.status)) {
         out.oilViscosity = value;
@@ -345,11 +340,11 @@ bool liquidViscosities(const PvtPointInput& in, const PvtOptions& options, const
         double waterFromLiqvis = 0.0;
         liqvis(c.T, &rec.api, out.rs, c.p, out.pb, &dead, &out.oilViscosity, &waterFromLiqvis, &rec.ovcorl,
                &out.status);
-        if (out.status != 0 &&
-            failureBox(rec.overRideWarnings,
-                       "Problem with one of the parameters in PVT routine LIQVIS\nHit Cancel to "
-                       "eliminate future messages of this kind\nCheck Error Report\n",
-                       true, true))
+        if (out.status != 0
+            && failureBox(rec.overRideWarnings,
+                          "Problem with one of the parameters in PVT routine LIQVIS\nHit Cancel to "
+                          "eliminate future messages of this kind\nCheck Error Report\n",
+                          true, true))
             return false;
     }
     out.waterViscosity = hot.fromIf97 ? hot.viscosity : waterViscosityCorrelation(c.T);
@@ -379,8 +374,7 @@ inline double liquidNumbers(const PvtPointInput& in, PvtPointResult& out)
     const double x = out.liquidDensity / out.surfaceTension;
     const double x25 = std::pow(x, 0.25);
     out.Nlv = 1.938 * out.vsl * x25;
-    out.NL = 0.15726 * out.liquidViscosity /
-             (std::pow(out.liquidDensity, 0.25) * std::pow(out.surfaceTension, 0.75));
+    out.NL = 0.15726 * out.liquidViscosity / (std::pow(out.liquidDensity, 0.25) * std::pow(out.surfaceTension, 0.75));
     out.Nd = 120.872 * in.diameter * std::sqrt(x);
     return x25;
 }
@@ -441,8 +435,7 @@ void gasPhase(const PvtPointInput& in, const PointConditions& c, const PvtPointR
 void mixture(double xFactor, PvtPointResult& out)
 {
     if (xFactor == 0.0) {
-        const double x = out.liquidDensity * out.surfaceTension == 0.0 ? 10.0
-                                                                        : out.liquidDensity / out.surfaceTension;
+        const double x = out.liquidDensity * out.surfaceTension == 0.0 ? 10.0 : out.liquidDensity / out.surfaceTension;
         xFactor = std::pow(x, 0.25);
     }
     out.Ngv = 1.938 * out.vsg * xFactor;
@@ -453,8 +446,8 @@ void mixture(double xFactor, PvtPointResult& out)
 
 // Every property of the point. False when the calculation ends early: a missing oil model or a
 // routine's failure that its message box ends.
-bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c,
-                     PvtPointRecord& rec, PvtPointResult& out)
+bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c, PvtPointRecord& rec,
+                     PvtPointResult& out)
 {
     OilModelValues model;
     if (options.oilModel() && !runOilModel(in, options, c, rec, model)) {
@@ -478,9 +471,26 @@ bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const P
 
 bool resultFinite(const PvtPointResult& out)
 {
-    return finite({out.Nd, out.NL, out.Nlv, out.Ngv, out.oilViscosity, out.liquidViscosity, out.waterViscosity,
-                   out.gasViscosity, out.surfaceTension, out.vm, out.noSlipHoldup, out.vsl, out.vsg,
-                   out.gasDensity, out.liquidDensity, out.waterDensity, out.oilDensity, out.pb, out.z, out.bo,
+    return finite({out.Nd,
+                   out.NL,
+                   out.Nlv,
+                   out.Ngv,
+                   out.oilViscosity,
+                   out.liquidViscosity,
+                   out.waterViscosity,
+                   out.gasViscosity,
+                   out.surfaceTension,
+                   out.vm,
+                   out.noSlipHoldup,
+                   out.vsl,
+                   out.vsg,
+                   out.gasDensity,
+                   out.liquidDensity,
+                   out.waterDensity,
+                   out.oilDensity,
+                   out.pb,
+                   out.z,
+                   out.bo,
                    out.rs});
 }
 

@@ -6,10 +6,10 @@
 //   Vazquez and Beggs, "Correlations for Fluid Physical Property Prediction", JPT 32 (1980) 968,
 //     in base-10 form, with the separator correction of the gas gravity;
 //   Glaso, "Generalized Pressure-Volume-Temperature Correlations", JPT 32 (1980) 785.
+#include "field_units.h"
 #include "fluid/black_oil.h"
 #include "fluid/library_services.h"
 #include "fluid/pvt_charts.h"
-#include "field_units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,10 +35,7 @@ double oilMolecularWeight(double api, int32_t* status)
     return oilMolecularWeightChart(api, status);
 }
 
-double oilSpecificGravity(double api)
-{
-    return 141.5 / (api + 131.5);
-}
+double oilSpecificGravity(double api) { return 141.5 / (api + 131.5); }
 
 bool allFinite(std::initializer_list<double> values)
 {
@@ -96,15 +93,12 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
         *rs = fraction / (1.0 - fraction) * (oilSpecificGravity(*api) * 379.3 * 350.0 / mw);
         break;
     }
-    case 1:
-        *rs = *gg * std::pow(*p / 18.0 * std::pow(10.0, 0.0125 * *api - 0.00091 * *T), 1.205);
-        break;
+    case 1: *rs = *gg * std::pow(*p / 18.0 * std::pow(10.0, 0.0125 * *api - 0.00091 * *T), 1.205); break;
     case 2: {
-        *correctedGravity =
-            *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * std::log10(*separatorP / 114.7));
+        *correctedGravity = *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * std::log10(*separatorP / 114.7));
         const VazquezBeggsConstants c = vazquezBeggs(*api);
-        *rs = *correctedGravity * std::pow(*p, c.c1) / c.c2 *
-              std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset));
+        *rs = *correctedGravity * std::pow(*p, c.c1) / c.c2
+            * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset));
         break;
     }
     case 3: {
@@ -114,8 +108,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
         *rs = *gg * std::pow(pbStar * std::pow(*api, 0.989) / std::pow(*T, 0.172), 1.22549);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (!std::isfinite(*rs) || !std::isfinite(*correctedGravity)) {
         reportBadInput("calsolg");
@@ -130,8 +123,8 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
         *rs = *gor;
 }
 
-void calpb(const double* T, double* gg, const double* api, const double* gor,
-           const double* correctedGravity, double* pb, const int32_t* gorcorl, int32_t* status)
+void calpb(const double* T, double* gg, const double* api, const double* gor, const double* correctedGravity,
+           double* pb, const int32_t* gorcorl, int32_t* status)
 {
     *status = 0;
     if (!allFinite({*T, *gg, *api, *gor, *correctedGravity})) {
@@ -146,13 +139,12 @@ void calpb(const double* T, double* gg, const double* api, const double* gor,
     }
     double result = 0.0;
     switch (*gorcorl) {
-    case 1:
-        result = 18.0 / std::pow(10.0, 0.0125 * *api - 0.00091 * *T) * std::pow(R / *gg, 0.83);
-        break;
+    case 1: result = 18.0 / std::pow(10.0, 0.0125 * *api - 0.00091 * *T) * std::pow(R / *gg, 0.83); break;
     case 2: {
         const VazquezBeggsConstants c = vazquezBeggs(*api);
-        result = std::pow(c.c2 * R / (*correctedGravity * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset))),
-                          1.0 / c.c1);
+        result =
+            std::pow(c.c2 * R / (*correctedGravity * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset))),
+                     1.0 / c.c1);
         break;
     }
     case 3: {

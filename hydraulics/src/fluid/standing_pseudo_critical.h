@@ -6,15 +6,9 @@
 namespace standing {
 
 // Pseudo-critical temperature, degrees Rankine.
-inline constexpr double pseudoCriticalTemperature(double gasGravity)
-{
-    return 169.0 + 314.0 * gasGravity;
-}
+inline constexpr double pseudoCriticalTemperature(double gasGravity) { return 169.0 + 314.0 * gasGravity; }
 
 // Pseudo-critical pressure, psia.
-inline constexpr double pseudoCriticalPressure(double gasGravity)
-{
-    return 708.75 - 57.5 * gasGravity;
-}
+inline constexpr double pseudoCriticalPressure(double gasGravity) { return 708.75 - 57.5 * gasGravity; }
 
-} // namespace standing
+}  // namespace standing

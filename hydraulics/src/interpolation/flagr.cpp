@@ -34,8 +34,7 @@ bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int
     return true;
 }
 
-double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts,
-             int32_t* status)
+double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts, int32_t* status)
 {
     int32_t ignored = 0;
     int32_t& flag = status ? *status : ignored;
@@ -88,8 +87,8 @@ double flagr(const double* xs, const double* ys, double x, int32_t ideg, const i
     return result;
 }
 
-double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols,
-                      int32_t nrows, int16_t xdeg, int16_t ydeg, double x, double y)
+double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols, int32_t nrows,
+                      int16_t xdeg, int16_t ydeg, double x, double y)
 {
     if (!grid || nrows < 1) {
         WriteErrorString(":Illegal value input for NPTS in flagr()\r\n");
@@ -98,8 +97,7 @@ double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* gr
     std::vector<double> rowValues(static_cast<std::size_t>(nrows));
     for (int32_t r = 0; r < nrows; ++r) {
         int32_t status = 0;
-        rowValues[r] = flagr(xaxis, grid + static_cast<std::ptrdiff_t>(r) * ncols, x, xdeg, &ncols,
-                             &status);
+        rowValues[r] = flagr(xaxis, grid + static_cast<std::ptrdiff_t>(r) * ncols, x, xdeg, &ncols, &status);
     }
     int32_t status = 0;
     return flagr(yaxis, rowValues.data(), y, ydeg, &nrows, &status);

@@ -13,8 +13,7 @@ namespace tavik {
 // its ordinate; x outside the table returns the end ordinate. ideg below 1 or *npts below 3
 // writes a line to the error report, sets *status to 1 and returns 0.0. A degree above n - 1 is
 // taken as n - 1; points of the window that repeat an abscissa are left out of the polynomial.
-double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts,
-             int32_t* status);
+double flagr(const double* xs, const double* ys, double x, int32_t ideg, const int32_t* npts, int32_t* status);
 
 // The table points whose ordinates flagr reads for x: first..last (0-based), one point beyond
 // either end of the table. False when flagr would refuse x or the table (and read none).
@@ -22,13 +21,12 @@ bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int
 
 // Two-stage chart lookup: `flagr` of degree xdeg along each of the nrows rows of the grid at x
 // (row r, column c at grid[r * ncols + c]), then of degree ydeg across the row results at y.
-double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols,
-                      int32_t nrows, int16_t xdeg, int16_t ydeg, double x, double y);
+double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols, int32_t nrows,
+                      int16_t xdeg, int16_t ydeg, double x, double y);
 
 // The same with every argument by pointer.
-inline double flagr2D(const double* xaxis, const double* yaxis, const double* grid,
-                      const int32_t* ncols, const int32_t* nrows, const int16_t* xdeg,
-                      const int16_t* ydeg, const double* x, const double* y)
+inline double flagr2D(const double* xaxis, const double* yaxis, const double* grid, const int32_t* ncols,
+                      const int32_t* nrows, const int16_t* xdeg, const int16_t* ydeg, const double* x, const double* y)
 {
     return TwoWayLagrange(xaxis, yaxis, grid, *ncols, *nrows, *xdeg, *ydeg, *x, *y);
 }
@@ -36,8 +34,8 @@ inline double flagr2D(const double* xaxis, const double* yaxis, const double* gr
 // Bilinear lookup with increasing axes; see tavik.h. Both weights are held to [0, 1] (the edge
 // value beyond the ends) except when one axis has a single entry: then the lookup along the other
 // axis extends linearly. Equal neighbouring abscissae give weight 0.
-double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride,
-                    const double* yaxis, int32_t ny, int32_t ystride, const double* grid);
+double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride, const double* yaxis,
+                    int32_t ny, int32_t ystride, const double* grid);
 
 // A caller's PVT table can be looked up: its counts lie within the table's capacity.
 bool pvtTableUsable(const PvtTable& table);
@@ -54,8 +52,7 @@ double lagrange3(double x1, double x2, double x3, double y1, double y2, double y
 double interpTable1D(const double* xs, const double* ys, double x, int32_t n, int16_t* status);
 
 // The same; a non-zero `clamp` returns the nearer end ordinate instead of extrapolating.
-double interpTable1DClamp(const double* xs, const double* ys, double x, int32_t n, int32_t clamp,
-                          int32_t* status);
+double interpTable1DClamp(const double* xs, const double* ys, double x, int32_t n, int32_t clamp, int32_t* status);
 
 // Three-point Lagrange inside the table, linear in the end intervals, the end ordinate beyond
 // them (a profile never extends past its last depth). 0.0 for an empty table.

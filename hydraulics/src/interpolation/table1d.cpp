@@ -11,17 +11,16 @@ double lagrange3(double x1, double x2, double x3, double y1, double y2, double y
 {
     if (x1 == x2 || x1 == x3 || x2 == x3)
         return (y1 + y2 + y3) / 3.0;
-    return y1 * (x - x2) * (x - x3) / ((x1 - x2) * (x1 - x3)) +
-           y2 * (x - x1) * (x - x3) / ((x2 - x1) * (x2 - x3)) +
-           y3 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2));
+    return y1 * (x - x2) * (x - x3) / ((x1 - x2) * (x1 - x3)) + y2 * (x - x1) * (x - x3) / ((x2 - x1) * (x2 - x3))
+        + y3 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2));
 }
 
 namespace {
 
 // The one algorithm behind interpTable1D and interpTable1DClamp. `strictDirection`: the table is
 // descending only when xs[1] < xs[0] (interpTable1D); otherwise when xs[1] <= xs[0].
-double interpolate(const double* xs, const double* ys, double x, int32_t n, bool clamp,
-                   bool strictDirection, int32_t& status)
+double interpolate(const double* xs, const double* ys, double x, int32_t n, bool clamp, bool strictDirection,
+                   int32_t& status)
 {
     status = 0;
     if (n <= 0 || !xs || !ys) {
@@ -92,8 +91,7 @@ double interpTable1D(const double* xs, const double* ys, double x, int32_t n, in
     return result;
 }
 
-double interpTable1DClamp(const double* xs, const double* ys, double x, int32_t n, int32_t clamp,
-                          int32_t* status)
+double interpTable1DClamp(const double* xs, const double* ys, double x, int32_t n, int32_t clamp, int32_t* status)
 {
     int32_t flag = 0;
     const double result = interpolate(xs, ys, x, n, clamp != 0, false, flag);

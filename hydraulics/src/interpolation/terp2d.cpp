@@ -32,8 +32,8 @@ double lowerWeight(double lower, double upper, double v)
 
 }  // namespace
 
-double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride,
-                    const double* yaxis, int32_t ny, int32_t ystride, const double* grid)
+double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride, const double* yaxis,
+                    int32_t ny, int32_t ystride, const double* grid)
 {
     if (!grid || nx < 1 || ny < 1 || nx > xstride || ny > ystride)
         return 0.0;
@@ -83,16 +83,14 @@ bool pvtTableUsable(const PvtTable& table)
 
 double lookUpPvtTable(const PvtTable& table, double pressure, double temperature)
 {
-    return tavik::terp2DIncrRC(pressure, temperature, table.pressure, table.pressureCount,
-                        TAVIK_PVT_PRESSURES, table.temperature, table.temperatureCount,
-                        TAVIK_PVT_TEMPERATURES, &table.value[0][0]);
+    return tavik::terp2DIncrRC(pressure, temperature, table.pressure, table.pressureCount, TAVIK_PVT_PRESSURES,
+                               table.temperature, table.temperatureCount, TAVIK_PVT_TEMPERATURES, &table.value[0][0]);
 }
 
 }  // namespace tavik
 
-extern "C" TAVIK_API double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx,
-                                         int32_t xstride, const double* yaxis, int32_t ny,
-                                         int32_t ystride, const double* grid)
+extern "C" TAVIK_API double terp2DIncrRC(double x, double y, const double* xaxis, int32_t nx, int32_t xstride,
+                                         const double* yaxis, int32_t ny, int32_t ystride, const double* grid)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     return tavik::terp2DIncrRC(x, y, xaxis, nx, xstride, yaxis, ny, ystride, grid);

@@ -34,6 +34,7 @@ extern "C" double MinLiftRateMpd(MPOStructure* out, double* temperatureF, double
     in.angle = value(angle);
     in.method = method ? *method : 0;
     const tavik::MinLiftResult r = tavik::minLiftRate(in);
-    if (criticalVelocity) *criticalVelocity = r.criticalVelocity;
+    if (criticalVelocity)
+        *criticalVelocity = r.criticalVelocity;
     return r.rate;
 }

@@ -25,11 +25,14 @@ extern "C" double MinLiftShekhar(double* vsgIn, double* vslIn, double* rhoLIn, d
     (void)muGIn;
     double vc = 0.0;
     auto finish = [&](double v) {
-        if (!std::isfinite(v)) v = 0.0;
-        if (criticalVelocity) *criticalVelocity = v;
+        if (!std::isfinite(v))
+            v = 0.0;
+        if (criticalVelocity)
+            *criticalVelocity = v;
         return v;
     };
-    if (!(theta < 90.0) || !(D > 0.0) || !(muL > 0.0) || !(rhoL > 0.0)) return finish(0.0);
+    if (!(theta < 90.0) || !(D > 0.0) || !(muL > 0.0) || !(rhoL > 0.0))
+        return finish(0.0);
 
     const double reL = rhoL * vsl * D / muL;
     const double c = reL >= 2100.0 ? 0.046 : 16.0;
@@ -49,7 +52,8 @@ extern "C" double MinLiftShekhar(double* vsgIn, double* vslIn, double* rhoLIn, d
         const double h = 1e-9 + 1e-6 * d;
         const double f = residual(d);
         const double df = (residual(d + h) - residual(d - h)) / (2.0 * h);
-        if (!(df != 0.0) || !std::isfinite(df)) break;
+        if (!(df != 0.0) || !std::isfinite(df))
+            break;
         const double next = d - f / df;
         const double change = std::fabs(next - d);
         d = next;
@@ -57,15 +61,16 @@ extern "C" double MinLiftShekhar(double* vsgIn, double* vslIn, double* rhoLIn, d
             d = kFilmLimit;
             break;
         }
-        if (change <= 1e-9) break;
+        if (change <= 1e-9)
+            break;
     }
 
     const double de = 0.5 * d * (std::exp(-0.088 * theta) + 1.0);
     const double fi = 0.005 * (1.0 + 340.0 * (1.0 + cosine) * de);
     const double core = (1.0 - 2.0 * de);
     const double film = de - de * de;
-    const double right = weight * film * core + (c / 32.0) * rhoL * std::pow(rhoL * D / muL, -n) *
-                                                    std::pow(vsl, 2.0 - n) * core / (film * film);
+    const double right = weight * film * core
+        + (c / 32.0) * rhoL * std::pow(rhoL * D / muL, -n) * std::pow(vsl, 2.0 - n) * core / (film * film);
     // Critical gas velocity: the positive root of 0.5 fi rhoG vc^2 / (1 - 2de)^4 = right.
     const double coefficient = 0.5 * fi * rhoG / std::pow(core, 4.0);
     vc = coefficient > 0.0 && right > 0.0 ? std::sqrt(right / coefficient) : 0.0;

@@ -24,7 +24,8 @@ void OutsideLibrary::rebind(std::string fileName)
 void OutsideLibrary::close()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (handle_) dlclose(handle_);
+    if (handle_)
+        dlclose(handle_);
     handle_ = nullptr;
     tried_ = false;
 }

@@ -4,20 +4,19 @@
 
 #include "outside/outside_library.h"
 
-
 namespace tavik {
 namespace {
 
 constexpr const char* kLedaLibrary = "libLedaPM.so";
 constexpr const char* kOlgasLibrary = "libOLGAS.so";
 
-using LedaRun = void (*)(int32_t*, int32_t*, double*, double*, double*, double*, double*, double*, double*,
-                         double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                         double*, double*, double*, double*, int32_t*);
+using LedaRun = void (*)(int32_t*, int32_t*, double*, double*, double*, double*, double*, double*, double*, double*,
+                         double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                         double*, double*, int32_t*);
 using LedaMessage = void (*)(int32_t*, char*, int32_t);
-using OlgasRun = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                          double*, double*, double*, int32_t*, int32_t*, double*, double*, double*, double*,
-                          double*, double*, double*, int32_t*);
+using OlgasRun = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                          double*, double*, int32_t*, int32_t*, double*, double*, double*, double*, double*, double*,
+                          double*, int32_t*);
 
 OutsideLibrary& ledaLibrary()
 {
@@ -62,15 +61,18 @@ int32_t ledaPattern(int32_t outside)
 
 void setOutsideModelLibrary(OutsideModel model, const std::string& fileName)
 {
-    if (model == OutsideModel::LedaFlow) ledaLibrary().rebind(fileName.empty() ? kLedaLibrary : fileName);
-    else olgasLibrary().rebind(fileName.empty() ? kOlgasLibrary : fileName);
+    if (model == OutsideModel::LedaFlow)
+        ledaLibrary().rebind(fileName.empty() ? kLedaLibrary : fileName);
+    else
+        olgasLibrary().rebind(fileName.empty() ? kOlgasLibrary : fileName);
 }
 
 OutsideModelResult RunLedaFlowModel(const OutsideModelInputs& in)
 {
     auto run = reinterpret_cast<LedaRun>(ledaLibrary().entry("LedaPM_Run2phaseSTD"));
     auto message = reinterpret_cast<LedaMessage>(ledaLibrary().entry("LedaPM_GetErrorMessageSTD"));
-    if (!run) return missingResult("LedaFlow library or entry LedaPM_Run2phaseSTD not found");
+    if (!run)
+        return missingResult("LedaFlow library or entry LedaPM_Run2phaseSTD not found");
 
     int32_t mode = 2, status = 9, pattern = 0;
     double vsl = in.vsl * kFootToMetre, vsg = in.vsg * kFootToMetre;
@@ -108,7 +110,8 @@ OutsideModelResult RunLedaFlowModel(const OutsideModelInputs& in)
 OutsideModelResult RunOlgasModel(const OutsideModelInputs& in)
 {
     auto run = reinterpret_cast<OlgasRun>(olgasLibrary().entry("OLGAS11"));
-    if (!run) return missingResult("OLGAS library or entry OLGAS11 not found");
+    if (!run)
+        return missingResult("OLGAS library or entry OLGAS11 not found");
 
     double vsl = in.vsl * kFootToMetre, vsg = in.vsg * kFootToMetre;
     double rhoL = in.liquidDensity * kDensityToSi, rhoG = in.gasDensity * kDensityToSi;
@@ -118,12 +121,13 @@ OutsideModelResult RunOlgasModel(const OutsideModelInputs& in)
     double waterCut = in.waterCut / 100.0, spare1 = -999.99, spare2 = -999.99, spare3 = -999.99;
     int32_t flag = -999, count = 150, status = 0;
     double holdup = 0.0, elevation = 0.0, friction = 0.0, acceleration = 0.0;
-    run(&vsl, &vsg, &rhoL, &rhoG, &muL, &muG, &diameter, &length, &inclination, &roughness, &surfaceTension,
-        &waterCut, &flag, &count, &spare1, &spare2, &spare3, &holdup, &elevation, &friction, &acceleration, &status);
+    run(&vsl, &vsg, &rhoL, &rhoG, &muL, &muG, &diameter, &length, &inclination, &roughness, &surfaceTension, &waterCut,
+        &flag, &count, &spare1, &spare2, &spare3, &holdup, &elevation, &friction, &acceleration, &status);
 
     OutsideModelResult result;
     result.status = status;
-    if (status != 0) result.message = "OLGAS11 returned status " + std::to_string(status);
+    if (status != 0)
+        result.message = "OLGAS11 returned status " + std::to_string(status);
     result.holdup = holdup;
     result.friction = friction * kPascalPerMetreToPsiPerFoot;
     result.elevation = length > 0.0 ? elevation * kPascalPerMetreToPsiPerFoot / length : 0.0;

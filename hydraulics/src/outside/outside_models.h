@@ -69,7 +69,7 @@ struct OutsideModelResult {
     double elevation = 0.0;     // psi/ft
     double acceleration = 0.0;  // psi/ft
     int32_t pattern = 0;
-    std::string message;        // the outside library's message for a non-zero status
+    std::string message;  // the outside library's message for a non-zero status
 };
 
 OutsideModelResult RunLedaFlowModel(const OutsideModelInputs& in);

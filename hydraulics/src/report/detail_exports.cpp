@@ -4,13 +4,13 @@
 #include "report/detail_report.h"
 #include "tavik.h"
 
-extern "C" TAVIK_API int32_t printDetailData(
-    HydraulicsStructure* hs, FILE* file, int32_t mode, double Qo, double Qg, double Qw, double Ql,
-    double posmd, double postvd, double prs, double temp, double TtlGOR, double liftgas,
-    double viso, double visl, double visg, double surftn, double z, double rhol, double rhog,
-    double fvf, double Pbub, double liqhold, double vs_l, double vs_g, double VGMinL, double VGact,
-    double QGMinL, double re, double fgrad, double sgrad, double agrad, double step,
-    const char* code, const char* regime)
+extern "C" TAVIK_API int32_t printDetailData(HydraulicsStructure* hs, FILE* file, int32_t mode, double Qo, double Qg,
+                                             double Qw, double Ql, double posmd, double postvd, double prs, double temp,
+                                             double TtlGOR, double liftgas, double viso, double visl, double visg,
+                                             double surftn, double z, double rhol, double rhog, double fvf, double Pbub,
+                                             double liqhold, double vs_l, double vs_g, double VGMinL, double VGact,
+                                             double QGMinL, double re, double fgrad, double sgrad, double agrad,
+                                             double step, const char* code, const char* regime)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     std::FILE* target = file ? file : tavik::g_DetailFile;
@@ -25,9 +25,8 @@ extern "C" TAVIK_API int32_t printDetailData(
     return tavik::writeDetailPiece(hs, target, mode, point);
 }
 
-extern "C" TAVIK_API int32_t printCompleteDetailReport(HydraulicsStructure* hs, MPOStructure* mpo,
-                                                       const char* path, int32_t append,
-                                                       int32_t csv)
+extern "C" TAVIK_API int32_t printCompleteDetailReport(HydraulicsStructure* hs, MPOStructure* mpo, const char* path,
+                                                       int32_t append, int32_t csv)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!path || !*path || !hs || !mpo)

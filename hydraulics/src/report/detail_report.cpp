@@ -62,10 +62,7 @@ void appendText(std::string& line, const std::string& text, int width)
     line += value;
 }
 
-void write(std::FILE* file, const std::string& piece)
-{
-    std::fwrite(piece.data(), 1, piece.size(), file);
-}
+void write(std::FILE* file, const std::string& piece) { std::fwrite(piece.data(), 1, piece.size(), file); }
 
 constexpr const char* kDefinitions[] = {
     "Variable  Definition\r\n\r\n\r\n",
@@ -155,10 +152,7 @@ double totalGlr(const DetailPoint& p)
     return liquid == 0.0 ? 99999.0 : (1.0 - p.Qw / liquid) * p.TtlGOR;
 }
 
-double gouldCode(const DetailPoint& p)
-{
-    return gouldFlowMapCode(p.vs_g, p.vs_l);
-}
+double gouldCode(const DetailPoint& p) { return gouldFlowMapCode(p.vs_g, p.vs_l); }
 
 void writeTextHeader(const HydraulicsStructure& hs, std::FILE* file)
 {
@@ -167,8 +161,9 @@ void writeTextHeader(const HydraulicsStructure& hs, std::FILE* file)
     if (hs.OtherFlags[0] == 19)
         writeStringToFile(file, "Approximate Solution rate details\r\n");
     else
-        write(file, formatted("Rate index Item = %d,  Sensitivity Index Item = %d \r\n",
-                              hs.OtherFlags[0] + 1, hs.OtherFlags[1] + 1));
+        write(file,
+              formatted("Rate index Item = %d,  Sensitivity Index Item = %d \r\n", hs.OtherFlags[0] + 1,
+                        hs.OtherFlags[1] + 1));
     writeAll(file, kTextColumnNames);
     writeAll(file, kTextUnits);
     writeAll(file, kTextDashes);
@@ -176,20 +171,20 @@ void writeTextHeader(const HydraulicsStructure& hs, std::FILE* file)
 
 void writeBlock(const HydraulicsStructure& hs, std::FILE* file, const DetailPoint& p)
 {
-    write(file, formatted("  OilRte:%9.0f  GasRte:%9.0f  WtrRte:%9.0f  LqdRte:%9.0f\r\n", p.Qo, p.Qg,
-                          p.Qw, p.Ql));
-    write(file, formatted("  Meslen:%9.0f  TVDlen:%9.0f  Prs...:%9.0f  TmpF..:%9.0f\r\n", p.posmd,
-                          p.postvd, p.prs, p.temp));
-    write(file, formatted("  GORsol:%9.0f  LiftGas:%9.0f  ViscO.:%9.0f  \r\n", p.TtlGOR, p.liftgas,
-                          p.viso));
-    write(file, formatted("  VisLqd:%9.1f  VisGas:%9.3f  SURFL.:%9.1f  Z.....:%9.3f\r\n", p.visl,
-                          p.visg, p.surftn, p.z));
-    write(file, formatted("  RhoLqd:%9.1f  RhoGas:%9.1f  FVF...:%9.3f  LHldUp:%9.3f\r\n", p.rhol,
-                          p.rhog, p.fvf, p.liqhold));
-    write(file, formatted("  hl....:%9.3f  VelSL.:%9.3f  VelSG.:%9.3f  VelLift: %9.3f   RE....:%9.2g\r\n",
-                          p.liqhold, p.vs_l, p.vs_g, p.VGMinL, p.re));
-    write(file, formatted("  FrGrad:%9.2g  HSGrad:%9.2g  AccGrd:%9.2g  LenDlt:%9.0f\r\n",
-                          printedFriction(hs, p.fgrad), p.sgrad, p.agrad, p.step));
+    write(file, formatted("  OilRte:%9.0f  GasRte:%9.0f  WtrRte:%9.0f  LqdRte:%9.0f\r\n", p.Qo, p.Qg, p.Qw, p.Ql));
+    write(file,
+          formatted("  Meslen:%9.0f  TVDlen:%9.0f  Prs...:%9.0f  TmpF..:%9.0f\r\n", p.posmd, p.postvd, p.prs, p.temp));
+    write(file, formatted("  GORsol:%9.0f  LiftGas:%9.0f  ViscO.:%9.0f  \r\n", p.TtlGOR, p.liftgas, p.viso));
+    write(file,
+          formatted("  VisLqd:%9.1f  VisGas:%9.3f  SURFL.:%9.1f  Z.....:%9.3f\r\n", p.visl, p.visg, p.surftn, p.z));
+    write(file,
+          formatted("  RhoLqd:%9.1f  RhoGas:%9.1f  FVF...:%9.3f  LHldUp:%9.3f\r\n", p.rhol, p.rhog, p.fvf, p.liqhold));
+    write(file,
+          formatted("  hl....:%9.3f  VelSL.:%9.3f  VelSG.:%9.3f  VelLift: %9.3f   RE....:%9.2g\r\n", p.liqhold, p.vs_l,
+                    p.vs_g, p.VGMinL, p.re));
+    write(file,
+          formatted("  FrGrad:%9.2g  HSGrad:%9.2g  AccGrd:%9.2g  LenDlt:%9.0f\r\n", printedFriction(hs, p.fgrad),
+                    p.sgrad, p.agrad, p.step));
     writeStringToFile(file, "\r\n\r\n\r\n");
 }
 
@@ -238,50 +233,36 @@ void writeCsvRow(const HydraulicsStructure& hs, std::FILE* file, const DetailPoi
     const bool liftHere = hs.gaslft_opt != 0 && !(hs.gaslft_opt == 1 && p.posmd >= hs.glinjMdep[0]);
     const double liftgas = liftHere ? p.liftgas : 0.0;
     std::string line;
-    line += formatted("%d,%d,%.1f,%.1f,%.1f,%.1f,", hs.OtherFlags[0] + 1, hs.OtherFlags[1] + 1,
-                      p.posmd, p.postvd, p.prs, p.temp);
+    line += formatted("%d,%d,%.1f,%.1f,%.1f,%.1f,", hs.OtherFlags[0] + 1, hs.OtherFlags[1] + 1, p.posmd, p.postvd,
+                      p.prs, p.temp);
     line += formatted("%.1f,%.1f,%.1f,%.1f,", p.Qo, p.Qg, p.Qw, p.Ql);
     line += formatted("%.0f,%.0f,%.0f,%.1f,", p.TtlGOR, totalGlr(p), liftgas, p.viso);
     line += formatted("%.1f,%.4f,%.1f,%.3f,", p.visl, p.visg, p.surftn, p.z);
     line += formatted("%.1f,%.3f,%.3f,%.0f,%.4f,", p.rhol, p.rhog, p.fvf, p.Pbub, p.liqhold);
-    line += formatted("%.3f,%.3f,%.3f,%.3f,%.1f,%.1f,%.2g,", p.vs_l, p.vs_g, p.VGact, p.VGMinL,
-                      p.VGact - p.VGMinL, p.QGMinL, p.re);
-    line += formatted("%.5f,%.5f,%.5f,%.0f,%s,", printedFriction(hs, p.fgrad), p.sgrad, p.agrad,
-                      p.step, p.code.c_str());
+    line += formatted("%.3f,%.3f,%.3f,%.3f,%.1f,%.1f,%.2g,", p.vs_l, p.vs_g, p.VGact, p.VGMinL, p.VGact - p.VGMinL,
+                      p.QGMinL, p.re);
+    line +=
+        formatted("%.5f,%.5f,%.5f,%.0f,%s,", printedFriction(hs, p.fgrad), p.sgrad, p.agrad, p.step, p.code.c_str());
     line += formatted("%s,%.0f\r\n", p.regime.c_str(), gouldCode(p));
     write(file, line);
 }
 
 }  // namespace
 
-int32_t writeDetailPiece(const HydraulicsStructure* hs, std::FILE* file, int32_t mode,
-                         const DetailPoint& point)
+int32_t writeDetailPiece(const HydraulicsStructure* hs, std::FILE* file, int32_t mode, const DetailPoint& point)
 {
-    const bool needsRecord = mode == kDetailBlock || mode == kDetailTextHeader ||
-                             mode == kDetailTextRow || mode == kDetailCsvRow;
+    const bool needsRecord =
+        mode == kDetailBlock || mode == kDetailTextHeader || mode == kDetailTextRow || mode == kDetailCsvRow;
     if (!file || (needsRecord && !hs))
         return 1;
     switch (mode) {
-    case kDetailDefinitions:
-        writeAll(file, kDefinitions);
-        break;
-    case kDetailBlock:
-        writeBlock(*hs, file, point);
-        break;
-    case kDetailTextHeader:
-        writeTextHeader(*hs, file);
-        break;
-    case kDetailTextRow:
-        writeTextRow(*hs, file, point);
-        break;
-    case kDetailCsvHeader:
-        writeAll(file, kCsvHeader);
-        break;
-    case kDetailCsvRow:
-        writeCsvRow(*hs, file, point);
-        break;
-    default:
-        break;
+    case kDetailDefinitions: writeAll(file, kDefinitions); break;
+    case kDetailBlock: writeBlock(*hs, file, point); break;
+    case kDetailTextHeader: writeTextHeader(*hs, file); break;
+    case kDetailTextRow: writeTextRow(*hs, file, point); break;
+    case kDetailCsvHeader: writeAll(file, kCsvHeader); break;
+    case kDetailCsvRow: writeCsvRow(*hs, file, point); break;
+    default: break;
     }
     return 0;
 }

@@ -34,8 +34,7 @@ struct DetailPoint {
 // Writes the piece of `mode` to `file` (modes 6 and above 7 write nothing). `hs` may be null only
 // for the modes that do not read it (1 and 5); otherwise nothing is written and the result is 1.
 // The result is 0 when the mode was handled.
-int32_t writeDetailPiece(const HydraulicsStructure* hs, std::FILE* file, int32_t mode,
-                         const DetailPoint& point);
+int32_t writeDetailPiece(const HydraulicsStructure* hs, std::FILE* file, int32_t mode, const DetailPoint& point);
 
 // Point `i` of a result record as a report point; `step` is the measured length of its step.
 // The total GOR is the point's gas rate over its oil rate in scf/stb (1.0 without oil).

@@ -21,17 +21,11 @@ std::FILE* g_ErrorReportFile = nullptr;
 
 // Where the report goes when the environment names no file: never the folder the program happened
 // to start in.
-std::string defaultReportPath()
-{
-    return (outputFolder() / kDefaultReportName).string();
-}
+std::string defaultReportPath() { return (outputFolder() / kDefaultReportName).string(); }
 
 }  // namespace
 
-void setErrorReportFolder(const char* folder)
-{
-    setOutputFolder(folder);
-}
+void setErrorReportFolder(const char* folder) { setOutputFolder(folder); }
 
 void beginErrorReport()
 {
@@ -67,15 +61,9 @@ void WriteErrorString(const char* text)
     std::fflush(g_ErrorReportFile);
 }
 
-int32_t errorMessageCount()
-{
-    return g_ErrorMessageCount;
-}
+int32_t errorMessageCount() { return g_ErrorMessageCount; }
 
-void resetErrorMessageCountForTest()
-{
-    g_ErrorMessageCount = 0;
-}
+void resetErrorMessageCountForTest() { g_ErrorMessageCount = 0; }
 
 }  // namespace tavik
 

@@ -13,10 +13,7 @@ std::string g_OutputFolder;  // the caller's folder; empty: the system's tempora
 
 }  // namespace
 
-void setOutputFolder(const char* folder)
-{
-    g_OutputFolder = folder ? folder : "";
-}
+void setOutputFolder(const char* folder) { g_OutputFolder = folder ? folder : ""; }
 
 std::filesystem::path outputFolder()
 {

@@ -16,13 +16,10 @@ namespace {
 
 constexpr double kNoDrop = TAVIK_FAILED_ANSWER;  // the drop of a failed or refused calculation
 constexpr double kClosedBoreDrop = 25000.0;
-constexpr double kCriticalRatio = 0.55;          // downstream / upstream below this is critical
+constexpr double kCriticalRatio = 0.55;  // downstream / upstream below this is critical
 constexpr int kMaxPasses = 100;
 
-RestrictResult failed()
-{
-    return {0.0, kNoDrop, 0};
-}
+RestrictResult failed() { return {0.0, kNoDrop, 0}; }
 
 bool inputUsable(double qg, double qL, double d, double D, double T, double z, double gg, double p)
 {
@@ -35,13 +32,14 @@ bool inputUsable(double qg, double qL, double d, double D, double T, double z, d
 
 }  // namespace
 
-RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double d, double D,
-                               double T, double z, double gg, int32_t method, int32_t direction,
-                               double p)
+RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double d, double D, double T, double z,
+                               double gg, int32_t method, int32_t direction, double p)
 {
     if (d == 0.0)
         return {1.0, kClosedBoreDrop, 0};
-    double qL = hs.PrimaryPhase == TAVIK_LIQUID_PRODUCER || hs.PrimaryPhase == TAVIK_LIQUID_INJECTOR ? hs.liquid : qg * hs.liquid / 1e6;
+    double qL = hs.PrimaryPhase == TAVIK_LIQUID_PRODUCER || hs.PrimaryPhase == TAVIK_LIQUID_INJECTOR
+        ? hs.liquid
+        : qg * hs.liquid / 1e6;
     if (!inputUsable(qg, qL, d, D, T, z, gg, p))
         return failed();
     const double sign = direction == -1 ? -1.0 : 1.0;
@@ -74,8 +72,7 @@ RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double 
         while (std::fabs(previous - expansion) >= 0.001 && passes < kMaxPasses) {
             ++passes;
             previous = expansion;
-            const double rho =
-                (1.0 - lambdaG) * 62.4 * 0.85 + p2 * 29.0 * gg * lambdaG / (z * 10.72 * T);
+            const double rho = (1.0 - lambdaG) * 62.4 * 0.85 + p2 * 29.0 * gg * lambdaG / (z * 10.72 * T);
             const double q = ((vsg + vsl) / 5.615) * area * 86400.0;  // bbl/d
             const double v = q / (d * d * 8083.0 * 0.9);
             const double base = (1.0 - beta4) * rho * v * v;
@@ -110,9 +107,8 @@ RestrictResult restrictionDrop(const HydraulicsStructure& hs, double qg, double 
 }  // namespace tavik
 
 // `restrict` is a keyword of C99 but not of C++: this file and its callers are C++.
-extern "C" TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D,
-                                     double T, double z, double gg, int32_t method,
-                                     int32_t direction, double p, double* dp, int32_t* flag)
+extern "C" TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D, double T, double z,
+                                     double gg, int32_t method, int32_t direction, double p, double* dp, int32_t* flag)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     tavik::RestrictResult r{0.0, TAVIK_FAILED_ANSWER, 0};

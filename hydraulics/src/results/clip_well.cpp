@@ -102,11 +102,9 @@ int32_t clipTopOff(HydraulicsStructure& hs, double cut)
 
     // Restrictions and gas-injection points above the cut are gone; the rest are re-referenced.
     const auto below = [mdCut](double md) { return md > mdCut; };
-    hs.nRestrictions = compactDepths(hs.resmd, restrictionCount(hs), mdCut, below, hs.resdiam,
-                                     hs.rescrltn);
-    hs.Numinjdep = compactDepths(hs.glinjMdep,
-                                 std::clamp<int32_t>(hs.Numinjdep, 0, TAVIK_MAX_INJECTION_POINTS),
-                                 mdCut, below, hs.glglr, hs.glrate);
+    hs.nRestrictions = compactDepths(hs.resmd, restrictionCount(hs), mdCut, below, hs.resdiam, hs.rescrltn);
+    hs.Numinjdep = compactDepths(hs.glinjMdep, std::clamp<int32_t>(hs.Numinjdep, 0, TAVIK_MAX_INJECTION_POINTS), mdCut,
+                                 below, hs.glglr, hs.glrate);
     return 1;
 }
 
@@ -133,8 +131,7 @@ int32_t clipBottomOff(HydraulicsStructure& hs, double cut)
     const double segmentTop = k > 0 ? hs.tvd[k - 1] : 0.0;
     const double topTemperature = k > 0 ? hs.tmpbeg[k - 1] : hs.surtemp;
     if (hs.tvd[k] != segmentTop)
-        hs.tmpbeg[k] = topTemperature + (hs.tmpbeg[k] - topTemperature) * (cut - segmentTop) /
-                                            (hs.tvd[k] - segmentTop);
+        hs.tmpbeg[k] = topTemperature + (hs.tmpbeg[k] - topTemperature) * (cut - segmentTop) / (hs.tvd[k] - segmentTop);
     hs.tbh = hs.surtemp + (hs.tbh - hs.surtemp) * cut / oldBottom;
     hs.nsegs = k + 1;
     hs.tvd[k] = cut;
@@ -142,8 +139,7 @@ int32_t clipBottomOff(HydraulicsStructure& hs, double cut)
     renumberKnee(hs, 0);
 
     const auto above = [mdCut](double md) { return md <= mdCut; };
-    hs.nRestrictions = compactDepths(hs.resmd, restrictionCount(hs), 0.0, above, hs.resdiam,
-                                     hs.rescrltn);
+    hs.nRestrictions = compactDepths(hs.resmd, restrictionCount(hs), 0.0, above, hs.resdiam, hs.rescrltn);
     return 1;
 }
 

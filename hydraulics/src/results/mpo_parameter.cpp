@@ -70,8 +70,7 @@ double resultParameter(const MPOStructure& mpo, int32_t parameter, int32_t mode,
                 smallest = value[i];
         return smallest;
     }
-    default:
-        return 0.0;
+    default: return 0.0;
     }
 }
 

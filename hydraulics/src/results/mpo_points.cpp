@@ -10,10 +10,7 @@ namespace tavik {
 
 namespace {
 
-bool isPointIndex(int32_t i)
-{
-    return i >= 0 && i < TAVIK_MAX_POINTS;
-}
+bool isPointIndex(int32_t i) { return i >= 0 && i < TAVIK_MAX_POINTS; }
 
 }  // namespace
 

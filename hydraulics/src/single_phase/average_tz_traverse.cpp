@@ -10,12 +10,13 @@
 
 namespace tavik {
 
-SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, double stepTvd,
-                                     double stepLength, double diameterFt, double relativeRoughness,
-                                     double t1, double t2, double gasGravity)
+SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, double stepTvd, double stepLength,
+                                     double diameterFt, double relativeRoughness, double t1, double t2,
+                                     double gasGravity)
 {
     const double p1 = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
-    if (!(p1 < kMaxStepPressure) || !(diameterFt > 0.0)) return failedSinglePhaseStep();
+    if (!(p1 < kMaxStepPressure) || !(diameterFt > 0.0))
+        return failedSinglePhaseStep();
 
     SinglePhaseStep step;
     if (stepLength == 0.0 || (rateMscfd == 0.0 && stepTvd == 0.0)) {
@@ -41,9 +42,9 @@ SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, dou
         const double es = std::exp(s);
         // (e^s - 1)/s tends to 1 for a horizontal step.
         const double lengthFactor = std::fabs(s) > 1e-12 ? (es - 1.0) / s : 1.0;
-        const double p2Squared = es * p1 * p1 +
-                                 sign * 25.0 * gasGravity * q * q * (tm + field_units::kRankineOffset) * zm * 4.0 * f * lengthFactor *
-                                     stepLength / std::pow(d, 5.0);
+        const double p2Squared = es * p1 * p1
+            + sign * 25.0 * gasGravity * q * q * (tm + field_units::kRankineOffset) * zm * 4.0 * f * lengthFactor
+                * stepLength / std::pow(d, 5.0);
         double next = p2Squared < 0.0 ? field_units::kStandardPressure : std::sqrt(p2Squared);
         const bool settled = p2Squared < 0.0 || std::fabs(next - p2) <= 1.0;
         p2 = next;

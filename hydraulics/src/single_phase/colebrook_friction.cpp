@@ -10,13 +10,16 @@ namespace tavik {
 
 double ColebrookFriction(double reynolds, double relativeRoughness)
 {
-    if (!(reynolds > 0.0)) return 0.0;
+    if (!(reynolds > 0.0))
+        return 0.0;
     // Below transition the flow is laminar; Colebrook does not hold there.
-    if (reynolds <= 2000.0) return 16.0 / reynolds;
+    if (reynolds <= 2000.0)
+        return 16.0 / reynolds;
 
     const double e = relativeRoughness > 0.0 ? relativeRoughness : 0.0;
     double x = e > 0.0 ? 1.73716 * std::log(1.0 / e) + 2.28 : 10.0;
-    if (!(x > 1.0)) x = 1.0;
+    if (!(x > 1.0))
+        x = 1.0;
     constexpr double kLog10e = 0.43429448190325182;
     double f = 1.0 / (x * x);
     for (int pass = 0; pass < 50; ++pass) {
@@ -24,12 +27,14 @@ double ColebrookFriction(double reynolds, double relativeRoughness)
         const double g = x + 4.0 * std::log10(inner);
         const double dg = 1.0 + 4.0 * kLog10e * (1.255 / reynolds) / inner;
         double next = x - g / dg;
-        if (!(next > 0.0)) next = 0.5 * x;
+        if (!(next > 0.0))
+            next = 0.5 * x;
         const double fNext = 1.0 / (next * next);
         const bool done = std::fabs(fNext - f) < 5e-5 * fNext;
         x = next;
         f = fNext;
-        if (done) break;
+        if (done)
+            break;
     }
     return f;
 }

@@ -31,7 +31,8 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
     const double cosine = stepTvd / stepLength;
     const double rhs = 18.75 * gasGravity * stepLength;
     double frictionTerm = 2.6665 * q * q / std::pow(d, 5.0);
-    if (q < 0.0) frictionTerm = -frictionTerm;
+    if (q < 0.0)
+        frictionTerm = -frictionTerm;
 
     auto integrand = [&](double p, double t) {
         const double z = ZFactorDPR(t, p, tpc, ppc);
@@ -42,10 +43,12 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
     // Marching down the unknown is the upper limit of the integral, marching up the lower one.
     const double sense = direction < 0 ? -1.0 : 1.0;
     double guess = start + sense * 100.0;
-    if (guess < field_units::kStandardPressure) guess = field_units::kStandardPressure;
+    if (guess < field_units::kStandardPressure)
+        guess = field_units::kStandardPressure;
     double previousChange = 10000.0;
     for (int iteration = 1; iteration <= 10; ++iteration) {
-        if (guess > kMaxStepPressure) return {Attempt::Failed, 0.0};
+        if (guess > kMaxStepPressure)
+            return {Attempt::Failed, 0.0};
         static constexpr double kWeights[4] = {0.125, 0.375, 0.375, 0.125};
         double average = 0.0;
         double atGuess = 0.0;
@@ -53,19 +56,26 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
             const double p = start + (guess - start) * i / 3.0;
             const double t = t1 + (t2 - t1) * i / 3.0;
             const double value = integrand(p, t);
-            if (value == -1.0) return {Attempt::Failed, 0.0};
+            if (value == -1.0)
+                return {Attempt::Failed, 0.0};
             average += kWeights[i] * value;
-            if (i == 3) atGuess = value;
+            if (i == 3)
+                atGuess = value;
         }
         const double integral = sense * (guess - start) * average;
-        if (!(atGuess != 0.0) || !std::isfinite(average)) return {Attempt::Failed, 0.0};
+        if (!(atGuess != 0.0) || !std::isfinite(average))
+            return {Attempt::Failed, 0.0};
         double next = guess + sense * (rhs - integral) / atGuess;
-        if (!std::isfinite(next)) return {Attempt::Failed, 0.0};
-        if (next < field_units::kStandardPressure) next = field_units::kStandardPressure;
+        if (!std::isfinite(next))
+            return {Attempt::Failed, 0.0};
+        if (next < field_units::kStandardPressure)
+            next = field_units::kStandardPressure;
         const double change = std::fabs(next - guess) / guess;
-        if (change > previousChange) return {Attempt::NotConverged, next};
+        if (change > previousChange)
+            return {Attempt::NotConverged, next};
         guess = next;
-        if (change < 0.001) return {Attempt::Converged, guess};
+        if (change < 0.001)
+            return {Attempt::Converged, guess};
         previousChange = change;
     }
     return {Attempt::Failed, 0.0};
@@ -73,30 +83,33 @@ AttemptResult solveStep(double start, double rateMscfd, double stepTvd, double s
 
 }  // namespace
 
-double CullenderSmithIntegrand(double rateMMscfd, double temperatureF, double pressure, double gasGravity,
-                               double z, double directionCosine, double diameterIn, double relativeRoughness,
-                               double frictionTerm, double& frictionFactor)
+double CullenderSmithIntegrand(double rateMMscfd, double temperatureF, double pressure, double gasGravity, double z,
+                               double directionCosine, double diameterIn, double relativeRoughness, double frictionTerm,
+                               double& frictionFactor)
 {
     // At zero rate only the head term remains: the integrand tends to 1000 T z / (p cos).
     frictionFactor = 0.0;
     if (rateMMscfd != 0.0) {
         double mu = GasViscosityLee(temperatureF, pressure, gasGravity, z);
-        if (mu == 0.0) mu = 0.02;
+        if (mu == 0.0)
+            mu = 0.02;
         const double reynolds = kGasReynoldsFactor * gasGravity * std::fabs(rateMMscfd) / (mu * diameterIn);
         frictionFactor = ColebrookFriction(reynolds, relativeRoughness);
     }
     const double x = pressure / ((temperatureF + field_units::kRankineOffset) * z);
     const double denominator = 0.001 * x * x * directionCosine + frictionTerm * frictionFactor;
-    if (!(std::fabs(denominator) >= 1e-10)) return -1.0;
+    if (!(std::fabs(denominator) >= 1e-10))
+        return -1.0;
     return x / denominator;
 }
 
-SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, double stepTvd,
-                                       double stepLength, double diameterFt, double relativeRoughness,
-                                       double t1, double t2, double gasGravity, int32_t direction)
+SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, double stepTvd, double stepLength,
+                                       double diameterFt, double relativeRoughness, double t1, double t2,
+                                       double gasGravity, int32_t direction)
 {
     double start = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
-    if (!(start <= kMaxStepPressure) || !(diameterFt > 0.0)) return failedSinglePhaseStep();
+    if (!(start <= kMaxStepPressure) || !(diameterFt > 0.0))
+        return failedSinglePhaseStep();
 
     SinglePhaseStep step;
     if (stepLength == 0.0 || (rateMscfd == 0.0 && stepTvd == 0.0)) {
@@ -109,7 +122,8 @@ SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, d
     for (int attempt = 0; attempt < 2; ++attempt, rate *= 0.9) {
         const AttemptResult result =
             solveStep(start, rate, stepTvd, stepLength, diameterFt, relativeRoughness, t1, t2, gasGravity, direction);
-        if (result.outcome == Attempt::Failed) return failedSinglePhaseStep();
+        if (result.outcome == Attempt::Failed)
+            return failedSinglePhaseStep();
         if (result.outcome == Attempt::Converged) {
             step.endPressure = result.endPressure;
             const double sense = direction < 0 ? -1.0 : 1.0;

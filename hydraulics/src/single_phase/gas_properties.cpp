@@ -42,8 +42,7 @@ double PseudoCriticalTemperature(double gasGravity, int32_t kind, double n2Perce
     return (1.0 - y.sum()) * hydrocarbon + 227.3 * y.n2 + 547.6 * y.co2 + 672.4 * y.h2s;
 }
 
-double PseudoCriticalPressure(double gasGravity, int32_t kind, double n2Percent, double co2Percent,
-                              double h2sPercent)
+double PseudoCriticalPressure(double gasGravity, int32_t kind, double n2Percent, double co2Percent, double h2sPercent)
 {
     const Impurities y{n2Percent / 100.0, co2Percent / 100.0, h2sPercent / 100.0};
     const double g = hydrocarbonGravity(gasGravity, y);
@@ -55,10 +54,12 @@ double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc)
 {
     constexpr double A1 = 0.31506237, A2 = -1.04670990, A3 = -0.57832729, A4 = 0.53530771;
     constexpr double A5 = -0.61232032, A6 = -0.10488813, A7 = 0.68157001, A8 = 0.68446549;
-    if (!(tpc > 0.0) || !(ppc > 0.0) || !(pressure > 0.0)) return 1.0;
+    if (!(tpc > 0.0) || !(ppc > 0.0) || !(pressure > 0.0))
+        return 1.0;
     const double tr = (temperatureF + field_units::kRankineOffset) / tpc;
     const double pr = pressure / ppc;
-    if (!(tr > 0.0)) return 1.0;
+    if (!(tr > 0.0))
+        return 1.0;
 
     const double c1 = A1 + A2 / tr + A3 / (tr * tr * tr);
     const double c2 = A4 + A5 / tr;
@@ -71,8 +72,8 @@ double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc)
     auto dzOf = [&](double rho) {
         const double r2 = rho * rho;
         const double ex = std::exp(-A8 * r2);
-        return c1 + 2.0 * c2 * rho + 5.0 * c3 * r2 * r2 +
-               c4 * ex * (2.0 * rho + 4.0 * A8 * r2 * rho - 2.0 * A8 * rho * r2 * (1.0 + A8 * r2));
+        return c1 + 2.0 * c2 * rho + 5.0 * c3 * r2 * r2
+            + c4 * ex * (2.0 * rho + 4.0 * A8 * r2 * rho - 2.0 * A8 * rho * r2 * (1.0 + A8 * r2));
     };
 
     // Newton on F(rho) = z(rho) - 0.27 pr / (rho tr), from z = 1. Carried to convergence (not a
@@ -82,13 +83,16 @@ double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc)
     for (int pass = 0; pass < 30; ++pass) {
         const double f = zOf(rho) - 0.27 * pr / (rho * tr);
         const double df = dzOf(rho) + 0.27 * pr / (rho * rho * tr);
-        if (!(df != 0.0)) break;
+        if (!(df != 0.0))
+            break;
         double next = rho - f / df;
-        if (!(next > 0.0) || !std::isfinite(next)) next = 0.5 * rho;
+        if (!(next > 0.0) || !std::isfinite(next))
+            next = 0.5 * rho;
         const bool done = std::fabs(next - rho) < 1e-12 * (1.0 + rho);
         rho = next;
         z = 0.27 * pr / (rho * tr);
-        if (done) break;
+        if (done)
+            break;
     }
     return std::isfinite(z) && z > 0.0 ? z : 1.0;
 }
@@ -96,7 +100,8 @@ double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc)
 double GasViscosityLee(double temperatureF, double pressure, double gasGravity, double z)
 {
     const double tr = temperatureF + 459.67;
-    if (!(tr > 0.0) || !(z > 0.0)) return 0.0;
+    if (!(tr > 0.0) || !(z > 0.0))
+        return 0.0;
     const double m = 28.966 * gasGravity;
     const double k = (9.4 + 0.02 * m) * std::pow(tr, 1.5) / (209.0 + 19.0 * m + tr);
     const double x = 3.5 + 986.0 / tr + 0.01 * m;

@@ -17,8 +17,8 @@ constexpr double kTurbulentReynolds = 1200.0;
 
 }  // namespace
 
-double DPLiquid(double isAnnulus, double rate, double D, double d, double L, double mu,
-                double sg, double roughness, double offset)
+double DPLiquid(double isAnnulus, double rate, double D, double d, double L, double mu, double sg, double roughness,
+                double offset)
 {
     for (double v : {isAnnulus, rate, D, d, L, mu, sg, roughness, offset})
         if (!std::isfinite(v))
@@ -46,8 +46,7 @@ double DPLiquid(double isAnnulus, double rate, double D, double d, double L, dou
     if (re > kTurbulentReynolds) {
         const double e = 1.5 * std::pow((D - offset) / gap, 2) + 1.0;
         const double f = frfact(re, roughness / D);
-        return sign * 1.146e-5 * sg * L * q * q * f /
-               (std::pow(e, 0.25) * areaTerm * areaTerm * gap * k);
+        return sign * 1.146e-5 * sg * L * q * q * f / (std::pow(e, 0.25) * areaTerm * areaTerm * gap * k);
     }
     const double e = 1.5 * std::pow(2.0 * offset / gap, 2) + 1.0;
     return sign * 7.95e-6 * mu * L * q * k / (gap * gap * areaTerm * e);
@@ -55,17 +54,14 @@ double DPLiquid(double isAnnulus, double rate, double D, double d, double L, dou
 
 }  // namespace tavik
 
-extern "C" TAVIK_API double DPLiquid(const double* isAnnulus, const double* rate,
-                                     const double* pipeID, const double* innerOD,
-                                     const double* length, const double* viscosity,
-                                     const double* specificGravity, const double* roughness,
-                                     const double* offset)
+extern "C" TAVIK_API double DPLiquid(const double* isAnnulus, const double* rate, const double* pipeID,
+                                     const double* innerOD, const double* length, const double* viscosity,
+                                     const double* specificGravity, const double* roughness, const double* offset)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    for (const double* p :
-         {isAnnulus, rate, pipeID, innerOD, length, viscosity, specificGravity, roughness, offset})
+    for (const double* p : {isAnnulus, rate, pipeID, innerOD, length, viscosity, specificGravity, roughness, offset})
         if (!p)
             return TAVIK_FAILED_ANSWER;
-    return tavik::DPLiquid(*isAnnulus, *rate, *pipeID, *innerOD, *length, *viscosity,
-                           *specificGravity, *roughness, *offset);
+    return tavik::DPLiquid(*isAnnulus, *rate, *pipeID, *innerOD, *length, *viscosity, *specificGravity, *roughness,
+                           *offset);
 }

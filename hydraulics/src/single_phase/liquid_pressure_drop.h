@@ -9,7 +9,7 @@ namespace tavik {
 // A reversed rate gives the same drop with the opposite sign. 99999.0 when the geometry or the
 // viscosity gives no answer (a diameter or viscosity at or below 0, an inner pipe that fills the
 // outer one, a value that is not a number).
-double DPLiquid(double isAnnulus, double rate, double pipeID, double innerOD, double length,
-                double viscosity, double specificGravity, double roughness, double offset);
+double DPLiquid(double isAnnulus, double rate, double pipeID, double innerOD, double length, double viscosity,
+                double specificGravity, double roughness, double offset);
 
 }  // namespace tavik

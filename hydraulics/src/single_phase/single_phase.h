@@ -40,8 +40,7 @@ double ColebrookFriction(double reynolds, double relativeRoughness);
 // is the natural-gas form, any other kind the condensate form; impurities in mole percent.
 double PseudoCriticalTemperature(double gasGravity, int32_t kind, double n2Percent, double co2Percent,
                                  double h2sPercent);
-double PseudoCriticalPressure(double gasGravity, int32_t kind, double n2Percent, double co2Percent,
-                              double h2sPercent);
+double PseudoCriticalPressure(double gasGravity, int32_t kind, double n2Percent, double co2Percent, double h2sPercent);
 
 // Gas deviation factor by Dranchuk, Purvis & Robinson (T deg F, p psia, Tpc deg R, Ppc psia).
 double ZFactorDPR(double temperatureF, double pressure, double tpc, double ppc);
@@ -55,21 +54,21 @@ double WaterViscosity(double temperatureF, double pressure, double salinity);
 // Cullender-Smith integrand p/(Tz) / (0.001 (p/(Tz))^2 cos + F^2 f); q in MMscf/d (signed),
 // d in inches. Writes the Fanning factor used to `frictionFactor`. Answers -1.0 when the
 // denominator vanishes, which the step treats as a failure.
-double CullenderSmithIntegrand(double rateMMscfd, double temperatureF, double pressure, double gasGravity,
-                               double z, double directionCosine, double diameterIn, double relativeRoughness,
-                               double frictionTerm, double& frictionFactor);
+double CullenderSmithIntegrand(double rateMMscfd, double temperatureF, double pressure, double gasGravity, double z,
+                               double directionCosine, double diameterIn, double relativeRoughness, double frictionTerm,
+                               double& frictionFactor);
 
 // One dry-gas step by Cullender & Smith over `stepLength` ft (stepTvd ft of it vertical), from
 // `startPressure` at temperature t1 to the far end at t2. Direction +1 solves for the pressure
 // deeper along the string, -1 for the pressure shallower (the lower integration limit).
-SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, double stepTvd,
-                                       double stepLength, double diameterFt, double relativeRoughness,
-                                       double t1, double t2, double gasGravity, int32_t direction);
+SinglePhaseStep CullenderSmithTraverse(double startPressure, double rateMscfd, double stepTvd, double stepLength,
+                                       double diameterFt, double relativeRoughness, double t1, double t2,
+                                       double gasGravity, int32_t direction);
 
 // The average temperature and z-factor method over one step (the same inputs as above).
-SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, double stepTvd,
-                                     double stepLength, double diameterFt, double relativeRoughness,
-                                     double t1, double t2, double gasGravity);
+SinglePhaseStep AverageTZGasTraverse(double startPressure, double rateMscfd, double stepTvd, double stepLength,
+                                     double diameterFt, double relativeRoughness, double t1, double t2,
+                                     double gasGravity);
 
 // One water-only step: hydrostatic head plus Fanning friction over five sub-steps.
 SinglePhaseStep WaterOnlyTraverse(double startPressure, double rateBpd, double stepTvd, double stepLength,

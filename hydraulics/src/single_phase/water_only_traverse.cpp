@@ -15,7 +15,8 @@ SinglePhaseStep WaterOnlyTraverse(double startPressure, double rateBpd, double s
                                   double waterGravity, int32_t direction)
 {
     SinglePhaseStep step;
-    const double start = startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
+    const double start =
+        startPressure < field_units::kStandardPressure ? field_units::kStandardPressure : startPressure;
     const double sign = rateBpd > 0.0 ? 1.0 : -1.0;
     const double rate = std::fabs(rateBpd);
     const double d = 12.0 * diameterFt;
@@ -39,16 +40,18 @@ SinglePhaseStep WaterOnlyTraverse(double startPressure, double rateBpd, double s
             const double mu = WaterViscosity(t, p, 0.0);
             const double reynolds = mu > 0.0 ? 928.0 * d * velocity * rho / mu : 0.0;
             const double f = ColebrookFriction(reynolds, relativeRoughness);
-            const double piece = head * stepTvd / 5.0 + 0.0387596 * f * (stepLength / 5.0) * rho * sign *
-                                                            velocity * velocity / d;
+            const double piece =
+                head * stepTvd / 5.0 + 0.0387596 * f * (stepLength / 5.0) * rho * sign * velocity * velocity / d;
             increase += piece;
             t += (t2 - t1) / 5.0;
             p += sense * piece;
-            if (p < field_units::kStandardPressure) p = field_units::kStandardPressure;
+            if (p < field_units::kStandardPressure)
+                p = field_units::kStandardPressure;
         }
     }
     double end = start + increase;
-    if (end < field_units::kStandardPressure) end = field_units::kStandardPressure;
+    if (end < field_units::kStandardPressure)
+        end = field_units::kStandardPressure;
     step.endPressure = end;
     step.elevation = head * stepTvd / stepLength;
     step.friction = (end - start - head * stepTvd) / stepLength;

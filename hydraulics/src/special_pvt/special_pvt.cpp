@@ -18,18 +18,18 @@ struct SpecialPvtRow {
 };
 
 struct ZoneTableCoefficients {
-    double a[8];   // viscosity: s = a1 g + a2, t = a3 g + a4, u = a5 g + a6, w = a7 g + a8
-    double b[4];   // Bo factor (b1 T + b2) g + b3 T + b4
-    double tref;   // F
-    double c1;     // Rs factor 1 + c1 (Tref - T)
+    double a[8];  // viscosity: s = a1 g + a2, t = a3 g + a4, u = a5 g + a6, w = a7 g + a8
+    double b[4];  // Bo factor (b1 T + b2) g + b3 T + b4
+    double tref;  // F
+    double c1;    // Rs factor 1 + c1 (Tref - T)
 };
 
 struct PolynomialCoefficients {
-    double f[4];   // Bo up to the knee
-    double gk;     // knee, psig
-    double r[4];   // relative volume above the knee (r4 = r1 r2)
-    double s[4];   // Rs
-    double k[5];   // viscosity
+    double f[4];  // Bo up to the knee
+    double gk;    // knee, psig
+    double r[4];  // relative volume above the knee (r4 = r1 r2)
+    double s[4];  // Rs
+    double k[5];  // viscosity
 };
 
 #include "../../data/special_pvt_data.inc"
@@ -60,7 +60,8 @@ SetValues interpolateSet(const RowRange& set, double p)
             break;
         }
     }
-    if (i == 0) i = 1;
+    if (i == 0)
+        i = 1;
     const SpecialPvtRow& above = rows[i - 1];
     const SpecialPvtRow& below = rows[i];
     // Weighted so that a tabulated pressure gives its row's values exactly.
@@ -69,10 +70,7 @@ SetValues interpolateSet(const RowRange& set, double p)
             below.rs * (1.0 - w) + above.rs * w};
 }
 
-double gauge(double p)
-{
-    return p - field_units::kStandardPressure;
-}
+double gauge(double p) { return p - field_units::kStandardPressure; }
 
 double boPolynomial(double g, double t)
 {
@@ -84,7 +82,8 @@ double boPolynomial(double g, double t)
 
 bool InterpolateZoneSets(int32_t zone, double p, double depth, double& viscosityParameter, double& bo, double& rs)
 {
-    if (zone < 0 || zone > 2) return false;
+    if (zone < 0 || zone > 2)
+        return false;
     const SetValues first = interpolateSet(kSets[zone][0], p);
     const SetValues second = interpolateSet(kSets[zone][1], p);
     const double h1 = kZoneReferenceDepths[zone][0];
@@ -100,7 +99,8 @@ bool InterpolateZoneSets(int32_t zone, double p, double depth, double& viscosity
 void ZoneTablePvt(double* p, double* T, int32_t* zone, double* depth, double* oilViscosity, double* bo, double* rs)
 {
     double m = 0.0, tableBo = 0.0, tableRs = 0.0;
-    if (!InterpolateZoneSets(*zone, *p, *depth, m, tableBo, tableRs)) return;
+    if (!InterpolateZoneSets(*zone, *p, *depth, m, tableBo, tableRs))
+        return;
     const ZoneTableCoefficients& c = kZoneTableCoefficients;
     const double g = gauge(*p);
     const double t = *T;

@@ -16,8 +16,8 @@ namespace tavik {
 namespace {
 
 constexpr int kMaxCurvePoints = 100;
-constexpr double kMergeSpacing = 0.1;     // abscissae closer than this are one point
-constexpr double kNewtonTolerance = 1e-4; // relative to the mean ordinate
+constexpr double kMergeSpacing = 0.1;      // abscissae closer than this are one point
+constexpr double kNewtonTolerance = 1e-4;  // relative to the mean ordinate
 constexpr int kNewtonPasses = 19;
 
 struct Curve {
@@ -25,8 +25,7 @@ struct Curve {
     std::array<double, kMaxCurvePoints> y{};
     int n = 0;
 
-    Curve(const double* xs, const double* ys, int count)
-        : n(xs && ys ? std::clamp(count, 0, kMaxCurvePoints) : 0)
+    Curve(const double* xs, const double* ys, int count) : n(xs && ys ? std::clamp(count, 0, kMaxCurvePoints) : 0)
     {
         std::copy_n(xs ? xs : x.data(), n, x.begin());
         std::copy_n(ys ? ys : y.data(), n, y.begin());
@@ -53,15 +52,13 @@ struct Quadratic {
 
     double value(double x) const
     {
-        return y1 * (x - x2) * (x - x3) / ((x1 - x2) * (x1 - x3)) +
-               y2 * (x - x1) * (x - x3) / ((x2 - x1) * (x2 - x3)) +
-               y3 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2));
+        return y1 * (x - x2) * (x - x3) / ((x1 - x2) * (x1 - x3)) + y2 * (x - x1) * (x - x3) / ((x2 - x1) * (x2 - x3))
+            + y3 * (x - x1) * (x - x2) / ((x3 - x1) * (x3 - x2));
     }
     double slope(double x) const
     {
-        return y1 * (2.0 * x - x2 - x3) / ((x1 - x2) * (x1 - x3)) +
-               y2 * (2.0 * x - x1 - x3) / ((x2 - x1) * (x2 - x3)) +
-               y3 * (2.0 * x - x1 - x2) / ((x3 - x1) * (x3 - x2));
+        return y1 * (2.0 * x - x2 - x3) / ((x1 - x2) * (x1 - x3)) + y2 * (2.0 * x - x1 - x3) / ((x2 - x1) * (x2 - x3))
+            + y3 * (2.0 * x - x1 - x2) / ((x3 - x1) * (x3 - x2));
     }
 };
 
@@ -69,8 +66,7 @@ std::vector<double> mergedAbscissae(const Curve& a, const Curve& b)
 {
     std::vector<double> all(a.x.begin(), a.x.begin() + a.n);
     all.insert(all.end(), b.x.begin(), b.x.begin() + b.n);
-    all.erase(std::remove_if(all.begin(), all.end(), [](double v) { return std::isnan(v); }),
-              all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [](double v) { return std::isnan(v); }), all.end());
     std::sort(all.begin(), all.end());
     std::vector<double> merged;
     for (double v : all)
@@ -81,8 +77,7 @@ std::vector<double> mergedAbscissae(const Curve& a, const Curve& b)
 
 }  // namespace
 
-Crossing findIntersection(const double* x1, const double* y1, int n1, const double* x2,
-                          const double* y2, int n2)
+Crossing findIntersection(const double* x1, const double* y1, int n1, const double* x2, const double* y2, int n2)
 {
     const Curve c1(x1, y1, n1);
     const Curve c2(x2, y2, n2);
@@ -112,10 +107,9 @@ Crossing findIntersection(const double* x1, const double* y1, int n1, const doub
 
     // On straight lines through points i - 1 and i.
     const double linearX = x[i - 1] - (x[i] - x[i - 1]) * d[i - 1] / (d[i] - d[i - 1]);
-    const Crossing linear{linearX, v1[i - 1] + (linearX - x[i - 1]) * (v1[i] - v1[i - 1]) /
-                                                   (x[i] - x[i - 1])};
-    const bool flatStep = i == m - 1 || v1[i - 1] == v1[i] || v1[i] == v1[i + 1] ||
-                          v2[i - 1] == v2[i] || v2[i] == v2[i + 1];
+    const Crossing linear{linearX, v1[i - 1] + (linearX - x[i - 1]) * (v1[i] - v1[i - 1]) / (x[i] - x[i - 1])};
+    const bool flatStep =
+        i == m - 1 || v1[i - 1] == v1[i] || v1[i] == v1[i + 1] || v2[i - 1] == v2[i] || v2[i] == v2[i + 1];
     if (flatStep)
         return linear;
 
@@ -124,8 +118,9 @@ Crossing findIntersection(const double* x1, const double* y1, int n1, const doub
     // The mean ordinate scales the stop test; curves about zero are measured by their size.
     double scale = std::fabs((v1[i - 1] + v1[i] + v1[i + 1] + v2[i - 1] + v2[i] + v2[i + 1]) / 6.0);
     if (scale == 0.0)
-        scale = (std::fabs(v1[i - 1]) + std::fabs(v1[i]) + std::fabs(v1[i + 1]) +
-                 std::fabs(v2[i - 1]) + std::fabs(v2[i]) + std::fabs(v2[i + 1])) / 6.0;
+        scale = (std::fabs(v1[i - 1]) + std::fabs(v1[i]) + std::fabs(v1[i + 1]) + std::fabs(v2[i - 1])
+                 + std::fabs(v2[i]) + std::fabs(v2[i + 1]))
+            / 6.0;
     double xc = (x[i - 1] + x[i + 1]) / 2.0;
     for (int pass = 0; pass < kNewtonPasses; ++pass) {
         const double difference = q1.value(xc) - q2.value(xc);
@@ -144,9 +139,8 @@ Crossing findIntersection(const double* x1, const double* y1, int n1, const doub
 
 }  // namespace tavik
 
-extern "C" TAVIK_API double FindIntersection(double* x1, double* y1, double* count1, double* x2,
-                                             double* y2, double* count2, double* xOut,
-                                             double* yOut, double* code)
+extern "C" TAVIK_API double FindIntersection(double* x1, double* y1, double* count1, double* x2, double* y2,
+                                             double* count2, double* xOut, double* yOut, double* code)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     const int n1 = count1 ? tavik::truncateToInt32(*count1) : 0;

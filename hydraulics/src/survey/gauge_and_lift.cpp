@@ -19,8 +19,7 @@ double runOnLibraryRecords(HydraulicsStructure& hs)
     return answer;
 }
 
-double flowingPressureFromGauge(const HydraulicsStructure& hs, double gaugePressure,
-                                double gaugeMd)
+double flowingPressureFromGauge(const HydraulicsStructure& hs, double gaugePressure, double gaugeMd)
 {
     // The caller's record is left as it was; the library's copy is cut at the gauge.
     g_LibraryInputCopy = hs;
@@ -78,8 +77,7 @@ TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure
     return tavik::flowingPressureFromGauge(*hs, *gaugePressure, *gaugeMd);
 }
 
-TAVIK_API double GetMaxLiftTVDepth(HydraulicsStructure* hs, double* a, double* b, double* tvdOut,
-                                   double* mdOut)
+TAVIK_API double GetMaxLiftTVDepth(HydraulicsStructure* hs, double* a, double* b, double* tvdOut, double* mdOut)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!hs || !a || !b || !tvdOut || !mdOut || !tavik::surveyUsable(*hs))

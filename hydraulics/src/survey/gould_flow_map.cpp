@@ -18,8 +18,7 @@ int gouldFlowMapCode(double vsg, double vsl)
     if (y < 1.4596034583e-06 * std::pow(x, 2.482018172))
         return 2;
     if (x <= 15.0) {
-        const double bound = x >= 5.0 ? 0.0050802 * x * x - 0.3114973 * x + 3.4411765
-                                      : 0.2 * x * x + 0.1 * x - 3.5;
+        const double bound = x >= 5.0 ? 0.0050802 * x * x - 0.3114973 * x + 3.4411765 : 0.2 * x * x + 0.1 * x - 3.5;
         if (y < bound)
             return 3;
     }

@@ -29,20 +29,11 @@ double lookUp(const double* from, const double* to, int32_t nsegs, double depth)
 
 }  // namespace
 
-bool surveyUsable(const HydraulicsStructure& hs)
-{
-    return hs.nsegs >= 1 && hs.nsegs <= TAVIK_MAX_SEGMENTS;
-}
+bool surveyUsable(const HydraulicsStructure& hs) { return hs.nsegs >= 1 && hs.nsegs <= TAVIK_MAX_SEGMENTS; }
 
-double mdFromTvd(const HydraulicsStructure& hs, double tvd)
-{
-    return lookUp(hs.tvd, hs.meadep, hs.nsegs, tvd);
-}
+double mdFromTvd(const HydraulicsStructure& hs, double tvd) { return lookUp(hs.tvd, hs.meadep, hs.nsegs, tvd); }
 
-double tvdFromMd(const HydraulicsStructure& hs, double md)
-{
-    return lookUp(hs.meadep, hs.tvd, hs.nsegs, md);
-}
+double tvdFromMd(const HydraulicsStructure& hs, double md) { return lookUp(hs.meadep, hs.tvd, hs.nsegs, md); }
 
 }  // namespace tavik
 

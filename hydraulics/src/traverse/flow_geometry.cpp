@@ -10,7 +10,7 @@
 namespace tavik {
 namespace {
 
-constexpr double kQuarterPi = 0.785375;       // pi / 4 as the areas take it
+constexpr double kQuarterPi = 0.785375;  // pi / 4 as the areas take it
 constexpr double kIn2PerFt2 = 144.0;
 constexpr double kDefaultRoughness = 0.0018;  // in, for a segment given none
 
@@ -24,8 +24,10 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
     double tubeod = hs.tubeod[seg];
     double caseid = hs.caseid[seg];
     if (option == kAnnulusFlow) {
-        if (tubeod == 0.0) tubeod = 0.0001;
-        if (caseid == 0.0) caseid = 2.0 * tubeod;
+        if (tubeod == 0.0)
+            tubeod = 0.0001;
+        if (caseid == 0.0)
+            caseid = 2.0 * tubeod;
         const double doSq = caseid * caseid, diSq = tubeod * tubeod;
         const double ratio = caseid / tubeod;
         if (ratio > 1.0) {
@@ -43,8 +45,10 @@ FlowGeometry segmentGeometry(const HydraulicsStructure& hs, int seg)
         d = hs.tubeid[seg] / 12.0;
         g.erosionalArea = hs.tubeid[seg] * hs.tubeid[seg];
     }
-    if (!(d > 0.0)) d = 0.01;
-    if (!(g.erosionalArea >= 0.1)) g.erosionalArea = 0.1;
+    if (!(d > 0.0))
+        d = 0.01;
+    if (!(g.erosionalArea >= 0.1))
+        g.erosionalArea = 0.1;
     g.diameter = d;
     g.area = kQuarterPi * d * d;
     const double rough = hs.rough[seg] == 0.0 ? kDefaultRoughness : hs.rough[seg];

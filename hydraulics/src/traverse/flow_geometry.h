@@ -6,8 +6,8 @@
 namespace tavik {
 
 struct FlowGeometry {
-    double diameter = 0.01;      // ft (hydraulic diameter of an annulus)
-    double area = 0.0;           // ft2
+    double diameter = 0.01;  // ft (hydraulic diameter of an annulus)
+    double area = 0.0;       // ft2
     double relativeRoughness = 0.0;
     double erosionalArea = 0.1;  // in2 of diameter squared, for the erosional rate
 };

@@ -13,7 +13,7 @@ constexpr double kTolerance = 0.01;  // F
 constexpr int kMaxRounds = 100;
 constexpr double kOilWaterRate = 0.234;  // bbl/d to ft3/h (5.615 / 24)
 constexpr double kGasRate = 41.66;       // Mscf/d to ft3/h (1000 / 24)
-constexpr double kPi = 3.14159265;        // as the wall area takes it
+constexpr double kPi = 3.14159265;       // as the wall area takes it
 
 // Profile columns read by depth: the abscissa is column 10.
 constexpr int kDepthColumn = 10;
@@ -22,8 +22,7 @@ constexpr int kTransferColumn = 13;
 
 double residual(const HeatBalanceStep& s, double t)
 {
-    return (s.lowerTemperature - t) * s.heatCapacityRate - s.wallConductance * (t - s.surrounding) -
-           s.pressureTerm;
+    return (s.lowerTemperature - t) * s.heatCapacityRate - s.wallConductance * (t - s.surrounding) - s.pressureTerm;
 }
 
 double profileAt(const ProfileTableBlock& profile, int column, double depth, int32_t count)
@@ -37,14 +36,16 @@ double profileAt(const ProfileTableBlock& profile, int column, double depth, int
 double HeatBalanceTemperature(const HeatBalanceStep& s)
 {
     const double slope = s.heatCapacityRate + s.wallConductance;
-    if (!(slope > 0.0)) return s.lowerTemperature;
+    if (!(slope > 0.0))
+        return s.lowerTemperature;
     double a = s.surrounding, b = s.lowerTemperature;
     double ra = residual(s, a), rb = residual(s, b);
-    if (ra == 0.0) return a;
-    if (rb == 0.0) return b;
+    if (ra == 0.0)
+        return a;
+    if (rb == 0.0)
+        return b;
     if ((ra < 0.0) == (rb < 0.0)) {
-        return (s.lowerTemperature * s.heatCapacityRate + s.wallConductance * s.surrounding -
-                s.pressureTerm) / slope;
+        return (s.lowerTemperature * s.heatCapacityRate + s.wallConductance * s.surrounding - s.pressureTerm) / slope;
     }
     // False position with the Illinois halving: the bracket always holds the root.
     double t = b;
@@ -57,12 +58,14 @@ double HeatBalanceTemperature(const HeatBalanceStep& s)
         if ((rt < 0.0) == (rb < 0.0)) {
             b = t;
             rb = rt;
-            if (side == -1) ra /= 2.0;
+            if (side == -1)
+                ra /= 2.0;
             side = -1;
         } else {
             a = t;
             ra = rt;
-            if (side == 1) rb /= 2.0;
+            if (side == 1)
+                rb /= 2.0;
             side = 1;
         }
     }
@@ -81,10 +84,11 @@ void fillProfileColumns(MPOStructure& out, int i, const ProfileTableBlock& profi
     c[TAVIK_COL_PROFILE_FIRST + 4][i] = profileAt(profile, kTransferColumn, md, profile.mdCount);
 }
 
-double heatBalanceTemperatures(const MPOStructure& out, int count, const ProfileTableBlock& profile,
-                               bool producer, double* temperatures)
+double heatBalanceTemperatures(const MPOStructure& out, int count, const ProfileTableBlock& profile, bool producer,
+                               double* temperatures)
 {
-    if (count < 1) return 0.0;
+    if (count < 1)
+        return 0.0;
     const auto& c = out.column;
     // The points run down the string when the march went down. The inlet is the end the fluid
     // enters by; each step goes from the known upstream point u to the downstream point d.
@@ -101,9 +105,9 @@ double heatBalanceTemperatures(const MPOStructure& out, int count, const Profile
         HeatBalanceStep s;
         s.lowerTemperature = temperatures[u];
         s.surrounding = c[TAVIK_COL_PROFILE_FIRST + 3][d];
-        s.heatCapacityRate = oilHeat * c[TAVIK_COL_QO][u] * kOilWaterRate * c[TAVIK_COL_PVT_A][u] +
-                             waterHeat * c[TAVIK_COL_QW][u] * kOilWaterRate * c[TAVIK_COL_RHOL][u] +
-                             gasHeat * c[TAVIK_COL_QG][u] * kGasRate * c[TAVIK_COL_RHOG][u];
+        s.heatCapacityRate = oilHeat * c[TAVIK_COL_QO][u] * kOilWaterRate * c[TAVIK_COL_PVT_A][u]
+            + waterHeat * c[TAVIK_COL_QW][u] * kOilWaterRate * c[TAVIK_COL_RHOL][u]
+            + gasHeat * c[TAVIK_COL_QG][u] * kGasRate * c[TAVIK_COL_RHOG][u];
         const double stepMd = std::fabs(c[TAVIK_COL_POSMD][u] - c[TAVIK_COL_POSMD][d]);
         const double wallArea = kPi * stepMd * c[TAVIK_COL_TUBEID][u] / 12.0;
         s.wallConductance = c[TAVIK_COL_PROFILE_FIRST + 4][u] * wallArea;
@@ -112,7 +116,8 @@ double heatBalanceTemperatures(const MPOStructure& out, int count, const Profile
         temperatures[d] = HeatBalanceTemperature(s);
     }
     double change = 0.0;
-    for (int i = 0; i < count; ++i) change += std::fabs(temperatures[i] - c[TAVIK_COL_TEMP][i]);
+    for (int i = 0; i < count; ++i)
+        change += std::fabs(temperatures[i] - c[TAVIK_COL_TEMP][i]);
     return count > 1 ? change / (count - 1) : 0.0;
 }
 

@@ -30,7 +30,7 @@ void fillProfileColumns(MPOStructure& out, int i, const ProfileTableBlock& profi
 // the string (the deepest for a producer, the shallowest for an injector; it takes the surrounding
 // temperature at its depth) point by point downstream. Returns the mean absolute change from the
 // temperatures the points hold (0 for fewer than two points).
-double heatBalanceTemperatures(const MPOStructure& out, int count, const ProfileTableBlock& profile,
-                               bool producer, double* temperatures);
+double heatBalanceTemperatures(const MPOStructure& out, int count, const ProfileTableBlock& profile, bool producer,
+                               double* temperatures);
 
 }  // namespace tavik

@@ -11,10 +11,7 @@
 namespace tavik {
 namespace {
 
-double between(double value, double a, double b)
-{
-    return std::clamp(value, std::min(a, b), std::max(a, b));
-}
+double between(double value, double a, double b) { return std::clamp(value, std::min(a, b), std::max(a, b)); }
 
 void refreshGasMass(PhaseSplit& split, double gasGravity)
 {
@@ -29,7 +26,8 @@ void refreshGasMass(PhaseSplit& split, double gasGravity)
 LiftMix MixInjectedGas(const LiftMixInputs& in, double gas, double liquid, double gorCopy, double liftValue,
                        PhaseSplit& split)
 {
-    if (in.primaryPhase == TAVIK_GAS_PRODUCER) return MixInjectedGasForGasWell(in, gas, liquid, gorCopy, liftValue, split);
+    if (in.primaryPhase == TAVIK_GAS_PRODUCER)
+        return MixInjectedGasForGasWell(in, gas, liquid, gorCopy, liftValue, split);
 
     LiftMix mix;
     mix.gasGravity = in.spgg;
@@ -37,8 +35,8 @@ LiftMix MixInjectedGas(const LiftMixInputs& in, double gas, double liquid, doubl
     mix.gas = gas;
     mix.liquid = liquid;
     const bool ratios = in.liftAsRates != kLiftGasAsRates;
-    if ((ratios && liftValue == 0.0 && split.liquidRate <= 0.0) ||
-        (liftValue == 0.0 && split.liquidRate == 0.0 && split.glr <= 0.0))
+    if ((ratios && liftValue == 0.0 && split.liquidRate <= 0.0)
+        || (liftValue == 0.0 && split.liquidRate == 0.0 && split.glr <= 0.0))
         return mix;
 
     const double formation = split.glr * split.liquidRate;
@@ -52,9 +50,11 @@ LiftMix MixInjectedGas(const LiftMixInputs& in, double gas, double liquid, doubl
         }
     } else {
         total = std::fabs(liftValue) * split.liquidRate;
-        if (total < 1.0) total = 1.0;
+        if (total < 1.0)
+            total = 1.0;
         // A lift ratio below the formation ratio adds no gas: the mixture is formation gas.
-        if (total < formation) total = formation;
+        if (total < formation)
+            total = formation;
         const double x = formation / total;
         mix.gasGravity = split.liquidRate > 0.0 ? in.spgg * x + (1.0 - x) * in.glgrav : in.glgrav;
         mix.liftGas = total - formation;
@@ -65,16 +65,18 @@ LiftMix MixInjectedGas(const LiftMixInputs& in, double gas, double liquid, doubl
 
     // The mixture's ratios follow the total gas.
     split.gasRate = total;
-    if (split.liquidRate > 0.0) split.glr = total / split.liquidRate;
+    if (split.liquidRate > 0.0)
+        split.glr = total / split.liquidRate;
     split.gor = (in.waterCut >= 100.0 || split.oilRate <= 0.0) ? 0.0 : total / split.oilRate;
-    if (split.flowType == kLiquidOnly && total > 0.0) split.flowType = kGasAndLiquid;
+    if (split.flowType == kLiquidOnly && total > 0.0)
+        split.flowType = kGasAndLiquid;
     mix.gas = split.gor;
     refreshGasMass(split, mix.gasGravity);
     return mix;
 }
 
-LiftMix MixInjectedGasForGasWell(const LiftMixInputs& in, double gas, double liquid, double gorCopy,
-                                 double liftValue, PhaseSplit& split)
+LiftMix MixInjectedGasForGasWell(const LiftMixInputs& in, double gas, double liquid, double gorCopy, double liftValue,
+                                 PhaseSplit& split)
 {
     LiftMix mix;
     mix.gasGravity = in.spgg;
@@ -83,13 +85,15 @@ LiftMix MixInjectedGasForGasWell(const LiftMixInputs& in, double gas, double liq
     mix.liquid = liquid;
     const double formation = gas * 1000.0;
     const double liquidRate = formation * liquid / 1e6;
-    if (liftValue == 0.0 && gorCopy == 0.0 && split.glr == 0.0) return mix;
+    if (liftValue == 0.0 && gorCopy == 0.0 && split.glr == 0.0)
+        return mix;
 
     double total = formation;
     if (in.liftAsRates != 0) {
         mix.liftGas = std::max(0.0, liftValue * 1000.0);
         total = formation + mix.liftGas;
-        if (total > 0.0) mix.gasGravity = (in.spgg * formation + in.glgrav * mix.liftGas) / total;
+        if (total > 0.0)
+            mix.gasGravity = (in.spgg * formation + in.glgrav * mix.liftGas) / total;
         // The lifted flow carries the total gas and the liquid ratio that keeps the liquid rate.
         mix.gas = total / 1000.0;
         mix.liquid = mix.gas > 0.0 ? liquidRate / mix.gas * 1000.0 : 0.0;

@@ -9,8 +9,8 @@
 #include "traverse/traverse.h"
 
 #include "chokes/restriction.h"
-#include "field_units.h"
 #include "correlations/correlation_dispatch.h"
+#include "field_units.h"
 #include "fluid/gas_properties.h"
 #include "fluid/pvt_point.h"
 #include "interpolation/interpolation.h"
@@ -34,41 +34,42 @@
 namespace tavik {
 namespace {
 
-constexpr double kLowPressure = 2.0;             // psia, the march never goes below this
-constexpr double kCappedPressure = 22500.0;      // psia, the most an estimate takes
-constexpr double kHighPressure = 25000.0;        // psia, an iterated step beyond it ends the march
-constexpr int kMaxRounds = 20;                   // iterations of one step's end pressure
-constexpr int kCullenderSmith = 12;              // correlation numbers the march solves itself
+constexpr double kLowPressure = 2.0;         // psia, the march never goes below this
+constexpr double kCappedPressure = 22500.0;  // psia, the most an estimate takes
+constexpr double kHighPressure = 25000.0;    // psia, an iterated step beyond it ends the march
+constexpr int kMaxRounds = 20;               // iterations of one step's end pressure
+constexpr int kCullenderSmith = 12;          // correlation numbers the march solves itself
 constexpr int kWaterOnly = 13;
-constexpr int kMaxPasses = 10;                   // heat-balance passes of one call
-constexpr double kSettledChange = 0.1;           // F, mean change at which the temperatures have settled
-constexpr double kMaxTemperature = 600.0;        // F, the most a step's end temperature reaches
-constexpr double kEmptySegmentLength = 0.1;      // ft, taken for a segment of no length
-constexpr double kBaseStepLength = 100.0;        // ft, before the sub-steps and the step factor
-constexpr double kLongStringMd = 10000.0;        // ft, beyond which steps follow the segment length
-constexpr double kSameDepth = 1e-9;              // ft, depths closer than this are the same
-constexpr double kMapStartPressure = 90.0;       // psia, where the injection pressure map starts
-constexpr double kErosionalRateFactor = 16.55;   // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
-constexpr double kInjectionFloorPressure = 15.0; // psia, the least an injector starts from and an
-                                                 // injection point holds
+constexpr int kMaxPasses = 10;                    // heat-balance passes of one call
+constexpr double kSettledChange = 0.1;            // F, mean change at which the temperatures have settled
+constexpr double kMaxTemperature = 600.0;         // F, the most a step's end temperature reaches
+constexpr double kEmptySegmentLength = 0.1;       // ft, taken for a segment of no length
+constexpr double kBaseStepLength = 100.0;         // ft, before the sub-steps and the step factor
+constexpr double kLongStringMd = 10000.0;         // ft, beyond which steps follow the segment length
+constexpr double kSameDepth = 1e-9;               // ft, depths closer than this are the same
+constexpr double kMapStartPressure = 90.0;        // psia, where the injection pressure map starts
+constexpr double kErosionalRateFactor = 16.55;    // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
+constexpr double kInjectionFloorPressure = 15.0;  // psia, the least an injector starts from and an
+                                                  // injection point holds
 
 // The injection pressure map: a pressure below the floor stays; from 90 psia up it maps linearly;
 // between the floor and 90 psia it is held at the floor.
 double applyAnswerCorrection(double value, double slope, double offset, double floor)
 {
-    if (value < floor) return value;
+    if (value < floor)
+        return value;
     return value >= kMapStartPressure ? value * slope + offset : floor;
 }
 
 // The flowing state of one stretch of the string.
 struct FlowState {
     PhaseSplit split;
-    double gas = 0.0;         // working `gas` (GOR for liquid rate types, Mscf/d for gas ones)
-    double liquid = 0.0;      // working `liquid`
+    double gas = 0.0;     // working `gas` (GOR for liquid rate types, Mscf/d for gas ones)
+    double liquid = 0.0;  // working `liquid`
     double gasGravity = 0.0;
     double co2 = 0.0;
-    double liftGas = 0.0;     // scf/d carried here
-    int key = -2;             // which stretch this state belongs to
+    double liftGas = 0.0;  // scf/d carried here
+    int key = -2;          // which stretch this state belongs to
 };
 
 struct StepFluid {
@@ -120,16 +121,15 @@ struct StepAnswer {
     bool converged = true;
 };
 
-bool isSinglePhase(int correlation)
-{
-    return correlation == kCullenderSmith || correlation == kWaterOnly;
-}
+bool isSinglePhase(int correlation) { return correlation == kCullenderSmith || correlation == kWaterOnly; }
 
 // An estimate is kept inside the range the march works in.
 double clampedEstimate(double p)
 {
-    if (p > kCappedPressure) p = kCappedPressure;
-    if (p < kLowPressure) p = kLowPressure;
+    if (p > kCappedPressure)
+        p = kCappedPressure;
+    if (p < kLowPressure)
+        p = kLowPressure;
     return p;
 }
 
@@ -186,12 +186,12 @@ private:
     bool producer_ = true;
     bool liftOn_ = false;
     FlowState state_;
-    double formationGas_ = 0.0;  // `gas` after the rate split
-    double tolerance_ = 0.1;     // psi, of a step's end pressure
-    double factor_ = 1.0;        // step-length factor
+    double formationGas_ = 0.0;                       // `gas` after the rate split
+    double tolerance_ = 0.1;                          // psi, of a step's end pressure
+    double factor_ = 1.0;                             // step-length factor
     double segmentTop_[TAVIK_MAX_SEGMENTS + 1] = {};  // MD at each segment's top
-    bool heatBalance_ = false;   // temperatures by the heat balance (temploc 2 with profiles)
-    bool ended_ = false;         // the march stopped early (failed PVT, step or restriction)
+    bool heatBalance_ = false;                        // temperatures by the heat balance (temploc 2 with profiles)
+    bool ended_ = false;                              // the march stopped early (failed PVT, step or restriction)
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
@@ -211,9 +211,11 @@ bool Traverse::rejected(const char* why)
 // Index of the shallowest injection point deeper than `md`, or -1.
 int Traverse::firstInjectionBelow(double md) const
 {
-    if (!liftOn_) return -1;
+    if (!liftOn_)
+        return -1;
     for (int i = 0; i < hs_.Numinjdep; ++i)
-        if (hs_.glinjMdep[i] > md) return i;
+        if (hs_.glinjMdep[i] > md)
+            return i;
     return -1;
 }
 
@@ -237,15 +239,18 @@ const FlowState& Traverse::stateFor(int seg, double midMd)
     const bool multiplied = hs_.SegRateChange > 0 && hs_.RateMultiplier != 0.0 && seg < hs_.SegRateChange;
     const int injection = firstInjectionBelow(midMd);
     const int key = (multiplied ? 1000 : 0) + injection;
-    if (key == state_.key) return state_;
+    if (key == state_.key)
+        return state_;
 
     const bool liquidRate = hasLiquidRate(hs_.PrimaryPhase);
     SplitInputs in = recordSplitInputs();
     double gas = formationGas_;
     double gor = hs_.gor;
     if (multiplied) {
-        if (liquidRate) in.liquid *= hs_.RateMultiplier;
-        else gas *= hs_.RateMultiplier;
+        if (liquidRate)
+            in.liquid *= hs_.RateMultiplier;
+        else
+            gas *= hs_.RateMultiplier;
     }
     FlowState s;
     s.split = SplitPhaseRates(in, gas, gor);
@@ -278,10 +283,11 @@ const FlowState& Traverse::stateFor(int seg, double midMd)
 
 // The fluid at pressure p and temperature t, and the segment's gradients in it; false when the
 // PVT calculation failed.
-bool Traverse::fluidAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p,
-                       double t, double stepLength, double stepTvd, double startPressure)
+bool Traverse::fluidAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p, double t,
+                       double stepLength, double stepTvd, double startPressure)
 {
-    if (!pvtAt(fluid, state, geo, p, t)) return false;
+    if (!pvtAt(fluid, state, geo, p, t))
+        return false;
     gradientsAt(fluid, state, geo, seg, p, t, stepLength, stepTvd, startPressure);
     return true;
 }
@@ -322,7 +328,8 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
     record.overRideWarnings = kPvtWarningsOverridden;
     in.zNear = lastZ_;
     calcPvtPoint(in, record, fluid.pvt);
-    if (fluid.pvt.status != 0) return false;
+    if (fluid.pvt.status != 0)
+        return false;
     lastZ_ = fluid.pvt.z;
     fluid.bo = fluid.pvt.bo;
     return true;
@@ -372,7 +379,8 @@ void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowG
 
 double Traverse::gradientSum(const SegmentGradientArgs& a) const
 {
-    if (producer_) return a.frictionGradient + a.elevationGradient + a.accelerationGradient;
+    if (producer_)
+        return a.frictionGradient + a.elevationGradient + a.accelerationGradient;
     return a.elevationGradient - a.frictionGradient - a.accelerationGradient;
 }
 
@@ -458,9 +466,8 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
     const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z);
     const double rhoG = fluid.pvt.gasDensity;
     if (rhoG > 0.0 && z > 0.0)
-        c[TAVIK_COL_EROSIONAL_QG][point] =
-            hs_.erosCfactor / std::sqrt(rhoG) * kErosionalRateFactor * geo.erosionalArea * p /
-            ((t + field_units::kRankineOffset) * z);
+        c[TAVIK_COL_EROSIONAL_QG][point] = hs_.erosCfactor / std::sqrt(rhoG) * kErosionalRateFactor * geo.erosionalArea
+            * p / ((t + field_units::kRankineOffset) * z);
 }
 
 // Inputs that would give no meaningful traverse are refused with a clear line.
@@ -476,12 +483,12 @@ bool Traverse::inputRefused()
             return true;
     }
     const double primary = hasLiquidRate(hs_.PrimaryPhase) ? hs_.liquid : hs_.gas;
-    if ((primary < 0.0 || hs_.liquid < 0.0 || hs_.gas < 0.0 || hs_.wcut < 0.0) &&
-        rejected(" RATES AND RATIOS MUST NOT BE NEGATIVE !\r\n"))
+    if ((primary < 0.0 || hs_.liquid < 0.0 || hs_.gas < 0.0 || hs_.wcut < 0.0)
+        && rejected(" RATES AND RATIOS MUST NOT BE NEGATIVE !\r\n"))
         return true;
     // The heat balance needs the surrounding temperatures by depth.
-    if (hs_.temploc == kHeatBalanceTemperatures && (!rq_.profile || rq_.profile->mdCount < 1) &&
-        rejected(" TEMPERATURE PROFILE HAS NO DEPTHS FOR THE HEAT BALANCE !\r\n"))
+    if (hs_.temploc == kHeatBalanceTemperatures && (!rq_.profile || rq_.profile->mdCount < 1)
+        && rejected(" TEMPERATURE PROFILE HAS NO DEPTHS FOR THE HEAT BALANCE !\r\n"))
         return true;
     return false;
 }
@@ -503,12 +510,14 @@ void Traverse::splitCallRates()
     formationGas_ = gas;
     // Lift is active unless its first value is negligible or its first depth is the surface.
     liftOn_ = hs_.gaslft_opt == kGasLiftOn && hs_.Numinjdep > 0 && hs_.glinjMdep[0] > 0.0;
-    if (liftOn_ && hs_.glVolOpt == kLiftGasAsRates && hs_.glrate[0] < 0.001) liftOn_ = false;
+    if (liftOn_ && hs_.glVolOpt == kLiftGasAsRates && hs_.glrate[0] < 0.001)
+        liftOn_ = false;
     if (liftOn_ && hs_.glVolOpt != kLiftGasAsRates) {
         double g2 = hs_.gas, gor2 = hs_.gor;
         SplitInputs plain = in;
         plain.gasLift = 0;
-        if (std::fabs(hs_.glglr[0] - SplitPhaseRates(plain, g2, gor2).glr) < 1.0) liftOn_ = false;
+        if (std::fabs(hs_.glglr[0] - SplitPhaseRates(plain, g2, gor2).glr) < 1.0)
+            liftOn_ = false;
     }
 }
 
@@ -518,7 +527,8 @@ int32_t Traverse::run()
     lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
     producer_ = isProducer(hs_.PrimaryPhase);
-    if (inputRefused()) return TAVIK_ZIDODIZ_REJECTED;
+    if (inputRefused())
+        return TAVIK_ZIDODIZ_REJECTED;
     splitCallRates();
 
     const int nsegs = hs_.nsegs;
@@ -533,12 +543,14 @@ int32_t Traverse::run()
     bool finalPass = !heatBalance_;
     for (int pass = 0;;) {
         const int last = marchPass(pass == 0, finalPass);
-        if (finalPass || ended_) break;
-        const double change = heatBalanceTemperatures(out_, last + 1, *rq_.profile, producer_,
-                                                      passTemperatures_.data());
+        if (finalPass || ended_)
+            break;
+        const double change =
+            heatBalanceTemperatures(out_, last + 1, *rq_.profile, producer_, passTemperatures_.data());
         passPoints_ = last + 1;
         if (++pass >= kMaxPasses || change < kSettledChange) {
-            if (!g_DetailFile) break;
+            if (!g_DetailFile)
+                break;
             finalPass = true;
         }
     }
@@ -547,7 +559,8 @@ int32_t Traverse::run()
 
 double Traverse::passTemperature(int point) const
 {
-    if (passPoints_ < 1) return 0.0;
+    if (passPoints_ < 1)
+        return 0.0;
     return passTemperatures_[std::min(point, passPoints_ - 1)];
 }
 
@@ -562,15 +575,15 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
         double covered = 0.0;
         // The heat balance's first pass starts the string at the surface temperature (the profile
         // replaces the segment temperatures, which are not built for it).
-        if (heatBalance_ && firstPass && run.seg == 0 && direction_ > 0) m.temperature = hs_.surtemp;
+        if (heatBalance_ && firstPass && run.seg == 0 && direction_ > 0)
+            m.temperature = hs_.surtemp;
 
         while (covered < run.length - kSameDepth && !ended_) {
             const Step step = nextStep(m, run, covered, firstPass);
             const FlowState& state = stateFor(run.seg, 0.5 * (m.md + step.endMd));
             StepFluid fluid;
-            const StepAnswer solved = isSinglePhase(hs_.correlation[run.seg])
-                                          ? singlePhaseStep(fluid, state, run, step)
-                                          : multiphaseStep(fluid, state, run, step);
+            const StepAnswer solved = isSinglePhase(hs_.correlation[run.seg]) ? singlePhaseStep(fluid, state, run, step)
+                                                                              : multiphaseStep(fluid, state, run, step);
             double answer = solved.pressure;
             nextRow(m);
 
@@ -580,8 +593,10 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
                 restrictionSize = hs_.resdiam[step.restriction];
                 m.nextRestriction += direction_;
             }
-            if (step.atInjection && !ended_) answer = atInjectionPoint(m, step.endMd, answer);
-            if (!solved.converged) WriteErrorString(" NO CONVERGENCE AT THIS STEP !\r\n");
+            if (step.atInjection && !ended_)
+                answer = atInjectionPoint(m, step.endMd, answer);
+            if (!solved.converged)
+                WriteErrorString(" NO CONVERGENCE AT THIS STEP !\r\n");
 
             recordStep(m.point, run, step, answer, restrictionSize, state, fluid, writeRows);
             out_.answer = answer;
@@ -590,10 +605,12 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
             m.tvd = step.endTvd;
             m.pressure = answer;
             m.temperature = step.endTemperature;
-            if (direction_ < 0 && m.md <= 0.0) break;
+            if (direction_ < 0 && m.md <= 0.0)
+                break;
         }
     }
-    if (direction_ < 0) out_.column[TAVIK_COL_TOTAL_GRAD][m.point] = 0.0;
+    if (direction_ < 0)
+        out_.column[TAVIK_COL_TOTAL_GRAD][m.point] = 0.0;
     out_.count = m.point + 1;
     return m.point;
 }
@@ -614,7 +631,8 @@ MarchState Traverse::startPass(bool firstPass)
     m.tvd = direction_ > 0 ? 0.0 : tvdAt(m.md);
     m.pressure = hs_.pressure > 0.0 ? hs_.pressure : field_units::kStandardPressure;
     m.temperature = rq_.startTemperature == 0.0 ? hs_.surtemp : rq_.startTemperature;
-    if (!firstPass) m.temperature = passTemperature(0);
+    if (!firstPass)
+        m.temperature = passTemperature(0);
     m.nextRestriction = direction_ > 0 ? 0 : hs_.nRestrictions - 1;
 
     auto& c = out_.column;
@@ -624,7 +642,8 @@ MarchState Traverse::startPass(bool firstPass)
     c[TAVIK_COL_TEMP][0] = m.temperature;
     // Marching up, the start point lies in the bottom segment and carries its geometry; marching
     // down from the surface it carries none.
-    if (direction_ < 0) segmentColumns(0, first);
+    if (direction_ < 0)
+        segmentColumns(0, first);
     out_.Corr[0] = hs_.correlation[nsegs - 1];
     const FlowGeometry geo = segmentGeometry(hs_, first);
     StepFluid start;
@@ -638,8 +657,10 @@ MarchState Traverse::startPass(bool firstPass)
         }
     }
     out_.answer = m.pressure;
-    if (heatBalance_) fillProfileColumns(out_, 0, *rq_.profile);
-    if (firstPass) writeDetailRow(hs_, out_, 0, 0.0);
+    if (heatBalance_)
+        fillProfileColumns(out_, 0, *rq_.profile);
+    if (firstPass)
+        writeDetailRow(hs_, out_, 0, 0.0);
     return m;
 }
 
@@ -649,7 +670,8 @@ SegmentRun Traverse::segmentRun(int seg) const
     run.seg = seg;
     run.geo = segmentGeometry(hs_, seg);
     run.length = rq_.segmentLengths[seg];
-    if (run.length == 0.0) run.length = kEmptySegmentLength;
+    if (run.length == 0.0)
+        run.length = kEmptySegmentLength;
     run.start = direction_ > 0 ? segmentTop_[seg] : segmentTop_[seg + 1];
     run.topTemperature = rq_.topTemperatures[seg];
     run.bottomTemperature = hs_.tmpbeg[seg];
@@ -666,7 +688,8 @@ Step Traverse::nextStep(MarchState& m, const SegmentRun& run, double covered, bo
     step.endTvd = tvdAt(step.endMd);
     step.tvd = direction_ * (step.endTvd - m.tvd);
     step.startPressure = m.pressure;
-    if (!producer_ && step.startPressure <= 0.0) step.startPressure = kInjectionFloorPressure;
+    if (!producer_ && step.startPressure <= 0.0)
+        step.startPressure = kInjectionFloorPressure;
     step.startTemperature = m.temperature;
     step.endTemperature = endTemperature(m, run, step.length, step.endTvd, firstPass);
     step.meanTemperature = 0.5 * (step.startTemperature + step.endTemperature);
@@ -677,10 +700,13 @@ Step Traverse::nextStep(MarchState& m, const SegmentRun& run, double covered, bo
 // take steps by the segment length.
 double Traverse::plannedLength(MarchState& m, const SegmentRun& run, double covered) const
 {
-    if (m.pressure / 100.0 > 1.01) m.subSteps = std::min(100.0, std::floor(2.0 * m.pressure));
-    if (rq_.totalMD > kLongStringMd) m.subSteps = std::floor(run.length / 20.0);
+    if (m.pressure / 100.0 > 1.01)
+        m.subSteps = std::min(100.0, std::floor(2.0 * m.pressure));
+    if (rq_.totalMD > kLongStringMd)
+        m.subSteps = std::floor(run.length / 20.0);
     double length = (m.subSteps + kBaseStepLength) * factor_;
-    if (hs_.correlation[run.seg] == kCullenderSmith) length = run.length;
+    if (hs_.correlation[run.seg] == kCullenderSmith)
+        length = run.length;
     return std::min(length, run.length - covered);
 }
 
@@ -705,7 +731,8 @@ void Traverse::applyStops(const MarchState& m, Step& step) const
         const double depth = hs_.resmd[r];
         // A restriction exactly at the injection depth is taken on the next step.
         if (within(depth, step.endMd) && !(step.atInjection && depth == step.endMd)) {
-            if (ahead(depth, m.md)) step.endMd = depth;
+            if (ahead(depth, m.md))
+                step.endMd = depth;
             step.restriction = r;
         }
     }
@@ -717,16 +744,16 @@ double Traverse::endTemperature(const MarchState& m, const SegmentRun& run, doub
                                 bool firstPass) const
 {
     double endT = run.length > 0.0
-                      ? m.temperature + direction_ * (length / run.length) * (run.bottomTemperature - run.topTemperature)
-                      : m.temperature;
+        ? m.temperature + direction_ * (length / run.length) * (run.bottomTemperature - run.topTemperature)
+        : m.temperature;
     if (heatBalance_ && !firstPass) {
         endT = passTemperature(std::min(m.point + 1, TAVIK_MAX_POINTS - 1));
     } else if (heatBalance_) {
         const double t0 = hs_.surtemp;
-        endT = rq_.totalTVD > 0.0 ? t0 + (endTvd / rq_.totalTVD) * (rq_.startTemperature - t0)
-                                  : rq_.startTemperature;
+        endT = rq_.totalTVD > 0.0 ? t0 + (endTvd / rq_.totalTVD) * (rq_.startTemperature - t0) : rq_.startTemperature;
     }
-    if (endT > kMaxTemperature) endT = kMaxTemperature;
+    if (endT > kMaxTemperature)
+        endT = kMaxTemperature;
     return endT;
 }
 
@@ -738,15 +765,15 @@ double Traverse::stepEndPressure(const Step& step, const SegmentGradientArgs& a)
 // The march stops at this step; its pressure is the failure sentinel.
 StepAnswer Traverse::endMarch(const char* why, bool converged)
 {
-    if (why) WriteErrorString(why);
+    if (why)
+        WriteErrorString(why);
     ended_ = true;
     return {TAVIK_FAILED_ANSWER, converged};
 }
 
 // Cullender-Smith and water-only segments solve a step at once; the fluid at the step's mean
 // conditions then fills the point's columns.
-StepAnswer Traverse::singlePhaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run,
-                                     const Step& step)
+StepAnswer Traverse::singlePhaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run, const Step& step)
 {
     const bool water = hs_.correlation[run.seg] == kWaterOnly;
     SinglePhaseStep single;
@@ -764,12 +791,13 @@ StepAnswer Traverse::singlePhaseStep(StepFluid& fluid, const FlowState& state, c
     a.accelerationGradient = single.acceleration;
     a.holdup = water ? 1.0 : 0.0;
     std::strncpy(a.patternName, water ? "LIQ" : "ANNMST", 11);
-    if (single.status != 0 && !water) return endMarch(" CULLENDER-SMITH STEP FAILED !\r\n", true);
+    if (single.status != 0 && !water)
+        return endMarch(" CULLENDER-SMITH STEP FAILED !\r\n", true);
 
     const double answer = clampedEstimate(stepEndPressure(step, a));
     StepFluid props;
-    if (fluidAt(props, state, run.geo, run.seg, 0.5 * (step.startPressure + answer), step.meanTemperature,
-                step.length, step.tvd, step.startPressure)) {
+    if (fluidAt(props, state, run.geo, run.seg, 0.5 * (step.startPressure + answer), step.meanTemperature, step.length,
+                step.tvd, step.startPressure)) {
         props.args.frictionGradient = a.frictionGradient;
         props.args.elevationGradient = a.elevationGradient;
         props.args.accelerationGradient = a.accelerationGradient;
@@ -785,11 +813,11 @@ StepAnswer Traverse::singlePhaseStep(StepFluid& fluid, const FlowState& state, c
 SinglePhaseStep Traverse::cullenderSmithStep(const FlowState& state, const SegmentRun& run, const Step& step) const
 {
     const double rate = hs_.PrimaryPhase == TAVIK_GAS_INJECTOR ? -state.gas : state.gas;
-    SinglePhaseStep single =
-        CullenderSmithTraverse(step.startPressure, rate, step.tvd, step.length, run.geo.diameter,
-                               run.geo.relativeRoughness, step.startTemperature, step.endTemperature,
-                               state.gasGravity, direction_);
-    if (single.status != 0 || producer_) return single;
+    SinglePhaseStep single = CullenderSmithTraverse(step.startPressure, rate, step.tvd, step.length, run.geo.diameter,
+                                                    run.geo.relativeRoughness, step.startTemperature,
+                                                    step.endTemperature, state.gasGravity, direction_);
+    if (single.status != 0 || producer_)
+        return single;
     const SinglePhaseStep head = CullenderSmithTraverse(
         0.5 * (step.startPressure + single.endPressure), 0.0, step.tvd, step.length, run.geo.diameter,
         run.geo.relativeRoughness, step.meanTemperature, step.meanTemperature, state.gasGravity, direction_);
@@ -800,8 +828,7 @@ SinglePhaseStep Traverse::cullenderSmithStep(const FlowState& state, const Segme
 
 // The correlations' step: the end pressure is iterated until the gradient at the mean pressure
 // gives the pressure it was taken at.
-StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run,
-                                    const Step& step)
+StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run, const Step& step)
 {
     const char* pvtFailed = " PVT CALCULATION FAILED: TRAVERSE ENDED !\r\n";
     if (!fluidAt(fluid, state, run.geo, run.seg, step.startPressure, step.startTemperature, step.length, step.tvd,
@@ -810,20 +837,25 @@ StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, co
     double estimate = clampedEstimate(stepEndPressure(step, fluid.args));
     for (int round = 0;; ++round) {
         const double mean = 0.5 * (step.startPressure + estimate);
-        if (mean <= kLowPressure) return {kLowPressure, false};
+        if (mean <= kLowPressure)
+            return {kLowPressure, false};
         if (!fluidAt(fluid, state, run.geo, run.seg, mean, step.meanTemperature, step.length, step.tvd,
                      step.startPressure))
             return endMarch(pvtFailed, true);
         double next = stepEndPressure(step, fluid.args);
-        if (!std::isfinite(next)) return endMarch(nullptr, false);
+        if (!std::isfinite(next))
+            return endMarch(nullptr, false);
         if (next <= kLowPressure) {
             next = kLowPressure;
-            if (direction_ > 0) return {kLowPressure, false};
+            if (direction_ > 0)
+                return {kLowPressure, false};
         } else if (next > kHighPressure) {
             return endMarch(nullptr, false);
         }
-        if (std::fabs(next - estimate) <= tolerance_) return {next, true};
-        if (round >= kMaxRounds) return {0.5 * (estimate + next), false};
+        if (std::fabs(next - estimate) <= tolerance_)
+            return {next, true};
+        if (round >= kMaxRounds)
+            return {0.5 * (estimate + next), false};
         estimate = next;
     }
 }
@@ -850,11 +882,13 @@ double Traverse::throughRestriction(int r, const SegmentRun& run, const Step& st
     int32_t critical = 0, status = 0;
     const PhaseSplit& s = state.split;
     ::restriction(hs_.resdiam[r], hs_.tubeid[run.seg], s.oilRate, s.waterRate, s.gasRate / 1000.0,
-                  step.meanTemperature + field_units::kRankineOffset, fluid.bo, 1.0, hs_.spgg, (rq_.oilGravity + hs_.spgw) / 2.0,
-                  rq_.oilGravity, hs_.spgw, p, hs_.rescrltn[r], flowSense, 0, &pOut, &drop, &critical, &status);
+                  step.meanTemperature + field_units::kRankineOffset, fluid.bo, 1.0, hs_.spgg,
+                  (rq_.oilGravity + hs_.spgw) / 2.0, rq_.oilGravity, hs_.spgw, p, hs_.rescrltn[r], flowSense, 0, &pOut,
+                  &drop, &critical, &status);
     if (status == 1 && drop == kChokeUnsolved)
         return endMarch(" RESTRICTION COULD NOT BE SOLVED: TRAVERSE ENDED !\r\n", true).pressure;
-    if (status == 1) WriteErrorString(" RESTRICTION IS AT CRITICAL FLOW !\r\n");
+    if (status == 1)
+        WriteErrorString(" RESTRICTION IS AT CRITICAL FLOW !\r\n");
     return p + flowSense * drop;
 }
 
@@ -864,7 +898,8 @@ double Traverse::atInjectionPoint(MarchState& m, double md, double answer)
 {
     if (!m.injected) {
         answer += hs_.OtherFlags[kInjectionPressureStepFlag];
-        if (answer < kInjectionFloorPressure) answer = kInjectionFloorPressure;
+        if (answer < kInjectionFloorPressure)
+            answer = kInjectionFloorPressure;
     }
     const bool deepest = std::fabs(md - hs_.glinjMdep[hs_.Numinjdep - 1]) < kSameDepth;
     if (deepest && hs_.rescrltn[TAVIK_INJECTION_MAP_SWITCH] == kInjectionMapOn)
@@ -887,15 +922,18 @@ void Traverse::recordStep(int point, const SegmentRun& run, const Step& step, do
     // Marching up, a step's gradient belongs to the row it started from.
     out_.column[TAVIK_COL_TOTAL_GRAD][direction_ > 0 ? point : point - 1] = total;
     finishPoint(point, run.seg, step.endTemperature, answer, fluid, run.geo);
-    if (heatBalance_) fillProfileColumns(out_, point, *rq_.profile);
-    if (writeRows) writeDetailRow(hs_, out_, point, step.length);
+    if (heatBalance_)
+        fillProfileColumns(out_, point, *rq_.profile);
+    if (writeRows)
+        writeDetailRow(hs_, out_, point, step.length);
 }
 
 }  // namespace
 
 int32_t marchPressureTraverse(TraverseRequest& request)
 {
-    if (!request.hs || !request.out) return TAVIK_ZIDODIZ_REJECTED;
+    if (!request.hs || !request.out)
+        return TAVIK_ZIDODIZ_REJECTED;
     Traverse traverse(request);
     return traverse.run();
 }

@@ -8,8 +8,8 @@
 namespace tavik {
 namespace {
 
-constexpr double kAllWaterWor = 999.0;     // the WOR of a water cut above 100 percent
-constexpr double kGasOnlyGlr = 99999.0;    // scf/bbl, the GLR of gas with no liquid
+constexpr double kAllWaterWor = 999.0;   // the WOR of a water cut above 100 percent
+constexpr double kGasOnlyGlr = 99999.0;  // scf/bbl, the GLR of gas with no liquid
 
 }  // namespace
 
@@ -30,7 +30,8 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
 
     if (liquidRateType) {
         gas = gorCopy;
-        if (fo == 0.0 && in.liftValue > 0.0) gas = in.liftValue;
+        if (fo == 0.0 && in.liftValue > 0.0)
+            gas = in.liftValue;
         gorCopy = 0.0;
     }
 
@@ -63,8 +64,10 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
                 out.wor = 0.0;
             }
             if (lift) {
-                if (in.liftAsRates == kLiftGasAsRates) out.gasRate += in.liftValue * 1000.0;
-                else out.glr = in.liftValue;
+                if (in.liftAsRates == kLiftGasAsRates)
+                    out.gasRate += in.liftValue * 1000.0;
+                else
+                    out.glr = in.liftValue;
             }
         }
     } else if (gas > 0.0) {
@@ -82,7 +85,8 @@ PhaseSplit SplitPhaseRates(const SplitInputs& in, double& gas, double& gorCopy)
         out.glr = 0.0;
     }
 
-    if (!gasRateKept) out.gasRate = out.glr * out.liquidRate;
+    if (!gasRateKept)
+        out.gasRate = out.glr * out.liquidRate;
     out.oilRate = fo * out.liquidRate;
     out.waterRate = out.liquidRate - out.oilRate;
     out.QoBPD = out.oilRate;

@@ -16,7 +16,7 @@ inline constexpr int32_t kHeatBalanceTemperatures = 2;  // temploc
 inline constexpr int32_t kInjectionMapOn = 1;           // rescrltn[TAVIK_INJECTION_MAP_SWITCH]
 
 // Entries of OtherFlags.
-inline constexpr int kWaterViscosityBlendFlag = 2;   // handed to the PVT point as it stands
+inline constexpr int kWaterViscosityBlendFlag = 2;    // handed to the PVT point as it stands
 inline constexpr int kInjectionPressureStepFlag = 5;  // psi added at the first injection point met
 
 // The PVT point's overRideWarnings: its warnings go to the error report without a question, as

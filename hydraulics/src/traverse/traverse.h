@@ -14,17 +14,17 @@ struct TraverseRequest {
     MPOStructure* out = nullptr;
     PvtTableBlock* pvt = nullptr;
     ProfileTableBlock* profile = nullptr;
-    std::array<double, TAVIK_MAX_SEGMENTS> segmentLengths{};      // ft of MD
+    std::array<double, TAVIK_MAX_SEGMENTS> segmentLengths{};        // ft of MD
     std::array<double, TAVIK_MAX_SEGMENTS> segmentTvdIncrements{};  // ft
-    std::array<double, TAVIK_MAX_SEGMENTS> topTemperatures{};     // F, at each segment's top
-    std::array<double, TAVIK_MAX_SEGMENTS> liftGas{};             // lift gas per injection point
+    std::array<double, TAVIK_MAX_SEGMENTS> topTemperatures{};       // F, at each segment's top
+    std::array<double, TAVIK_MAX_SEGMENTS> liftGas{};               // lift gas per injection point
     double totalMD = 0.0;
     double totalTVD = 0.0;
     double oilGravity = 0.0;        // specific gravity, 141.5 / (api + 131.5)
     double startTemperature = 0.0;  // F
     int32_t direction = 1;          // +1 marching down from the top, -1 up from the bottom
     int32_t overrideWarnings = 0;
-    int32_t traverseFlag = 0;       // OtherFlags[3], handed on to the PVT calculation
+    int32_t traverseFlag = 0;  // OtherFlags[3], handed on to the PVT calculation
 };
 
 // Runs the rate split and the pressure traverse: fills `out` and returns a TAVIK_ZIDODIZ_

@@ -9,10 +9,7 @@ TraverseRoutine g_Traverse = kBuiltInTraverse;
 
 }  // namespace
 
-int32_t runPressureTraverse(TraverseRequest& request)
-{
-    return g_Traverse(request);
-}
+int32_t runPressureTraverse(TraverseRequest& request) { return g_Traverse(request); }
 
 TraverseRoutine installTraverseForTest(TraverseRoutine routine)
 {

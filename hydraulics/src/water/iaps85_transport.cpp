@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr double kTStar = 647.226;  // K
-constexpr double kRhoStar = 317.763;  // kg/m3
-constexpr double kPStar = 221.15;  // bar
-constexpr double kMuStar = 55.071e-6;  // Pa s
+constexpr double kTStar = 647.226;      // K
+constexpr double kRhoStar = 317.763;    // kg/m3
+constexpr double kPStar = 221.15;       // bar
+constexpr double kMuStar = 55.071e-6;   // Pa s
 constexpr double kLambdaStar = 0.4945;  // W/(m K)
 
 constexpr double kMu0[4] = {1.0, 0.978197, 0.579829, -0.202354};
@@ -63,17 +63,11 @@ double reducedViscosity(double Tr, double rhor)
     return mu0 * std::exp(rhor * sum1);
 }
 
-bool inTransportDomain(double T, double p)
-{
-    return T >= 273.15 && T <= 1073.15 && p > 0.0 && p <= 1000.0;
-}
+bool inTransportDomain(double T, double p) { return T >= 273.15 && T <= 1073.15 && p > 0.0 && p <= 1000.0; }
 
 }  // namespace
 
-double iaps85Viscosity(double T, double rho)
-{
-    return kMuStar * reducedViscosity(T / kTStar, rho / kRhoStar);
-}
+double iaps85Viscosity(double T, double rho) { return kMuStar * reducedViscosity(T / kTStar, rho / kRhoStar); }
 
 double iaps85Conductivity(double T, double rho, double dpdT, double drhodp)
 {
@@ -92,9 +86,9 @@ double iaps85Conductivity(double T, double rho, double dpdT, double drhodp)
     const double dprdTr = dpdT * kTStar / kPStar;
     const double drhordpr = drhodp * kPStar / kRhoStar;
     const double mur = reducedViscosity(Tr, rhor);
-    const double lambda2 = 0.0013848 / mur * std::pow(Tr / rhor, 2) * dprdTr * dprdTr *
-                           std::pow(std::fabs(rhor * drhordpr), 0.4678) * std::sqrt(rhor) *
-                           std::exp(-18.66 * (Tr - 1.0) * (Tr - 1.0) - std::pow(rhor - 1.0, 4));
+    const double lambda2 = 0.0013848 / mur * std::pow(Tr / rhor, 2) * dprdTr * dprdTr
+        * std::pow(std::fabs(rhor * drhordpr), 0.4678) * std::sqrt(rhor)
+        * std::exp(-18.66 * (Tr - 1.0) * (Tr - 1.0) - std::pow(rhor - 1.0, 4));
     return kLambdaStar * (lambda0 * lambda1 + lambda2);
 }
 

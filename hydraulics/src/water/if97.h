@@ -14,7 +14,7 @@ enum class If97Property {
     Enthalpy,
     IsobaricHeatCapacity,
     IsochoricHeatCapacity,
-    Viscosity,  // saturated states only
+    Viscosity,     // saturated states only
     Conductivity,  // saturated states only
 };
 

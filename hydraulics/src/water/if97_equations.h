@@ -3,14 +3,14 @@
 
 namespace if97 {
 
-constexpr double kGasConstant = 0.461526;  // kJ/(kg K)
+constexpr double kGasConstant = 0.461526;         // kJ/(kg K)
 constexpr double kCriticalTemperature = 647.096;  // K
-constexpr double kCriticalPressure = 220.64;  // bar
-constexpr double kCriticalDensity = 322.0;  // kg/m3
-constexpr double kRegion13Temperature = 623.15;  // K
-constexpr double kLowestTemperature = 273.15;  // K
-constexpr double kHighestTemperature = 1073.15;  // K
-constexpr double kHighestPressure = 1000.0;  // bar
+constexpr double kCriticalPressure = 220.64;      // bar
+constexpr double kCriticalDensity = 322.0;        // kg/m3
+constexpr double kRegion13Temperature = 623.15;   // K
+constexpr double kLowestTemperature = 273.15;     // K
+constexpr double kHighestTemperature = 1073.15;   // K
+constexpr double kHighestPressure = 1000.0;       // bar
 
 // Gibbs free energy gamma(pi, tau) and its derivatives (regions 1 and 2).
 struct GibbsDerivatives {

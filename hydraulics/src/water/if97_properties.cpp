@@ -17,31 +17,21 @@ double gibbsProperty(If97Property what, const GibbsDerivatives& d, double T, dou
 {
     const double RT = kGasConstant * T;
     switch (what) {
-    case If97Property::SpecificVolume:
-        return RT * d.pi * d.gp / (p * kBarToKPa);
-    case If97Property::Density:
-        return p * kBarToKPa / (RT * d.pi * d.gp);
-    case If97Property::InternalEnergy:
-        return RT * (d.tau * d.gt - d.pi * d.gp);
-    case If97Property::Entropy:
-        return kGasConstant * (d.tau * d.gt - d.g);
-    case If97Property::Enthalpy:
-        return RT * d.tau * d.gt;
-    case If97Property::IsobaricHeatCapacity:
-        return -kGasConstant * d.tau * d.tau * d.gtt;
+    case If97Property::SpecificVolume: return RT * d.pi * d.gp / (p * kBarToKPa);
+    case If97Property::Density: return p * kBarToKPa / (RT * d.pi * d.gp);
+    case If97Property::InternalEnergy: return RT * (d.tau * d.gt - d.pi * d.gp);
+    case If97Property::Entropy: return kGasConstant * (d.tau * d.gt - d.g);
+    case If97Property::Enthalpy: return RT * d.tau * d.gt;
+    case If97Property::IsobaricHeatCapacity: return -kGasConstant * d.tau * d.tau * d.gtt;
     case If97Property::IsochoricHeatCapacity: {
         const double x = d.gp - d.tau * d.gpt;
         return kGasConstant * (-d.tau * d.tau * d.gtt + x * x / d.gpp);
     }
-    default:
-        return -1.0;
+    default: return -1.0;
     }
 }
 
-bool validPressure(double p)
-{
-    return p > 0.0 && p <= kHighestPressure;
-}
+bool validPressure(double p) { return p > 0.0 && p <= kHighestPressure; }
 
 // Newton's method on p(rho) with the analytic slope; -2.0 when it does not settle in 999 steps
 // or steps where the equation has no meaning (a non-positive density or slope).
@@ -50,8 +40,8 @@ double region3Newton(double T, double p, double rho)
     for (int step = 0; step < 999; ++step) {
         const PhiDelta d = region3PhiDelta(T, rho);
         const double pOfRho = rho * kGasConstant * T * d.delta * d.fd / kBarToKPa;
-        const double slope = kGasConstant * T / kCriticalDensity *
-                             (2.0 * rho * d.fd + rho * rho / kCriticalDensity * d.fdd) / kBarToKPa;
+        const double slope =
+            kGasConstant * T / kCriticalDensity * (2.0 * rho * d.fd + rho * rho / kCriticalDensity * d.fdd) / kBarToKPa;
         if (!(slope > 0.0))
             return -2.0;
         const double next = rho + (p - pOfRho) / slope;
@@ -102,10 +92,7 @@ double region3Bracketed(double T, double p, bool vapourSide)
 }
 
 // A density needs gamma_pi alone: the other five derivatives are not computed for it.
-double gibbsDensity(const GammaPi& d, double T, double p)
-{
-    return p * kBarToKPa / (kGasConstant * T * d.pi * d.gp);
-}
+double gibbsDensity(const GammaPi& d, double T, double p) { return p * kBarToKPa / (kGasConstant * T * d.pi * d.gp); }
 
 }  // namespace
 
@@ -122,8 +109,7 @@ int if97Region(double T, double p)
         return 2;
     if (T >= 863.15 && T <= kHighestTemperature && validPressure(p))
         return 2;
-    if (T >= kRegion13Temperature && T <= if97B23Temperature(p) && if97B23Pressure(T) <= p &&
-        p <= kHighestPressure)
+    if (T >= kRegion13Temperature && T <= if97B23Temperature(p) && if97B23Pressure(T) <= p && p <= kHighestPressure)
         return 3;
     return 0;
 }
@@ -153,27 +139,18 @@ double if97Region3Property(If97Property what, double T, double rho)
     const HelmholtzDerivatives d = region3Helmholtz(T, rho);
     const double RT = kGasConstant * T;
     switch (what) {
-    case If97Property::Density:
-        return rho;
-    case If97Property::SpecificVolume:
-        return 1.0 / rho;
-    case If97Property::Pressure:
-        return rho * RT * d.delta * d.fd / kBarToKPa;
-    case If97Property::InternalEnergy:
-        return RT * d.tau * d.ft;
-    case If97Property::Entropy:
-        return kGasConstant * (d.tau * d.ft - d.f);
-    case If97Property::Enthalpy:
-        return RT * (d.tau * d.ft + d.delta * d.fd);
-    case If97Property::IsochoricHeatCapacity:
-        return -kGasConstant * d.tau * d.tau * d.ftt;
+    case If97Property::Density: return rho;
+    case If97Property::SpecificVolume: return 1.0 / rho;
+    case If97Property::Pressure: return rho * RT * d.delta * d.fd / kBarToKPa;
+    case If97Property::InternalEnergy: return RT * d.tau * d.ft;
+    case If97Property::Entropy: return kGasConstant * (d.tau * d.ft - d.f);
+    case If97Property::Enthalpy: return RT * (d.tau * d.ft + d.delta * d.fd);
+    case If97Property::IsochoricHeatCapacity: return -kGasConstant * d.tau * d.tau * d.ftt;
     case If97Property::IsobaricHeatCapacity: {
         const double x = d.delta * d.fd - d.delta * d.tau * d.fdt;
-        return kGasConstant *
-               (-d.tau * d.tau * d.ftt + x * x / (2.0 * d.delta * d.fd + d.delta * d.delta * d.fdd));
+        return kGasConstant * (-d.tau * d.tau * d.ftt + x * x / (2.0 * d.delta * d.fd + d.delta * d.delta * d.fdd));
     }
-    default:
-        return -1.0;
+    default: return -1.0;
     }
 }
 
@@ -186,8 +163,7 @@ double if97Region3Density(double T, double p)
     const double rho = region3Newton(T, p, vapourSide ? 100.0 : 600.0);
     // Below the critical temperature the liquid root lies above the critical density and the
     // vapour root below it; a Newton run that ends elsewhere found the other phase.
-    const bool rightPhase = T >= kCriticalTemperature ||
-                            (vapourSide ? rho < kCriticalDensity : rho > kCriticalDensity);
+    const bool rightPhase = T >= kCriticalTemperature || (vapourSide ? rho < kCriticalDensity : rho > kCriticalDensity);
     if (rho > 0.0 && rightPhase)
         return rho;
     return region3Bracketed(T, p, vapourSide);
@@ -196,30 +172,23 @@ double if97Region3Density(double T, double p)
 double if97DensityTP(double T, double p)
 {
     switch (if97Region(T, p)) {
-    case 1:
-        return if97Region1Property(If97Property::Density, T, p);
-    case 2:
-        return if97Region2Property(If97Property::Density, T, p);
-    case 3:
-        return if97Region3Density(T, p);
-    default:
-        return -1.0;
+    case 1: return if97Region1Property(If97Property::Density, T, p);
+    case 2: return if97Region2Property(If97Property::Density, T, p);
+    case 3: return if97Region3Density(T, p);
+    default: return -1.0;
     }
 }
 
 double if97PropertyTP(If97Property what, double T, double p)
 {
     switch (if97Region(T, p)) {
-    case 1:
-        return if97Region1Property(what, T, p);
-    case 2:
-        return if97Region2Property(what, T, p);
+    case 1: return if97Region1Property(what, T, p);
+    case 2: return if97Region2Property(what, T, p);
     case 3: {
         const double rho = if97Region3Density(T, p);
         return rho > 0.0 ? if97Region3Property(what, T, rho) : rho;
     }
-    default:
-        return -1.0;
+    default: return -1.0;
     }
 }
 
@@ -254,18 +223,15 @@ StateDerivatives helmholtzStateDerivatives(double T, double rho)
 StateDerivatives stateDerivativesTP(double T, double p)
 {
     switch (if97Region(T, p)) {
-    case 1:
-        return gibbsStateDerivatives(region1Gibbs(T, p), T, 165.3);
-    case 2:
-        return gibbsStateDerivatives(region2Gibbs(T, p), T, 10.0);
+    case 1: return gibbsStateDerivatives(region1Gibbs(T, p), T, 165.3);
+    case 2: return gibbsStateDerivatives(region2Gibbs(T, p), T, 10.0);
     case 3: {
         const double rho = if97Region3Density(T, p);
         if (rho > 0.0)
             return helmholtzStateDerivatives(T, rho);
         return StateDerivatives{rho, 0.0, 0.0};
     }
-    default:
-        return StateDerivatives{-1.0, 0.0, 0.0};
+    default: return StateDerivatives{-1.0, 0.0, 0.0};
     }
 }
 

@@ -62,30 +62,17 @@ double saturatedByP(If97Property what, Phase phase, double p)
         return gibbsPhaseProperty(what, phase, if97SatTemperature(p), p);
     if (p > p13 && p <= kCriticalPressure) {
         const double T = if97SatTemperature(p);
-        return region3PhaseProperty(what, T, phase == Phase::Liquid ? p + kPressureNudge
-                                                                    : p - kPressureNudge);
+        return region3PhaseProperty(what, T, phase == Phase::Liquid ? p + kPressureNudge : p - kPressureNudge);
     }
     return -1.0;
 }
 
 }  // namespace
 
-double if97SatLiquidByT(If97Property what, double T)
-{
-    return saturatedByT(what, Phase::Liquid, T);
-}
+double if97SatLiquidByT(If97Property what, double T) { return saturatedByT(what, Phase::Liquid, T); }
 
-double if97SatVapourByT(If97Property what, double T)
-{
-    return saturatedByT(what, Phase::Vapour, T);
-}
+double if97SatVapourByT(If97Property what, double T) { return saturatedByT(what, Phase::Vapour, T); }
 
-double if97SatLiquidByP(If97Property what, double p)
-{
-    return saturatedByP(what, Phase::Liquid, p);
-}
+double if97SatLiquidByP(If97Property what, double p) { return saturatedByP(what, Phase::Liquid, p); }
 
-double if97SatVapourByP(If97Property what, double p)
-{
-    return saturatedByP(what, Phase::Vapour, p);
-}
+double if97SatVapourByP(If97Property what, double p) { return saturatedByP(what, Phase::Vapour, p); }

@@ -7,8 +7,8 @@
 namespace if97 {
 
 struct StateDerivatives {
-    double rho = -1.0;  // kg/m3, or the sentinel of the density routine
-    double dpdT = 0.0;  // bar/K at constant density
+    double rho = -1.0;    // kg/m3, or the sentinel of the density routine
+    double dpdT = 0.0;    // bar/K at constant density
     double drhodp = 0.0;  // kg/(m3 bar) at constant temperature
 };
 

@@ -54,8 +54,9 @@ TEST_F(BottomHolePressureTest, DryWellTakesTheDryGasTraverse)
     int status = -5;
     const double p = BottomHolePressure(0, t, 500.0, 3000.0, 0.0, 0.0, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_DOUBLE_EQ(p, CullenderSmithPipeline(500.0, 3000.0, t.tvd, t.md, t.id, t.rough, t.wellheadTemperature,
-                                               t.reservoirTemperature, t.gasGravity, t.co2Fraction));
+    EXPECT_DOUBLE_EQ(p,
+                     CullenderSmithPipeline(500.0, 3000.0, t.tvd, t.md, t.id, t.rough, t.wellheadTemperature,
+                                            t.reservoirTemperature, t.gasGravity, t.co2Fraction));
     // Liquids without the well's liquid flag: still the dry-gas traverse.
     EXPECT_DOUBLE_EQ(BottomHolePressure(0, t, 500.0, 3000.0, 20.0, 5.0, &status), p);
     EXPECT_DOUBLE_EQ(g_HydraulicsInput.api, -1.0);

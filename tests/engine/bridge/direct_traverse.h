@@ -8,7 +8,7 @@
 // The same traverse filled by hand in a record of its own, the way any caller of the library
 // would: the reference for what the bridge sends.
 inline double DirectTraverse(double pressure, double gasRate, double liquidRatio, double waterCut,
-                      const WellTubing& tubing)
+                             const WellTubing& tubing)
 {
     auto hs = std::make_unique<HydraulicsStructure>();
     hs->liquid = liquidRatio;
@@ -56,7 +56,5 @@ inline bool TraverseAvailable()
     hs->correlation[0] = 1;
     auto out = std::make_unique<MPOStructure>();
     double answer = 500.0;
-    return zidodiz(hs.get(), &answer, out.get(), nullptr, nullptr, nullptr, nullptr)
-        != TAVIK_ZIDODIZ_NO_TRAVERSE;
+    return zidodiz(hs.get(), &answer, out.get(), nullptr, nullptr, nullptr, nullptr) != TAVIK_ZIDODIZ_NO_TRAVERSE;
 }
-

@@ -70,10 +70,8 @@ TEST_F(HydraulicsBridgeTest, RatesReachTheLibraryWithTheirFloors)
         double gas, oil, water;
         double liquid, sentGas, wcut;
     } cases[] = {
-        {2000.0, 0.0, 0.0, 0.01, 2000.0, 0.0},
-        {0.5, 0.0, 0.0, 0.01, 10.0, 0.0},
-        {2000.0, 30.0, 10.0, 20.0, 2000.0, 25.0},
-        {0.0, 1.0, 0.0, 100.0, 10.0, 0.0},       // 1 bbl/d over 10 Mscf/d
+        {2000.0, 0.0, 0.0, 0.01, 2000.0, 0.0},    {0.5, 0.0, 0.0, 0.01, 10.0, 0.0},
+        {2000.0, 30.0, 10.0, 20.0, 2000.0, 25.0}, {0.0, 1.0, 0.0, 100.0, 10.0, 0.0},  // 1 bbl/d over 10 Mscf/d
         {4000.0, 0.0, 20.0, 5.0, 4000.0, 100.0},
     };
     for (const Case& c : cases) {

@@ -129,7 +129,7 @@ TEST_F(BookkeepingTest, WellCumulativeLimit)
     const Case cases[] = {
         {95.0f, 100.0f, 10.0f, 100.0f, 0.0f},  // passes its limit: ends exactly at it, shut
         {50.0f, 100.0f, 10.0f, 60.0f, 10.0f},
-        {90.0f, 100.0f, 10.0f, 100.0f, 10.0f}, // reaches it exactly: still producing
+        {90.0f, 100.0f, 10.0f, 100.0f, 10.0f},  // reaches it exactly: still producing
     };
     for (const Case& c : cases) {
         g_WellCount = 0;
@@ -297,4 +297,4 @@ TEST_F(NetworkBookkeepingTest, BackPressures)
     EXPECT_LE(wells().backPressure[cut], 5000.0f);
 }
 
-} // namespace
+}  // namespace

@@ -228,8 +228,8 @@ TEST_F(ReservoirPressureTest, HydrateGuards)
         EXPECT_FLOAT_EQ(res().currentPressure[0], 4900.0f);
         EXPECT_FLOAT_EQ(ReservoirRecoverableVolume(0), 50000.0f);
         EXPECT_EQ(h.hydrateContact, 3000.0f);
-        const double values[] = {h.interfaceArea, h.dissociationFactor, h.firstTrial, h.secondTrial, h.secantTrial,
-                                 h.hydratePressure, h.lastHydrateGas, HydrateGasReleased(h)};
+        const double values[] = {h.interfaceArea, h.dissociationFactor, h.firstTrial,     h.secondTrial,
+                                 h.secantTrial,   h.hydratePressure,    h.lastHydrateGas, HydrateGasReleased(h)};
         for (double v : values)
             EXPECT_TRUE(std::isfinite(v));
     }
@@ -258,4 +258,4 @@ TEST_F(ReservoirPressureTest, DissociatedHydrateKeepsItsGasInPlace)
     }
 }
 
-} // namespace
+}  // namespace

@@ -154,4 +154,4 @@ TEST_F(NodeEntryTest, TurnOnNodeWellsAnswersWhetherAWellWasTurnedOn)
     EXPECT_EQ(TurnOnNodeWells(1, 3), 0);
 }
 
-} // namespace
+}  // namespace

@@ -56,8 +56,9 @@ TEST_F(NodeLimitsTest, MixedUnitsStopTheForecast)
     AddPercentNode(2, 0, 20);
     EXPECT_EQ(CheckNodeLimits(), 0);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "All Nodes connecting to the same upstream node must have consistent\nGmax Units.  "
-                                  "Please reset to all either % or Max Rate");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "All Nodes connecting to the same upstream node must have consistent\nGmax Units.  "
+              "Please reset to all either % or Max Rate");
     EXPECT_EQ(ui.boxes()[0].caption, "Warning");
     EXPECT_FLOAT_EQ(Maximum(1, 0), 40.0f) << "nothing balanced";
     EXPECT_FLOAT_EQ(Maximum(1, 2), 20.0f);
@@ -103,4 +104,4 @@ TEST_F(NodeLimitsTest, EveryLevelIsChecked)
     EXPECT_FLOAT_EQ(Maximum(2, 1), 70.0f);
 }
 
-} // namespace
+}  // namespace

@@ -99,8 +99,7 @@ TEST_F(RecompletionTest, LastZoneRemovedShutsTheWellIn)
         float mult;
         std::string message;
     } cases[] = {
-        {"producing", 2.0f,
-         "well W1 has just Shut-in due to it's last completed zone (R1) reaching a recovery limit"},
+        {"producing", 2.0f, "well W1 has just Shut-in due to it's last completed zone (R1) reaching a recovery limit"},
         {"Mult 0 stays shut", 0.0f,
          "Zero multiplier well W1 has just been disconnected from reservoir R1 due to it's last completed zone "
          "reaching a recovery limit"},
@@ -217,8 +216,9 @@ TEST_F(RecompletionTest, TargetAlreadyProducingOnlyShutsTheWellIn)
     SetTarget(w, "R1");
     EXPECT_EQ(CheckRecompletion(w, 1), 1);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "W1 is trying to recomplete to R1 : \nBut it shows to already have a multiplyer > 0.\n"
-                                  "The first well will be shut-in but there will be no effect on the second");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "W1 is trying to recomplete to R1 : \nBut it shows to already have a multiplyer > 0.\n"
+              "The first well will be shut-in but there will be no effect on the second");
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Warning");
     EXPECT_FLOAT_EQ(Mult(w), 0.0f);
     EXPECT_EQ(Slots(w).size(), 2u);
@@ -248,4 +248,4 @@ TEST_F(RecompletionTest, LastZoneWithATargetRecompletesInsteadOfShuttingIn)
               (Texts{"well V has just Shut-in due to it's last completed zone (R2) reaching a recovery limit"}));
 }
 
-} // namespace
+}  // namespace

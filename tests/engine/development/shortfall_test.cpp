@@ -86,4 +86,4 @@ TEST_F(ShortfallTest, NoScheduleOrNoContractNodeOwesNothing)
     EXPECT_EQ(CalcShortfall(), 0.0);
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,8 @@ TEST_F(CompressorTableTest, DefaultMachinePoints)
     Compressor();
     BuildCompressorTable(kLevel, kNode);
     const auto top = Points(CurveAt(1500.0f));
-    EXPECT_NEAR(top[0].inletPressure, 785.57f, 0.05f);   // 25 MMscf/d
-    EXPECT_NEAR(top[4].inletPressure, 300.005f, 0.001f); // 5 MMscf/d: 1500 / 5 + 5 / 1000
+    EXPECT_NEAR(top[0].inletPressure, 785.57f, 0.05f);    // 25 MMscf/d
+    EXPECT_NEAR(top[4].inletPressure, 300.005f, 0.001f);  // 5 MMscf/d: 1500 / 5 + 5 / 1000
     EXPECT_NEAR(Points(CurveAt(300.0f))[0].inletPressure, 157.11f, 0.02f);
 }
 
@@ -66,8 +66,7 @@ TEST_F(CompressorTableTest, AdiabaticPointsMatchThePublishedHorsepower)
             const double r = key / p.inletPressure;
             if (r > 0.999 * 20.0)
                 continue;  // held to the ratio limit
-            const double hp = 0.0857 * (k / (k - 1.0)) * p.rate * T1 * 0.9 / 0.80
-                              * (std::pow(r, (k - 1.0) / k) - 1.0);
+            const double hp = 0.0857 * (k / (k - 1.0)) * p.rate * T1 * 0.9 / 0.80 * (std::pow(r, (k - 1.0) / k) - 1.0);
             EXPECT_NEAR(hp, 2500.0, 2500.0 * 0.003) << key << " " << p.rate;
         }
     }

@@ -72,7 +72,8 @@ TEST_F(EquipmentEntryTest, LineChecks)
     aga.flowEquation = 3;
     aga.roughness = 0.15f;
     EXPECT_FALSE(CheckLineEntry(aga, true));
-    EXPECT_EQ(OnlyBox().text, "your entry for roughness looks too high\n please decrease it to less than 0.1 and try again");
+    EXPECT_EQ(OnlyBox().text,
+              "your entry for roughness looks too high\n please decrease it to less than 0.1 and try again");
     EXPECT_EQ(OnlyBox().caption, " Korvane Warning");
 
     ui.clearRecord();
@@ -80,7 +81,8 @@ TEST_F(EquipmentEntryTest, LineChecks)
     panhandle.flowEquation = 1;
     panhandle.roughness = 0.05f;
     EXPECT_FALSE(CheckLineEntry(panhandle, true));
-    EXPECT_EQ(OnlyBox().text, "your entry for efficiency looks too low\n please increase it to at least .1 and try again");
+    EXPECT_EQ(OnlyBox().text,
+              "your entry for efficiency looks too low\n please increase it to at least .1 and try again");
 
     ui.clearRecord();
     LineData heavy = DefaultLine();
@@ -98,8 +100,9 @@ TEST_F(EquipmentEntryTest, LineChecks)
     rising.elevationChange = 120.0f;
     ui.queueAnswer(AnswerCancel);
     EXPECT_FALSE(CheckLineEntry(rising, true));
-    EXPECT_EQ(OnlyBox().text, "Be aware that only the Cullendar and Smith and 2 phase correlations\n use the depth change "
-                              "parameter, Hit CANCEL to change, OK to ignore");
+    EXPECT_EQ(OnlyBox().text,
+              "Be aware that only the Cullendar and Smith and 2 phase correlations\n use the depth change "
+              "parameter, Hit CANCEL to change, OK to ignore");
     ui.clearRecord();
     rising.elevationChange = -120.0f;
     EXPECT_TRUE(CheckLineEntry(rising, true));

@@ -77,7 +77,8 @@ TEST_F(PipelineMatchTest, ParameterTheEquationIgnoresIsNotSensitive)
     EXPECT_EQ(line.elevationChange, 40.0f);
     ShowMatchFailure(result);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "Pressure is not sensitive to this parameter.  Confirm the Model uses this parameter");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "Pressure is not sensitive to this parameter.  Confirm the Model uses this parameter");
     EXPECT_EQ(ui.boxes()[0].caption, "Solver Failed");
 }
 
@@ -101,7 +102,8 @@ TEST_F(PipelineMatchTest, NoMeasuredPressureAsksForBetterStartValues)
     EXPECT_EQ(PredictMatchPoint(line, point).status, MatchStatus::NoMeasuredPressure);
     ShowMatchFailure(PredictMatchPoint(line, point));
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "Please try to start with test Parametersthat are closer to the predicted Parameters ");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "Please try to start with test Parametersthat are closer to the predicted Parameters ");
     EXPECT_EQ(ui.boxes()[0].caption, "Solver Failed");
 }
 

@@ -58,14 +58,18 @@ TEST_F(PipelinePerformanceTest, PointsAreTheSelectedEquation)
             float expected = 0.0f;
             const float q = point.rate;
             switch (c.equation) {
-            case 1: expected = PanhandleAPipeline(900.0f, q, 0, p.length, p.insideDiameter, 80.0f, 0.565f, 0.92f); break;
-            case 2: expected = PanhandleBPipeline(900.0f, q, 0, p.length, p.insideDiameter, 80.0f, 0.565f, 0.88f); break;
+            case 1:
+                expected = PanhandleAPipeline(900.0f, q, 0, p.length, p.insideDiameter, 80.0f, 0.565f, 0.92f);
+                break;
+            case 2:
+                expected = PanhandleBPipeline(900.0f, q, 0, p.length, p.insideDiameter, 80.0f, 0.565f, 0.88f);
+                break;
             case 3:
                 expected = static_cast<float>(AGAPipeline(900.0, q, p.length, p.insideDiameter, 0.0018, 80.0, 0.565));
                 break;
             default:  // "3 Phase" tables are built by Cullender and Smith too
-                expected = static_cast<float>(CullenderSmithPipeline(900.0, q * 1000.0, 150.0, p.length, p.insideDiameter,
-                                                                     0.0018, 80.0, 80.0, 0.565, 0.0));
+                expected = static_cast<float>(CullenderSmithPipeline(900.0, q * 1000.0, 150.0, p.length,
+                                                                     p.insideDiameter, 0.0018, 80.0, 80.0, 0.565, 0.0));
             }
             EXPECT_FLOAT_EQ(point.inletPressure, expected) << c.equation << " at " << q;
         }
@@ -123,8 +127,9 @@ TEST_F(PipelinePerformanceTest, JumperBuildsFromItsOwnWords)
     const auto points = Points(CurveAt(600.0f));
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].rate, 11.0f);
-    EXPECT_FLOAT_EQ(points[0].inletPressure, PanhandleBPipeline(600.0f, 11.0f, 0, j.length, j.insideDiameter,
-                                                                j.averageTemperature, j.gasGravity, 0.9f));
+    EXPECT_FLOAT_EQ(
+        points[0].inletPressure,
+        PanhandleBPipeline(600.0f, 11.0f, 0, j.length, j.insideDiameter, j.averageTemperature, j.gasGravity, 0.9f));
 }
 
 TEST_F(PipelinePerformanceTest, ZeroStepsGiveOneCurveOfOnePoint)

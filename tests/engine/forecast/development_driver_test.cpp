@@ -80,8 +80,8 @@ protected:
 
 struct AnswerCase {
     int answer;
-    float wellsOnW2;     // W2's multiplier after the step
-    int entriesUsed;     // g_DevelopQueue.nextEntry
+    float wellsOnW2;  // W2's multiplier after the step
+    int entriesUsed;  // g_DevelopQueue.nextEntry
     const char* why;
 };
 
@@ -135,4 +135,4 @@ TEST_F(DevelopmentDriverTest, ReplayedHistoryDoesNotDrill)
     EXPECT_EQ(g_WellBlock->numWells[1], 0.0f);
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,9 @@
 #include "engine/equipment/node_entry.h"
 #include "model/edit/deletion.h"
 #include "model/history/grid_edits.h"
+#include "model/store/object_lookup.h"
 #include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/engine/forecast/model_image.h"
-#include "model/store/object_lookup.h"
 
 #include <gtest/gtest.h>
 

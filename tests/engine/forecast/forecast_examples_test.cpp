@@ -127,7 +127,8 @@ TEST_F(ForecastTest, VolumetricReservoirFollowsTheStraightLineOfPOverZ)
         for (int w = 0; w < g_WellCount; ++w)
             wells += g_WellBlock->gasRate[w];
         EXPECT_NEAR(level1[BalanceGasIn], wells, 0.02) << "month " << month;
-        EXPECT_NEAR(level1[BalanceTotalLost], level1[BalanceFuel] + level1[BalanceShrinkage] + level1[BalanceFlared], 1e-4);
+        EXPECT_NEAR(level1[BalanceTotalLost], level1[BalanceFuel] + level1[BalanceShrinkage] + level1[BalanceFlared],
+                    1e-4);
     }
     ASSERT_GT(cum.back(), cum.front() + 1.0) << "the reservoir must have produced";
     const double slope = (pz.back() - pz.front()) / (cum.back() - cum.front());
@@ -136,4 +137,4 @@ TEST_F(ForecastTest, VolumetricReservoirFollowsTheStraightLineOfPOverZ)
         EXPECT_NEAR(pz[i], pz.front() + slope * (cum[i] - cum.front()), 0.0025 * pz.front()) << "month " << i;
 }
 
-} // namespace
+}  // namespace

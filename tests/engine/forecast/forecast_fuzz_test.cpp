@@ -42,7 +42,8 @@ std::string NonFiniteState()
         if (bad(g_WellBlock->gasRate[w]) || bad(g_WellBlock->cumGas[w]))
             return "well " + std::to_string(w);
     for (int r = 0; r < g_ReservoirCount; ++r)
-        if (bad(g_ReservoirBlock->gasRate[r]) || bad(g_ReservoirBlock->currentPressure[r]) || bad(g_ReservoirBlock->cumGas[r]))
+        if (bad(g_ReservoirBlock->gasRate[r]) || bad(g_ReservoirBlock->currentPressure[r])
+            || bad(g_ReservoirBlock->cumGas[r]))
             return "reservoir " + std::to_string(r);
     for (int level = 1; level <= g_LevelCount; ++level)
         for (int n = 0; n < g_NodeCounts[level]; ++n) {
@@ -74,4 +75,4 @@ TEST_P(ForecastFuzz, MutatedProjectsStepWithoutHarm)
 
 INSTANTIATE_TEST_SUITE_P(Shards, ForecastFuzz, ::testing::Range(0, kShards));
 
-} // namespace
+}  // namespace

@@ -39,7 +39,10 @@ protected:
     struct Logs {
         std::string wells, reservoirs, nodes1, nodes2;
     };
-    Logs logs() const { return {log(RunLog::Well), log(RunLog::Reservoir), log(RunLog::Node, 1), log(RunLog::Node, 2)}; }
+    Logs logs() const
+    {
+        return {log(RunLog::Well), log(RunLog::Reservoir), log(RunLog::Node, 1), log(RunLog::Node, 2)};
+    }
 };
 
 TEST_F(HistoryReplayTest, AReplayedHistoryGivesTheRecordedLogs)
@@ -102,4 +105,4 @@ TEST_F(HistoryReplayTest, AHistoryCutByAStepBackReplaysToTheStateReturnedTo)
     EXPECT_EQ(logs().reservoirs, returnedTo.reservoirs);
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,8 @@ double LogTolerance(int values)
 
 bool IsNode(int level, int node)
 {
-    return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] != nullptr && node >= 0 &&
-           node < g_NodeCounts[level];
+    return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] != nullptr && node >= 0
+        && node < g_NodeCounts[level];
 }
 
 int ActiveLevels()
@@ -147,7 +147,8 @@ std::vector<BalanceRow> ParseBalanceLog(const std::string& text)
         double time = 0.0;
         char date[16] = {};
         if (std::sscanf(line.c_str(), "%lf %15s %d %lf %lf %lf %lf %lf %lf", &time, date, &r.level, &r.gasIn, &r.fuel,
-                        &r.shrinkage, &r.flared, &r.lost, &r.leaving) == 9)
+                        &r.shrinkage, &r.flared, &r.lost, &r.leaving)
+            == 9)
             rows.push_back(r);
     }
     return rows;

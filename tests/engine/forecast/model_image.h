@@ -82,11 +82,10 @@ private:
     static std::string Counts()
     {
         std::string text = "wells " + std::to_string(g_WellCount) + " reservoirs " + std::to_string(g_ReservoirCount)
-                           + " levels " + std::to_string(g_LevelCount) + " jumpers " + std::to_string(g_JumperCount)
-                           + " history " + std::to_string(g_HistoryCount) + " date due "
-                           + std::to_string(g_DateRecordDue) + " step back " + std::to_string(g_StepBackDepth)
-                           + " saved " + std::to_string(g_ProjectSaved) + " time " + std::to_string(g_CurrentTime)
-                           + " nodes";
+            + " levels " + std::to_string(g_LevelCount) + " jumpers " + std::to_string(g_JumperCount) + " history "
+            + std::to_string(g_HistoryCount) + " date due " + std::to_string(g_DateRecordDue) + " step back "
+            + std::to_string(g_StepBackDepth) + " saved " + std::to_string(g_ProjectSaved) + " time "
+            + std::to_string(g_CurrentTime) + " nodes";
         for (int level = 1; level < kLevelSlots; ++level)
             text += " " + std::to_string(g_NodeCounts[level]) + "/" + std::to_string(g_LevelActive[level]);
         return text;

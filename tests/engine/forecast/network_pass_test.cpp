@@ -64,8 +64,7 @@ TEST_F(NetworkPassTest, CapacityByKindHeatingValueAndDowntime)
     const CapacityCase cases[] = {
         {"gas rate maximum", NodeGather, MaximumRate, 1000.0f, 0.0f, 0.0f, 40.0f, 40.0f},
         {"downtime cuts the capacity", NodeGather, MaximumRate, 0.0f, 25.0f, 0.0f, 40.0f, 30.0f},
-        {"shrinkage is a loss of the gas, not a capacity cut", NodeGather, MaximumRate, 0.0f, 0.0f, 0.1f, 40.0f,
-         40.0f},
+        {"shrinkage is a loss of the gas, not a capacity cut", NodeGather, MaximumRate, 0.0f, 0.0f, 0.1f, 40.0f, 40.0f},
         {"energy maximum at 1000 BTU/scf", NodeCompressor, MaximumEnergy, 1000.0f, 0.0f, 0.0f, 40.0f, 40.0f},
         {"energy maximum at 500 BTU/scf", NodeGather, MaximumEnergy, 500.0f, 10.0f, 0.0f, 40.0f, 72.0f},
         {"energy maximum without heating value is a rate", NodeGather, MaximumEnergy, 0.0f, 0.0f, 0.0f, 40.0f, 40.0f},
@@ -109,8 +108,7 @@ TEST_F(NetworkPassTest, SplitCapacityFromItsTimeCurve)
         {"past the last row the last value", NodeSplit, 0, 4.0f * 365.25f, MaximumRate, 0.0f, 0.0f, 30.0f},
         {"energy kind at 1000 BTU/scf keeps the curve", NodeSplit, 1, 182.625f, MaximumEnergy, 1000.0f, 0.0f, 10.0f},
         {"energy kind at 500 BTU/scf with downtime", NodeSplit, 1, 182.625f, MaximumEnergy, 500.0f, 10.0f, 18.0f},
-        {"energy kind without heating value keeps the curve", NodeSplit, 1, 182.625f, MaximumEnergy, 0.0f, 0.0f,
-         10.0f},
+        {"energy kind without heating value keeps the curve", NodeSplit, 1, 182.625f, MaximumEnergy, 0.0f, 0.0f, 10.0f},
         {"priority split: the maximum less the curve", NodeSplitPri, 0, 182.625f, MaximumRate, 0.0f, 0.0f, 85.0f},
     };
     for (const SplitCase& c : cases) {

@@ -480,4 +480,4 @@ TEST_F(ReopenedProjectTest, WellShutInByZoneDepletionStaysOnNoReservoir)
     EXPECT_EQ(ComposeProjectText(), saved);
 }
 
-} // namespace
+}  // namespace

@@ -50,10 +50,10 @@ TEST_F(ForecastTest, TimeZeroRowsWaitForTheStateTheForecastGoesOnFrom)
 }
 
 struct SubStepCase {
-    float units;        // the step asked for, in step units (days here)
-    int subSteps;       // g_SubStepCount
-    float timeAfter;    // days
-    std::size_t rows;   // well-log blocks written by the step
+    float units;       // the step asked for, in step units (days here)
+    int subSteps;      // g_SubStepCount
+    float timeAfter;   // days
+    std::size_t rows;  // well-log blocks written by the step
     const char* why;
 };
 
@@ -74,7 +74,7 @@ TEST_F(ForecastTest, StepsSplitIntoSubStepsOfTheStepUnit)
         EXPECT_EQ(g_SubStepCount, static_cast<float>(c.subSteps));
         EXPECT_NEAR(g_CurrentTime, c.timeAfter, 1e-5);
         EXPECT_EQ(WellBlocks(log(RunLog::Well), g_WellCount) - before, c.rows);
-        EXPECT_EQ(g_StepBackDepth, 1);  // pushed and counted even when the clock did not move
+        EXPECT_EQ(g_StepBackDepth, 1);     // pushed and counted even when the clock did not move
         EXPECT_EQ(g_StepLength, c.units);  // the length asked for is given back
         step(-1.0f);
         EXPECT_EQ(g_CurrentTime, 0.0f) << "a step back returns to the exact time it left";
@@ -174,4 +174,4 @@ TEST_F(StepBackTest, UndoneStepsRunAgainGiveTheSameBlocksAndLogs)
     }
 }
 
-} // namespace
+}  // namespace

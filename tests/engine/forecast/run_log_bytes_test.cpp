@@ -79,4 +79,4 @@ TEST_P(RunLogBytesTest, LogsAreTheKeptLogsByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(Examples, RunLogBytesTest, ::testing::Values("minimal.pro", "brackwater_field.pro"));
 
-} // namespace
+}  // namespace

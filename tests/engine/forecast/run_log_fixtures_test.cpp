@@ -64,7 +64,8 @@ TEST_P(RunLogFixtureTest, LogsMatchTheKeptOnes)
         if (a != now.end()) {
             const std::size_t at = static_cast<std::size_t>(a - now.begin());
             const std::size_t start = now.rfind('\n', at) == std::string::npos ? 0 : now.rfind('\n', at) + 1;
-            ADD_FAILURE() << name << " differs at byte " << at << "\nnow:    " << now.substr(start, now.find('\n', at) - start)
+            ADD_FAILURE() << name << " differs at byte " << at
+                          << "\nnow:    " << now.substr(start, now.find('\n', at) - start)
                           << "\nbefore: " << before.substr(start, before.find('\n', at) - start);
         }
     }

@@ -13,12 +13,18 @@ std::string Project(const std::string& splitLines)
 {
     const std::string stream = "USEDNSTRMPRS\nUSESTREAMDATA\nRATETIMETAB\nTIME_MONTHS RTEG_MMPD\n";
     return "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
-           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\n" + stream + " 0.0 2.0\n 120.0 2.0\n\n"
-           "WELLNAME W2\nASGNRES R1\nLINKTO S\nRTEMAXWELL 5.0\n" + stream + " 0.0 1.0\n 120.0 1.0\n\n"
-           "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n"
-           "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO SALES\nGATHER\nINITPRSOUT 500\n"
-           "GRPNAME S\nRTEMAXGRP 100\nLINKTO SALES\n" + splitLines + "INITPRSOUT 500\n"
-           "GRPLEVEL2\nGRPNAME SALES\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\nEND\n";
+           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\n"
+        + stream
+        + " 0.0 2.0\n 120.0 2.0\n\n"
+          "WELLNAME W2\nASGNRES R1\nLINKTO S\nRTEMAXWELL 5.0\n"
+        + stream
+        + " 0.0 1.0\n 120.0 1.0\n\n"
+          "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n"
+          "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO SALES\nGATHER\nINITPRSOUT 500\n"
+          "GRPNAME S\nRTEMAXGRP 100\nLINKTO SALES\n"
+        + splitLines
+        + "INITPRSOUT 500\n"
+          "GRPLEVEL2\nGRPNAME SALES\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\nEND\n";
 }
 
 TEST_F(ForecastTest, SplitWithoutATableLeavesTheWellsRateStreamAlone)
@@ -46,4 +52,4 @@ TEST_F(ForecastTest, SplitWithoutATableLeavesTheWellsRateStreamAlone)
     }
 }
 
-} // namespace
+}  // namespace

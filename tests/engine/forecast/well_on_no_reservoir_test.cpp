@@ -32,7 +32,8 @@ ASGNRES
 LINKTO N1
 RTEMAXWELL 3.0
 PSEP 500.0
-)") + model + R"(
+)") + model
+        + R"(
 RESNAME R1
 PRSRES 3000
 OGIPMMCF 50000
@@ -105,4 +106,4 @@ TEST_F(WellOnNoReservoirTest, ProducesButDepletesNoReservoir)
     }
 }
 
-} // namespace
+}  // namespace

@@ -201,12 +201,11 @@ TEST_F(WellRatePassTest, MaximumAndMinimumRatesHoldTheWell)
         double rate;
         int status;
     } cases[] = {
-        {1.0f, 0.5f, 0.0f, 0.5, 0},        // capped at GMax
-        {2.0f, 5.0f, 0.0f, 2.0 * q, 0},    // GMax applies to the whole entry
-        {2.0f, 1.0f, 0.0f, 1.0, 0},
-        {2.0f, 5.0f, 0.9f, 0.0, 2},        // per well 0.8156 is below 0.9: shut, status 2
-        {2.0f, 5.0f, 0.8f, 2.0 * q, 0},    // the minimum is per well of the entry
-        {1.0f, 0.5f, 0.6f, 0.0, 2},        // the cap itself falls below the minimum
+        {1.0f, 0.5f, 0.0f, 0.5, 0},                                  // capped at GMax
+        {2.0f, 5.0f, 0.0f, 2.0 * q, 0},                              // GMax applies to the whole entry
+        {2.0f, 1.0f, 0.0f, 1.0, 0},     {2.0f, 5.0f, 0.9f, 0.0, 2},  // per well 0.8156 is below 0.9: shut, status 2
+        {2.0f, 5.0f, 0.8f, 2.0 * q, 0},                              // the minimum is per well of the entry
+        {1.0f, 0.5f, 0.6f, 0.0, 2},                                  // the cap itself falls below the minimum
     };
     for (const Case& c : cases) {
         g_WellBlock->numWells[0] = c.mult;
@@ -263,13 +262,13 @@ TEST_F(WellRatePassTest, CorruptLinksAreRepairedAndAnUnlinkedWellIsLeftOut)
         int reservoir, level, node;
         int wantReservoir, wantLevel, wantNode;
     } cases[] = {
-        {7, 1, 0, 0, 1, 0},    // reservoir past the count
+        {7, 1, 0, 0, 1, 0},  // reservoir past the count
         {-3, 1, 0, 0, 1, 0},
         {kNoReservoir, 1, 0, kNoReservoir, 1, 0},  // on no reservoir: stays so, its rate read at reservoir 0
-        {0, -1, 0, 0, 1, 0},   // a level below 0
-        {0, 25, 0, 0, 1, 0},   // a level past the last one
-        {0, 2, 0, 0, 1, 0},    // a level past the allocated ones
-        {0, 1, 5, 0, 1, 0},    // a node past the level's count
+        {0, -1, 0, 0, 1, 0},                       // a level below 0
+        {0, 25, 0, 0, 1, 0},                       // a level past the last one
+        {0, 2, 0, 0, 1, 0},                        // a level past the allocated ones
+        {0, 1, 5, 0, 1, 0},                        // a node past the level's count
         {0, 1, -2, 0, 1, 0},
     };
     g_LevelsAllocated = 1;  // only level 1 counts as allocated for these cases

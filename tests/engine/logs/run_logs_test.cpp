@@ -80,7 +80,7 @@ TEST_F(RunLogsTest, EachStepAppendsOneBlockOfFixedRows)
     ExpectFixedRows(Read(RunLog::Node, 2), 147, 218, 2 * 1);
     ExpectFixedRows(Read(RunLog::Reservoir), 77, 146, 2 * 2);
     ExpectFixedRows(Read(RunLog::Balance), 87, 126, 2 * 2);
-    EXPECT_EQ(Read(RunLog::Node, 3).size(), 147u);  // an inactive level gets no rows
+    EXPECT_EQ(Read(RunLog::Node, 3).size(), 147u);    // an inactive level gets no rows
     EXPECT_EQ(Read(RunLog::Composition).size(), 0u);  // compositions are not tracked
     // The second block starts with its time and the date 31 days after the start.
     const std::string well = Read(RunLog::Well);
@@ -104,15 +104,15 @@ TEST_F(RunLogsTest, WellRowFieldsSitAtTheirOffsets)
     ASSERT_EQ(row.size(), 207u);
     EXPECT_EQ(row.substr(21, 2), " 1");
     EXPECT_EQ(row.substr(24, 32), std::string(27, ' ') + "Alpha");
-    EXPECT_EQ(row.substr(57, 3), "  2");      // Grp
-    EXPECT_EQ(row.substr(61, 3), "  4");      // Prio
-    EXPECT_EQ(row.substr(65, 3), "  2");      // Rsv
-    EXPECT_EQ(row.substr(69, 7), "  812.2");  // Psep: the back pressure of a cut-back well (812.25 rounds to even)
-    EXPECT_EQ(row.substr(93, 8), "   6.000");  // GDel = deliverability x multiplier
-    EXPECT_EQ(row.substr(102, 8), "   0.500");  // GCut
+    EXPECT_EQ(row.substr(57, 3), "  2");         // Grp
+    EXPECT_EQ(row.substr(61, 3), "  4");         // Prio
+    EXPECT_EQ(row.substr(65, 3), "  2");         // Rsv
+    EXPECT_EQ(row.substr(69, 7), "  812.2");     // Psep: the back pressure of a cut-back well (812.25 rounds to even)
+    EXPECT_EQ(row.substr(93, 8), "   6.000");    // GDel = deliverability x multiplier
+    EXPECT_EQ(row.substr(102, 8), "   0.500");   // GCut
     EXPECT_EQ(row.substr(111, 9), "    5.500");  // GRte
-    EXPECT_EQ(row.substr(179, 3), "2.0");     // Mult
-    EXPECT_EQ(row.substr(198, 7), "1050.00");  // BTUcnc = QBTU / GRte x 1000
+    EXPECT_EQ(row.substr(179, 3), "2.0");        // Mult
+    EXPECT_EQ(row.substr(198, 7), "1050.00");    // BTUcnc = QBTU / GRte x 1000
     b.gasRate[0] = 0.0f;
     g_ReservoirBlock->btuCont[1] = 2500.0f;  // no gas: the reservoir's heating value, above 2000 / 1000
     EXPECT_EQ(WellLogRow(0, 0.0, "07/01/2022").substr(198, 7), "   2.50");
@@ -132,8 +132,8 @@ TEST_F(RunLogsTest, TiedNodeShowsItsDownstreamNodesPressure)
     EXPECT_EQ(row.substr(201, 7), "  500.0");
     row = NodeLogRow(1, 1, 0.0, "07/01/2022");
     EXPECT_EQ(row.substr(201, 7), "  450.0");
-    EXPECT_EQ(row.substr(24, 32), std::string(g_NodeBlocks[1]->name[1]) +
-                                      std::string(32 - std::strlen(g_NodeBlocks[1]->name[1]), ' '));
+    EXPECT_EQ(row.substr(24, 32),
+              std::string(g_NodeBlocks[1]->name[1]) + std::string(32 - std::strlen(g_NodeBlocks[1]->name[1]), ' '));
 }
 
 // The reports read rows back by the columns the writers lay them out at: every field comes back
@@ -195,8 +195,9 @@ TEST_F(RunLogsTest, RowsReadBackByTheirColumns)
 // Numbers read back from their fields are the doubles from_chars makes of the same text.
 TEST(LogFieldNumberTest, ReadsAsFromCharsReads)
 {
-    const char* const texts[] = {"0", "-0", "12.5", "-3.250", "0.1", "99999999999.99", "123456789012345",
-                                 "1234567890123456", "1.2e+07", "nan", "-inf", "5.", "007"};
+    const char* const texts[] = {
+        "0",       "-0",  "12.5", "-3.250", "0.1", "99999999999.99", "123456789012345", "1234567890123456",
+        "1.2e+07", "nan", "-inf", "5.",     "007"};
     std::mt19937_64 random(5);
     std::vector<std::string> all(std::begin(texts), std::end(texts));
     for (int i = 0; i < 50000; ++i) {
@@ -254,8 +255,8 @@ TEST(FitNumberTest, FitsOrFillsTheField)
         int precision;
         const char* expected;
     } cases[] = {
-        {5.5, 9, 3, "    5.500"},       // fits: as %9.3f
-        {12.4, 3, 1, " 12"},            // fewer decimals
+        {5.5, 9, 3, "    5.500"},  // fits: as %9.3f
+        {12.4, 3, 1, " 12"},       // fewer decimals
         {-5.0, 3, 1, " -5"},
         {12345678.0, 7, 0, "1.2e+07"},  // exponent form
         {1.0e30, 3, 1, "***"},          // nothing fits
@@ -287,7 +288,7 @@ protected:
     };
     Sizes Now() const
     {
-        return {Read(RunLog::Well).size(),      Read(RunLog::Node, 1).size(),  Read(RunLog::Node, 2).size(),
+        return {Read(RunLog::Well).size(),      Read(RunLog::Node, 1).size(), Read(RunLog::Node, 2).size(),
                 Read(RunLog::Reservoir).size(), Read(RunLog::Balance).size(), Read(RunLog::Composition).size()};
     }
 };
@@ -404,7 +405,7 @@ TEST_F(RewindTest, ResultRowsKeepTheRowOfACalendarMonthShortOfWholeUnits)
     EXPECT_EQ(g_ResultRowCount, 23);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -446,8 +447,8 @@ TEST(FormatGeneralTest, MatchesPrintfG)
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return state >> 11;
     };
-    const double specials[] = {0.0,     -0.0,   0.5,     9999.5,  99995.0, 0.00012345, 0.000099995, 1e-5,
-                               1.0e-4, 1000.0, 9.9995,  -9.9995, 123.45,  0.1,        100.0,       1e300};
+    const double specials[] = {0.0,    -0.0,   0.5,    9999.5,  99995.0, 0.00012345, 0.000099995, 1e-5,
+                               1.0e-4, 1000.0, 9.9995, -9.9995, 123.45,  0.1,        100.0,       1e300};
     std::vector<double> values(std::begin(specials), std::end(specials));
     for (int i = 0; i < 20000; ++i) {
         const double magnitude = std::pow(10.0, static_cast<double>(next() % 14) - 7.0);
@@ -488,4 +489,4 @@ TEST(FixedRowFields, NearHalvesRoundAsPrintfDoes)
         }
 }
 
-} // namespace
+}  // namespace

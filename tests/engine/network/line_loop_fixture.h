@@ -9,16 +9,16 @@
 
 #include "engine/network/line_loop_node.h"
 #include "engine/network/network.h"
-#include "engine/network/node_outlet.h"
 #include "engine/network/node_fields.h"
+#include "engine/network/node_outlet.h"
 #include "engine/network/solve_control.h"
 #include "engine/network/well_member.h"
 #include "model/store/curve_blocks.h"
-#include "tests/engine/network/network_invariants.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
+#include "tests/engine/network/network_invariants.h"
 #include "tests/model/store/store_fixture.h"
 
 class LineLoopNetworkTest : public StoreTest {

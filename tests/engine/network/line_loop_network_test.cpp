@@ -25,7 +25,8 @@ bool HasSource(const CNode& node, const ISource* source)
 double SumOfFractions(const CNodeLineLoop& loop)
 {
     double sum = 0.0;
-    for (const auto& line : loop.Lines()) sum += line->Fraction();
+    for (const auto& line : loop.Lines())
+        sum += line->Fraction();
     return sum;
 }
 

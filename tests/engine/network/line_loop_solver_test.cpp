@@ -15,7 +15,8 @@ namespace {
 double SumOfFractions(const StandInLoop& loop)
 {
     double sum = 0.0;
-    for (const StandInLine& line : loop.lines) sum += line.fraction;
+    for (const StandInLine& line : loop.lines)
+        sum += line.fraction;
     return sum;
 }
 
@@ -24,7 +25,10 @@ double SumOfFractions(const StandInLoop& loop)
 // lines between the same two pressures carry Q1/Q2 = (D1/D2)^(8/3) (L2/L1)^(1/2)). The engine's
 // equation uses the published exponent 2.667 for 8/3, which moves the ratio by less than 1e-3
 // for the diameters below.
-double Conductance(const StandInLine& line) { return std::pow(line.diameterIn, 8.0 / 3.0) / std::sqrt(line.lengthMiles); }
+double Conductance(const StandInLine& line)
+{
+    return std::pow(line.diameterIn, 8.0 / 3.0) / std::sqrt(line.lengthMiles);
+}
 
 class LineLoopSolverTest : public StoreTest {};
 
@@ -84,7 +88,8 @@ TEST_F(LineLoopSolverTest, ThreeLinesShareByConductance)
     EXPECT_EQ(solver.PathCount(), 2);
     ASSERT_TRUE(solver.SolveForOutflow(120.0, 700.0));
     double total = 0.0;
-    for (const StandInLine& line : loop.lines) total += Conductance(line);
+    for (const StandInLine& line : loop.lines)
+        total += Conductance(line);
     for (const StandInLine& line : loop.lines) {
         EXPECT_NEAR(line.fraction, Conductance(line) / total, 1e-3);
         EXPECT_NEAR(line.inletPressure, solver.Pi(), 0.01);
@@ -115,10 +120,8 @@ TEST_F(LineLoopSolverTest, TestRefusesANonPositiveShare)
         const char* note;
     };
     const Case cases[] = {
-        {0.3, 0.3, true, "remainder 0.4"},
-        {-0.1, 0.5, false, "a negative path fraction"},
-        {0.0, 0.5, false, "a zero path fraction"},
-        {0.6, 0.4, false, "a remainder of 0"},
+        {0.3, 0.3, true, "remainder 0.4"},         {-0.1, 0.5, false, "a negative path fraction"},
+        {0.0, 0.5, false, "a zero path fraction"}, {0.6, 0.4, false, "a remainder of 0"},
         {0.7, 0.5, false, "a negative remainder"},
     };
     for (const Case& c : cases) {

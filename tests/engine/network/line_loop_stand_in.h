@@ -25,7 +25,8 @@ public:
 
     explicit StandInLoop(std::vector<StandInLine> lines) : lines(std::move(lines))
     {
-        for (StandInLine& line : this->lines) line.fraction = 1.0 / static_cast<double>(this->lines.size());
+        for (StandInLine& line : this->lines)
+            line.fraction = 1.0 / static_cast<double>(this->lines.size());
     }
 
     int LineCount() override { return static_cast<int>(lines.size()); }
@@ -42,9 +43,9 @@ public:
         for (StandInLine& line : lines) {
             const double q = line.fraction * inflow;  // MMscf/d
             line.inletPressure = line.fixedInletPressure > 0.0
-                                     ? line.fixedInletPressure
-                                     : WeymouthUpstreamPressure(collectorPressure, q * 1.0e6, line.lengthMiles,
-                                                                line.diameterIn, kTemperatureR, kGravity, kZ, 1.0);
+                ? line.fixedInletPressure
+                : WeymouthUpstreamPressure(collectorPressure, q * 1.0e6, line.lengthMiles, line.diameterIn,
+                                           kTemperatureR, kGravity, kZ, 1.0);
             collected += q * (1.0 - fuelFraction);
         }
     }

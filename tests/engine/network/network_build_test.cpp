@@ -35,13 +35,20 @@ TEST_F(NetworkBuildTest, EachNodeTypeGetsItsClass)
         const std::type_info& made;
     };
     const Case cases[] = {
-        {NodeGather, typeid(CNodeGatheringPoint)},  {NodeCompressor, typeid(CNodeCompressor)},
-        {NodePipeline, typeid(CNodePipeline)},      {NodeTransfer, typeid(CNodeTransfer)},
-        {NodeDelivery, typeid(CNodeDelivery)},      {NodeNglPlant, typeid(CNodeNGLPlant)},
-        {NodeSplit, typeid(CNodeSplit)},            {NodeDpControl, typeid(CNodeTransfer)},
-        {NodePlatform, typeid(CNodePlatform)},      {NodeCo2Removal, typeid(CNodeCO2Removal)},
-        {NodeLngPlant, typeid(CNodeLNGPlant)},      {NodeSplitPri, typeid(CNodeSplit)},
-        {NodeRefrPlant, typeid(CNodeLiquidRemoval)}, {NodeJumper, typeid(CNodeSplit)},
+        {NodeGather, typeid(CNodeGatheringPoint)},
+        {NodeCompressor, typeid(CNodeCompressor)},
+        {NodePipeline, typeid(CNodePipeline)},
+        {NodeTransfer, typeid(CNodeTransfer)},
+        {NodeDelivery, typeid(CNodeDelivery)},
+        {NodeNglPlant, typeid(CNodeNGLPlant)},
+        {NodeSplit, typeid(CNodeSplit)},
+        {NodeDpControl, typeid(CNodeTransfer)},
+        {NodePlatform, typeid(CNodePlatform)},
+        {NodeCo2Removal, typeid(CNodeCO2Removal)},
+        {NodeLngPlant, typeid(CNodeLNGPlant)},
+        {NodeSplitPri, typeid(CNodeSplit)},
+        {NodeRefrPlant, typeid(CNodeLiquidRemoval)},
+        {NodeJumper, typeid(CNodeSplit)},
         {42, typeid(CNodeTransfer)},
     };
     int i = 0;
@@ -80,8 +87,8 @@ TEST_F(NetworkBuildTest, WellsOutOfRangeOrUnlinkedStayOutOfTheNetwork)
 {
     AddNode(1, 0, NodeDelivery, 0, 0);
     const int linked = AddWell(1, 0, 5.0f);
-    const int none = AddWell(0, 0, 7.0f);       // "<none>"
-    const int pastEnd = AddWell(1, 1, 9.0f);    // the level's node count
+    const int none = AddWell(0, 0, 7.0f);     // "<none>"
+    const int pastEnd = AddWell(1, 1, 9.0f);  // the level's node count
     const int badLevel = AddWell(25, 0, 9.0f);
     network.Build();
     ASSERT_EQ(network.Wells().size(), 4u);
@@ -96,8 +103,8 @@ TEST_F(NetworkBuildTest, WellsOutOfRangeOrUnlinkedStayOutOfTheNetwork)
 TEST_F(NetworkBuildTest, SplitTerminalOnlyWhenNeitherOutletLinks)
 {
     AddNode(2, 0, NodeDelivery, 0, 0);
-    AddNode(1, 0, NodeSplit, 9, 0);   // both outlets invalid
-    AddNode(1, 1, NodeSplit, 9, 0);   // only the second outlet valid
+    AddNode(1, 0, NodeSplit, 9, 0);  // both outlets invalid
+    AddNode(1, 1, NodeSplit, 9, 0);  // only the second outlet valid
     Level(1).secondOutletLevel[1] = 2;
     Level(1).secondOutletNode[1] = 0;
     AddNode(1, 2, NodeJumper, 2, 0);  // a jumper links its second outlet only: none here
@@ -168,7 +175,8 @@ TEST_F(NetworkBuildTest, VariableFuelOfOneIsReportedAndNotUsed)
     EXPECT_FLOAT_EQ(Outlet(1, 0), 8.0f);
     bool reported = false;
     for (int i = 0; i < g_StatusMessages->count; ++i)
-        reported |= std::string(g_StatusMessages->line[i]).find("Plant: VARFUEL 1 must be below 1") != std::string::npos;
+        reported |=
+            std::string(g_StatusMessages->line[i]).find("Plant: VARFUEL 1 must be below 1") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 

@@ -18,15 +18,9 @@ constexpr double kSumTolerance = 1e-5;
 // A cut-back ends once the excess is within the fine tolerance.
 constexpr double kCapacityTolerance = 0.0011;
 
-double Tolerance(double value)
-{
-    return kSumTolerance * (1.0 + std::fabs(value));
-}
+double Tolerance(double value) { return kSumTolerance * (1.0 + std::fabs(value)); }
 
-bool IsSinglePath(const CNode* node)
-{
-    return dynamic_cast<const CNodeSinglePath*>(node) != nullptr;
-}
+bool IsSinglePath(const CNode* node) { return dynamic_cast<const CNodeSinglePath*>(node) != nullptr; }
 
 void ExpectNodeBalance(CNodeSimple& node)
 {

@@ -28,57 +28,54 @@ struct BalanceCase {
     float flared;
 };
 
-void PrintTo(const BalanceCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
 
 // Cut-back: the excess over the capacity is NetRate(x) = x - (cap / (1 - VARFUEL) - cap +
 // (1 + VARFUEL) GASUSE); SHRINKAGE is not part of it. Flaring takes that excess off before the
 // node's equipment.
 const BalanceCase kCases[] = {
-    {"transfer passes everything", NodeTransfer, 0.0f, 0.0f, 0.0f, 0, 1000.0f, 1000.0f, 6.0f, 4.0f, 0, 1,
-     6.0f, 4.0f, 10.0f, 10.0f, 0.0f, 0.0f},
+    {"transfer passes everything", NodeTransfer, 0.0f, 0.0f, 0.0f, 0, 1000.0f, 1000.0f, 6.0f, 4.0f, 0, 1, 6.0f, 4.0f,
+     10.0f, 10.0f, 0.0f, 0.0f},
     // 100 - 0.5 - 0.01 x 100 - 0.02 x 100.
     {"platform burns fuel and shrinks", NodePlatform, 0.5f, 0.01f, 0.02f, 0, 1000.0f, 1000.0f, 60.0f, 40.0f, 0, 1,
      60.0f, 40.0f, 100.0f, 96.5f, 3.5f, 0.0f},
     // Excess 100 - 50 - 0.5 = 49.5, all from the class-0 well.
-    {"dew-point control cuts the lower class first", NodeDpControl, 0.5f, 0.0f, 0.0f, 0, 50.0f, 1000.0f, 60.0f,
-     40.0f, 0, 1, 10.5f, 40.0f, 50.5f, 50.0f, 0.5f, 0.0f},
+    {"dew-point control cuts the lower class first", NodeDpControl, 0.5f, 0.0f, 0.0f, 0, 50.0f, 1000.0f, 60.0f, 40.0f,
+     0, 1, 10.5f, 40.0f, 50.5f, 50.0f, 0.5f, 0.0f},
     // Excess 60 - 45 - (50 - 45) = 10, shared 5 and 5; the plant burns 10 % of its 50.
-    {"NGL plant keeps its outlet at capacity after variable fuel", NodeNglPlant, 0.0f, 0.1f, 0.0f, 0, 45.0f,
-     1000.0f, 30.0f, 30.0f, 0, 0, 25.0f, 25.0f, 50.0f, 45.0f, 5.0f, 0.0f},
+    {"NGL plant keeps its outlet at capacity after variable fuel", NodeNglPlant, 0.0f, 0.1f, 0.0f, 0, 45.0f, 1000.0f,
+     30.0f, 30.0f, 0, 0, 25.0f, 25.0f, 50.0f, 45.0f, 5.0f, 0.0f},
     // Excess 40 - 30 = 10; the shrinkage then takes 10 % of the 30 let in.
-    {"LNG plant shrinks the gas let in", NodeLngPlant, 0.0f, 0.0f, 0.1f, 0, 30.0f, 1000.0f, 20.0f, 20.0f, 0, 0,
-     15.0f, 15.0f, 30.0f, 27.0f, 3.0f, 0.0f},
+    {"LNG plant shrinks the gas let in", NodeLngPlant, 0.0f, 0.0f, 0.1f, 0, 30.0f, 1000.0f, 20.0f, 20.0f, 0, 0, 15.0f,
+     15.0f, 30.0f, 27.0f, 3.0f, 0.0f},
     // The delivery cuts the transfer's outlet by 59 - 40 = 19; the transfer passes the cut on to
     // its wells as NetRate(60 - 40) = 19, 9.5 each.
-    {"a downstream cut passes through the node's fuel", NodeTransfer, 1.0f, 0.0f, 0.0f, 0, 1000.0f, 40.0f, 30.0f,
-     30.0f, 0, 0, 20.5f, 20.5f, 41.0f, 40.0f, 1.0f, 0.0f},
+    {"a downstream cut passes through the node's fuel", NodeTransfer, 1.0f, 0.0f, 0.0f, 0, 1000.0f, 40.0f, 30.0f, 30.0f,
+     0, 0, 20.5f, 20.5f, 41.0f, 40.0f, 1.0f, 0.0f},
     // Excess 100 - 50 - 0.5 = 49.5 flared; the wells are not cut.
-    {"transfer flares its excess", NodeTransfer, 0.5f, 0.0f, 0.0f, 1, 50.0f, 1000.0f, 60.0f, 40.0f, 0, 1, 60.0f,
-     40.0f, 100.0f, 50.0f, 0.5f, 49.5f},
+    {"transfer flares its excess", NodeTransfer, 0.5f, 0.0f, 0.0f, 1, 50.0f, 1000.0f, 60.0f, 40.0f, 0, 1, 60.0f, 40.0f,
+     100.0f, 50.0f, 0.5f, 49.5f},
     // Excess 100 - 10 - (20 - 10) = 80 flared; the 20 passed lose half to fuel.
-    {"platform flaring burns fuel only on the gas it passes", NodePlatform, 0.0f, 0.5f, 0.0f, 1, 10.0f, 1000.0f,
-     60.0f, 40.0f, 0, 1, 60.0f, 40.0f, 100.0f, 10.0f, 10.0f, 80.0f},
+    {"platform flaring burns fuel only on the gas it passes", NodePlatform, 0.0f, 0.5f, 0.0f, 1, 10.0f, 1000.0f, 60.0f,
+     40.0f, 0, 1, 60.0f, 40.0f, 100.0f, 10.0f, 10.0f, 80.0f},
     // Excess 100 - 50 / 0.9 - 1.1 x 0.5 = 43.8944 flared; of the 56.1056 passed, 0.5 + 5.61056 +
     // 1.12211 go to fuel and shrinkage.
-    {"dew-point control flaring with fuel and shrinkage", NodeDpControl, 0.5f, 0.1f, 0.02f, 1, 50.0f, 1000.0f,
-     60.0f, 40.0f, 0, 1, 60.0f, 40.0f, 100.0f, 48.87289f, 7.23267f, 43.89444f},
-    {"LNG plant under its capacity flares nothing", NodeLngPlant, 0.5f, 0.0f, 0.0f, 1, 50.0f, 1000.0f, 20.0f,
-     10.0f, 0, 1, 20.0f, 10.0f, 30.0f, 29.5f, 0.5f, 0.0f},
+    {"dew-point control flaring with fuel and shrinkage", NodeDpControl, 0.5f, 0.1f, 0.02f, 1, 50.0f, 1000.0f, 60.0f,
+     40.0f, 0, 1, 60.0f, 40.0f, 100.0f, 48.87289f, 7.23267f, 43.89444f},
+    {"LNG plant under its capacity flares nothing", NodeLngPlant, 0.5f, 0.0f, 0.0f, 1, 50.0f, 1000.0f, 20.0f, 10.0f, 0,
+     1, 20.0f, 10.0f, 30.0f, 29.5f, 0.5f, 0.0f},
     // The delivery cuts the outlet to 40; the flaring node flares the 20 instead of cutting wells.
-    {"a flaring node takes a downstream cut as flare", NodeNglPlant, 0.0f, 0.0f, 0.0f, 1, 1000.0f, 40.0f, 30.0f,
-     30.0f, 0, 0, 30.0f, 30.0f, 60.0f, 40.0f, 0.0f, 20.0f},
+    {"a flaring node takes a downstream cut as flare", NodeNglPlant, 0.0f, 0.0f, 0.0f, 1, 1000.0f, 40.0f, 30.0f, 30.0f,
+     0, 0, 30.0f, 30.0f, 60.0f, 40.0f, 0.0f, 20.0f},
     // A cut to 40 leaves the capacity that admits the 40 / 0.98 = 40.81633 whose shrinkage leaves
     // 40: the delivery gets all it was balanced for.
-    {"a downstream cut passes through the node's shrinkage", NodeTransfer, 0.0f, 0.0f, 0.02f, 0, 1000.0f, 40.0f,
-     30.0f, 30.0f, 0, 0, 20.40816f, 20.40816f, 40.81633f, 40.0f, 0.81633f, 0.0f},
+    {"a downstream cut passes through the node's shrinkage", NodeTransfer, 0.0f, 0.0f, 0.02f, 0, 1000.0f, 40.0f, 30.0f,
+     30.0f, 0, 0, 20.40816f, 20.40816f, 40.81633f, 40.0f, 0.81633f, 0.0f},
     // The inlet that leaves 40 is (40 + 0.5) / (1 - 0.01 - 0.02) = 41.75258; the rest is flared.
-    {"a flaring node flares only what its fuel and shrinkage do not need", NodePlatform, 0.5f, 0.01f, 0.02f, 1,
-     1000.0f, 40.0f, 30.0f, 30.0f, 0, 0, 30.0f, 30.0f, 60.0f, 40.0f, 1.75258f, 18.24742f},
-    {"a downstream cut passes through fuel and shrinkage", NodeDpControl, 0.5f, 0.01f, 0.02f, 0, 1000.0f, 40.0f,
-     30.0f, 30.0f, 0, 0, 20.87629f, 20.87629f, 41.75258f, 40.0f, 1.75258f, 0.0f},
+    {"a flaring node flares only what its fuel and shrinkage do not need", NodePlatform, 0.5f, 0.01f, 0.02f, 1, 1000.0f,
+     40.0f, 30.0f, 30.0f, 0, 0, 30.0f, 30.0f, 60.0f, 40.0f, 1.75258f, 18.24742f},
+    {"a downstream cut passes through fuel and shrinkage", NodeDpControl, 0.5f, 0.01f, 0.02f, 0, 1000.0f, 40.0f, 30.0f,
+     30.0f, 0, 0, 20.87629f, 20.87629f, 41.75258f, 40.0f, 1.75258f, 0.0f},
 };
 
 class NodeBalanceTest : public NetworkTest, public ::testing::WithParamInterface<BalanceCase> {

@@ -107,7 +107,8 @@ TEST_F(NodeKindsTest, NegativePressureIsReportedAndNotUsed)
     EXPECT_EQ(g_DontExtrapolate, 0);
     bool reported = false;
     for (int i = 0; i < g_StatusMessages->count; ++i)
-        reported |= std::string(g_StatusMessages->line[i]).find("Negative pressure computed at node Riser") != std::string::npos;
+        reported |= std::string(g_StatusMessages->line[i]).find("Negative pressure computed at node Riser")
+            != std::string::npos;
     EXPECT_TRUE(reported);
 }
 

@@ -50,8 +50,8 @@ TEST_F(WellMemberTest, CuttableRateByMaximumAndSign)
         float maximum, rate, cuttable;
     };
     const Case cases[] = {
-        {10.0f, 5.0f, 5.0f},   {10.0f, 0.0f, 0.0f},  {10.0f, -2.0f, 0.0f},  // with a maximum
-        {0.0f, 5.0f, 0.0f},    {0.0f, -2.0f, -2.0f}, {-1.0f, 0.0f, 0.0f},   // without: injection only
+        {10.0f, 5.0f, 5.0f}, {10.0f, 0.0f, 0.0f},  {10.0f, -2.0f, 0.0f},  // with a maximum
+        {0.0f, 5.0f, 0.0f},  {0.0f, -2.0f, -2.0f}, {-1.0f, 0.0f, 0.0f},   // without: injection only
     };
     for (const Case& c : cases) {
         g_WellBlock->rteMaxWell[0] = c.maximum;
@@ -102,7 +102,8 @@ TEST_F(WellMemberTest, PriorityBumpStopsAtNine)
 TEST_F(WellMemberTest, CutUpdatesOilAndSharesThroughTheHooks)
 {
     s_oilUpdates = s_shareUpdates = 0;
-    SetWellCutBackHooks({[](int) { ++s_oilUpdates; }, [](int, float rate) {
+    SetWellCutBackHooks({[](int) { ++s_oilUpdates; },
+                         [](int, float rate) {
                              ++s_shareUpdates;
                              s_shareRate = rate;
                          }});

@@ -71,7 +71,8 @@ TEST(CullenderSmith, DegenerateLines)
 TEST(CullenderSmith, ProducingNeverBelowTheKnownPressureInjectingMay)
 {
     // Downhill horizontal-ish line producing: friction only adds.
-    const double producing = CullenderSmithPipeline(1000.0, 3000.0, -2000.0, 8000.0, 2.441, 0.0018, 150, 150, 0.65, 0.0);
+    const double producing =
+        CullenderSmithPipeline(1000.0, 3000.0, -2000.0, 8000.0, 2.441, 0.0018, 150, 150, 0.65, 0.0);
     EXPECT_GE(producing, 1000.0);
     // Injection down a horizontal line: the far end lies below the known one.
     const double injecting = CullenderSmithPipeline(1000.0, -3000.0, 0.0, 8000.0, 2.441, 0.0018, 150, 150, 0.65, 0.0);
@@ -111,4 +112,4 @@ TEST_F(CullenderSmithMessages, RunawayInjectionFailsAtTheFloorAndSaysSo)
     EXPECT_NE(std::string(g_StatusMessages->line[0]).find("The dry gas traverse did not converge"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

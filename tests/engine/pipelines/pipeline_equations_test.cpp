@@ -22,16 +22,12 @@ TEST(PipelineEquations, WeymouthReproducesCraneExample)
 
 TEST(PipelineEquations, PanhandleAReproducesCraneExample)
 {
-    EXPECT_NEAR(PanhandleAUpstreamPressure(300.0, 128.2e6, kCraneL, kCraneD, kCraneT, kCraneG, 1.0, 0.92), 1300.0,
-                1.5);
+    EXPECT_NEAR(PanhandleAUpstreamPressure(300.0, 128.2e6, kCraneL, kCraneD, kCraneT, kCraneG, 1.0, 0.92), 1300.0, 1.5);
 }
 
 // AGA fully turbulent transmission factor, F = 4 log10(3.7 D / e) with D and e in inches (Menon,
 // Gas Pipeline Hydraulics, 2005): a 19.0-in ID line of 600 micro-inch roughness has F = 20.28.
-TEST(PipelineEquations, AgaTransmissionFactor)
-{
-    EXPECT_NEAR(AgaTransmissionFactor(19.0, 600e-6), 20.28, 0.01);
-}
+TEST(PipelineEquations, AgaTransmissionFactor) { EXPECT_NEAR(AgaTransmissionFactor(19.0, 600e-6), 20.28, 0.01); }
 
 // The AGA fully turbulent equation is the general flow equation with the Darcy factor of the
 // rough-pipe law, 1/sqrt(f) = 2 log10(3.7 D/e): Q = 77.54 (Tb/Pb) sqrt((p1^2 - p2^2) /
@@ -97,4 +93,4 @@ TEST(PipelineEquations, AgaDropIsOfPanhandleSize)
     EXPECT_LT(aga - 500.0, 2.0 * (panhandle - 500.0));
 }
 
-} // namespace
+}  // namespace

@@ -15,12 +15,9 @@ struct CO2Point {
 // near the critical point were evaluated without the equation's non-analytic terms, which move
 // the density there by about 0.13%; the tables include those terms, so these two are held looser.
 constexpr CO2Point kReference[] = {
-    {100.0, 60.0, 0.8213, 0.014531, 0.96085, 0.0005},
-    {100.0, 70.0, 0.80372, 0.014800, 0.96333, 0.0005},
-    {200.0, 60.0, 1.7171, 0.014631, 0.91915, 0.0005},
-    {1500.0, 100.0, 42.958, 0.054609, 0.25586, 0.002},
-    {3000.0, 150.0, 43.714, 0.057189, 0.46162, 0.002},
-    {11000.0, 350.0, 47.783, 0.070447, 1.1660, 0.0005},
+    {100.0, 60.0, 0.8213, 0.014531, 0.96085, 0.0005},  {100.0, 70.0, 0.80372, 0.014800, 0.96333, 0.0005},
+    {200.0, 60.0, 1.7171, 0.014631, 0.91915, 0.0005},  {1500.0, 100.0, 42.958, 0.054609, 0.25586, 0.002},
+    {3000.0, 150.0, 43.714, 0.057189, 0.46162, 0.002}, {11000.0, 350.0, 47.783, 0.070447, 1.1660, 0.0005},
 };
 
 TEST(CO2Tables, GridValuesMatchTheReferenceEquations)
@@ -47,8 +44,8 @@ TEST(CO2Tables, DensityAndZAreConsistentEverywhere)
 
 TEST(CO2Tables, OffTheGridAnswersOne)
 {
-    EXPECT_EQ(CO2Density(520.0 - 1.0, 1000.0), kCO2OffTable);   // 59 F
-    EXPECT_EQ(CO2Viscosity(811.0, 1000.0), kCO2OffTable);       // 351 F
+    EXPECT_EQ(CO2Density(520.0 - 1.0, 1000.0), kCO2OffTable);  // 59 F
+    EXPECT_EQ(CO2Viscosity(811.0, 1000.0), kCO2OffTable);      // 351 F
     EXPECT_EQ(CO2ZFactor(600.0, 99.0), kCO2OffTable);
     EXPECT_EQ(CO2ZFactor(600.0, 11001.0), kCO2OffTable);
 }
@@ -73,4 +70,4 @@ TEST(CO2Tables, MidCellIsTheMeanOfItsCorners)
     EXPECT_NEAR(CO2Density(T_R, p), mean, 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -38,8 +38,8 @@ TEST_F(CompositionZTest, CalcGivesEachRowTheGasZ)
     EXPECT_NEAR(b.spgGas[0], g, 1e-5);
     EXPECT_NEAR(b.btuCont[0], 0.88 * 1010.0 + 0.10 * 1769.7, 0.01);
     for (int row = 0; row < 3; ++row) {
-        const double z = GasZFactor(660.0, TpcFromGravity(b.spgGas[0]), b.tablePressure[0][row],
-                                    PpcFromGravity(b.spgGas[0]), 0.02);
+        const double z =
+            GasZFactor(660.0, TpcFromGravity(b.spgGas[0]), b.tablePressure[0][row], PpcFromGravity(b.spgGas[0]), 0.02);
         EXPECT_FLOAT_EQ(b.tableZ[0][row], static_cast<float>(z)) << row;
         EXPECT_GT(b.tableZ[0][row], 0.7f);
         EXPECT_LT(b.tableZ[0][row], 1.0f);

@@ -38,8 +38,7 @@ TEST(GasViscosity, BlendsCO2UpToTenThousandPsi)
 {
     const double y = 0.25;
     const double muHc = LeeGonzalezViscosity(150.0, 3000.0, 0.7, 0.85);
-    EXPECT_NEAR(GasViscosity(150.0, 3000.0, 0.7, 0.85, y), (1.0 - y) * muHc + y * CO2Viscosity(610.0, 3000.0),
-                1e-12);
+    EXPECT_NEAR(GasViscosity(150.0, 3000.0, 0.7, 0.85, y), (1.0 - y) * muHc + y * CO2Viscosity(610.0, 3000.0), 1e-12);
     EXPECT_EQ(GasViscosity(150.0, 10500.0, 0.7, 1.1, y), LeeGonzalezViscosity(150.0, 10500.0, 0.7, 1.1));
 }
 
@@ -58,4 +57,4 @@ TEST(GasFVF, NoPressureHasNoVolumeFactor)
     EXPECT_EQ(GasFVF(200.0, -10.0, 0.65), 0.0);
 }
 
-} // namespace
+}  // namespace

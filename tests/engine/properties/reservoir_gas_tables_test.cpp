@@ -72,4 +72,4 @@ TEST_F(ReservoirGasTablesTest, ReservoirOutsideTheStoreIsIgnored)
     SUCCEED();
 }
 
-} // namespace
+}  // namespace

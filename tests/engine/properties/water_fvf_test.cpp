@@ -22,9 +22,6 @@ TEST(WaterFVF, GasFreeWaterIsLessExpandedThanGasSaturated)
     EXPECT_LT(WaterFVF(200.0f, 5000.0f, 0.0f, 0), WaterFVF(200.0f, 5000.0f, 0.0f, 1));
 }
 
-TEST(WaterFVF, UnknownModeHasNoCoefficients)
-{
-    EXPECT_EQ(WaterFVF(200.0f, 5000.0f, 1.0f, 2), 0.0f);
-}
+TEST(WaterFVF, UnknownModeHasNoCoefficients) { EXPECT_EQ(WaterFVF(200.0f, 5000.0f, 1.0f, 2), 0.0f); }
 
-} // namespace
+}  // namespace

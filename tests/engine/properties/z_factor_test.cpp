@@ -17,14 +17,12 @@ struct ChartReading {
 // figure in the zFactor package (A. Reyes, files sk_lp_tpr_120/130/150/200). Hall and Yarborough
 // fitted their equation to this chart; chart readings carry about +-0.005.
 constexpr ChartReading kStandingKatz[] = {
-    {1.2, 1.000, 0.779}, {1.2, 2.000, 0.554}, {1.2, 3.005, 0.534}, {1.2, 4.005, 0.607},
-    {1.2, 5.007, 0.695}, {1.2, 6.005, 0.789},
-    {1.3, 1.002, 0.835}, {1.3, 2.009, 0.684}, {1.3, 3.008, 0.624}, {1.3, 4.001, 0.653},
-    {1.3, 5.009, 0.719}, {1.3, 6.004, 0.802},
-    {1.5, 1.000, 0.900}, {1.5, 2.006, 0.822}, {1.5, 3.006, 0.776}, {1.5, 4.006, 0.777},
-    {1.5, 5.008, 0.810}, {1.5, 6.005, 0.863}, {1.5, 8.001, 0.990},
-    {2.0, 1.002, 0.969}, {2.0, 2.001, 0.947}, {2.0, 3.006, 0.937}, {2.0, 4.010, 0.939},
-    {2.0, 5.009, 0.955}, {2.0, 6.008, 0.986}, {2.0, 8.005, 1.059},
+    {1.2, 1.000, 0.779}, {1.2, 2.000, 0.554}, {1.2, 3.005, 0.534}, {1.2, 4.005, 0.607}, {1.2, 5.007, 0.695},
+    {1.2, 6.005, 0.789}, {1.3, 1.002, 0.835}, {1.3, 2.009, 0.684}, {1.3, 3.008, 0.624}, {1.3, 4.001, 0.653},
+    {1.3, 5.009, 0.719}, {1.3, 6.004, 0.802}, {1.5, 1.000, 0.900}, {1.5, 2.006, 0.822}, {1.5, 3.006, 0.776},
+    {1.5, 4.006, 0.777}, {1.5, 5.008, 0.810}, {1.5, 6.005, 0.863}, {1.5, 8.001, 0.990}, {2.0, 1.002, 0.969},
+    {2.0, 2.001, 0.947}, {2.0, 3.006, 0.937}, {2.0, 4.010, 0.939}, {2.0, 5.009, 0.955}, {2.0, 6.008, 0.986},
+    {2.0, 8.005, 1.059},
 };
 
 TEST(HallYarboroughZ, MatchesStandingKatzChartWithinChartAccuracy)
@@ -42,8 +40,8 @@ TEST(HallYarboroughZ, MatchesStandingKatzChartWithinChartAccuracy)
 // Ppr 5.207 Newton from the low-density start overshoots to y near 1 and did not settle.
 constexpr ChartReading kStandingKatzHighPressure[] = {
     {1.05, 5.207, 0.688}, {1.05, 10.003, 1.231}, {1.05, 15.003, 1.751}, {1.1, 10.001, 1.209},
-    {1.1, 15.000, 1.717},  {1.2, 10.305, 1.203},  {1.2, 15.001, 1.642},  {1.3, 10.361, 1.182},
-    {1.3, 15.001, 1.585},  {1.7, 7.001, 0.968},   {1.7, 15.001, 1.439},
+    {1.1, 15.000, 1.717}, {1.2, 10.305, 1.203},  {1.2, 15.001, 1.642},  {1.3, 10.361, 1.182},
+    {1.3, 15.001, 1.585}, {1.7, 7.001, 0.968},   {1.7, 15.001, 1.439},
 };
 
 TEST(HallYarboroughZ, MatchesTheChartNearCriticalAndAtHighPressure)
@@ -63,8 +61,7 @@ double HallYarboroughResidual(double Tpr, double Ppr, double y)
     const double B = t * (14.76 - 9.76 * t + 4.58 * t * t);
     const double C = t * (90.7 - 242.2 * t + 42.4 * t * t);
     const double D = 2.18 + 2.82 * t;
-    return -A * Ppr + (y + y * y + y * y * y - y * y * y * y) / std::pow(1.0 - y, 3) - B * y * y
-           + C * std::pow(y, D);
+    return -A * Ppr + (y + y * y + y * y * y - y * y * y * y) / std::pow(1.0 - y, 3) - B * y * y + C * std::pow(y, D);
 }
 
 double ReducedDensity(double Tpr, double Ppr, double z)
@@ -195,4 +192,4 @@ TEST(MixWithCO2Value, BlendsTowardCO2Gravity)
     EXPECT_DOUBLE_EQ(MixWithCO2Value(0.6, 0.5), 0.9);
 }
 
-} // namespace
+}  // namespace

@@ -42,8 +42,9 @@ TEST_F(ReservoirEntryTest, PzRowsStayPairedAndTwoRowsWarn)
     EXPECT_EQ(b.tablePz[0][1], 2000.0f);
     EXPECT_EQ(b.tableCumGas[0][1], 30.0f);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "If you want to enter pz vs. cum data, please\nuse at least 3 points or you will get "
-                                  "straight line pz vs. cum\nperformance, as well as straight p/z vs. cum");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "If you want to enter pz vs. cum data, please\nuse at least 3 points or you will get "
+              "straight line pz vs. cum\nperformance, as well as straight p/z vs. cum");
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Warning");
 }
 
@@ -194,8 +195,8 @@ TEST_F(ReservoirEntryTest, DuplicateCopiesTheRecords)
 TEST_F(ReservoirEntryTest, SubDialogTableRows)
 {
     float first[3] = {}, second[3] = {};
-    EXPECT_EQ(StoreTableRows({{"14000", "0"}, {" ", "9"}, {"14250", "50"}, {"14500", "100"}, {"15000", "1"}}, 3,
-                             first, second),
+    EXPECT_EQ(StoreTableRows({{"14000", "0"}, {" ", "9"}, {"14250", "50"}, {"14500", "100"}, {"15000", "1"}}, 3, first,
+                             second),
               3);
     EXPECT_EQ(first[1], 14250.0f);
     EXPECT_EQ(second[1], 50.0f);

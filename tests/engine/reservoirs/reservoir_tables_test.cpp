@@ -28,9 +28,8 @@ TEST_F(ReservoirTablesTest, GasInPlaceOnlyBuildsTheEightRowLine)
     SetupReservoirTables(0);
     ASSERT_EQ(b().tableRows[0], kLineTableRows);
     const double expected[8][3] = {
-        {5000.0, 4816.7, 0.0},       {4285.7, 4277.0, 5620.0},  {3571.4, 3669.1, 11950.0},
-        {2857.1, 2993.2, 18989.0},   {2142.9, 2261.1, 26612.0}, {1428.6, 1497.9, 34560.0},
-        {714.3, 735.0, 42504.0},     {14.7, 15.15, 50000.0},
+        {5000.0, 4816.7, 0.0},     {4285.7, 4277.0, 5620.0},  {3571.4, 3669.1, 11950.0}, {2857.1, 2993.2, 18989.0},
+        {2142.9, 2261.1, 26612.0}, {1428.6, 1497.9, 34560.0}, {714.3, 735.0, 42504.0},   {14.7, 15.15, 50000.0},
     };
     for (int i = 0; i < 8; ++i) {
         const double p = b().tablePressure[0][i];
@@ -102,8 +101,9 @@ TEST_F(ReservoirTablesTest, PressureTableReadFromAProjectGetsItsPzAtSetUp)
     g_WaterCompressibility = 3.0f;
     g_RockCompressibility = 5.0f;
     TempFolder folder;
-    folder.write("project.pro", "SOURCE Korvane\r\nRESNAME A\r\nPRSRES 3000\r\nYIELD 1\r\nPCUMTAB\r\nP CUM\r\n 3000 0\r\n"
-                                " 1500 10\r\n");
+    folder.write("project.pro",
+                 "SOURCE Korvane\r\nRESNAME A\r\nPRSRES 3000\r\nYIELD 1\r\nPCUMTAB\r\nP CUM\r\n 3000 0\r\n"
+                 " 1500 10\r\n");
     g_ProjectPath = folder.path() + "project.pro";
     ASSERT_EQ(ReadProjectFile(0), 0);
     ASSERT_EQ(b().tableRows[0], 2);
@@ -237,4 +237,4 @@ TEST_F(ReservoirTablesTest, HooksBuildTablesForNewReservoirsAndOnReset)
     EXPECT_FLOAT_EQ(GasTablePressures(0)[1], 3000.0f / 25.0f);
 }
 
-} // namespace
+}  // namespace

@@ -186,4 +186,4 @@ TEST(RemoveDuplicatePoints, RunsOfRepeatsAndSameXDifferentY)
     EXPECT_EQ(y[2], 8.0f);
 }
 
-} // namespace
+}  // namespace

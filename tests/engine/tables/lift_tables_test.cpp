@@ -162,4 +162,4 @@ TEST_F(LiftTableTest, LiquidTableWithDontExtrapolateGivesTheFirstGridValueBelow)
     EXPECT_DOUBLE_EQ(LiquidLiftTableLookup(10, 1, 10, 300, *t, 1), t->pressure[1][1][0][1]);
 }
 
-} // namespace
+}  // namespace

@@ -37,10 +37,7 @@ protected:
         ConvergedWellRatesOfStep().Start();
         TubingTraversesOfStep().Start();
     }
-    static std::uint64_t Traverses()
-    {
-        return TubingTraversesOfStep().Run() + TubingTraversesOfStep().Reused();
-    }
+    static std::uint64_t Traverses() { return TubingTraversesOfStep().Run() + TubingTraversesOfStep().Reused(); }
 };
 
 TEST_F(ConvergedWellRatesTest, UnchangedWellTakesItsSolveBack)

@@ -36,8 +36,8 @@ TEST_F(InflowTablesTest, PressureSquaredEquationByHand)
     const double mean = 2000.0;
     const double z = GasZFactor(660.0, TpcFromGravity(0.65), mean, PpcFromGravity(0.65), 0.0);
     const double mu = GasViscosity(200.0, mean, 0.65, z, 0.0);
-    const double expected = 3.0 * 20.0 * (3000.0 * 3000.0 - 1000.0 * 1000.0)
-                          / (1422.0 * 660.0 * z * mu * std::log(0.472 * 1890.0 / 0.354));
+    const double expected =
+        3.0 * 20.0 * (3000.0 * 3000.0 - 1000.0 * 1000.0) / (1422.0 * 660.0 * z * mu * std::log(0.472 * 1890.0 / 0.354));
     EXPECT_NEAR(rates[0], expected, 2e-3 * expected);
     EXPECT_LT(rates[1], 0.0f);  // above the reservoir pressure: injection
 

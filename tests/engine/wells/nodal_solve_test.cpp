@@ -113,8 +113,8 @@ TEST_F(NodalSolveTest, LiquidWellMatchesADirectTraverse)
     const double water = g_WellBlock->waterRate[0];
     ASSERT_GT(oil, 0.0);
     const WellTubing tubing = WellTubingOf(0);
-    const double direct = DirectTraverse(500.0, rate, (oil + water) / (rate / 1000.0), 100.0 * water / (oil + water),
-                                         tubing);
+    const double direct =
+        DirectTraverse(500.0, rate, (oil + water) / (rate / 1000.0), 100.0 * water / (oil + water), tubing);
     ASSERT_LT(direct, 99999.0);
     EXPECT_NEAR(g_WellBlock->flowingBhp[0], direct, 0.02 * direct);
     EXPECT_NEAR(InflowAt(rate), direct, 0.02 * direct);

@@ -36,10 +36,8 @@ TEST_F(SensitivityImportTest, FixtureReportGivesThreeCurves)
     EXPECT_EQ(Key(0), 1200.0f);
     EXPECT_EQ(Key(1), 800.0f);
     EXPECT_EQ(Key(2), 400.0f);
-    EXPECT_EQ(Points(0),
-              (std::vector<WellPoint>{{3000.0f, 1.5f}, {2500.0f, 1.1f}, {2000.0f, 0.8f}, {1500.0f, 0.0f}}));
-    EXPECT_EQ(Points(2),
-              (std::vector<WellPoint>{{3000.0f, 3.2f}, {2500.0f, 2.5f}, {2000.0f, 1.9f}, {1500.0f, 1.2f}}));
+    EXPECT_EQ(Points(0), (std::vector<WellPoint>{{3000.0f, 1.5f}, {2500.0f, 1.1f}, {2000.0f, 0.8f}, {1500.0f, 0.0f}}));
+    EXPECT_EQ(Points(2), (std::vector<WellPoint>{{3000.0f, 3.2f}, {2500.0f, 2.5f}, {2000.0f, 1.9f}, {1500.0f, 1.2f}}));
     EXPECT_TRUE(ui.boxes().empty());
 }
 
@@ -107,8 +105,9 @@ TEST_F(SensitivityImportTest, MalformedLines)
     EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  keys   missing", "  2000.0 100.0\n")),
               SensitivityImport::NoData);
     EXPECT_EQ(CurveCount(), 0);
-    EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  600.0  300.0", "  2000.0 100.0\n  1500.0 x 7\n  bad\n  1000 5 5\n")),
-              SensitivityImport::Imported);
+    EXPECT_EQ(
+        ImportSensitivityCurves(kWell, Report("  600.0  300.0", "  2000.0 100.0\n  1500.0 x 7\n  bad\n  1000 5 5\n")),
+        SensitivityImport::Imported);
     ASSERT_EQ(CurveCount(), 2);
     EXPECT_EQ(Points(1), (std::vector<WellPoint>{{2000.0f, 0.0f}, {1500.0f, 0.0f}}));
     EXPECT_EQ(Points(0), (std::vector<WellPoint>{{2000.0f, 0.1f}, {1500.0f, 0.0f}}));

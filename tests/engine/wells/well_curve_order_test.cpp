@@ -45,8 +45,7 @@ TEST_F(WellCurveOrderTest, EqualKeysMergeIntoOneCurve)
     ASSERT_EQ(CurveCount(), 2);
     EXPECT_EQ(Key(0), 900.0f);
     EXPECT_EQ(Key(1), 500.0f);
-    EXPECT_EQ(Points(1),
-              (std::vector<WellPoint>{{3000.0f, 4.0f}, {2500.0f, 3.0f}, {2000.0f, 2.0f}, {1500.0f, 1.0f}}));
+    EXPECT_EQ(Points(1), (std::vector<WellPoint>{{3000.0f, 4.0f}, {2500.0f, 3.0f}, {2000.0f, 2.0f}, {1500.0f, 1.0f}}));
     EXPECT_EQ(Key(2), 0.0f);
     EXPECT_EQ(g_WellCurveHead->pointCount[kWell][2], 0);
 }

@@ -45,7 +45,7 @@ TEST_F(WellEntryTest, CorrelationListAndMethods)
 {
     EXPECT_EQ(TubingCorrelationName(0), "Cullender-Smith");
     EXPECT_EQ(TubingCorrelationMethod(0), 12);
-    EXPECT_EQ(TubingCorrelationMethod(11), 13);  // "Liquid Fundemental"
+    EXPECT_EQ(TubingCorrelationMethod(11), 13);     // "Liquid Fundemental"
     EXPECT_EQ(TubingCorrelationListIndex(14), 12);  // "Ansari"
     EXPECT_EQ(TubingCorrelationListIndex(11), 0);   // not in the list: the first entry
     EXPECT_EQ(TubingCorrelationMethod(13), -1);
@@ -122,8 +122,9 @@ TEST_F(WellEntryTest, OnePointIsRefusedUnlessLenient)
     EXPECT_FALSE(StoreWellCurveRows(kWell, 0, 600.0f, Rows({{"2000", "4"}}), false, false));
     EXPECT_EQ(Key(0), 700.0f);
     EXPECT_EQ(Points(0).size(), 2u);
-    EXPECT_EQ(OnlyBox().text, "You must enter at least two pressure points per curve or\nselect a different "
-                              "deliverability option before leaving this panel");
+    EXPECT_EQ(OnlyBox().text,
+              "You must enter at least two pressure points per curve or\nselect a different "
+              "deliverability option before leaving this panel");
     EXPECT_TRUE(StoreWellCurveRows(kWell, 0, 600.0f, Rows({{"2000", "4"}}), false, true));
     EXPECT_EQ(Points(0), (std::vector<WellPoint>{{2000.0f, 4.0f}}));
 }

@@ -61,8 +61,5 @@ protected:
             m[i] = slope * p[i];
     }
 
-    void AddConnection(int well, int k, int reservoir)
-    {
-        g_WellBlock->completion[well].zone[k] = reservoir;
-    }
+    void AddConnection(int well, int k, int reservoir) { g_WellBlock->completion[well].zone[k] = reservoir; }
 };

@@ -51,11 +51,10 @@ tavik::SegmentGradientArgs step(int32_t correlation)
 TEST(CorrelationDispatch, CodesOfEveryCorrelationNumber)
 {
     const std::pair<int32_t, const char*> codes[] = {
-        {1, "HGBR"}, {2, "ORKI"}, {3, "DUNS"}, {4, "AZIZ"}, {5, "BGBR"}, {6, "MKBR"},
-        {7, "GRAY"}, {8, "MONA"}, {9, "MDGR"}, {10, "DNRG"}, {11, "STOI"}, {12, "CUSM"},
-        {13, "WATR"}, {14, "ANSA"}, {15, "OLGA"}, {16, "CSHI"}, {17, "LEDA"}, {100, "Dklr"},
-        {101, "BgBr"}, {102, "MkBr"}, {103, "DkEt"}, {104, "MnBB"}, {105, ""}, {18, ""},
-        {0, ""}, {-1, ""}, {106, ""}};
+        {1, "HGBR"},   {2, "ORKI"},  {3, "DUNS"},  {4, "AZIZ"},   {5, "BGBR"},   {6, "MKBR"},   {7, "GRAY"},
+        {8, "MONA"},   {9, "MDGR"},  {10, "DNRG"}, {11, "STOI"},  {12, "CUSM"},  {13, "WATR"},  {14, "ANSA"},
+        {15, "OLGA"},  {16, "CSHI"}, {17, "LEDA"}, {100, "Dklr"}, {101, "BgBr"}, {102, "MkBr"}, {103, "DkEt"},
+        {104, "MnBB"}, {105, ""},    {18, ""},     {0, ""},       {-1, ""},      {106, ""}};
     for (const auto& [number, code] : codes)
         EXPECT_STREQ(tavik::correlationCode(number), code) << number;
 }
@@ -69,11 +68,10 @@ TEST(CorrelationDispatch, PatternRemapsPerFamily)
         const char* name;
     };
     const Case cases[] = {
-        {1, 4, "SLUG"},     {1, 6, "TRANS"},   {1, 10, ""},       {5, 3, "DISTR"},
-        {5, 4, "SLUG"},     {5, 5, "SEGR"},    {101, 5, "SEGR"},  {6, 6, ""},
-        {102, 2, "ANNMST"}, {14, 3, "SLUG"},   {14, 5, "LIQ"},    {14, 6, "ANNMST"},
-        {100, 1, "LIQ"},    {103, 2, "ANNMST"}, {100, 3, "DISTR"}, {104, 4, "SLUG"},
-        {105, 5, "SEGR"},   {8, 0, ""},        {16, 14, ""},
+        {1, 4, "SLUG"},   {1, 6, "TRANS"},   {1, 10, ""},     {5, 3, "DISTR"},    {5, 4, "SLUG"},
+        {5, 5, "SEGR"},   {101, 5, "SEGR"},  {6, 6, ""},      {102, 2, "ANNMST"}, {14, 3, "SLUG"},
+        {14, 5, "LIQ"},   {14, 6, "ANNMST"}, {100, 1, "LIQ"}, {103, 2, "ANNMST"}, {100, 3, "DISTR"},
+        {104, 4, "SLUG"}, {105, 5, "SEGR"},  {8, 0, ""},      {16, 14, ""},
     };
     for (const Case& c : cases) {
         FakeCorrelation fake(c.correlation);
@@ -104,8 +102,8 @@ TEST(CorrelationDispatch, GasWellMethodsDeriveRatesAndFixReynoldsAndPattern)
     g_PatternToReport = 4;
     auto gasProducer = step(7);
     gasProducer.primaryPhase = 1;
-    gasProducer.gas = 5000.0;    // Mscf/d
-    gasProducer.liquid = 20.0;   // bbl/MMscf
+    gasProducer.gas = 5000.0;   // Mscf/d
+    gasProducer.liquid = 20.0;  // bbl/MMscf
     gasProducer.wcut = 25.0;
     tavik::CalcSegmentGradient(gasProducer);
     EXPECT_DOUBLE_EQ(g_LastCall.gasRateMMscfd, 5.0);

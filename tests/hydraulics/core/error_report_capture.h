@@ -17,9 +17,8 @@ public:
     ErrorReportCapture()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("tavik_errors_") + info->test_suite_name() + "_" + info->name() +
-                 ".txt");
+        path_ = std::filesystem::temp_directory_path()
+            / (std::string("tavik_errors_") + info->test_suite_name() + "_" + info->name() + ".txt");
         std::filesystem::remove(path_);
         const char* old = std::getenv("TAVIK_ERROR_REPORT");
         hadOld_ = old != nullptr;

@@ -47,17 +47,13 @@ int32_t fakeTraverse(tavik::TraverseRequest& request)
 
 }  // namespace
 
-FakeTraverse::FakeTraverse(FakeTraverseAnswer answer)
-    : previous_(tavik::installTraverseForTest(fakeTraverse))
+FakeTraverse::FakeTraverse(FakeTraverseAnswer answer) : previous_(tavik::installTraverseForTest(fakeTraverse))
 {
     g_Answer = answer;
     seen() = FakeTraverseRecord{};
 }
 
-FakeTraverse::~FakeTraverse()
-{
-    tavik::installTraverseForTest(previous_);
-}
+FakeTraverse::~FakeTraverse() { tavik::installTraverseForTest(previous_); }
 
 FakeTraverseRecord& FakeTraverse::seen()
 {

@@ -85,8 +85,8 @@ TEST(FrictionFactor, MoodyChartPointsInTheTransitionZone)
         double re, e, f;
     };
     // Colebrook-White in its standard form (2.51, 3.7), the curves Moody (1944) plotted.
-    const Case cases[] = {{2001.0, 0.0, 0.0495}, {1e5, 1e-3, 0.0222}, {1e6, 1e-3, 0.0199},
-                          {1e6, 1e-4, 0.0134}, {1e5, 1e-2, 0.0385}};
+    const Case cases[] = {
+        {2001.0, 0.0, 0.0495}, {1e5, 1e-3, 0.0222}, {1e6, 1e-3, 0.0199}, {1e6, 1e-4, 0.0134}, {1e5, 1e-2, 0.0385}};
     for (const Case& c : cases)
         EXPECT_NEAR(tavik::frfact(c.re, c.e), c.f, 0.0002) << c.re << " " << c.e;
 }

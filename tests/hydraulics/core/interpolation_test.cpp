@@ -8,10 +8,7 @@
 
 namespace {
 
-double cubic(double x)
-{
-    return 0.5 * x * x * x - 2.0 * x * x + 3.0 * x - 7.0;
-}
+double cubic(double x) { return 0.5 * x * x * x - 2.0 * x * x + 3.0 * x - 7.0; }
 
 }  // namespace
 
@@ -148,13 +145,11 @@ TEST(Terp2DIncrRC, IsExactForBilinearSurfacesAndHoldsTheEdges)
             grid[j * xstride + i] = f(xaxis[i], yaxis[j]);
     for (double x : {100.0, 420.0, 999.0, 2500.0})
         for (double y : {60.0, 75.0, 200.0, 250.0})
-            EXPECT_NEAR(tavik::terp2DIncrRC(x, y, xaxis, 4, xstride, yaxis, 3, 4, grid.data()),
-                        f(x, y), 1e-9);
+            EXPECT_NEAR(tavik::terp2DIncrRC(x, y, xaxis, 4, xstride, yaxis, 3, 4, grid.data()), f(x, y), 1e-9);
     // Beyond the ends the edge value holds.
-    EXPECT_NEAR(tavik::terp2DIncrRC(5000.0, 300.0, xaxis, 4, xstride, yaxis, 3, 4, grid.data()),
-                f(3000.0, 250.0), 1e-9);
-    EXPECT_NEAR(tavik::terp2DIncrRC(0.0, 0.0, xaxis, 4, xstride, yaxis, 3, 4, grid.data()),
-                f(100.0, 60.0), 1e-9);
+    EXPECT_NEAR(tavik::terp2DIncrRC(5000.0, 300.0, xaxis, 4, xstride, yaxis, 3, 4, grid.data()), f(3000.0, 250.0),
+                1e-9);
+    EXPECT_NEAR(tavik::terp2DIncrRC(0.0, 0.0, xaxis, 4, xstride, yaxis, 3, 4, grid.data()), f(100.0, 60.0), 1e-9);
 }
 
 TEST(Terp2DIncrRC, SingleAxisTablesExtendLinearly)
@@ -234,12 +229,11 @@ TEST(InterpTable1D, LinearAtTheEndsQuadraticInsideInBothDirections)
         int16_t status;
     };
     const Case cases[] = {
-        {0.5, 0.5, 0},    // first interval: the chord through (0, 0) and (1, 1)
-        {3.5, 12.5, 0},   // last interval: the chord through (3, 9) and (4, 16)
-        {1.5, 2.25, 0},   // inside: three-point Lagrange, exact for x^2
-        {2.5, 6.25, 0},
-        {2.0, 4.0, 0},    // a node
-        {5.0, 23.0, 1},   // beyond the end: extrapolated along the last chord
+        {0.5, 0.5, 0},                   // first interval: the chord through (0, 0) and (1, 1)
+        {3.5, 12.5, 0},                  // last interval: the chord through (3, 9) and (4, 16)
+        {1.5, 2.25, 0},                  // inside: three-point Lagrange, exact for x^2
+        {2.5, 6.25, 0},  {2.0, 4.0, 0},  // a node
+        {5.0, 23.0, 1},                  // beyond the end: extrapolated along the last chord
         {-1.0, -1.0, 1},
     };
     for (bool descending : {false, true}) {
@@ -251,8 +245,7 @@ TEST(InterpTable1D, LinearAtTheEndsQuadraticInsideInBothDirections)
             ys.push_back(square(x));
         for (const Case& c : cases) {
             int16_t status = -5;
-            EXPECT_NEAR(tavik::interpTable1D(xs.data(), ys.data(), c.x, 5, &status), c.expected,
-                        1e-12)
+            EXPECT_NEAR(tavik::interpTable1D(xs.data(), ys.data(), c.x, 5, &status), c.expected, 1e-12)
                 << c.x << (descending ? " descending" : "");
             EXPECT_EQ(status, c.status) << c.x;
         }
@@ -280,8 +273,7 @@ TEST(InterpTable1DClamp, ClampHoldsTheNearerEndInsteadOfExtrapolating)
     EXPECT_EQ(tavik::interpTable1DClamp(xs, ys, -9.0, 4, 1, &status), 5.0);
     EXPECT_NEAR(tavik::interpTable1DClamp(xs, ys, 4.0, 4, 0, &status), 14.0, 1e-12);
     EXPECT_NEAR(tavik::interpTableLagrange(xs, ys, 4.0, 4), 11.0, 1e-12);
-    EXPECT_NEAR(tavik::interpTableLagrange(xs, ys, 1.5, 4), tavik::lagrange3(0, 1, 2, 5, 6, 8, 1.5),
-                1e-12);
+    EXPECT_NEAR(tavik::interpTableLagrange(xs, ys, 1.5, 4), tavik::lagrange3(0, 1, 2, 5, 6, 8, 1.5), 1e-12);
     EXPECT_EQ(tavik::interpTableLagrange(xs, ys, 1.5, 0), 0.0);
 }
 

@@ -42,8 +42,7 @@ TEST(LiquidPressureDrop, LaminarPipeIsHagenPoiseuille)
     const double q = 100.0, d = 2.441, l = 1000.0, mu = 20.0;
     const double dp = tavik::DPLiquid(0.0, q, d, 0.0, l, mu, 1.0, 0.0018, 0.0);
     const double dSI = d * kMPerIn;
-    const double dpSI =
-        128.0 * mu * 1e-3 * l * kMPerFt * (q * kM3PerBbl / 86400.0) / (M_PI * std::pow(dSI, 4));
+    const double dpSI = 128.0 * mu * 1e-3 * l * kMPerFt * (q * kM3PerBbl / 86400.0) / (M_PI * std::pow(dSI, 4));
     EXPECT_NEAR(dp, dpSI / kPaPerPsi, 0.005 * dp);
     EXPECT_NEAR(dp, 0.449, 0.002);
 }
@@ -80,10 +79,8 @@ TEST(LiquidPressureDrop, ImpossibleGeometryOrFluidGivesTheFailureValue)
         {0, std::nan(""), 2.441, 0, 1, "rate not a number"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tavik::DPLiquid(c.annulus, c.q, c.big, c.small, 1000.0, c.mu, 1.0, 0.0018, 0.0),
-                  TAVIK_FAILED_ANSWER)
+        EXPECT_EQ(tavik::DPLiquid(c.annulus, c.q, c.big, c.small, 1000.0, c.mu, 1.0, 0.0018, 0.0), TAVIK_FAILED_ANSWER)
             << c.why;
     const double one = 1.0;
-    EXPECT_EQ(::DPLiquid(&one, &one, &one, &one, &one, &one, &one, nullptr, &one),
-              TAVIK_FAILED_ANSWER);
+    EXPECT_EQ(::DPLiquid(&one, &one, &one, &one, &one, &one, &one, nullptr, &one), TAVIK_FAILED_ANSWER);
 }

@@ -19,8 +19,7 @@ struct Survey {
 
     void complete(int n, int lengthOpt)
     {
-        tavik::cal_physctab(n, lengthOpt, meadep, angle, tvd, &totalMD, &totalTVD, lengths,
-                            increments);
+        tavik::cal_physctab(n, lengthOpt, meadep, angle, tvd, &totalMD, &totalTVD, lengths, increments);
     }
 };
 
@@ -97,8 +96,8 @@ TEST(Survey, ContinuesFromAFirstSegment)
     }
     s.totalMD = 0.0;
     s.totalTVD = 0.0;
-    tavik::GetPhysicalPropertiesForTbgSegments(1, 3, 0, s.meadep, s.angle, s.tvd, &s.totalMD,
-                                               &s.totalTVD, s.lengths, s.increments);
+    tavik::GetPhysicalPropertiesForTbgSegments(1, 3, 0, s.meadep, s.angle, s.tvd, &s.totalMD, &s.totalTVD, s.lengths,
+                                               s.increments);
     EXPECT_DOUBLE_EQ(s.totalMD, 2000.0);
     EXPECT_DOUBLE_EQ(s.angle[0], 0.0) << "segment 0 is not touched";
     EXPECT_NEAR(s.angle[2], std::acos(0.9) * 57.2957795, 1e-9);
@@ -148,11 +147,10 @@ TEST(TemperatureProfile, SuppliedTemperaturesAndBadCounts)
 // Ramey's form: T = Tbh - g (L - A (1 - exp(-L/A))) with the relaxation distance A.
 TEST(ShiuBeggsTemperature, FollowsRameysFormAndItsBounds)
 {
-    const double pwh = 500.0, tbh = 200.0, d = 2.441, ql = 1000.0, qg = 500000.0, gg = 0.7,
-                 rho = 55.0, g = 0.015;
+    const double pwh = 500.0, tbh = 200.0, d = 2.441, ql = 1000.0, qg = 500000.0, gg = 0.7, rho = 55.0, g = 0.015;
     const double w = ql * rho * 5.615 / 86400.0 + qg * gg * 0.0764 / 86400.0;
-    const double a = 0.0149 * std::pow(w, 0.5253) * std::pow(rho, 2.9303) *
-                     std::pow(d, -0.2904) * std::pow(gg, 4.4146) * std::pow(pwh, 0.2219);
+    const double a = 0.0149 * std::pow(w, 0.5253) * std::pow(rho, 2.9303) * std::pow(d, -0.2904) * std::pow(gg, 4.4146)
+        * std::pow(pwh, 0.2219);
     for (double depth : {10.0, 1000.0, 5000.0}) {
         const double t = tavik::calShiuBeggsT(pwh, tbh, d, 0, 0, ql, qg, gg, depth, 0, rho, g);
         const double ramey = tbh - (depth - (1.0 - std::exp(-depth / a)) * a) * g;
@@ -162,8 +160,7 @@ TEST(ShiuBeggsTemperature, FollowsRameysFormAndItsBounds)
     // No flow: no relaxation distance, the geothermal value; never below 32 F.
     EXPECT_DOUBLE_EQ(tavik::calShiuBeggsT(pwh, tbh, d, 0, 0, 0, 0, gg, 1000, 0, rho, g), 185.0);
     EXPECT_DOUBLE_EQ(tavik::calShiuBeggsT(pwh, 40.0, d, 0, 0, ql, qg, gg, 9000, 0, rho, g), 32.0);
-    EXPECT_EQ(tavik::calShiuBeggsT(pwh, std::nan(""), d, 0, 0, ql, qg, gg, 100, 0, rho, g),
-              TAVIK_FAILED_ANSWER);
+    EXPECT_EQ(tavik::calShiuBeggsT(pwh, std::nan(""), d, 0, 0, ql, qg, gg, 100, 0, rho, g), TAVIK_FAILED_ANSWER);
     double t = 0.0;
     ::calShiuBeggsT(pwh, tbh, d, 0, 0, 0, 0, gg, 1000, 0, rho, g, &t);
     EXPECT_DOUBLE_EQ(t, 185.0);

@@ -14,9 +14,9 @@
 namespace {
 
 struct Scalars {
-    double pressure = 1000.0, oil = 50.0, gas = 5000.0, water = 25.0, tvd = 8000.0, md = 8500.0,
-           tubeid = 2.992, rough = 0.0006, surtemp = 70.0, tbh = 210.0, spgg = 0.65, api = 45.0,
-           correlation = 7.9, topFlag = 0.0, spgw = 1.03, liftRate = 0.0, liftMD = 0.0;
+    double pressure = 1000.0, oil = 50.0, gas = 5000.0, water = 25.0, tvd = 8000.0, md = 8500.0, tubeid = 2.992,
+           rough = 0.0006, surtemp = 70.0, tbh = 210.0, spgg = 0.65, api = 45.0, correlation = 7.9, topFlag = 0.0,
+           spgw = 1.03, liftRate = 0.0, liftMD = 0.0;
 };
 
 }  // namespace
@@ -27,9 +27,8 @@ TEST(ScalarWrappers, DppipeFillsAGasWellAndKeepsTheResult)
 {
     FakeTraverse traverse;
     Scalars s;
-    const double answer = ::dppipe(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md,
-                                   &s.tubeid, &s.rough, &s.surtemp, &s.tbh, &s.spgg, &s.api,
-                                   &s.correlation, &s.topFlag);
+    const double answer = ::dppipe(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough,
+                                   &s.surtemp, &s.tbh, &s.spgg, &s.api, &s.correlation, &s.topFlag);
     EXPECT_EQ(answer, 300.0);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
     EXPECT_EQ(hs.PrimaryPhase, 1);
@@ -49,13 +48,13 @@ TEST(ScalarWrappers, DppipeFillsAGasWellAndKeepsTheResult)
 
     s.topFlag = 1.0;
     s.gas = 0.0;
-    ::dppipeX(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough,
-              &s.surtemp, &s.tbh, &s.spgg, &s.api, &s.spgw, &s.correlation, &s.topFlag);
+    ::dppipeX(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh, &s.spgg,
+              &s.api, &s.spgw, &s.correlation, &s.topFlag);
     EXPECT_EQ(FakeTraverse::seen().hs.presloc, 0);
     EXPECT_EQ(FakeTraverse::seen().hs.gas, 1.0) << "no gas becomes 1 Mscf/d";
     EXPECT_EQ(FakeTraverse::seen().hs.spgw, 1.03);
-    EXPECT_EQ(::dppipe(&s.pressure, nullptr, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough,
-                       &s.surtemp, &s.tbh, &s.spgg, &s.api, &s.correlation, &s.topFlag),
+    EXPECT_EQ(::dppipe(&s.pressure, nullptr, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh,
+                       &s.spgg, &s.api, &s.correlation, &s.topFlag),
               TAVIK_FAILED_ANSWER);
 }
 
@@ -68,9 +67,8 @@ TEST(ScalarWrappers, DppipeoilglStartsFromAClearRecord)
     s.liftMD = 6000.0;
     tavik::g_LibraryInputCopy.glinjMdep[1] = 99999.0;  // left by an earlier calculation
     tavik::g_LibraryInputCopy.nRestrictions = 7;
-    ::dppipeoilgl(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough,
-                  &s.surtemp, &s.tbh, &s.spgg, &s.api, &s.correlation, &s.topFlag, &s.liftRate,
-                  &s.liftMD);
+    ::dppipeoilgl(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh,
+                  &s.spgg, &s.api, &s.correlation, &s.topFlag, &s.liftRate, &s.liftMD);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
     EXPECT_EQ(hs.glinjMdep[1], 0.0);
     EXPECT_EQ(hs.nRestrictions, 0);
@@ -97,9 +95,9 @@ TEST(ScalarWrappers, QuimhydBuildsAnOilWellOfItsOwn)
     s.liftRate = 400.0;
     s.liftMD = 5000.0;
     tavik::g_LibraryInputCopy.nsegs = 42;
-    const double answer = ::QUIMHYD(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md,
-                                    &s.tubeid, &s.rough, &s.surtemp, &s.tbh, &s.spgg, &s.api,
-                                    &s.correlation, &s.topFlag, &s.spgw, &s.liftMD, &s.liftRate);
+    const double answer =
+        ::QUIMHYD(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh,
+                  &s.spgg, &s.api, &s.correlation, &s.topFlag, &s.spgw, &s.liftMD, &s.liftRate);
     EXPECT_EQ(answer, 300.0);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
     EXPECT_EQ(hs.tmpbeg[0], 210.0);
@@ -120,8 +118,8 @@ TEST(RecordForms, ZidodizsimpleFillsItsRecordAndCopiesThePoints)
     r[8] = 6500.0;  // tvd[0]
     r[9] = 2.441;
     r[11] = 5.0;
-    r[20] = 1.0;    // gaslft_opt
-    r[22] = 4000.0; // glinjMdep[0]
+    r[20] = 1.0;     // gaslft_opt
+    r[22] = 4000.0;  // glinjMdep[0]
     double tvd[200] = {};
     double prs[200] = {};
     int32_t count = -1;
@@ -193,11 +191,11 @@ TEST(RecordForms, TavikVbnetAssemblesTheRecordFromItsPieces)
     flags[50] = 999;  // beyond the 50 entries the caller passes: never read
     double tvdOut[200], prsOut[200], answer = 0.0;
     int32_t count = 0;
-    const double result = ::tavikVBNET(
-        &s, zeros.data(), md.data(), tvd.data(), zeros.data(), id.data(), zeros.data(),
-        zeros.data(), zeros.data(), zeros.data(), zeros.data(), zeros.data(), zeros.data(),
-        zeros.data(), zeros.data(), zeros.data(), zeros.data(), izeros.data(), izeros.data(),
-        corr.data(), izeros.data(), izeros.data(), flags.data(), tvdOut, prsOut, &count, &answer);
+    const double result =
+        ::tavikVBNET(&s, zeros.data(), md.data(), tvd.data(), zeros.data(), id.data(), zeros.data(), zeros.data(),
+                     zeros.data(), zeros.data(), zeros.data(), zeros.data(), zeros.data(), zeros.data(), zeros.data(),
+                     zeros.data(), zeros.data(), izeros.data(), izeros.data(), corr.data(), izeros.data(),
+                     izeros.data(), flags.data(), tvdOut, prsOut, &count, &answer);
     EXPECT_EQ(result, 300.0);
     EXPECT_EQ(answer, 300.0);
     EXPECT_EQ(count, 3);

@@ -24,7 +24,7 @@ struct ZidodizRun {
 };
 
 ZidodizRun run(HydraulicsStructure* hs, PvtTableBlock* pvt = nullptr, ProfileTableBlock* profile = nullptr,
-        const char* detail = nullptr)
+               const char* detail = nullptr)
 {
     ZidodizRun r;
     r.out->count = 77;  // whatever an earlier call left
@@ -91,8 +91,7 @@ TEST(ZidodizEntry, FieldsThatAreNotNumbersAreRejected)
         const ZidodizRun r = run(hs.get());
         EXPECT_EQ(r.status, TAVIK_ZIDODIZ_REJECTED) << field;
         EXPECT_EQ(r.answer, TAVIK_FAILED_ANSWER);
-        EXPECT_NE(report.text().find(std::string(field) + " is not a number"), std::string::npos)
-            << report.text();
+        EXPECT_NE(report.text().find(std::string(field) + " is not a number"), std::string::npos) << report.text();
     }
     // A value the calculation does not read may be anything.
     FakeTraverse traverse;
@@ -143,7 +142,7 @@ TEST(ZidodizEntry, PreparesTheTraverse)
     for (int i = 0; i < 3; ++i) {
         hs->resmd[i] = resmd[i];
         hs->resdiam[i] = resmd[i] / 1000.0;  // each diameter tied to its depth
-        hs->rescrltn[i] = i + 1;                // and each choke method to its restriction
+        hs->rescrltn[i] = i + 1;             // and each choke method to its restriction
     }
     const ZidodizRun r = run(hs.get());
     EXPECT_EQ(r.status, TAVIK_ZIDODIZ_DONE);
@@ -300,11 +299,8 @@ TEST(ZidodizEntry, MissingRecordsAreRefused)
     auto hs = verticalOilWell();
     double answer = 0.0;
     MPOStructure out{};
-    EXPECT_EQ(::zidodiz(nullptr, &answer, &out, nullptr, nullptr, nullptr, nullptr),
-              TAVIK_ZIDODIZ_REJECTED);
+    EXPECT_EQ(::zidodiz(nullptr, &answer, &out, nullptr, nullptr, nullptr, nullptr), TAVIK_ZIDODIZ_REJECTED);
     EXPECT_EQ(answer, TAVIK_FAILED_ANSWER);
-    EXPECT_EQ(::zidodiz(hs.get(), nullptr, &out, nullptr, nullptr, nullptr, nullptr),
-              TAVIK_ZIDODIZ_REJECTED);
-    EXPECT_EQ(::zidodiz(hs.get(), &answer, nullptr, nullptr, nullptr, nullptr, nullptr),
-              TAVIK_ZIDODIZ_REJECTED);
+    EXPECT_EQ(::zidodiz(hs.get(), nullptr, &out, nullptr, nullptr, nullptr, nullptr), TAVIK_ZIDODIZ_REJECTED);
+    EXPECT_EQ(::zidodiz(hs.get(), &answer, nullptr, nullptr, nullptr, nullptr, nullptr), TAVIK_ZIDODIZ_REJECTED);
 }

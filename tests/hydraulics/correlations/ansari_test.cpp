@@ -201,11 +201,9 @@ TEST(Ansari, RootSafeFindsABracketedRootAndRefusesAnUnbracketedOne)
     in.vsg = 0.3;
     in.vinf = 0.2;
     double root = 0.0;
-    ASSERT_EQ(ansari::AnsariRootSafe(ansari::ResidualMode::BubbleHoldup, 0.7, 0.999, 1e-9, in, root),
-              ansari::kSuccess);
+    ASSERT_EQ(ansari::AnsariRootSafe(ansari::ResidualMode::BubbleHoldup, 0.7, 0.999, 1e-9, in, root), ansari::kSuccess);
     EXPECT_NEAR(0.3 / (1.0 - root), 1.2 + 0.2 * std::sqrt(root), 1e-8);
-    EXPECT_EQ(ansari::AnsariRootSafe(ansari::ResidualMode::BubbleHoldup, 0.8, 0.9, 1e-9, in, root),
-              ansari::kFailure);
+    EXPECT_EQ(ansari::AnsariRootSafe(ansari::ResidualMode::BubbleHoldup, 0.8, 0.9, 1e-9, in, root), ansari::kFailure);
 }
 
 TEST(Ansari, ResidualDerivativesAreTheSlopes)

@@ -32,7 +32,8 @@ TEST(Aziz, MapFromBubbleToMistAsTheGasRateRises)
         const SegmentGradientArgs s = step(vsl / (vsl + vsg), vsl + vsg);
         const AzizMap map = AzizFlowPattern(s);
         ASSERT_GE(map.pattern, previous) << vsg;  // bubble 3, slug 4, mist 5 ... transition 6
-        if (map.pattern != kPatternTransition) previous = map.pattern == kPatternSegregated ? 5 : map.pattern;
+        if (map.pattern != kPatternTransition)
+            previous = map.pattern == kPatternSegregated ? 5 : map.pattern;
         ++seen[map.pattern];
         if (map.pattern == kPatternTransition) {
             EXPECT_GT(map.nx, map.n2);
@@ -51,8 +52,10 @@ TEST(Aziz, OnlyAnnularMistCarriesTheKineticTerm)
     for (double vsg = 0.1; vsg < 400.0; vsg *= 1.1) {
         const SegmentGradientArgs s = step(vsl / (vsl + vsg), vsl + vsg);
         const GradientResult r = AzizGradient(s);
-        if (r.pattern == kPatternSegregated) EXPECT_GT(r.acceleration, 0.0) << vsg;
-        else EXPECT_DOUBLE_EQ(r.acceleration, 0.0) << vsg;
+        if (r.pattern == kPatternSegregated)
+            EXPECT_GT(r.acceleration, 0.0) << vsg;
+        else
+            EXPECT_DOUBLE_EQ(r.acceleration, 0.0) << vsg;
         EXPECT_NEAR(r.total, -(r.friction + r.elevation + r.acceleration), 1e-12);
     }
 }
@@ -132,8 +135,7 @@ TEST(Aziz, FallbackIsReportedByTheDispatcher)
     s.gasDensity = 60.0;
     s.correlation = 4;
     CalcSegmentGradient(s);
-    EXPECT_NE(capture.text().find("message 1, /0 CORRELATION 4 DID NOT CONVERGE"), std::string::npos)
-        << capture.text();
+    EXPECT_NE(capture.text().find("message 1, /0 CORRELATION 4 DID NOT CONVERGE"), std::string::npos) << capture.text();
     EXPECT_NEAR(s.holdup, 0.9, 1e-12);
     EXPECT_TRUE(std::isfinite(s.elevationGradient));
 }

@@ -15,7 +15,8 @@
 int main()
 {
     double angle, diameter, roughness, pressure, vsl, vsg, rhoL, rhoG, muL, muG, sigma;
-    while (std::cin >> angle >> diameter >> roughness >> pressure >> vsl >> vsg >> rhoL >> rhoG >> muL >> muG >> sigma) {
+    while (std::cin >> angle >> diameter >> roughness >> pressure >> vsl >> vsg >> rhoL >> rhoG >> muL >> muG
+           >> sigma) {
         tavik::SegmentGradientArgs s;
         s.angle = angle;
         s.diameter = diameter / 12.0;

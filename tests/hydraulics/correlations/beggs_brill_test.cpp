@@ -80,9 +80,9 @@ TEST(BeggsBrill, PatternBoundaries)
     };
     const Case cases[] = {
         {0.5 * l2(lambdaL), kPatternSegregated},
-        {l2(lambdaL), kPatternTransition},       // NFr exactly L2 starts the transition
+        {l2(lambdaL), kPatternTransition},  // NFr exactly L2 starts the transition
         {0.5 * (l2(lambdaL) + l3(lambdaL)), kPatternTransition},
-        {l3(lambdaL), kPatternSlug},              // exactly L3 is intermittent
+        {l3(lambdaL), kPatternSlug},  // exactly L3 is intermittent
         {100.0, kPatternSlug},
         {316.0 * std::pow(lambdaL, 0.302), kPatternBubble},  // exactly L1 (lambdaL <= 0.4) is distributed
     };
@@ -128,9 +128,10 @@ TEST(BeggsBrill, InclinationCorrection)
     const double froude = 0.5 * l2(lambdaL);
     const SegmentGradientArgs up = atFroude(lambdaL, froude, 45.0);
     const double horizontal = 0.98 * std::pow(lambdaL, 0.4846) / std::pow(froude, 0.0868);
-    const double c = std::max(0.0, 0.8 * std::log(0.011 * std::pow(lambdaL, -3.768) *
-                                                  std::pow(up.liquidVelocityNumber, 3.539) *
-                                                  std::pow(froude, -1.614)));
+    const double c = std::max(0.0,
+                              0.8
+                                  * std::log(0.011 * std::pow(lambdaL, -3.768)
+                                             * std::pow(up.liquidVelocityNumber, 3.539) * std::pow(froude, -1.614)));
     const double s = std::sin(1.8 * 45.0 * 3.1416 / 180.0);
     const double expected = std::min(1.0, horizontal * (1.0 + c * (s - 0.333 * s * s * s)));
     EXPECT_NEAR(BeggsBrillGradient(up).holdup, expected, 1e-12);
@@ -177,8 +178,8 @@ TEST(BeggsBrill, DispatchNamesThePipelinePatterns)
         const char* name;
     };
     const Case cases[] = {
-        {0.2, 1e-4, "SEGR"}, {0.2, 0.5, "TRANS"}, {0.2, 50.0, "SLUG"}, {0.2, 400.0, "DISTR"}, {1.0, 1.0, "LIQ"},
-        {0.0, 1.0, "ANNMST"},
+        {0.2, 1e-4, "SEGR"},   {0.2, 0.5, "TRANS"}, {0.2, 50.0, "SLUG"},
+        {0.2, 400.0, "DISTR"}, {1.0, 1.0, "LIQ"},   {0.0, 1.0, "ANNMST"},
     };
     for (int32_t number : {5, 101})
         for (const Case& c : cases) {
@@ -211,8 +212,8 @@ TEST(MinamiBeggsBrill, HoldupForms)
     // X = lambdaL^0.8945 ND^0.0796 / NLv^0.4076 picks the form.
     SegmentGradientArgs s = atFroude(0.2, 0.01, 90.0);
     auto x = [](const SegmentGradientArgs& a) {
-        return std::pow(a.noSlipHoldup, 0.8945) * std::pow(a.diameterNumber, 0.0796) /
-               std::pow(a.liquidVelocityNumber, 0.4076);
+        return std::pow(a.noSlipHoldup, 0.8945) * std::pow(a.diameterNumber, 0.0796)
+            / std::pow(a.liquidVelocityNumber, 0.4076);
     };
     // Choose NLv so that X is exactly 0.15: the polynomial.
     s.liquidVelocityNumber = std::pow(std::pow(0.2, 0.8945) * std::pow(s.diameterNumber, 0.0796) / 0.15, 1.0 / 0.4076);
@@ -228,10 +229,11 @@ TEST(MinamiBeggsBrill, HoldupForms)
     // X above 0.15: the exponential form in phi.
     s.liquidVelocityNumber = 0.5;
     ASSERT_GT(x(s), 0.15);
-    const double phi = 1.84 * std::pow(0.5, 0.575) * std::pow(s.pressure / 14.7, 0.05) *
-                       std::pow(s.liquidViscosityNumber, 0.1) / (s.gasVelocityNumber * std::pow(s.diameterNumber, 0.0277));
+    const double phi = 1.84 * std::pow(0.5, 0.575) * std::pow(s.pressure / 14.7, 0.05)
+        * std::pow(s.liquidViscosityNumber, 0.1) / (s.gasVelocityNumber * std::pow(s.diameterNumber, 0.0277));
     ASSERT_GE(phi, 1e-4);
-    EXPECT_NEAR(minamiBrillHoldup(s, noSlip), 1.0 - std::exp(-std::pow((std::log(phi) + 9.21) / 8.7115, 4.3374)), 1e-12);
+    EXPECT_NEAR(minamiBrillHoldup(s, noSlip), 1.0 - std::exp(-std::pow((std::log(phi) + 9.21) / 8.7115, 4.3374)),
+                1e-12);
     // phi below 1e-4: no slip.
     const double ngvAtPhi = s.gasVelocityNumber;
     s.gasVelocityNumber = 1e9;

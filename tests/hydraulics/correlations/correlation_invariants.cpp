@@ -12,10 +12,10 @@ namespace tavik {
 namespace {
 
 // The fluid of every grid step: a 35 API oil with some water and a 0.7 gas at 150 F.
-constexpr double kLiquidDensity = 50.0;      // lbm/ft3
-constexpr double kLiquidViscosity = 2.0;     // cp
-constexpr double kGasViscosity = 0.015;      // cp
-constexpr double kSurfaceTension = 20.0;     // dyn/cm
+constexpr double kLiquidDensity = 50.0;        // lbm/ft3
+constexpr double kLiquidViscosity = 2.0;       // cp
+constexpr double kGasViscosity = 0.015;        // cp
+constexpr double kSurfaceTension = 20.0;       // dyn/cm
 constexpr double kGasDensityPerPsi = 0.00345;  // lbm/ft3 per psia (z about 0.9)
 
 std::string describe(const char* what, const SegmentGradientArgs& s)
@@ -51,11 +51,11 @@ void checkOnePhase(const CorrelationUnderTest& m, double lambda, bool liquid, st
             const double elevation = rho * std::cos(angle * kPiCorrelation / 180.0) / 144.0;
             const char* phase = liquid ? "liquid" : "gas";
             if (!near(r.friction, friction, 2e-3, 1e-9))
-                failures.push_back(describe(phase, s) + ": friction " + std::to_string(r.friction) +
-                                   " against " + std::to_string(friction));
+                failures.push_back(describe(phase, s) + ": friction " + std::to_string(r.friction) + " against "
+                                   + std::to_string(friction));
             if (!near(r.elevation, elevation, 1e-3, 1e-7))
-                failures.push_back(describe(phase, s) + ": elevation " + std::to_string(r.elevation) +
-                                   " against " + std::to_string(elevation));
+                failures.push_back(describe(phase, s) + ": elevation " + std::to_string(r.elevation) + " against "
+                                   + std::to_string(elevation));
             const double holdup = liquid ? 1.0 : 0.0;
             if (!near(r.holdup, holdup, 0.0, 1e-3 + std::fabs(lambda - holdup)))
                 failures.push_back(describe(phase, s) + ": holdup " + std::to_string(r.holdup));
@@ -158,8 +158,8 @@ std::unique_ptr<HydraulicsStructure> roundTripRecord(const CorrelationUnderTest&
     hs->a2 = 0.27937;
     if (method.geometry == RoundTripGeometry::GasWell) {
         hs->PrimaryPhase = 1;
-        hs->gas = 3000.0;    // Mscf/d
-        hs->liquid = 20.0;   // bbl/MMscf
+        hs->gas = 3000.0;   // Mscf/d
+        hs->liquid = 20.0;  // bbl/MMscf
         hs->wcut = 50.0;
         hs->api = 55.0;
         hs->pressure = 800.0;
@@ -217,9 +217,9 @@ std::vector<std::string> checkFiniteOverGrid(const CorrelationUnderTest& m)
                         StepConditions c{lambda, vm, d, angle, p};
                         const SegmentGradientArgs s = makeStep(c);
                         const GradientResult r = m.gradient(s);
-                        const bool finite = std::isfinite(r.holdup) && std::isfinite(r.reynolds) &&
-                                            std::isfinite(r.friction) && std::isfinite(r.elevation) &&
-                                            std::isfinite(r.acceleration) && std::isfinite(r.total);
+                        const bool finite = std::isfinite(r.holdup) && std::isfinite(r.reynolds)
+                            && std::isfinite(r.friction) && std::isfinite(r.elevation) && std::isfinite(r.acceleration)
+                            && std::isfinite(r.total);
                         if (!finite)
                             failures.push_back(describe("not finite", s));
                         else if (!(r.holdup >= 0.0 && r.holdup <= 1.0))
@@ -242,20 +242,29 @@ std::vector<std::string> checkRoutineWritesOnlyOutputs(const CorrelationUnderTes
             s.correlation = m.number;
             const SegmentGradientArgs before = s;
             CalcSegmentGradient(s);
-            const double inputs[][2] = {
-                {before.angle, s.angle}, {before.diameter, s.diameter},
-                {before.relativeRoughness, s.relativeRoughness}, {before.pressure, s.pressure},
-                {before.mixtureVelocity, s.mixtureVelocity}, {before.noSlipHoldup, s.noSlipHoldup},
-                {before.gasDensity, s.gasDensity}, {before.liquidDensity, s.liquidDensity},
-                {before.gasViscosity, s.gasViscosity}, {before.liquidViscosity, s.liquidViscosity},
-                {before.liquidViscosityNumber, s.liquidViscosityNumber},
-                {before.diameterNumber, s.diameterNumber}, {before.surfaceTension, s.surfaceTension},
-                {before.a1, s.a1}, {before.a2, s.a2}, {before.liquid, s.liquid}, {before.wcut, s.wcut},
-                {before.temperature, s.temperature}, {before.stepLength, s.stepLength}};
+            const double inputs[][2] = {{before.angle, s.angle},
+                                        {before.diameter, s.diameter},
+                                        {before.relativeRoughness, s.relativeRoughness},
+                                        {before.pressure, s.pressure},
+                                        {before.mixtureVelocity, s.mixtureVelocity},
+                                        {before.noSlipHoldup, s.noSlipHoldup},
+                                        {before.gasDensity, s.gasDensity},
+                                        {before.liquidDensity, s.liquidDensity},
+                                        {before.gasViscosity, s.gasViscosity},
+                                        {before.liquidViscosity, s.liquidViscosity},
+                                        {before.liquidViscosityNumber, s.liquidViscosityNumber},
+                                        {before.diameterNumber, s.diameterNumber},
+                                        {before.surfaceTension, s.surfaceTension},
+                                        {before.a1, s.a1},
+                                        {before.a2, s.a2},
+                                        {before.liquid, s.liquid},
+                                        {before.wcut, s.wcut},
+                                        {before.temperature, s.temperature},
+                                        {before.stepLength, s.stepLength}};
             for (const auto& pair : inputs)
                 if (pair[0] != pair[1]) {
-                    failures.push_back(describe("an input changed", before) + ": " + std::to_string(pair[0]) +
-                                       " became " + std::to_string(pair[1]));
+                    failures.push_back(describe("an input changed", before) + ": " + std::to_string(pair[0])
+                                       + " became " + std::to_string(pair[1]));
                     break;
                 }
             if (s.patternName[sizeof s.patternName - 1] != '\0' || s.code[sizeof s.code - 1] != '\0')
@@ -278,10 +287,10 @@ std::vector<std::string> checkDispatchAgrees(const CorrelationUnderTest& m)
             s.correlation = m.number;
             const GradientResult direct = m.gradient(s);
             CalcSegmentGradient(s);
-            if (!near(s.holdup, direct.holdup, 1e-12, 0.0) || !near(s.elevationGradient, direct.elevation, 1e-12, 0.0) ||
-                !near(s.frictionGradient, direct.friction, 1e-12, 0.0))
-                failures.push_back(describe("the dispatched step differs", s) + ": holdup " + std::to_string(s.holdup) +
-                                   " against " + std::to_string(direct.holdup));
+            if (!near(s.holdup, direct.holdup, 1e-12, 0.0) || !near(s.elevationGradient, direct.elevation, 1e-12, 0.0)
+                || !near(s.frictionGradient, direct.friction, 1e-12, 0.0))
+                failures.push_back(describe("the dispatched step differs", s) + ": holdup " + std::to_string(s.holdup)
+                                   + " against " + std::to_string(direct.holdup));
         }
     return failures;
 }
@@ -309,10 +318,10 @@ std::vector<std::string> checkRoundTrip(const CorrelationUnderTest& m, RoundTrip
     const double top = down->pressure;
     auto result = std::make_unique<MPOStructure>();
     double bottom = 0.0;
-    if (zidodiz(down.get(), &bottom, result.get(), nullptr, nullptr, nullptr, nullptr) != TAVIK_ZIDODIZ_DONE ||
-        !std::isfinite(bottom) || bottom >= TAVIK_FAILED_ANSWER || bottom <= 2.0) {
-        failures.push_back(std::string("marching down from ") + std::to_string(top) + " psia gave " +
-                           std::to_string(bottom));
+    if (zidodiz(down.get(), &bottom, result.get(), nullptr, nullptr, nullptr, nullptr) != TAVIK_ZIDODIZ_DONE
+        || !std::isfinite(bottom) || bottom >= TAVIK_FAILED_ANSWER || bottom <= 2.0) {
+        failures.push_back(std::string("marching down from ") + std::to_string(top) + " psia gave "
+                           + std::to_string(bottom));
         return failures;
     }
     auto up = roundTripRecord(m);
@@ -326,9 +335,8 @@ std::vector<std::string> checkRoundTrip(const CorrelationUnderTest& m, RoundTrip
     if (std::getenv("TAVIK_SHOW_ROUND_TRIP"))
         std::printf("%s %d: %.3f -> %.3f -> %.3f psia\n", m.name, static_cast<int>(variant), top, bottom, back);
     if (!(std::fabs(back - top) <= tolerance))
-        failures.push_back("down from " + std::to_string(top) + " psia to " + std::to_string(bottom) +
-                           ", back up to " + std::to_string(back) + " (tolerance " + std::to_string(tolerance) +
-                           ")");
+        failures.push_back("down from " + std::to_string(top) + " psia to " + std::to_string(bottom) + ", back up to "
+                           + std::to_string(back) + " (tolerance " + std::to_string(tolerance) + ")");
     return failures;
 }
 

@@ -42,9 +42,9 @@ enum class RoundTripGeometry {
 };
 
 struct CorrelationUnderTest {
-    const char* name;                 // a test-name suffix: letters, digits and underscores
-    int32_t number;                   // the correlation number the traverse uses
-    GradientFunction gradient;        // the correlation's own routine (null: traverse checks only)
+    const char* name;           // a test-name suffix: letters, digits and underscores
+    int32_t number;             // the correlation number the traverse uses
+    GradientFunction gradient;  // the correlation's own routine (null: traverse checks only)
     RoundTripGeometry geometry = RoundTripGeometry::VerticalWell;
     bool singlePhaseLimits = true;    // false for a method with no single-phase branch
     double liquidLimit = 1.0;         // a no-slip holdup the method takes as all liquid
@@ -57,8 +57,8 @@ struct StepConditions {
     double noSlipHoldup = 0.5;
     double mixtureVelocity = 5.0;  // ft/s
     double diameterInches = 2.441;
-    double angle = 0.0;            // degrees from vertical
-    double pressure = 1000.0;      // psia
+    double angle = 0.0;        // degrees from vertical
+    double pressure = 1000.0;  // psia
 };
 
 // A step with consistent densities, viscosities and dimensionless numbers:

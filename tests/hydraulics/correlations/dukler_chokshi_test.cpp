@@ -36,7 +36,8 @@ TEST(Dukler, FrictionRatioChartAgreesWithTheClosedForm)
 {
     for (int i = 0; i < charts::kFrictionRatioPoints; ++i) {
         const double y = -std::log(charts::kFrictionRatioHoldup[i]);
-        const double closed = 1.0 + y / (1.281 - 0.478 * y + 0.444 * y * y - 0.094 * y * y * y + 0.00843 * y * y * y * y);
+        const double closed =
+            1.0 + y / (1.281 - 0.478 * y + 0.444 * y * y - 0.094 * y * y * y + 0.00843 * y * y * y * y);
         EXPECT_NEAR(charts::kFrictionRatio[i], closed, 0.075 * closed) << charts::kFrictionRatioHoldup[i];
         EXPECT_DOUBLE_EQ(duklerFrictionRatio(charts::kFrictionRatioHoldup[i]), charts::kFrictionRatio[i]);
     }
@@ -106,7 +107,8 @@ TEST(Dukler, ReynoldsColumns)
     EXPECT_DOUBLE_EQ(duklerHoldupAtReynolds(1e7, 0.05), DuklerHoldupChart(10, 0.05));
     EXPECT_DOUBLE_EQ(duklerHoldupAtReynolds(2500.0, 0.05), DuklerHoldupChart(3, 0.05));
     const double re = std::sqrt(2500.0 * 5000.0);
-    EXPECT_NEAR(duklerHoldupAtReynolds(re, 0.05), 0.5 * (DuklerHoldupChart(3, 0.05) + DuklerHoldupChart(4, 0.05)), 1e-12);
+    EXPECT_NEAR(duklerHoldupAtReynolds(re, 0.05), 0.5 * (DuklerHoldupChart(3, 0.05) + DuklerHoldupChart(4, 0.05)),
+                1e-12);
     // Point values and log-log interpolation within a column.
     EXPECT_DOUBLE_EQ(DuklerHoldupChart(3, 0.025), 0.275);
     EXPECT_NEAR(DuklerHoldupChart(0, std::sqrt(0.01 * 0.02)), std::sqrt(0.57 * 0.6), 1e-12);
@@ -125,10 +127,12 @@ TEST(Dukler, TwoPhaseGradient)
     EXPECT_NEAR(duklerHoldupAtReynolds(1488.0 * s.diameter * 8.0 * rhok / mun, 0.1), r.holdup, 0.0011);
     // Friction f0 R rhok vm^2 / (2 g_c 144 d) with Dukler's f0 = 4 (0.0014 + 0.125 Re^-0.32).
     const double f0 = 4.0 * (0.0014 + 0.125 / std::pow(r.reynolds, 0.32));
-    EXPECT_NEAR(r.friction, f0 * duklerFrictionRatio(0.1) * rhok * 64.0 / (64.4 * 144.0 * s.diameter), 0.01 * r.friction);
+    EXPECT_NEAR(r.friction, f0 * duklerFrictionRatio(0.1) * rhok * 64.0 / (64.4 * 144.0 * s.diameter),
+                0.01 * r.friction);
     // Flanigan's head, no acceleration.
     const double vsg = 8.0 * 0.9;
-    EXPECT_NEAR(r.elevation, std::cos(60.0 * 3.1416 / 180.0) * s.liquidDensity * flaniganElevationFactor(vsg) / 144.0, 1e-12);
+    EXPECT_NEAR(r.elevation, std::cos(60.0 * 3.1416 / 180.0) * s.liquidDensity * flaniganElevationFactor(vsg) / 144.0,
+                1e-12);
     EXPECT_EQ(r.acceleration, 0.0);
     EXPECT_FALSE(r.kineticCap);
     EXPECT_NEAR(r.total, -(r.friction + r.elevation), 1e-15);
@@ -147,8 +151,9 @@ TEST(Dukler, FallingLineRecoversNoHead)
 TEST(Dukler, EatonHoldupForCorrelation103)
 {
     const SegmentGradientArgs s = pipelineStep(0.1, 8.0, 103);
-    const double phi = std::pow(s.liquidVelocityNumber, 0.575) / (std::pow(s.diameterNumber, 0.0277) * s.gasVelocityNumber) *
-                       std::pow(s.pressure / 14.7, 0.05) * std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
+    const double phi = std::pow(s.liquidVelocityNumber, 0.575)
+        / (std::pow(s.diameterNumber, 0.0277) * s.gasVelocityNumber) * std::pow(s.pressure / 14.7, 0.05)
+        * std::pow(s.liquidViscosityNumber / 0.00226, 0.1);
     const DuklerHoldupResult h = DuklerHoldup(s, 103);
     EXPECT_NEAR(h.holdup, std::max(eatonHoldup(phi), 0.1), 1e-12);
     EXPECT_NEAR(h.density, 0.01 * s.liquidDensity / h.holdup + 0.81 * s.gasDensity / (1.0 - h.holdup), 1e-9);
@@ -180,10 +185,10 @@ TEST(Chokshi, HoldupFitHeldBetweenNoSlipAndOne)
     c.mixtureVelocity = 5.0;
     c.angle = 30.0;
     const SegmentGradientArgs s = makeStep(c);
-    const double fit = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(0.3, 0.33) *
-                       std::pow(s.pressure / 14.7, 0.11) /
-                       (std::pow(s.gasVelocityNumber, 0.18) * std::pow(s.liquidViscosityNumber, 0.01) *
-                        std::pow(s.diameterNumber, 0.28));
+    const double fit = 1.5 * std::pow(s.liquidVelocityNumber, 0.066) * std::pow(0.3, 0.33)
+        * std::pow(s.pressure / 14.7, 0.11)
+        / (std::pow(s.gasVelocityNumber, 0.18) * std::pow(s.liquidViscosityNumber, 0.01)
+           * std::pow(s.diameterNumber, 0.28));
     const GradientResult r = ChokshiGradient(s);
     EXPECT_EQ(r.pattern, kPatternSlug);
     EXPECT_NEAR(r.holdup, std::clamp(fit, 0.3, 1.0), 1e-12);
@@ -193,7 +198,8 @@ TEST(Chokshi, HoldupFitHeldBetweenNoSlipAndOne)
     const double rhos = s.liquidDensity * hl + s.gasDensity * (1.0 - hl);
     const double re = 1488.0 * rhos * 5.0 * s.diameter / (s.liquidViscosity * hl + s.gasViscosity * (1.0 - hl));
     EXPECT_NEAR(r.reynolds, re, 1e-9 * re);
-    EXPECT_NEAR(r.friction, frfact(re, s.relativeRoughness) * rhon * rhon * 25.0 / (64.4 * s.diameter * rhos * 144.0), 1e-12);
+    EXPECT_NEAR(r.friction, frfact(re, s.relativeRoughness) * rhon * rhon * 25.0 / (64.4 * s.diameter * rhos * 144.0),
+                1e-12);
     EXPECT_NEAR(r.elevation, std::sin(60.0 * 3.1416 / 180.0) * rhos / 144.0, 1e-12);
     // The total points against the flow, as in every other method.
     EXPECT_LT(r.total, 0.0);

@@ -87,8 +87,12 @@ TEST(Gray, NoLengthNoGradient)
     SegmentGradientArgs s = gasWellStep();
     s.stepLength = 0.0;
     s.stepTvd = 0.0;
-    for (auto method : {+[](const SegmentGradientArgs& a) { return GrayGradient(a, {3.0, 20.0, 20.0}); },
-                        +[](const SegmentGradientArgs& a) { return ModifiedGrayGradient(a, {3.0, 20.0, 20.0}); }}) {
+    for (auto method : {+[](const SegmentGradientArgs& a) {
+                            return GrayGradient(a, {3.0, 20.0, 20.0});
+                        },
+                        +[](const SegmentGradientArgs& a) {
+                            return ModifiedGrayGradient(a, {3.0, 20.0, 20.0});
+                        }}) {
         const GradientResult r = method(s);
         EXPECT_DOUBLE_EQ(r.elevation, 0.0);
         EXPECT_DOUBLE_EQ(r.friction, 0.0);
@@ -113,8 +117,12 @@ TEST(ModifiedGray, GasHeavierThanLiquidStaysFinite)
     // takes the same guards as the unmodified one, so the holdup is the no-slip end and finite.
     SegmentGradientArgs s = gasWellStep(12000.0);
     s.spgw = 0.01;
-    for (auto method : {+[](const SegmentGradientArgs& a) { return GrayGradient(a, {3.0, 0.0, 50.0}); },
-                        +[](const SegmentGradientArgs& a) { return ModifiedGrayGradient(a, {3.0, 0.0, 50.0}); }}) {
+    for (auto method : {+[](const SegmentGradientArgs& a) {
+                            return GrayGradient(a, {3.0, 0.0, 50.0});
+                        },
+                        +[](const SegmentGradientArgs& a) {
+                            return ModifiedGrayGradient(a, {3.0, 0.0, 50.0});
+                        }}) {
         const GradientResult r = method(s);
         EXPECT_TRUE(std::isfinite(r.total) && std::isfinite(r.holdup));
         EXPECT_GE(r.holdup, 0.0);
@@ -230,8 +238,8 @@ TEST(GroupADispatch, PatternNames)
         const char* name;
     } cases[] = {
         {2, 1.0, 5.0, "LIQ"},    {2, 0.0, 5.0, "ANNMST"},  {2, 0.9, 2.0, "DISTR"},  // Griffith bubble
-        {3, 1.0, 5.0, "LIQ"},    {3, 0.0, 5.0, "ANNMST"},
-        {4, 1.0, 5.0, "LIQ"},    {4, 0.0, 5.0, "ANNMST"},  {4, 0.01, 100.0, "SEGR"},  // annular mist
+        {3, 1.0, 5.0, "LIQ"},    {3, 0.0, 5.0, "ANNMST"},  {4, 1.0, 5.0, "LIQ"},
+        {4, 0.0, 5.0, "ANNMST"}, {4, 0.01, 100.0, "SEGR"},  // annular mist
         {8, 0.3, 0.25, "SEGR"},  {8, 0.3, 5.0, "SLUG"},
     };
     for (const Case& c : cases) {
@@ -249,7 +257,10 @@ TEST(GroupADispatch, PatternNames)
 TEST(GroupA, DownwardSegment)
 {
     using Method = GradientResult (*)(const SegmentGradientArgs&);
-    const Method methods[] = {&OrkiszewskiGradient, &DunsRosGradient, &AzizGradient, &MonaGradient,
+    const Method methods[] = {&OrkiszewskiGradient,
+                              &DunsRosGradient,
+                              &AzizGradient,
+                              &MonaGradient,
                               [](const SegmentGradientArgs& s) { return GrayGradient(s); },
                               [](const SegmentGradientArgs& s) { return DunsRosGrayGradient(s); }};
     for (Method m : methods)

@@ -12,20 +12,11 @@
 namespace tavik {
 namespace {
 
-GradientResult gray(const SegmentGradientArgs& s)
-{
-    return GrayGradient(s);
-}
+GradientResult gray(const SegmentGradientArgs& s) { return GrayGradient(s); }
 
-GradientResult modifiedGray(const SegmentGradientArgs& s)
-{
-    return ModifiedGrayGradient(s);
-}
+GradientResult modifiedGray(const SegmentGradientArgs& s) { return ModifiedGrayGradient(s); }
 
-GradientResult dunsRosGray(const SegmentGradientArgs& s)
-{
-    return DunsRosGrayGradient(s);
-}
+GradientResult dunsRosGray(const SegmentGradientArgs& s) { return DunsRosGrayGradient(s); }
 
 // The cut-offs each method takes as one phase: lambdaL above 0.99999 is liquid and below 1e-5
 // gas. Gray works from surface rates, not from the step's densities, so the single-phase check

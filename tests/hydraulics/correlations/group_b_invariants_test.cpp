@@ -16,8 +16,7 @@ const CorrelationUnderTest kReference[] = {
     {"HagedornBrown", 1, &HagedornBrownGradient},
 };
 
-INSTANTIATE_TEST_SUITE_P(Reference, CorrelationInvariants, ::testing::ValuesIn(kReference),
-                         correlationInvariantName);
+INSTANTIATE_TEST_SUITE_P(Reference, CorrelationInvariants, ::testing::ValuesIn(kReference), correlationInvariantName);
 
 GradientResult duklerHoldupChartMethod(const SegmentGradientArgs& s)
 {

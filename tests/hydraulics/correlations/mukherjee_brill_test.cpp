@@ -82,11 +82,14 @@ TEST(MukherjeeBrill, SteepDownhillTestsBubbleBeforeStratified)
             for (double ngv : {0.05, 0.2, 1.0}) {
                 const double lognlv = std::log10(nlv);
                 const double logngv = std::log10(ngv);
-                const bool stratified = nlv <= std::pow(10.0, 0.321 - 0.017 * ngv - 4.267 * s - 2.972 * nl -
-                                                                   0.033 * logngv * logngv - 3.925 * s * s);
-                const bool bubble = ngv <= std::pow(10.0, 0.431 + 1.132 * s - 3.003 * nl - 1.138 * s * lognlv -
-                                                              0.429 * s * lognlv * lognlv);
-                if (!(stratified && bubble)) continue;
+                const bool stratified = nlv
+                    <= std::pow(10.0,
+                                0.321 - 0.017 * ngv - 4.267 * s - 2.972 * nl - 0.033 * logngv * logngv - 3.925 * s * s);
+                const bool bubble =
+                    ngv <= std::pow(10.0,
+                                    0.431 + 1.132 * s - 3.003 * nl - 1.138 * s * lognlv - 0.429 * s * lognlv * lognlv);
+                if (!(stratified && bubble))
+                    continue;
                 EXPECT_EQ(MukherjeeBrillFlowPattern(nlv, ngv, nl, thetah),
                           thetah >= -30.0 ? kMukherjeeStratified : kPatternBubble)
                     << thetah << " " << nlv << " " << ngv;
@@ -97,14 +100,15 @@ TEST(MukherjeeBrill, SteepDownhillTestsBubbleBeforeStratified)
 TEST(MukherjeeBrill, HoldupFits)
 {
     // Uphill holds NL to 1 and the holdup to 1; the three coefficient sets of the paper.
-    EXPECT_EQ(MukherjeeBrillHoldup(kPatternSlug, 5.0, 5.0, 3.0, 45.0), MukherjeeBrillHoldup(kPatternSlug, 5.0, 5.0, 1.0, 45.0));
+    EXPECT_EQ(MukherjeeBrillHoldup(kPatternSlug, 5.0, 5.0, 3.0, 45.0),
+              MukherjeeBrillHoldup(kPatternSlug, 5.0, 5.0, 1.0, 45.0));
     EXPECT_LE(MukherjeeBrillHoldup(kPatternSlug, 50.0, 0.01, 1.0, 90.0), 1.0);
     const double s = std::sin(-30.0 * 3.1416 / 180.0);
-    const double stratified = std::exp((-1.330282 + 4.808139 * s + 4.171584 * s * s + 56.262268 * 0.0001) *
-                                       std::pow(4.0, 0.079951) / std::pow(0.8, 0.504887));
+    const double stratified = std::exp((-1.330282 + 4.808139 * s + 4.171584 * s * s + 56.262268 * 0.0001)
+                                       * std::pow(4.0, 0.079951) / std::pow(0.8, 0.504887));
     EXPECT_NEAR(MukherjeeBrillHoldup(kMukherjeeStratified, 0.8, 4.0, 0.01, -30.0), stratified, 1e-12);
-    const double other = std::exp((-0.516644 + 0.789805 * s + 0.551627 * s * s + 15.519214 * 0.0001) *
-                                  std::pow(4.0, 0.371771) / std::pow(0.8, 0.393952));
+    const double other = std::exp((-0.516644 + 0.789805 * s + 0.551627 * s * s + 15.519214 * 0.0001)
+                                  * std::pow(4.0, 0.371771) / std::pow(0.8, 0.393952));
     EXPECT_NEAR(MukherjeeBrillHoldup(kPatternSlug, 0.8, 4.0, 0.01, -30.0), other, 1e-12);
 }
 
@@ -160,7 +164,8 @@ TEST(MukherjeeBrill, AnnularFrictionRatio)
     const double hr = std::log10(0.01 / r.holdup);
     double fr = 1.0;
     for (int i = 0; i < 8; ++i)
-        if (hr >= x[i] && hr <= x[i + 1]) fr = y[i] + (hr - x[i]) / (x[i + 1] - x[i]) * (y[i + 1] - y[i]);
+        if (hr >= x[i] && hr <= x[i + 1])
+            fr = y[i] + (hr - x[i]) / (x[i + 1] - x[i]) * (y[i + 1] - y[i]);
     EXPECT_NE(fr, 1.0);
     const double rhon = s.liquidDensity * 0.01 + s.gasDensity * 0.99;
     const double mun = s.liquidViscosity * 0.01 + s.gasViscosity * 0.99;

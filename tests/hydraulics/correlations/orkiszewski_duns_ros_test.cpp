@@ -177,9 +177,8 @@ TEST(DunsRos, RegionsByGasVelocityNumber)
         double ngv;
         int32_t pattern;
     } cases[] = {
-        {0.5 * lb, kPatternBubble}, {lb, kPatternBubble},         {1.01 * lb, kPatternSlug},
-        {ls, kPatternSlug},         {1.01 * ls, kPatternTransition}, {lm, kPatternTransition},
-        {1.01 * lm, kPatternSegregated},
+        {0.5 * lb, kPatternBubble},      {lb, kPatternBubble},     {1.01 * lb, kPatternSlug},       {ls, kPatternSlug},
+        {1.01 * ls, kPatternTransition}, {lm, kPatternTransition}, {1.01 * lm, kPatternSegregated},
     };
     for (const Case& c : cases) {
         const GradientResult r = DunsRosGradient(stepWithNumbers(nlv, c.ngv));
@@ -244,8 +243,7 @@ TEST(DunsRosCharts, EndValuesOutsideTheirRange)
 // few parts in ten thousand, as on L2 between ND 70 and 80; the points themselves are the data.)
 TEST(DunsRosCharts, PublishedMonotoneCurvesKeepTheirOrder)
 {
-    const double nlPoints[] = {0.003, 0.005, 0.007, 0.01, 0.015, 0.02, 0.03, 0.05,
-                               0.08,  0.1,   0.15,  0.3,  0.5,   0.8,  1.5};
+    const double nlPoints[] = {0.003, 0.005, 0.007, 0.01, 0.015, 0.02, 0.03, 0.05, 0.08, 0.1, 0.15, 0.3, 0.5, 0.8, 1.5};
     const double ndPoints[] = {20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 90.0, 100.0, 150.0, 200.0};
     struct Curve {
         const char* name;

@@ -24,10 +24,7 @@ Lookup lookup(int32_t zone, double p, double depth)
     return l;
 }
 
-double linear(double p, double p0, double v0, double p1, double v1)
-{
-    return v1 + (v0 - v1) * (p - p1) / (p0 - p1);
-}
+double linear(double p, double p0, double v0, double p1, double v1) { return v1 + (v0 - v1) * (p - p1) / (p0 - p1); }
 
 TEST(SpecialPvt, ReferenceDepthsGiveTheirOwnSet)
 {

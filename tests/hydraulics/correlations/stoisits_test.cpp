@@ -121,8 +121,8 @@ TEST(Stoisits, EmulsionOptionUsesThePowerLawFriction)
     EXPECT_DOUBLE_EQ(emulsion.elevation, newtonian.elevation);
     double n = 0.0, k = 0.0;
     EmulsionRheology(30.0, n, k);
-    const PowerLawFrictionResult f = PowerLawFriction(s.liquidDensity, s.mixtureVelocity, s.diameter,
-                                                      s.relativeRoughness, n, k);
+    const PowerLawFrictionResult f =
+        PowerLawFriction(s.liquidDensity, s.mixtureVelocity, s.diameter, s.relativeRoughness, n, k);
     EXPECT_NEAR(emulsion.friction, 4.0 * f.fanning * s.liquidDensity * 9.0 / (9273.6 * s.diameter), 1e-12);
     EXPECT_DOUBLE_EQ(emulsion.reynolds, f.reynolds);
     // The rheology stays local: the step's a1 and a2 are as they were.
@@ -135,8 +135,8 @@ TEST(Stoisits, EmulsionRheologyTable)
     struct Case {
         double cut, n, k;
     } cases[] = {
-        {0.0, 1.0, 0.015},  {22.99, 1.0, 0.015},        {23.0, 0.5853, 4.501e-9},
-        {27.0, 1.17015, 0.01094000225}, {30.0, 1.755, 0.02188}, {36.0, 2.66, 0.0001186}, {80.0, 2.66, 0.0001186},
+        {0.0, 1.0, 0.015},      {22.99, 1.0, 0.015},     {23.0, 0.5853, 4.501e-9}, {27.0, 1.17015, 0.01094000225},
+        {30.0, 1.755, 0.02188}, {36.0, 2.66, 0.0001186}, {80.0, 2.66, 0.0001186},
     };
     for (const Case& c : cases) {
         double n = 0.0, k = 0.0;
@@ -232,8 +232,10 @@ TEST(FixedPointAcceleration, TwoIterationsDoNotDisturbEachOther)
     FixedPointIteration a, b;
     double x = 1.0, y = 2.0;
     for (int pass = 0; pass < 20; ++pass) {
-        if (!a.converged()) AccelerateFixedPoint(x, std::cos(x), a, 1e-10);
-        if (!b.converged()) AccelerateFixedPoint(y, 0.5 * (y + 2.0 / y), b, 1e-10);  // sqrt 2
+        if (!a.converged())
+            AccelerateFixedPoint(x, std::cos(x), a, 1e-10);
+        if (!b.converged())
+            AccelerateFixedPoint(y, 0.5 * (y + 2.0 / y), b, 1e-10);  // sqrt 2
     }
     EXPECT_NEAR(x, 0.7390851332151607, 1e-9);
     EXPECT_NEAR(y, std::sqrt(2.0), 1e-9);

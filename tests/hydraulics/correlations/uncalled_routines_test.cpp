@@ -40,8 +40,10 @@ TEST(FilmModel, FormulasOfTheModel)
     EXPECT_DOUBLE_EQ(FilmProductRatio(2.0, 3.0, 4.0, 6.0), 4.0);
     EXPECT_DOUBLE_EQ(FilmDensityRatio(1.0, 1.0, 1.0, 1.0, 1.0, 40.0, 140.0), 1.2);
     // Level limit at 60 degrees: (0.4612 x 0.5 v / sqrt(g a b) r1/(r1 - r2) + 0.0052) a.
-    const double expected = (0.4612 * std::cos(60.0 * kFilmPi / 180.0) * 0.5 / std::sqrt(kFilmGravity * 0.05 * 0.1) *
-                                 1000.0 / 995.0 + 0.0052) * 0.05;
+    const double expected =
+        (0.4612 * std::cos(60.0 * kFilmPi / 180.0) * 0.5 / std::sqrt(kFilmGravity * 0.05 * 0.1) * 1000.0 / 995.0
+         + 0.0052)
+        * 0.05;
     EXPECT_NEAR(LevelLimit(1000.0, 5.0, 0.5, 0.05, 60.0, 0.1), expected, 1e-15);
     // Entrainment: Wallis' form, 0 below its onset.
     FilmModelFluid f = waterAir();
@@ -63,12 +65,14 @@ TEST(FilmModel, ResidualIsTheFilmCoreMomentumBalance)
     const double ac = kFilmPi * m * m, af = area - ac;
     const double vf = f.vsl * (1.0 - e) * area / af, vc = (f.vsl * e + f.vsg) * area / ac;
     const double rhoC = e * f.rhoL + (1.0 - e) * f.rhoG, muC = e * f.muL + (1.0 - e) * f.muG;
-    const double tauF = FilmWallShear(FilmFanningFactor(f.rhoL * vf * (4.0 * af / (kFilmPi * f.d)) / f.muL), f.rhoL, vf);
+    const double tauF =
+        FilmWallShear(FilmFanningFactor(f.rhoL * vf * (4.0 * af / (kFilmPi * f.d)) / f.muL), f.rhoL, vf);
     const double tauI = FilmWallShear(FilmInterfacialFactor(h), rhoC, vc - vf);
     (void)muC;
     const double si = 2.0 * kFilmPi * m;
-    const double balance = -af * ac * (tauF * kFilmPi * f.d / af - tauI * si * (1.0 / af + 1.0 / ac) +
-                                       (f.rhoL - rhoC) * kFilmGravity * std::sin(90.0 * kFilmPi / 180.0));
+    const double balance = -af * ac
+        * (tauF * kFilmPi * f.d / af - tauI * si * (1.0 / af + 1.0 / ac)
+           + (f.rhoL - rhoC) * kFilmGravity * std::sin(90.0 * kFilmPi / 180.0));
     EXPECT_NEAR(FilmModelResidual(f, h, 2.0), balance, 1e-9 * std::fabs(balance));
     EXPECT_NEAR(FilmModelResidual(f, h, 1.0), std::cbrt(balance), 1e-9);
     EXPECT_NEAR(FilmModelResidual(f, h, 4.0), tauI / ((f.rhoL - f.rhoG) * kFilmGravity * f.d), 1e-12);
@@ -130,7 +134,8 @@ TEST(GasViscosityChart, OneAtmosphereValueAndPressureRise)
     double corrections[6] = {1, 1, 1, 1, 1, 1};
     const double mu1 = GasViscosityChart(0.0, 200.0, 0.7, corrections);
     EXPECT_NEAR(mu1, 0.01227, 0.02 * 0.01227);
-    for (double c : corrections) EXPECT_EQ(c, 0.0);
+    for (double c : corrections)
+        EXPECT_EQ(c, 0.0);
     // Compressed gas is more viscous.
     EXPECT_GT(GasViscosityChart(3000.0, 200.0, 0.7), 1.2 * mu1);
     EXPECT_TRUE(std::isfinite(GasViscosityChart(20000.0, 60.0, 0.9)));

@@ -10,8 +10,8 @@
 
 namespace {
 
-double solutionGor(int32_t corl, double p, double T, double gg, double api, double gor,
-                   double sepT = 60.0, double sepP = 100.0, double* corrected = nullptr)
+double solutionGor(int32_t corl, double p, double T, double gg, double api, double gor, double sepT = 60.0,
+                   double sepP = 100.0, double* corrected = nullptr)
 {
     double rs = -1.0;
     double cg = 0.0;
@@ -144,8 +144,7 @@ TEST(FormationVolumeFactor, RangeChecksReportOnceAndGiveOne)
     EXPECT_EQ(bo, 1.0);
     calfvf(&T, &p, &badApi, &gg, &gg, &pb, &gor, &rs, &bo, &corl, &status);
     EXPECT_EQ(report.lines(), 1) << report.text();
-    EXPECT_NE(report.text().find("is out of the Valid API gravity range from 0 to 100 in calfvf()"),
-              std::string::npos);
+    EXPECT_NE(report.text().find("is out of the Valid API gravity range from 0 to 100 in calfvf()"), std::string::npos);
     // API exactly 100 passes; a NaN temperature fails like any out-of-range one.
     const double api100 = 100.0, nanT = NAN;
     calfvf(&T, &p, &api100, &gg, &gg, &pb, &gor, &rs, &bo, &corl, &status);

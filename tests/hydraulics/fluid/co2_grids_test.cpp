@@ -54,8 +54,8 @@ TEST(Co2Grids, OutsideTheGridsAnswersOne)
 TEST(Co2Grids, InterpolatesBetweenGridPoints)
 {
     // Halfway in temperature and pressure: the mean of the four corners.
-    const double corners = kCo2Viscosity[9 * 30 + 4] + kCo2Viscosity[9 * 30 + 5] +
-                           kCo2Viscosity[10 * 30 + 4] + kCo2Viscosity[10 * 30 + 5];
+    const double corners =
+        kCo2Viscosity[9 * 30 + 4] + kCo2Viscosity[9 * 30 + 5] + kCo2Viscosity[10 * 30 + 4] + kCo2Viscosity[10 * 30 + 5];
     EXPECT_NEAR(co2GridLookup(kCo2Viscosity, 105.0, 1050.0), corners / 4.0, 1e-12);
 }
 

@@ -4,18 +4,17 @@
 #include "report/error_report.h"
 
 #include <cstdint>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 class ErrorReportCapture {
 public:
     ErrorReportCapture()
-        : path_(std::filesystem::temp_directory_path() /
-                ("tavik_fluid_errors_" + std::to_string(::getpid()) + ".txt"))
+        : path_(std::filesystem::temp_directory_path() / ("tavik_fluid_errors_" + std::to_string(::getpid()) + ".txt"))
     {
         std::filesystem::remove(path_);
         setenv("TAVIK_ERROR_REPORT", path_.c_str(), 1);

@@ -47,8 +47,8 @@ double hallYarboroughResidual(double Tpr, double Ppr, double y)
     const double B = t * (14.76 - 9.76 * t + 4.58 * t * t);
     const double C = t * (90.7 - 242.2 * t + 42.4 * t * t);
     const double D = 2.18 + 2.82 * t;
-    return -hallYarboroughA(Tpr) * Ppr + (y + y * y + y * y * y - y * y * y * y) / std::pow(1.0 - y, 3) -
-           B * y * y + C * std::pow(y, D);
+    return -hallYarboroughA(Tpr) * Ppr + (y + y * y + y * y * y - y * y * y * y) / std::pow(1.0 - y, 3) - B * y * y
+        + C * std::pow(y, D);
 }
 
 TEST(HallYarborough, SolvesTheEquationEverywhereInTheDomain)

@@ -17,9 +17,8 @@ TEST(Iaps85Transport, ViscosityWithinOnePercentOfTheNewerReleaseTable)
     };
     // IAPWS R12-08 table 4 (its 1200 kg/m3 point lies outside the 1985 range and is left out).
     const Case cases[] = {
-        {298.15, 998, 889.735100}, {373.15, 1000, 307.883622}, {433.15, 1, 14.538324},
-        {433.15, 1000, 217.685358}, {873.15, 1, 32.619287}, {873.15, 100, 35.802262},
-        {873.15, 600, 77.430195},
+        {298.15, 998, 889.735100}, {373.15, 1000, 307.883622}, {433.15, 1, 14.538324},   {433.15, 1000, 217.685358},
+        {873.15, 1, 32.619287},    {873.15, 100, 35.802262},   {873.15, 600, 77.430195},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << " K, " << c.rho << " kg/m3");

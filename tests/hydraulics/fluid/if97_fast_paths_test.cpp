@@ -35,8 +35,9 @@ TEST(If97FastPaths, DensityOfRegions1And2IsTheFullGibbsEquationsDensity)
         const int region = if97Region(T, p);
         if (region != 1 && region != 2)
             return;
-        const double full = 1.0 / (region == 1 ? if97Region1Property(If97Property::SpecificVolume, T, p)
-                                               : if97Region2Property(If97Property::SpecificVolume, T, p));
+        const double full = 1.0
+            / (region == 1 ? if97Region1Property(If97Property::SpecificVolume, T, p)
+                           : if97Region2Property(If97Property::SpecificVolume, T, p));
         const double fast = if97DensityTP(T, p);
         EXPECT_NEAR(fast, full, kRelative * full) << "region " << region << ", " << T << " K, " << p << " bar";
         ++checked;
@@ -108,4 +109,4 @@ TEST(If97FastPaths, ViscosityIsTheReleaseFormulaAtTheDensity)
     EXPECT_GT(checked, 10000);
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,7 @@
 namespace {
 
 // Half a unit in the ninth significant digit of a printed value.
-double printedTolerance(double value)
-{
-    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 8);
-}
+double printedTolerance(double value) { return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 8); }
 
 #define EXPECT_PRINTED(actual, printed) EXPECT_NEAR((actual), (printed), printedTolerance(printed))
 
@@ -158,13 +155,10 @@ TEST(If97, DensityPicksTheRegionOfTheState)
 TEST(If97, OutsideTheDomainAnswersMinusOne)
 {
     const double cases[][2] = {
-        {273.0, 1.0},  // below the lowest temperature
-        {1073.2, 1.0},  // above the highest
+        {273.0, 1.0},     // below the lowest temperature
+        {1073.2, 1.0},    // above the highest
         {300.0, 1000.1},  // above the highest pressure
-        {300.0, 0.0},
-        {300.0, -5.0},
-        {NAN, 1.0},
-        {300.0, NAN},
+        {300.0, 0.0},    {300.0, -5.0}, {NAN, 1.0}, {300.0, NAN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " K, " << c[1] << " bar");
@@ -194,12 +188,9 @@ TEST(If97, SaturatedPhasesDifferAndMeetTheirRegions)
     // Below 623.15 K the saturated states are regions 1 and 2 at the saturation pressure.
     const double T = 500.0;
     const double ps = if97SatPressure(T);
-    EXPECT_DOUBLE_EQ(if97SatLiquidByT(If97Property::Density, T),
-                     if97Region1Property(If97Property::Density, T, ps));
-    EXPECT_DOUBLE_EQ(if97SatVapourByT(If97Property::Density, T),
-                     if97Region2Property(If97Property::Density, T, ps));
-    EXPECT_NEAR(if97SatLiquidByP(If97Property::Enthalpy, ps),
-                if97SatLiquidByT(If97Property::Enthalpy, T), 1e-6);
+    EXPECT_DOUBLE_EQ(if97SatLiquidByT(If97Property::Density, T), if97Region1Property(If97Property::Density, T, ps));
+    EXPECT_DOUBLE_EQ(if97SatVapourByT(If97Property::Density, T), if97Region2Property(If97Property::Density, T, ps));
+    EXPECT_NEAR(if97SatLiquidByP(If97Property::Enthalpy, ps), if97SatLiquidByT(If97Property::Enthalpy, T), 1e-6);
     // Above it both come from region 3: the vapour from the 100 kg/m3 start, the liquid from 600.
     const double T3 = 640.0;
     const double liquid = if97SatLiquidByT(If97Property::Density, T3);
@@ -221,8 +212,7 @@ TEST(If97, PropertiesByStateFollowTheRegions)
 {
     EXPECT_PRINTED(if97PropertyTP(If97Property::Enthalpy, 300, 30), 0.115331273e3);
     EXPECT_PRINTED(if97PropertyTP(If97Property::Enthalpy, 700, 300), 0.263149474e4);
-    EXPECT_NEAR(if97PropertyTP(If97Property::Enthalpy, 650, 0.255837018e2 * kBarPerMPa),
-                0.186343019e4, 1e-4);
+    EXPECT_NEAR(if97PropertyTP(If97Property::Enthalpy, 650, 0.255837018e2 * kBarPerMPa), 0.186343019e4, 1e-4);
     EXPECT_EQ(if97PropertyTP(If97Property::Enthalpy, 200, 1), -1.0);
 }
 

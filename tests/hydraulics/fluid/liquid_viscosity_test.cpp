@@ -77,8 +77,7 @@ TEST(LiquidViscosity, BadInputGivesStatusAndHalfACentipoise)
     // API exactly 5 and 100 pass; Pb = p applies no undersaturated correction.
     EXPECT_EQ(viscosities(150, 5, 100, 1000, 1000, 0).status, 0);
     EXPECT_EQ(viscosities(150, 100, 100, 1000, 1000, 0).status, 0);
-    EXPECT_DOUBLE_EQ(viscosities(150, 30, 100, 1000, 1000, 0).oil,
-                     viscosities(150, 30, 100, 900, 1000, 0).oil);
+    EXPECT_DOUBLE_EQ(viscosities(150, 30, 100, 1000, 1000, 0).oil, viscosities(150, 30, 100, 900, 1000, 0).oil);
 }
 
 }  // namespace

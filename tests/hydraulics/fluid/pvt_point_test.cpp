@@ -48,10 +48,27 @@ struct PvtPointFixture : testing::Test {
 
     void expectSoundState() const
     {
-        for (double v : {out.Nd, out.NL, out.Nlv, out.Ngv, out.oilViscosity, out.liquidViscosity,
-                         out.waterViscosity, out.gasViscosity, out.surfaceTension, out.vm, out.noSlipHoldup,
-                         out.vsl, out.vsg, out.gasDensity, out.liquidDensity, out.waterDensity,
-                         out.oilDensity, out.pb, out.z, out.bo, out.rs})
+        for (double v : {out.Nd,
+                         out.NL,
+                         out.Nlv,
+                         out.Ngv,
+                         out.oilViscosity,
+                         out.liquidViscosity,
+                         out.waterViscosity,
+                         out.gasViscosity,
+                         out.surfaceTension,
+                         out.vm,
+                         out.noSlipHoldup,
+                         out.vsl,
+                         out.vsg,
+                         out.gasDensity,
+                         out.liquidDensity,
+                         out.waterDensity,
+                         out.oilDensity,
+                         out.pb,
+                         out.z,
+                         out.bo,
+                         out.rs})
             EXPECT_TRUE(std::isfinite(v));
         EXPECT_LE(out.rs, rec.gor);
         EXPECT_GE(out.bo, 1.0);
@@ -307,8 +324,7 @@ TEST_F(PvtPointFixture, HotWaterFromIf97StaysLiquid)
     // Beyond the formulation's pressure range the correlation takes over.
     rec.p = 16000.0;
     calcPvtPoint(in, rec, out);
-    EXPECT_NEAR(out.waterDensity, 62.4 * (1.07 + 1.247e-06 * 16000.0 * rec.gasGravity) / (1.0 + 0.00023 * 240.0),
-                1e-9);
+    EXPECT_NEAR(out.waterDensity, 62.4 * (1.07 + 1.247e-06 * 16000.0 * rec.gasGravity) / (1.0 + 0.00023 * 240.0), 1e-9);
     EXPECT_GT(out.waterViscosity, 0.0);
     expectSoundState();
 }

@@ -79,8 +79,8 @@ protected:
             oldReportName_ = old;
         unsetenv("TAVIK_ERROR_REPORT");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("tavik_as_built_") + info->name() + "_" +
-                                             std::to_string(::getpid()));
+        root_ = fs::temp_directory_path()
+            / (std::string("tavik_as_built_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         startFolder_ = root_ / "start";
         reportFolder_ = root_ / "reports";
@@ -128,8 +128,7 @@ TEST_F(LibraryAsBuilt, MethodsFifteenAndSeventeenReportTheirLibraryMissing)
     traverse(17);
     traverse(15);
     const std::string report = readFile(reportFolder_ / kReportName);
-    EXPECT_NE(report.find("LEDAFLOW: LedaFlow library or entry LedaPM_Run2phaseSTD not found"),
-              std::string::npos)
+    EXPECT_NE(report.find("LEDAFLOW: LedaFlow library or entry LedaPM_Run2phaseSTD not found"), std::string::npos)
         << report.substr(0, 400);
     EXPECT_NE(report.find("OLGAS: OLGAS library or entry OLGAS11 not found"), std::string::npos)
         << report.substr(0, 400);

@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 fs::path testFile(const char* extension)
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fs::temp_directory_path() /
-           (std::string("tavik_") + test->test_suite_name() + "_" + test->name() + extension);
+    return fs::temp_directory_path()
+        / (std::string("tavik_") + test->test_suite_name() + "_" + test->name() + extension);
 }
 
 // Width of every text row, CR LF included.
@@ -48,7 +48,8 @@ std::vector<std::string> splitLines(const std::string& text)
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -56,7 +57,8 @@ std::vector<std::string> words(const std::string& line)
 {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -74,13 +76,36 @@ std::vector<std::string> fields(const std::string& line)
 DetailPoint ordinaryPoint()
 {
     DetailPoint p;
-    p.Qo = 800.0; p.Qg = 400.0; p.Qw = 200.0; p.Ql = 1000.0;
-    p.posmd = 1000.0; p.postvd = 990.0; p.prs = 512.3; p.temp = 120.0;
-    p.TtlGOR = 500.0; p.liftgas = 300.0;
-    p.viso = 2.5; p.visl = 2.1; p.visg = 0.0151; p.surftn = 22.0; p.z = 0.91;
-    p.rhol = 52.0; p.rhog = 2.4; p.fvf = 1.2; p.Pbub = 1800.0; p.liqhold = 0.62;
-    p.vs_l = 1.5; p.vs_g = 2.5; p.VGMinL = 8.0; p.VGact = 6.6; p.QGMinL = 350.0; p.re = 45000.0;
-    p.fgrad = 0.012; p.sgrad = 0.28; p.agrad = 0.0001; p.step = 200.0;
+    p.Qo = 800.0;
+    p.Qg = 400.0;
+    p.Qw = 200.0;
+    p.Ql = 1000.0;
+    p.posmd = 1000.0;
+    p.postvd = 990.0;
+    p.prs = 512.3;
+    p.temp = 120.0;
+    p.TtlGOR = 500.0;
+    p.liftgas = 300.0;
+    p.viso = 2.5;
+    p.visl = 2.1;
+    p.visg = 0.0151;
+    p.surftn = 22.0;
+    p.z = 0.91;
+    p.rhol = 52.0;
+    p.rhog = 2.4;
+    p.fvf = 1.2;
+    p.Pbub = 1800.0;
+    p.liqhold = 0.62;
+    p.vs_l = 1.5;
+    p.vs_g = 2.5;
+    p.VGMinL = 8.0;
+    p.VGact = 6.6;
+    p.QGMinL = 350.0;
+    p.re = 45000.0;
+    p.fgrad = 0.012;
+    p.sgrad = 0.28;
+    p.agrad = 0.0001;
+    p.step = 200.0;
     p.code = "HGBR";
     p.regime = "SLUG";
     return p;
@@ -100,10 +125,9 @@ protected:
     {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
         const int32_t result = ::printDetailData(
-            hs, file, mode, p.Qo, p.Qg, p.Qw, p.Ql, p.posmd, p.postvd, p.prs, p.temp, p.TtlGOR,
-            p.liftgas, p.viso, p.visl, p.visg, p.surftn, p.z, p.rhol, p.rhog, p.fvf, p.Pbub,
-            p.liqhold, p.vs_l, p.vs_g, p.VGMinL, p.VGact, p.QGMinL, p.re, p.fgrad, p.sgrad, p.agrad,
-            p.step, p.code.c_str(), p.regime.c_str());
+            hs, file, mode, p.Qo, p.Qg, p.Qw, p.Ql, p.posmd, p.postvd, p.prs, p.temp, p.TtlGOR, p.liftgas, p.viso,
+            p.visl, p.visg, p.surftn, p.z, p.rhol, p.rhog, p.fvf, p.Pbub, p.liqhold, p.vs_l, p.vs_g, p.VGMinL, p.VGact,
+            p.QGMinL, p.re, p.fgrad, p.sgrad, p.agrad, p.step, p.code.c_str(), p.regime.c_str());
         std::fclose(file);
         text = readFile(path_);
         return result;
@@ -123,11 +147,10 @@ TEST_F(DetailPieces, NothingIsWrittenWithoutAFileOrForUnknownModes)
 {
     closeDetailFile();
     const DetailPoint p = ordinaryPoint();
-    EXPECT_EQ(::printDetailData(hs_.get(), nullptr, 4, p.Qo, p.Qg, p.Qw, p.Ql, p.posmd, p.postvd,
-                                p.prs, p.temp, p.TtlGOR, p.liftgas, p.viso, p.visl, p.visg, p.surftn,
-                                p.z, p.rhol, p.rhog, p.fvf, p.Pbub, p.liqhold, p.vs_l, p.vs_g,
-                                p.VGMinL, p.VGact, p.QGMinL, p.re, p.fgrad, p.sgrad, p.agrad, p.step,
-                                "HGBR", "SLUG"),
+    EXPECT_EQ(::printDetailData(hs_.get(), nullptr, 4, p.Qo, p.Qg, p.Qw, p.Ql, p.posmd, p.postvd, p.prs, p.temp,
+                                p.TtlGOR, p.liftgas, p.viso, p.visl, p.visg, p.surftn, p.z, p.rhol, p.rhog, p.fvf,
+                                p.Pbub, p.liqhold, p.vs_l, p.vs_g, p.VGMinL, p.VGact, p.QGMinL, p.re, p.fgrad, p.sgrad,
+                                p.agrad, p.step, "HGBR", "SLUG"),
               1);
     for (int32_t mode : {0, 6, 8, -3})
         EXPECT_EQ(print(mode), "") << mode;
@@ -182,8 +205,8 @@ TEST_F(DetailPieces, HugeValuesNeverOverrun)
     const double values[] = {1.0e300, -1.0e300, 123456789012.0, -0.0, std::nan(""), inf, -inf, 5e-310};
     for (double v : values) {
         DetailPoint p = ordinaryPoint();
-        for (double* field : {&p.Qo, &p.Qg, &p.posmd, &p.prs, &p.TtlGOR, &p.visg, &p.z, &p.rhog,
-                              &p.liqhold, &p.vs_l, &p.re, &p.fgrad, &p.step, &p.VGact})
+        for (double* field : {&p.Qo, &p.Qg, &p.posmd, &p.prs, &p.TtlGOR, &p.visg, &p.z, &p.rhog, &p.liqhold, &p.vs_l,
+                              &p.re, &p.fgrad, &p.step, &p.VGact})
             *field = v;
         p.code = std::string(600, 'C');
         p.regime = std::string(900, 'R');
@@ -222,8 +245,7 @@ TEST_F(DetailPieces, InjectorsPrintFrictionAgainstTheFlow)
         EXPECT_EQ(row[30], "0.00010") << "acceleration never reversed";
         EXPECT_EQ(fields(print(7))[30], friction) << phase;
         const auto block = splitLines(print(2));
-        EXPECT_EQ(block[6].substr(0, 18), phase >= 2 ? "  FrGrad:   -0.012" : "  FrGrad:    0.012")
-            << block[6];
+        EXPECT_EQ(block[6].substr(0, 18), phase >= 2 ? "  FrGrad:   -0.012" : "  FrGrad:    0.012") << block[6];
     }
 }
 
@@ -274,12 +296,12 @@ TEST_F(DetailPieces, DefinitionsAndBlock)
     const std::string definitions = print(1);
     EXPECT_EQ(definitions.rfind("Variable  Definition\r\n\r\n\r\nPOSIT    Measured Length", 0), 0u);
     EXPECT_EQ(splitLines(definitions).size(), 3u + 20u + 3u);
-    EXPECT_NE(definitions.find("DELTAL   Measured Pressure Gradient Integration (ft)\r\n\r\n\r\n"),
-              std::string::npos);
+    EXPECT_NE(definitions.find("DELTAL   Measured Pressure Gradient Integration (ft)\r\n\r\n\r\n"), std::string::npos);
     const auto block = splitLines(print(2));
     ASSERT_EQ(block.size(), 10u);
     EXPECT_EQ(block[0], "  OilRte:      800  GasRte:      400  WtrRte:      200  LqdRte:     1000");
-    EXPECT_EQ(block[5], "  hl....:    0.620  VelSL.:    1.500  VelSG.:    2.500  VelLift:     8.000   RE....:  4.5e+04");
+    EXPECT_EQ(block[5],
+              "  hl....:    0.620  VelSL.:    1.500  VelSG.:    2.500  VelLift:     8.000   RE....:  4.5e+04");
     EXPECT_EQ(block[7], "");
 }
 
@@ -423,8 +445,7 @@ TEST_F(LiveDetailRows, TextReportMatchesTheCompleteReportOfTheResult)
     auto hs = oilWell();
     auto out = std::make_unique<MPOStructure>();
     double answer = 0.0;
-    ASSERT_EQ(::zidodiz(hs.get(), &answer, out.get(), nullptr, nullptr, nullptr, live.c_str()),
-              TAVIK_ZIDODIZ_DONE);
+    ASSERT_EQ(::zidodiz(hs.get(), &answer, out.get(), nullptr, nullptr, nullptr, live.c_str()), TAVIK_ZIDODIZ_DONE);
     ASSERT_GT(out->count, 5);
     const auto lines = splitLines(readFile(live));
     ASSERT_EQ(lines.size(), 5u + static_cast<size_t>(out->count));

@@ -20,8 +20,8 @@ class InputDump : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("tavik_dump_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path()
+            / (std::string("tavik_dump_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
         fs::remove(folder_ / "mpdump.csv");
         ::setenv("TAVIK_DUMP_FOLDER", folder_.c_str(), 1);
@@ -37,7 +37,8 @@ protected:
         std::ifstream in(folder_ / "mpdump.csv", std::ios::binary);
         std::vector<std::string> lines;
         std::string line;
-        while (std::getline(in, line)) lines.push_back(line);
+        while (std::getline(in, line))
+            lines.push_back(line);
         return lines;
     }
 
@@ -84,7 +85,8 @@ TEST_F(InputDump, WritesEveryFieldInRecordOrder)
     auto hs = std::make_unique<HydraulicsStructure>();
     hs->liquid = 1234.5;
     hs->nsegs = 10;
-    for (int i = 0; i < 10; ++i) hs->meadep[i] = 1000.0 * (i + 1);
+    for (int i = 0; i < 10; ++i)
+        hs->meadep[i] = 1000.0 * (i + 1);
     hs->OtherFlags[0] = -7;
     EXPECT_DOUBLE_EQ(dumpMP(hs.get()), 0.0);
 
@@ -126,7 +128,8 @@ TEST_F(InputDump, FolderIsTheEnvironmentsElseTheCallersElseTheTemporaryFolder)
     const fs::path callers = folder_ / "callers";
     const fs::path temporary = folder_ / "temporary";
     const fs::path named = folder_ / "named";
-    for (const fs::path& f : {start, callers, temporary, named}) fs::create_directories(f);
+    for (const fs::path& f : {start, callers, temporary, named})
+        fs::create_directories(f);
     const char* oldTemporary = std::getenv("TMPDIR");
     const std::string keptTemporary = oldTemporary ? oldTemporary : "";
     ::setenv("TMPDIR", temporary.c_str(), 1);
@@ -147,7 +150,8 @@ TEST_F(InputDump, FolderIsTheEnvironmentsElseTheCallersElseTheTemporaryFolder)
     auto hs = std::make_unique<HydraulicsStructure>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        for (const fs::path& f : {start, callers, temporary, named}) fs::remove(f / "mpdump.csv");
+        for (const fs::path& f : {start, callers, temporary, named})
+            fs::remove(f / "mpdump.csv");
         if (!c.environment)
             ::unsetenv("TAVIK_DUMP_FOLDER");
         else

@@ -187,8 +187,8 @@ TEST(ClipWell, CutsOutsideTheWellChangeNothing)
     for (const Case& c : cases) {
         auto hs = deviatedWell();
         const auto before = std::make_unique<HydraulicsStructure>(*hs);
-        const int result = c.top ? ClipTopOffHydraulicsStructure(hs.get(), c.cut)
-                                 : ClipBottomOffHydraulicsStructure(hs.get(), c.cut);
+        const int result =
+            c.top ? ClipTopOffHydraulicsStructure(hs.get(), c.cut) : ClipBottomOffHydraulicsStructure(hs.get(), c.cut);
         EXPECT_EQ(result, c.expected) << c.why;
         EXPECT_EQ(std::memcmp(hs.get(), before.get(), sizeof *hs), 0) << c.why;
     }

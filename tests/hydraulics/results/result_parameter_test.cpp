@@ -38,8 +38,7 @@ TEST(GetMPOParameter, WholeTraverseOfAConstantColumn)
         {-2, 0.0, "an unknown mode"},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(GetMPOParameter(mpo.get(), kConstantColumn + 1, c.mode, 0.0), c.expected)
-            << c.why;
+        EXPECT_DOUBLE_EQ(GetMPOParameter(mpo.get(), kConstantColumn + 1, c.mode, 0.0), c.expected) << c.why;
 }
 
 TEST(GetMPOParameter, BoundsStartBeyondTheSentinels)
@@ -80,16 +79,13 @@ TEST(GetMPOParameter, DepthScanStopsWithinFiftyFeet)
         {0.0, -1, 0.0, "no depth: the first point"},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(GetMPOParameter(mpo.get(), kConstantColumn + 1, c.mode, c.tvd), c.expected,
-                    1e-9)
-            << c.why;
+        EXPECT_NEAR(GetMPOParameter(mpo.get(), kConstantColumn + 1, c.mode, c.tvd), c.expected, 1e-9) << c.why;
 }
 
 TEST(GetMPOParameter, FrictionDropIsTheIntegralOfTheFrictionGradient)
 {
     const double gradients[][4] = {
-        {0.0, 0.01, 0.02, 0.03},
-        {0.5, -0.004, 0.0, 0.12},  // an injector's friction gradient is negative
+        {0.0, 0.01, 0.02, 0.03}, {0.5, -0.004, 0.0, 0.12},  // an injector's friction gradient is negative
     };
     for (const auto& g : gradients) {
         auto mpo = resultWithDepths({0, 250, 900, 1000}, {0, 200, 700, 780});

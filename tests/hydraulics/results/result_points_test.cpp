@@ -65,12 +65,10 @@ TEST(AppendMPOStructure, StopsAtTwoHundredPoints)
         int expected;
     };
     const Case cases[] = {
-        {198, 5, 200},  // two of the four new points fit
-        {199, 2, 200},
-        {200, 5, 200},  // full: nothing more
-        {10, 1, 10},    // a source of one point adds nothing
-        {10, 0, 10},
-        {10, 250, 200}, // a source count beyond the record is read as 200
+        {198, 5, 200},                  // two of the four new points fit
+        {199, 2, 200}, {200, 5, 200},   // full: nothing more
+        {10, 1, 10},                    // a source of one point adds nothing
+        {10, 0, 10},   {10, 250, 200},  // a source count beyond the record is read as 200
     };
     for (const Case& c : cases) {
         auto dst = numberedResult(c.dst);

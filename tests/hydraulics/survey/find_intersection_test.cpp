@@ -39,9 +39,7 @@ Result cross(Curve a, Curve b, double na, double nb)
     a.y.resize(100);
     b.x.resize(100);
     b.y.resize(100);
-    EXPECT_EQ(FindIntersection(a.x.data(), a.y.data(), &na, b.x.data(), b.y.data(), &nb, &r.x,
-                               &r.y, &r.code),
-              0.0);
+    EXPECT_EQ(FindIntersection(a.x.data(), a.y.data(), &na, b.x.data(), b.y.data(), &nb, &r.x, &r.y, &r.code), 0.0);
     return r;
 }
 
@@ -145,9 +143,7 @@ TEST(FindIntersection, BadCountsAndMissingArrays)
     EXPECT_EQ(FindIntersection(nullptr, nullptr, &n, nullptr, nullptr, &n, &x, &y, &code), 0.0);
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(code, 4.0);
-    EXPECT_EQ(FindIntersection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, nullptr),
-              0.0);
+    EXPECT_EQ(FindIntersection(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0.0);
 }
 
 }  // namespace

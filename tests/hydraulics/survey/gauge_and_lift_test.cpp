@@ -70,8 +70,7 @@ protected:
     {
         auto out = std::make_unique<MPOStructure>();
         double answer = 0.0;
-        EXPECT_EQ(zidodiz(&hs, &answer, out.get(), nullptr, nullptr, nullptr, nullptr),
-                  TAVIK_ZIDODIZ_DONE);
+        EXPECT_EQ(zidodiz(&hs, &answer, out.get(), nullptr, nullptr, nullptr, nullptr), TAVIK_ZIDODIZ_DONE);
         return answer;
     }
 };

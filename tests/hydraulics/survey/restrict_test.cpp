@@ -91,8 +91,8 @@ TEST(Restrict, CriticalConstantSets)
         double a, b, c;
     };
     const Case cases[] = {
-        {0, 10.0, 0.546, 1.89}, {1, 17.4, 0.5, 2.0},     {2, 9.56, 0.546, 1.93},
-        {3, 3.82, 0.65, 1.88},  {9, 10.0, 0.546, 1.89},  {-1, 10.0, 0.546, 1.89},
+        {0, 10.0, 0.546, 1.89}, {1, 17.4, 0.5, 2.0},    {2, 9.56, 0.546, 1.93},
+        {3, 3.82, 0.65, 1.88},  {9, 10.0, 0.546, 1.89}, {-1, 10.0, 0.546, 1.89},
     };
     for (const Case& c : cases) {
         Restriction r;
@@ -144,9 +144,7 @@ TEST(Restrict, DropIsNeverNegativeAndCriticalFlowUsesTheFormula)
                         const double ql = liquid > 0.0 ? liquid : 1.0;
                         const double glr = liquid > 0.0 ? qg / liquid : qg;
                         const double other =
-                            direction == -1
-                                ? 0.55 * p
-                                : upstreamPressure(10.0, 0.546, 1.89, glr, ql, 64.0 * d);
+                            direction == -1 ? 0.55 * p : upstreamPressure(10.0, 0.546, 1.89, glr, ql, 64.0 * d);
                         EXPECT_NEAR(drop.dp, std::fabs(p - other), 1e-9 * (1.0 + other));
                     }
     // Both paths are exercised.
@@ -221,8 +219,7 @@ TEST(Restrict, BadInputAnswersZeroWithTheFailedDrop)
     EXPECT_EQ(dp, 99999.0);
     auto hs = std::make_unique<HydraulicsStructure>();
     hs->liquid = 100.0;
-    EXPECT_EQ(restrict(hs.get(), 1e5, 0.5, 2.441, 600.0, 0.9, 0.7, 0, 1, 100.0, nullptr, nullptr),
-              1.0);
+    EXPECT_EQ(restrict(hs.get(), 1e5, 0.5, 2.441, 600.0, 0.9, 0.7, 0, 1, 100.0, nullptr, nullptr), 1.0);
 }
 
 }  // namespace

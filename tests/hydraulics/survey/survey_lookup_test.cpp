@@ -13,8 +13,7 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::unique_ptr<HydraulicsStructure> surveyOf(std::initializer_list<double> md,
-                                              std::initializer_list<double> tvd)
+std::unique_ptr<HydraulicsStructure> surveyOf(std::initializer_list<double> md, std::initializer_list<double> tvd)
 {
     auto hs = std::make_unique<HydraulicsStructure>();
     int i = 0;
@@ -27,15 +26,9 @@ std::unique_ptr<HydraulicsStructure> surveyOf(std::initializer_list<double> md,
     return hs;
 }
 
-double mdAt(HydraulicsStructure& hs, double tvd)
-{
-    return GetMDFromTVD(&hs, &tvd);
-}
+double mdAt(HydraulicsStructure& hs, double tvd) { return GetMDFromTVD(&hs, &tvd); }
 
-double tvdAt(HydraulicsStructure& hs, double md)
-{
-    return GetTVDFromMD(&hs, &md);
-}
+double tvdAt(HydraulicsStructure& hs, double md) { return GetTVDFromMD(&hs, &md); }
 
 TEST(SurveyLookup, VerticalWellIsTheIdentity)
 {

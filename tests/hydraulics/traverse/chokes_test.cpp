@@ -19,8 +19,8 @@ ChokeAnswer choke(double size, double Qo, double Qw, double Qg, double p, int32_
                   double pipe = 2.441, double temperatureR = 580.0)
 {
     ChokeAnswer a;
-    restriction(size, pipe, Qo, Qw, Qg, temperatureR, 1.1, 1.0, 0.65, (0.85 + 1.0) / 2, 0.85, 1.0, p, method,
-                direction, 0, &a.pressureOut, &a.drop, &a.critical, &a.status);
+    restriction(size, pipe, Qo, Qw, Qg, temperatureR, 1.1, 1.0, 0.65, (0.85 + 1.0) / 2, 0.85, 1.0, p, method, direction,
+                0, &a.pressureOut, &a.drop, &a.critical, &a.status);
     return a;
 }
 

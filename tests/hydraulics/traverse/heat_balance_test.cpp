@@ -44,8 +44,8 @@ TEST(HeatBalanceTemperature, SolvesTheStepBalance)
 class HeatBalanceTraverse : public PressureTraverse {
 protected:
     static constexpr double kDepth = 8000.0;
-    static constexpr double kSurface = 70.0;   // F
-    static constexpr double kGradient = 0.015; // F/ft
+    static constexpr double kSurface = 70.0;    // F
+    static constexpr double kGradient = 0.015;  // F/ft
 
     std::unique_ptr<HydraulicsStructure> waterWell()
     {
@@ -149,8 +149,7 @@ TEST_F(HeatBalanceTraverse, AProfileWithoutDepthsIsRefused)
     // No profile at all: the same.
     auto again = waterWell();
     answer_ = 0.0;
-    EXPECT_EQ(zidodiz(again.get(), &answer_, out_.get(), nullptr, nullptr, nullptr, nullptr),
-              TAVIK_ZIDODIZ_REJECTED);
+    EXPECT_EQ(zidodiz(again.get(), &answer_, out_.get(), nullptr, nullptr, nullptr, nullptr), TAVIK_ZIDODIZ_REJECTED);
     EXPECT_DOUBLE_EQ(answer_, TAVIK_FAILED_ANSWER);
 }
 
@@ -176,7 +175,8 @@ TEST_F(HeatBalanceTraverse, ProducedLiquidFollowsRameysSolution)
     ASSERT_EQ(runWithProfile(*hs), TAVIK_ZIDODIZ_DONE);
     const int n = out_->count;
     double density = 0.0;
-    for (int i = 1; i < n; ++i) density += out_->column[TAVIK_COL_RHOL][i] / (n - 1);
+    for (int i = 1; i < n; ++i)
+        density += out_->column[TAVIK_COL_RHOL][i] / (n - 1);
     const double capacity = 1.0 * 5000.0 * 0.234 * density;
     const double relaxation = capacity / (transfer * 3.14159265 * 2.441 / 12.0);
     ASSERT_GT(relaxation, 2000.0);
@@ -209,8 +209,10 @@ TEST_F(HeatBalanceTraverse, DetailRowsComeFromTheFinalPassOnly)
     std::string line;
     int dashes = 0;
     while (std::getline(lines, line))
-        if (dashes > 0 && !line.empty() && line != "\r") ++rows;
-        else if (line.find("----") != std::string::npos) ++dashes;
+        if (dashes > 0 && !line.empty() && line != "\r")
+            ++rows;
+        else if (line.find("----") != std::string::npos)
+            ++dashes;
     EXPECT_EQ(headers, 1u);
     EXPECT_EQ(rows, static_cast<size_t>(out_->count));
     std::filesystem::remove(path);

@@ -194,7 +194,8 @@ TEST_F(PressureTraverse, GasLiftLightensTheColumnAboveTheInjectionPoint)
     EXPECT_LT(answer_, without);
     bool stopped = false;
     for (int i = 0; i < out_->count; ++i) {
-        if (out_->column[TAVIK_COL_POSMD][i] == 6000.0) stopped = true;
+        if (out_->column[TAVIK_COL_POSMD][i] == 6000.0)
+            stopped = true;
         if (out_->column[TAVIK_COL_POSMD][i] < 6000.0 && i > 0) {
             EXPECT_GT(out_->column[TAVIK_COL_LIFTGAS][i], 0.0);
         }
@@ -224,7 +225,8 @@ protected:
     double pressureAt(double md) const
     {
         for (int i = 0; i < out_->count; ++i)
-            if (out_->column[TAVIK_COL_POSMD][i] == md) return out_->column[TAVIK_COL_PRS][i];
+            if (out_->column[TAVIK_COL_POSMD][i] == md)
+                return out_->column[TAVIK_COL_PRS][i];
         return std::nan("");
     }
 };
@@ -308,7 +310,6 @@ TEST_F(LiftedWell, InjectionPressureMapHoldsLowPressuresAtTheThreshold)
     run(*mapped);
     EXPECT_DOUBLE_EQ(pressureAt(50.0), 20.0);
 }
-
 
 // The special oil models (zone tables, option 30; pressure-temperature polynomials, option 40)
 // reach the traverse: each gives a finite bottom-hole pressure of its own, not the correlations'.

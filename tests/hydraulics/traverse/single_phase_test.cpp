@@ -17,11 +17,8 @@ TEST(ColebrookFriction, MatchesTheColebrookEquation)
         double re, e, fanning, tolerance;
     };
     const Case cases[] = {
-        {1e5, 1e-4, 0.0046285, 2e-6},
-        {1e5, 0.0, 0.0180 / 4.0, 2e-5},
-        {1e6, 0.0, 0.01165 / 4.0, 2e-5},
-        {1e6, 1e-3, 0.0199 / 4.0, 3e-5},
-        {1e8, 1e-4, 0.01198 / 4.0, 3e-5},
+        {1e5, 1e-4, 0.0046285, 2e-6},    {1e5, 0.0, 0.0180 / 4.0, 2e-5},   {1e6, 0.0, 0.01165 / 4.0, 2e-5},
+        {1e6, 1e-3, 0.0199 / 4.0, 3e-5}, {1e8, 1e-4, 0.01198 / 4.0, 3e-5},
     };
     for (const Case& c : cases) {
         const double f = ColebrookFriction(c.re, c.e);
@@ -36,10 +33,7 @@ TEST(ColebrookFriction, MatchesTheColebrookEquation)
 // Lee, Gonzalez & Eakin (1966), JPT 18(8):997; worked example in Lee & Wattenbarger, "Gas
 // Reservoir Engineering" (SPE 1996): gas gravity 0.72, 2,000 psia, 140 F, z 0.78 gives
 // 0.0173 cp.
-TEST(GasViscosityLee, TextbookExample)
-{
-    EXPECT_NEAR(GasViscosityLee(140.0, 2000.0, 0.72, 0.78), 0.0173, 0.00006);
-}
+TEST(GasViscosityLee, TextbookExample) { EXPECT_NEAR(GasViscosityLee(140.0, 2000.0, 0.72, 0.78), 0.0173, 0.00006); }
 
 // Dranchuk, Purvis & Robinson (1974) fit the Standing-Katz chart (Standing & Katz 1942, Trans.
 // AIME 146:140); at Tr 1.5, pr 2.0 the converged fit gives 0.8215 where the chart reads about 0.82.
@@ -84,8 +78,8 @@ TEST(WaterOnlyTraverse, ZeroRateGivesTheHydrostaticHead)
 // 0.0018 in, is 3.22 psi of friction (f Darcy 0.0244 at Re 3.8e4).
 TEST(WaterOnlyTraverse, FrictionMatchesDarcyWeisbach)
 {
-    const SinglePhaseStep s = WaterOnlyTraverse(1000.0, 1000.0, 0.0, 1000.0, 2.441 / 12, 0.0018 / 2.441, 68, 68,
-                                                1.0, 1);
+    const SinglePhaseStep s =
+        WaterOnlyTraverse(1000.0, 1000.0, 0.0, 1000.0, 2.441 / 12, 0.0018 / 2.441, 68, 68, 1.0, 1);
     EXPECT_NEAR(s.friction * 1000.0, 3.22, 0.08);
     EXPECT_DOUBLE_EQ(s.elevation, 0.0);
 }
@@ -125,7 +119,8 @@ TEST(CullenderSmithTraverse, AgreesWithTheAverageTzMethodOverAShortStep)
 {
     const SinglePhaseStep cs =
         CullenderSmithTraverse(1500.0, 3000.0, 1000, 1000, 2.441 / 12, 0.0006 / 2.441, 150, 160, 0.7, 1);
-    const SinglePhaseStep tz = AverageTZGasTraverse(1500.0, 3000.0, 1000, 1000, 2.441 / 12, 0.0006 / 2.441, 150, 160, 0.7);
+    const SinglePhaseStep tz =
+        AverageTZGasTraverse(1500.0, 3000.0, 1000, 1000, 2.441 / 12, 0.0006 / 2.441, 150, 160, 0.7);
     ASSERT_EQ(cs.status, 0);
     ASSERT_EQ(tz.status, 0);
     EXPECT_NEAR(cs.endPressure - 1500.0, tz.endPressure - 1500.0, 0.05 * (tz.endPressure - 1500.0));

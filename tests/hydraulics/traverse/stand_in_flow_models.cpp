@@ -6,14 +6,24 @@
 
 extern "C" {
 
-__attribute__((visibility("default"))) void LedaPM_Run2phaseSTD(
-    int32_t* mode, int32_t* status, double* vsl, double* vsg, double* rhoL, double* rhoG, double* muL, double* muG,
-    double* diameter, double* length, double* inclination, double* waterCut, double* c1, double* c2, double* c3,
-    double* c4, double* c5, double* holdupFilm, double* holdupDroplets, double* elevation, double* friction,
-    double* acceleration, int32_t* pattern)
+__attribute__((visibility("default"))) void
+LedaPM_Run2phaseSTD(int32_t* mode, int32_t* status, double* vsl, double* vsg, double* rhoL, double* rhoG, double* muL,
+                    double* muG, double* diameter, double* length, double* inclination, double* waterCut, double* c1,
+                    double* c2, double* c3, double* c4, double* c5, double* holdupFilm, double* holdupDroplets,
+                    double* elevation, double* friction, double* acceleration, int32_t* pattern)
 {
-    (void)vsg; (void)rhoG; (void)muL; (void)muG; (void)diameter; (void)inclination; (void)waterCut;
-    (void)c1; (void)c2; (void)c3; (void)c4; (void)c5;
+    (void)vsg;
+    (void)rhoG;
+    (void)muL;
+    (void)muG;
+    (void)diameter;
+    (void)inclination;
+    (void)waterCut;
+    (void)c1;
+    (void)c2;
+    (void)c3;
+    (void)c4;
+    (void)c5;
     if (*mode != 2 || *status != 9 || *vsl < 0.0) {
         *status = 7;
         *friction = 0.0;
@@ -29,22 +39,31 @@ __attribute__((visibility("default"))) void LedaPM_Run2phaseSTD(
     *status = 0;
 }
 
-__attribute__((visibility("default"))) void LedaPM_GetErrorMessageSTD(int32_t* status, char* buffer,
-                                                                       int32_t length)
+__attribute__((visibility("default"))) void LedaPM_GetErrorMessageSTD(int32_t* status, char* buffer, int32_t length)
 {
     std::snprintf(buffer, static_cast<size_t>(length), "stand-in error %d: negative liquid velocity", *status);
 }
 
-__attribute__((visibility("default"))) void OLGAS11(double* vsl, double* vsg, double* rhoL, double* rhoG,
-                                                     double* muL, double* muG, double* diameter, double* length,
-                                                     double* inclination, double* roughness,
-                                                     double* surfaceTension, double* waterCut, int32_t* flag,
-                                                     int32_t* count, double* spare1, double* spare2, double* spare3,
-                                                     double* holdup, double* elevation, double* friction,
-                                                     double* acceleration, int32_t* status)
+__attribute__((visibility("default"))) void OLGAS11(double* vsl, double* vsg, double* rhoL, double* rhoG, double* muL,
+                                                    double* muG, double* diameter, double* length, double* inclination,
+                                                    double* roughness, double* surfaceTension, double* waterCut,
+                                                    int32_t* flag, int32_t* count, double* spare1, double* spare2,
+                                                    double* spare3, double* holdup, double* elevation, double* friction,
+                                                    double* acceleration, int32_t* status)
 {
-    (void)vsg; (void)rhoG; (void)muL; (void)muG; (void)diameter; (void)inclination; (void)roughness;
-    (void)surfaceTension; (void)waterCut; (void)flag; (void)spare1; (void)spare2; (void)spare3;
+    (void)vsg;
+    (void)rhoG;
+    (void)muL;
+    (void)muG;
+    (void)diameter;
+    (void)inclination;
+    (void)roughness;
+    (void)surfaceTension;
+    (void)waterCut;
+    (void)flag;
+    (void)spare1;
+    (void)spare2;
+    (void)spare3;
     if (*count != 150 || *vsl < 0.0) {
         *status = 4;
         return;

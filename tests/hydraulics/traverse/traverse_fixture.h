@@ -1,8 +1,8 @@
 // A vertical well and its traverse run through zidodiz, for the traverse tests.
 #pragma once
 #include "correlations/hagedorn_brown.h"
-#include "traverse/traverse.h"
 #include "tavik.h"
+#include "traverse/traverse.h"
 
 #include <gtest/gtest.h>
 

@@ -76,8 +76,9 @@ TEST_F(CompositionEntryTest, TotalOffOneAsksToNormalise)
     EXPECT_NEAR(x[0], 0.8 / 0.9, 1e-6);
     EXPECT_NEAR(x[1], 0.1 / 0.9, 1e-6);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text,
-              "Total of all fractions does not add to 100%\nPress OK to normalize data to total or cancel to leave as is");
+    EXPECT_EQ(
+        ui.boxes()[0].text,
+        "Total of all fractions does not add to 100%\nPress OK to normalize data to total or cancel to leave as is");
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Crash Protection");
 
     Fractions kept = {0.8f, 0.1f};

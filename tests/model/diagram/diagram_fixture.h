@@ -43,8 +43,8 @@ protected:
         if (w.x0 >= 0.0 && w.y0 >= 0.0 && w.x1 <= 1.0 && w.y1 <= 1.0 && w.x1 - w.x0 >= kMinimumZoomSpan
             && w.y1 - w.y0 >= kMinimumZoomSpan)
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "window (" << w.y0 << ", " << w.x0 << ", " << w.y1 << ", " << w.x1
-                                             << ")";
+        return ::testing::AssertionFailure()
+            << "window (" << w.y0 << ", " << w.x0 << ", " << w.y1 << ", " << w.x1 << ")";
     }
 
 private:

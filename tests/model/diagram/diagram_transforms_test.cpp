@@ -110,10 +110,10 @@ TEST_F(DiagramTransforms, PixelToWorldToPixelWithinOnePixel)
         ZoomWindow window;
         float xMin, xRange, yMin, yRange;
     };
-    for (const View& v : {View{{0.0, 0.0, 1.0, 1.0}, 0.0f, 1.0f, 0.0f, 1.0f},
-                          View{{0.25, 0.25, 0.75, 0.75}, 0.0f, 1.0f, 0.0f, 1.0f},
-                          View{{0.1, 0.6, 0.35, 0.85}, 0.05f, 0.1f, 0.1f, 0.225f},
-                          View{{0.4995, 0.25, 0.5005, 0.251}, 0.2f, 3.0f, 0.0f, 1.3f}}) {
+    for (const View& v :
+         {View{{0.0, 0.0, 1.0, 1.0}, 0.0f, 1.0f, 0.0f, 1.0f}, View{{0.25, 0.25, 0.75, 0.75}, 0.0f, 1.0f, 0.0f, 1.0f},
+          View{{0.1, 0.6, 0.35, 0.85}, 0.05f, 0.1f, 0.1f, 0.225f},
+          View{{0.4995, 0.25, 0.5005, 0.251}, 0.2f, 3.0f, 0.0f, 1.3f}}) {
         g_ZoomWindow = v.window;
         g_DiagramExtents.xMin = v.xMin;
         g_DiagramExtents.xRange = v.xRange;

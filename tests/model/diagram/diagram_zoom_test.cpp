@@ -64,9 +64,9 @@ TEST_F(DiagramZoom, ZoomOutRetracesEveryZoomInExactly)
 TEST_F(DiagramZoom, RectangleBecomesTheWindowWithCornersInAnyOrder)
 {
     // x: (202 - 30) / 690 and (547 - 30) / 690; y: (157 - 30) / 510 and (412 - 30) / 510.
-    for (const auto& [a, b] : {std::pair{PixelPoint{202, 157}, PixelPoint{547, 412}},
-                               std::pair{PixelPoint{547, 157}, PixelPoint{202, 412}},
-                               std::pair{PixelPoint{547, 412}, PixelPoint{202, 157}}}) {
+    for (const auto& [a, b] :
+         {std::pair{PixelPoint{202, 157}, PixelPoint{547, 412}}, std::pair{PixelPoint{547, 157}, PixelPoint{202, 412}},
+          std::pair{PixelPoint{547, 412}, PixelPoint{202, 157}}}) {
         ResetDiagramZoom();
         EXPECT_TRUE(ZoomToRectangle(a, b));
         ExpectWindow(g_ZoomWindow, 127.0 / 510, 172.0 / 690, 382.0 / 510, 517.0 / 690);

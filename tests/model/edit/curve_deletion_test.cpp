@@ -67,4 +67,4 @@ TEST_F(CurveDeletion, NodeCurvesMoveDownAndTheLastIsCleared)
     EXPECT_FALSE(DeleteNodeCurveAt(t5.level, t5.index, 1));
 }
 
-} // namespace
+}  // namespace

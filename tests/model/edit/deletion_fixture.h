@@ -50,9 +50,8 @@ inline std::map<std::string, std::string> ReferenceNames()
     const WellBlock& w = *g_WellBlock;
     for (int i = 0; i < g_WellCount; ++i) {
         const std::string well = "well " + std::string(FieldText(w.name[i])) + " ";
-        refs[well + "link"] = w.flowToLevel[i] == 0 && w.flowToNode[i] == 0
-                                  ? "<none>"
-                                  : NodeNameOrBad(w.flowToLevel[i], w.flowToNode[i]);
+        refs[well + "link"] =
+            w.flowToLevel[i] == 0 && w.flowToNode[i] == 0 ? "<none>" : NodeNameOrBad(w.flowToLevel[i], w.flowToNode[i]);
         refs[well + "first reservoir"] = ReservoirNameOrBad(w.firstReservoir[i]);
         std::string zones;
         for (int zone : w.completion[i].zone) {
@@ -68,8 +67,8 @@ inline std::map<std::string, std::string> ReferenceNames()
         for (int n = 0; n < g_NodeCounts[level]; ++n) {
             const std::string node = "node " + std::string(FieldText(b.name[n])) + " ";
             refs[node + "link"] = b.flowToLevel[n] == 0 && b.flowToNode[n] == 0
-                                      ? "<none>"
-                                      : NodeNameOrBad(b.flowToLevel[n], b.flowToNode[n]);
+                ? "<none>"
+                : NodeNameOrBad(b.flowToLevel[n], b.flowToNode[n]);
             const int type = b.nodeType[n];
             if ((type == NodeSplit || type == NodeSplitPri) && b.secondOutletLevel[n] <= 0)
                 refs[node + "sends to well"] = WellNameOrBad(b.secondOutletNode[n]);
@@ -136,10 +135,7 @@ inline std::string SlotDifferences(const std::vector<FieldSpan>& fields, const v
 }
 
 // The slot an entry moved to after entry `removed` went: later entries one place down.
-inline int SlotBefore(int slotAfter, int removed)
-{
-    return slotAfter < removed ? slotAfter : slotAfter + 1;
-}
+inline int SlotBefore(int slotAfter, int removed) { return slotAfter < removed ? slotAfter : slotAfter + 1; }
 
 class DeletionTest : public ProjectFileTest {
 protected:

@@ -9,10 +9,7 @@ namespace {
 
 using NodeDeletion = DeletionTest;
 
-std::string Referrers(const std::string& lines)
-{
-    return lines + "Please reset them before deleting the node";
-}
+std::string Referrers(const std::string& lines) { return lines + "Please reset them before deleting the node"; }
 
 TEST_F(NodeDeletion, ANodeStillNamedIsRefusedWithWhereItIsNamed)
 {
@@ -35,7 +32,8 @@ TEST_F(NodeDeletion, ANodeStillNamedIsRefusedWithWhereItIsNamed)
                   "downstream of G4 and the receiver of T3's CO2"},
              Case{"G1", Referrers("  1 nodes in level   0 are set to this location\n"), "W1 flows to it"},
              Case{"T13",
-                  Referrers("  1 nodes in level   0 are set to this location\nAutomatic development follows this node\n"),
+                  Referrers(
+                      "  1 nodes in level   0 are set to this location\nAutomatic development follows this node\n"),
                   "W5 flows to it; the contract node"},
              Case{"D0", Referrers(" 15 nodes in level   2 are set to this location\n"), "the terminal of level 2"},
          }) {
@@ -188,11 +186,11 @@ TEST_F(NodeDeletion, SelectionsOnTheLevelFollowTheirNodes)
 TEST_F(NodeDeletion, NothingHappensForANodeNotInUse)
 {
     const StoreSnapshot before = StoreSnapshot::Take();
-    for (const auto& [level, node] : {std::pair{2, 15}, std::pair{2, -1}, std::pair{0, 0}, std::pair{4, 0},
-                                      std::pair{20, 0}})
+    for (const auto& [level, node] :
+         {std::pair{2, 15}, std::pair{2, -1}, std::pair{0, 0}, std::pair{4, 0}, std::pair{20, 0}})
         EXPECT_FALSE(DeleteNodeAt(level, node, true)) << level << "/" << node;
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_EQ(SnapshotDifferences(before, StoreSnapshot::Take()), "");
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ TEST_F(WellDeletion, LaterWellsMoveDownWithAllTheirData)
     for (int w = 0; w < g_WellCount; ++w) {
         const int from = SlotBefore(w, 2);
         EXPECT_EQ(SlotDifferences(WellBlockFields(), before.wells.get(), g_WellBlock, from, w), "") << w;
-        EXPECT_EQ(std::memcmp(&before.wellCurveHead->psep[from], &g_WellCurveHead->psep[w], sizeof(float) * kMaxCurves), 0);
+        EXPECT_EQ(std::memcmp(&before.wellCurveHead->psep[from], &g_WellCurveHead->psep[w], sizeof(float) * kMaxCurves),
+                  0);
         EXPECT_EQ(before.wellCurveHead->curveCount[from], g_WellCurveHead->curveCount[w]);
         EXPECT_EQ(std::memcmp(&before.wellCurveRates->value[from], &g_WellCurveRates->value[w],
                               sizeof g_WellCurveRates->value[w]),
@@ -115,7 +116,7 @@ TEST_F(WellDeletion, LiftTablesAndTheirFilesMoveWithTheirWellsAndTheDeletedOneIs
     const ObjectRef sw = Find("SW");
     g_NodeBlocks[sw.level]->splitRows[sw.index] = 0;
 
-    ASSERT_TRUE(DeleteWellAt(2, false));   // the sanitizer reports its table if it is not freed
+    ASSERT_TRUE(DeleteWellAt(2, false));     // the sanitizer reports its table if it is not freed
     EXPECT_EQ(g_WellVfpTables[2], nullptr);  // well 4 had none
     EXPECT_EQ(g_WellVfpTables[3], fifth);
     EXPECT_EQ(g_WellVfpTables[4], nullptr);  // the spare slot owns nothing
@@ -181,9 +182,9 @@ TEST_F(ReservoirDeletion, LaterReservoirsMoveDownAndWellsFollowThem)
     ExpectOneBox("Are you sure you want to delete reservoir RE", "Warning");
     EXPECT_EQ(g_ReservoirCount, 5);
     for (int r = 0; r < g_ReservoirCount; ++r)
-        EXPECT_EQ(SlotDifferences(ReservoirBlockFields(), before.reservoirs.get(), g_ReservoirBlock,
-                                  SlotBefore(r, re), r),
-                  "")
+        EXPECT_EQ(
+            SlotDifferences(ReservoirBlockFields(), before.reservoirs.get(), g_ReservoirBlock, SlotBefore(r, re), r),
+            "")
             << r;
     // W4's first reservoir RF and its connections kept their reservoirs.
     EXPECT_EQ(ReferenceNames(), refs);
@@ -207,4 +208,4 @@ TEST_F(ReservoirDeletion, AnUnusedReservoirGoesWithoutAQuestionWhenNoneIsAsked)
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
 }
 
-} // namespace
+}  // namespace

@@ -23,10 +23,7 @@ std::string Reservoir(const std::string& name, const std::string& more = "")
     return "RESNAME " + name + "\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n" + more;
 }
 
-std::string Fixture(const std::string& name)
-{
-    return TestDataPath("projects/" + name);
-}
+std::string Fixture(const std::string& name) { return TestDataPath("projects/" + name); }
 
 TEST_F(ProjectFaultTest, KeywordsBeforeTheirOwnerAreIgnoredWithAWarning)
 {
@@ -293,11 +290,10 @@ TEST_F(ProjectFaultTest, LongNamesAreCut)
 {
     const std::string name40(40, 'N');
     const std::string name31(31, 'N');
-    const std::string text = "SOURCE Korvane\nTITLE " + std::string(80, 'T') + "\n" +
-                             Well(name40, "LINKTO " + name40 + "\nRECOMPLETETO " + name40 + "\n") +
-                             "WELLNAME V\nUSEIPR&VFPFILE\n" + std::string(100, 'v') + "\n" + Reservoir(name40) +
-                             "GRPLEVEL1\nGRPNAME " + name40 + "\nDRILLINGORDER " + name40 + "\nDATESTART " +
-                             std::string(30, '1') + "\n";
+    const std::string text = "SOURCE Korvane\nTITLE " + std::string(80, 'T') + "\n"
+        + Well(name40, "LINKTO " + name40 + "\nRECOMPLETETO " + name40 + "\n") + "WELLNAME V\nUSEIPR&VFPFILE\n"
+        + std::string(100, 'v') + "\n" + Reservoir(name40) + "GRPLEVEL1\nGRPNAME " + name40 + "\nDRILLINGORDER "
+        + name40 + "\nDATESTART " + std::string(30, '1') + "\n";
     ASSERT_EQ(readText(CrLf(text)), 0);
     EXPECT_EQ(std::strlen(g_ProjectHeader->title[0]), 59u);
     EXPECT_EQ(g_WellBlock->name[0], name31);
@@ -325,8 +321,8 @@ TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
         path += std::string(length - path.size() - 4, 'f') + ".vfp";
         ASSERT_EQ(path.size(), length);
         std::filesystem::copy_file(ExamplePath("deep_well_lift.vfp"), folder.path() + path);
-        const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nUSEIPR&VFPFILE\n" + path +
-                                 "\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n";
+        const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nUSEIPR&VFPFILE\n" + path
+            + "\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n";
 
         ASSERT_EQ(readText(CrLf(text)), 0);
         EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
@@ -347,11 +343,12 @@ TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
 
 TEST_F(ProjectFaultTest, ReservoirTables)
 {
-    const std::string text = "SOURCE Korvane\nRESNAME A\nPRSRES 1\nTEMRES 520\nYIELD 1\n"
-                             "PCUMTAB\nP CUM\n 3000 0\n 2500 10\n 2600 5\n 2000 20\n"
-                             "RESNAME B\nPRSRES 2000\nYIELD 1\nPZCUMTAB\nPZ CUM P Z\n 3000 0 2500 0.8\n 2800 10 2300 0.8\n"
-                             " 2900 5 2400 0.8\n"
-                             "RESNAME C\nPRSRES 2000\nYIELD 1\nPCUMTAB\nP CUM\n 1900 10\n 1500 20\n";
+    const std::string text =
+        "SOURCE Korvane\nRESNAME A\nPRSRES 1\nTEMRES 520\nYIELD 1\n"
+        "PCUMTAB\nP CUM\n 3000 0\n 2500 10\n 2600 5\n 2000 20\n"
+        "RESNAME B\nPRSRES 2000\nYIELD 1\nPZCUMTAB\nPZ CUM P Z\n 3000 0 2500 0.8\n 2800 10 2300 0.8\n"
+        " 2900 5 2400 0.8\n"
+        "RESNAME C\nPRSRES 2000\nYIELD 1\nPCUMTAB\nP CUM\n 1900 10\n 1500 20\n";
     ASSERT_EQ(readText(CrLf(text)), 0);
     EXPECT_FLOAT_EQ(g_ReservoirBlock->temRes[0], 60.0f);  // degrees Rankine given
     EXPECT_EQ(g_ReservoirBlock->tableRows[0], 2);
@@ -377,10 +374,11 @@ TEST_F(ProjectFaultTest, MultiplierWarningFollowsTheFileDate)
 TEST_F(ProjectFaultTest, SplitterAndPlantFields)
 {
     // Level 2 holds the sixth node that the split sends to (second outlets name nodes in use).
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nGRPLEVEL1\nGRPNAME S\nSPLITPRI 2 5 2 5 1 1 0 0 0.5 0.25\n"
-                            "GRPNAME P\nNGLPLANT 1000 0 0 0 0 0 0 0\nPLANTEFFTAB\nR E\n 10 0.9\n 20 0.8\n 30 0.7\n 40 0.6\n"
-                            "GRPLEVEL2\nGRPNAME A\nGRPNAME B\nGRPNAME C\nGRPNAME D\nGRPNAME E\nGRPNAME F\n")),
-              0);
+    ASSERT_EQ(
+        readText(CrLf("SOURCE Korvane\nGRPLEVEL1\nGRPNAME S\nSPLITPRI 2 5 2 5 1 1 0 0 0.5 0.25\n"
+                      "GRPNAME P\nNGLPLANT 1000 0 0 0 0 0 0 0\nPLANTEFFTAB\nR E\n 10 0.9\n 20 0.8\n 30 0.7\n 40 0.6\n"
+                      "GRPLEVEL2\nGRPNAME A\nGRPNAME B\nGRPNAME C\nGRPNAME D\nGRPNAME E\nGRPNAME F\n")),
+        0);
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_EQ(g_NodeBlocks[1]->secondOutletLevel[0], 2);
     EXPECT_EQ(g_NodeBlocks[1]->secondOutletNode[0], 5);
@@ -445,4 +443,4 @@ TEST_F(ProjectFaultTest, HydratePressureDeclineIsSavedAndReadBack)
     EXPECT_EQ(ComposeProjectText(), first);
 }
 
-} // namespace
+}  // namespace

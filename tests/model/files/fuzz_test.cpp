@@ -57,4 +57,4 @@ TEST_P(ProjectFuzz, MutatedProjectsKeepTheInvariants)
 
 INSTANTIATE_TEST_SUITE_P(Shards, ProjectFuzz, ::testing::Range(0, kShards));
 
-} // namespace
+}  // namespace

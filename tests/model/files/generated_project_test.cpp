@@ -38,4 +38,4 @@ TEST_F(GeneratedProjectTest, LargestProjectRoundTrips)
     EXPECT_EQ(ComposeProjectText(), first);
 }
 
-} // namespace
+}  // namespace

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <climits>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +103,9 @@ TEST(ScanLine, RefusesNumbersThatAreNotFinite)
         int count;
     };
     const Case cases[] = {
-        {"nan", "%f", 0}, {"-INF", "%f", 0}, {"infinity 2", "%f %f", 0}, {"1e40", "%f", 0},
-        {"7 nan", "%d %f", 1}, {"2.5 inf 3", "%f %f %f", 1}, {"1e999", "%lf", 0}, {"NaN(12)", "%lf", 0},
-        {"1e40", "%lf", 1},  // finite as a double
+        {"nan", "%f", 0},    {"-INF", "%f", 0},     {"infinity 2", "%f %f", 0},
+        {"1e40", "%f", 0},   {"7 nan", "%d %f", 1}, {"2.5 inf 3", "%f %f %f", 1},
+        {"1e999", "%lf", 0}, {"NaN(12)", "%lf", 0}, {"1e40", "%lf", 1},  // finite as a double
     };
     for (const Case& c : cases) {
         Targets t;  // filled with a finite pattern: whatever is stored must stay finite
@@ -139,9 +139,14 @@ TEST(ScanLine, RefusesIntegersBeyondTheRangeOfInt)
         int refused;
     };
     const Case cases[] = {
-        {"2147483647", 1, INT_MAX, 0},      {"-2147483648", 1, INT_MIN, 0}, {"2147483648", 0, 0, 1},
-        {"-2147483649", 0, 0, 1},           {"99999999999", 0, 0, 1},       {"1234567890123456789012", 0, 0, 1},
-        {"00000000000000000000042", 1, 42, 0}, {"7 3000000000", 1, 7, 1},
+        {"2147483647", 1, INT_MAX, 0},
+        {"-2147483648", 1, INT_MIN, 0},
+        {"2147483648", 0, 0, 1},
+        {"-2147483649", 0, 0, 1},
+        {"99999999999", 0, 0, 1},
+        {"1234567890123456789012", 0, 0, 1},
+        {"00000000000000000000042", 1, 42, 0},
+        {"7 3000000000", 1, 7, 1},
     };
     for (const Case& c : cases) {
         int values[2] = {0, 0};
@@ -249,11 +254,37 @@ std::string ViaAppend(const char* format, Args... args)
 
 std::vector<double> TestDoubles()
 {
-    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.25, 0.125, 2.5, -2.5, 0.05, 0.15, 1e-5, 123456.789,
-                                  1e15, 1e22, 1e30, -1e30, 1e-30, 3.4028234663852886e38, 1.4e-45, 9.9999, 99.95,
-                                  0.00049999, 1.0 / 3.0, std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(), std::nan(""), -std::nan(""),
-                                  DBL_MAX, DBL_MIN, 5e-324};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.5,
+                                  0.25,
+                                  0.125,
+                                  2.5,
+                                  -2.5,
+                                  0.05,
+                                  0.15,
+                                  1e-5,
+                                  123456.789,
+                                  1e15,
+                                  1e22,
+                                  1e30,
+                                  -1e30,
+                                  1e-30,
+                                  3.4028234663852886e38,
+                                  1.4e-45,
+                                  9.9999,
+                                  99.95,
+                                  0.00049999,
+                                  1.0 / 3.0,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::nan(""),
+                                  -std::nan(""),
+                                  DBL_MAX,
+                                  DBL_MIN,
+                                  5e-324};
     std::mt19937_64 random(77);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 12);
@@ -273,12 +304,12 @@ std::vector<double> TestDoubles()
 // Every conversion the writer uses (with its size prefix), some it might, and whole lines.
 TEST(AppendFormatted, WritesWhatSnprintfWrites)
 {
-    const char* doubleFormats[] = {"%10.1Ff", "%10.3Ff", "%4.4Ff", "%12Ff", "%10.4Ff", "%6.4Ff", "%10.2Ff",
-                                   "%7.1Ff",  "%6.2Ff",  "%10.5Ff", "%12f", "%12.8Ff", "%10.3f", "%Ff",
-                                   "%8.3Ff",  "%8.2Ff",  "%8.0Ff",  "%10Ff", "%10.6f", "%10.1f", "%lf",
-                                   "%g",      "%10g",    "%10Fg",   "%10.5Fg", "%.0g", "%.17g", "%-12.3f",
-                                   "%+8.2f",  "%08.2f",  "% f",     "%#.0f", "%e",    "%12.4E", "%G", "%a",
-                                   "%F",      "%.0f",    "%.9f",    "%.7f",    "%-8g",    "%.60f", "%.61f", "a %% %5.1f b"};
+    const char* doubleFormats[] = {
+        "%10.1Ff", "%10.3Ff", "%4.4Ff",  "%12Ff",  "%10.4Ff", "%6.4Ff", "%10.2Ff", "%7.1Ff",      "%6.2Ff",
+        "%10.5Ff", "%12f",    "%12.8Ff", "%10.3f", "%Ff",     "%8.3Ff", "%8.2Ff",  "%8.0Ff",      "%10Ff",
+        "%10.6f",  "%10.1f",  "%lf",     "%g",     "%10g",    "%10Fg",  "%10.5Fg", "%.0g",        "%.17g",
+        "%-12.3f", "%+8.2f",  "%08.2f",  "% f",    "%#.0f",   "%e",     "%12.4E",  "%G",          "%a",
+        "%F",      "%.0f",    "%.9f",    "%.7f",   "%-8g",    "%.60f",  "%.61f",   "a %% %5.1f b"};
     for (const double value : TestDoubles())
         for (const char* format : doubleFormats)
             ASSERT_EQ(ViaAppend(format, value), ViaPrintf(format, value)) << format << " " << value;
@@ -299,10 +330,11 @@ TEST(AppendFormatted, WritesWhatSnprintfWrites)
 
     EXPECT_EQ(ViaAppend("COMPDATA %2Fd %7.0Ff %8.1Ff %6.4Ff\r\n", 3, 1500.0, 80.25, 0.65),
               "COMPDATA  3    1500     80.2 0.6500\r\n");
-    EXPECT_EQ(ViaAppend("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)), ViaPrintf("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)));
+    EXPECT_EQ(ViaAppend("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)),
+              ViaPrintf("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)));
     EXPECT_EQ(ViaAppend("%*d|", 4, 7), "   7|");  // taken as a whole format
     EXPECT_EQ(ViaAppend("no conversion\r\n"), "no conversion\r\n");
     EXPECT_EQ(ViaAppend("%s", std::string(3000, 'q').c_str()), std::string(3000, 'q'));
 }
 
-} // namespace
+}  // namespace

@@ -101,7 +101,7 @@ protected:
     int boxCount(std::string_view caption) const
     {
         return static_cast<int>(std::count_if(ui.boxes().begin(), ui.boxes().end(),
-                                               [&](const ShownBox& box) { return box.caption == caption; }));
+                                              [&](const ShownBox& box) { return box.caption == caption; }));
     }
 
     bool boxTextContains(std::string_view part) const
@@ -119,10 +119,7 @@ private:
 };
 
 // The folder of the test data and of the examples.
-inline std::string TestDataPath(const std::string& name)
-{
-    return std::string(KORVANE_TEST_DATA) + "/" + name;
-}
+inline std::string TestDataPath(const std::string& name) { return std::string(KORVANE_TEST_DATA) + "/" + name; }
 
 inline std::string ExamplePath(const std::string& name)
 {

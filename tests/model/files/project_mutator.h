@@ -57,7 +57,7 @@ inline std::string MutateProject(const std::string& text, std::mt19937& random, 
             break;
         }
         case 5: lines[i].resize(pick(lines[i].size() + 1)); break;  // a line cut
-        case 6:                                                      // two lines joined
+        case 6:                                                     // two lines joined
             if (i + 1 < lines.size()) {
                 lines[i] += lines[i + 1];
                 lines.erase(lines.begin() + static_cast<long>(i) + 1);

@@ -86,7 +86,7 @@ TEST_F(ProjectReaderTest, MinimalCompleteFileReadsWithoutAMessage)
 TEST_F(ProjectReaderTest, LoneLineFeedsAndAMissingLastLineEndAreRead)
 {
     std::string text = kMinimal;  // LF only
-    text += "RTEMAXWELL 7.5";       // a last line without a line end
+    text += "RTEMAXWELL 7.5";     // a last line without a line end
     ASSERT_EQ(readText(text), 0);
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_EQ(g_WellCount, 1);
@@ -213,8 +213,8 @@ TEST_F(ProjectReaderTest, NonconsecutiveLevelsAreRenumbered)
 
 TEST_F(ProjectReaderTest, DuplicateNamesAreMadeUnique)
 {
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("A") + Well("A") + Well("A") +
-                            "GRPLEVEL1\nGRPNAME N\nGRPLEVEL2\nGRPNAME N\n")),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("A") + Well("A") + Well("A")
+                            + "GRPLEVEL1\nGRPNAME N\nGRPLEVEL2\nGRPNAME N\n")),
               0);
     ASSERT_EQ(g_WellCount, 3);
     EXPECT_STREQ(g_WellBlock->name[0], "A");
@@ -249,8 +249,8 @@ TEST_F(ProjectReaderTest, AsgnGrpAndLinkTo)
 
 TEST_F(ProjectReaderTest, UnknownLinkNamesLeaveTheObjectUnlinkedWithAWarning)
 {
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("W", "LINKTO NOWHERE\n") + Well("V", "LINKTO <none>\n") +
-                            "GRPLEVEL1\nGRPNAME A\nLINKTO GONE\n")),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("W", "LINKTO NOWHERE\n") + Well("V", "LINKTO <none>\n")
+                            + "GRPLEVEL1\nGRPNAME A\nLINKTO GONE\n")),
               0);
     EXPECT_EQ(g_WellBlock->flowToLevel[0], 0);
     EXPECT_EQ(g_WellBlock->flowToLevel[1], 0);
@@ -264,8 +264,8 @@ TEST_F(ProjectReaderTest, UnknownLinkNamesLeaveTheObjectUnlinkedWithAWarning)
 TEST_F(ProjectReaderTest, IncludeReadsTheFileInPlace)
 {
     folder.write("wells.inc", CrLf(Well("INNER") + "INCLUDE wells.inc\n"));
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("OUTER") + "INCLUDE wells.inc\n" + Well("AFTER") +
-                            "GRPLEVEL1\nGRPNAME A\nINCLUDE missing.inc\nGRPLEVEL2\nGRPNAME B\n")),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("OUTER") + "INCLUDE wells.inc\n" + Well("AFTER")
+                            + "GRPLEVEL1\nGRPNAME A\nINCLUDE missing.inc\nGRPLEVEL2\nGRPNAME B\n")),
               0);
     // The self-include stops at the nesting limit with one message; every level reads as written.
     EXPECT_EQ(g_WellCount, 10);  // the main file and 8 nested files
@@ -312,4 +312,4 @@ TEST_F(ProjectReaderTest, NodeCurvesEndSortedByOutletPressure)
     EXPECT_FLOAT_EQ(main.rate[0][1][2], 0.0f);
 }
 
-} // namespace
+}  // namespace

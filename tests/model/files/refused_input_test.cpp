@@ -20,10 +20,12 @@ std::string Project(const std::string& wellLines, const std::string& nodeLines =
 {
     return "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
            "WELLNAME W1\nASGNRES R1\nLINKTO N1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-           "WELLNAME W2\nASGNRES R1\n" + wellLines + "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-           "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\n"
-           "GRPLEVEL1\nGRPNAME N1\nLINKTO SALES\nGATHER\nGRPNAME S\nLINKTO SALES\n" + nodeLines +
-           "GRPLEVEL2\nGRPNAME SALES\nDELIVERY\n" + tail + "END\n";
+           "WELLNAME W2\nASGNRES R1\n"
+        + wellLines
+        + "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
+          "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\n"
+          "GRPLEVEL1\nGRPNAME N1\nLINKTO SALES\nGATHER\nGRPNAME S\nLINKTO SALES\n"
+        + nodeLines + "GRPLEVEL2\nGRPNAME SALES\nDELIVERY\n" + tail + "END\n";
 }
 
 // The number of the line of `text` that `fragment` starts in.
@@ -63,8 +65,8 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
     struct Case {
         const char* what;
         std::string text;
-        std::vector<Listed> lines;       // the refused lines the box names; none: no box at all
-        std::function<void()> check;     // the state after loading
+        std::vector<Listed> lines;    // the refused lines the box names; none: no box at all
+        std::function<void()> check;  // the state after loading
     };
     const std::string split = Project("", "SPLIT 2 5\nSPLITTAB\nT V\n 0 1\n");
     const std::string splitPri = Project("", "SPLITPRI 3 0 1 1 0 0 0 0 0.5 0.25\n");
@@ -78,20 +80,26 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
     const std::string ngl = Project("", "NGLPLANT 1000 0.5 0.1 0 0 0 2 3\n");
     const std::string loop = Project("", "LINELOOP 2 2 0 2 4\n");
     const Case cases[] = {
-        {"a split to a node past the level's end", split, {{"SPLIT 2 5", " (node S)"}},
+        {"a split to a node past the level's end",
+         split,
+         {{"SPLIT 2 5", " (node S)"}},
          [&] {
              EXPECT_EQ(s().nodeType[1], NodeSplit);
              EXPECT_EQ(s().secondOutletLevel[1], 0);
              EXPECT_EQ(s().secondOutletNode[1], -1);  // no well either: nothing is diverted
              EXPECT_EQ(s().splitRows[1], 1);
          }},
-        {"a priority split to a level that does not exist", splitPri, {{"SPLITPRI 3 0 1 1 0 0 0 0 0.5 0.25", " (node S)"}},
+        {"a priority split to a level that does not exist",
+         splitPri,
+         {{"SPLITPRI 3 0 1 1 0 0 0 0 0.5 0.25", " (node S)"}},
          [&] {
              EXPECT_EQ(s().nodeType[1], NodeSplitPri);
              EXPECT_EQ(s().secondOutletLevel[1], 0);
              EXPECT_FLOAT_EQ(s().record[1]->splitter.value7, 0.25f);  // the rest of the line is kept
          }},
-        {"a jumper to a node past the level's end", jumper, {{"JUMPER 1 2 9 6 1000 0 0.0006 60 0.6 100 50 500 0 10 100 1 0", " (node S)"}},
+        {"a jumper to a node past the level's end",
+         jumper,
+         {{"JUMPER 1 2 9 6 1000 0 0.0006 60 0.6 100 50 500 0 10 100 1 0", " (node S)"}},
          [&] {
              EXPECT_EQ(s().nodeType[1], NodeJumper);
              EXPECT_EQ(s().secondOutletLevel[1], 0);
@@ -99,30 +107,42 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
              EXPECT_EQ(s().record[1]->jumper.farNode, -1);
              EXPECT_FLOAT_EQ(s().record[1]->jumper.length, 1000.0f);
          }},
-        {"a CO2 removal sending to a level that does not exist", co2, {{"CO2REMOVAL 1 1 4 1 2.0", " (node S)"}},
+        {"a CO2 removal sending to a level that does not exist",
+         co2,
+         {{"CO2REMOVAL 1 1 4 1 2.0", " (node S)"}},
          [&] {
              EXPECT_EQ(s().secondOutletLevel[1], 0);
              EXPECT_EQ(s().record[1]->co2Removal.receiverLevel, 0);
              EXPECT_FLOAT_EQ(s().record[1]->co2Removal.maxCo2Percent, 2.0f);
          }},
-        {"a well assigned to node 7 of a level of two", asgnGrp, {{"ASGNGRP 7", " (well W2)"}},
+        {"a well assigned to node 7 of a level of two",
+         asgnGrp,
+         {{"ASGNGRP 7", " (well W2)"}},
          [&] {
              EXPECT_EQ(g_WellBlock->flowToLevel[1], 0);  // unlinked, and said so
              EXPECT_EQ(g_WellBlock->flowToNode[1], 0);
          }},
-        {"links to nodes in use", Project("ASGNGRP 2\n", "SPLIT 2 0\n"), {},
+        {"links to nodes in use",
+         Project("ASGNGRP 2\n", "SPLIT 2 0\n"),
+         {},
          [&] {
              EXPECT_EQ(g_WellBlock->flowToNode[1], 1);
              EXPECT_EQ(s().secondOutletLevel[1], 2);
              EXPECT_EQ(s().secondOutletNode[1], 0);
          }},
-        {"a split without a second-outlet level", Project("", "SPLIT 0 1\n"), {},
+        {"a split without a second-outlet level",
+         Project("", "SPLIT 0 1\n"),
+         {},
          [&] { EXPECT_EQ(s().secondOutletNode[1], 1); }},
-        {"a LINKTO name wins over an ASGNGRP number", Project("ASGNGRP 9\nLINKTO S\n"), {},
+        {"a LINKTO name wins over an ASGNGRP number",
+         Project("ASGNGRP 9\nLINKTO S\n"),
+         {},
          [&] { EXPECT_EQ(g_WellBlock->flowToNode[1], 1); }},
         // A record's node of level 0 is none; a node stored from 0 is the file's number, but a
         // liquids plant's receiver, which the file gives from 1.
-        {"a liquids plant sending its liquids past the level's end", liquids, {{"REFRPLANT 1 2 2 5 950 12", " (node S)"}},
+        {"a liquids plant sending its liquids past the level's end",
+         liquids,
+         {{"REFRPLANT 1 2 2 5 950 12", " (node S)"}},
          [&] {
              EXPECT_EQ(s().nodeType[1], NodeRefrPlant);
              EXPECT_EQ(s().record[1]->liquidsRemoval.receiverLevel, 0);
@@ -130,7 +150,8 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
              EXPECT_FLOAT_EQ(s().record[1]->liquidsRemoval.passHeatingValue, 950.0f);
              EXPECT_FLOAT_EQ(s().record[1]->liquidsRemoval.incrementalYield, 12.0f);
          }},
-        {"a dew-point control sending its products to a level that does not exist", dew,
+        {"a dew-point control sending its products to a level that does not exist",
+         dew,
          {{"DEWDATA 1 2 5 0 1 10 1150 20 30 40 1080 2 1", " (node S)"}},
          [&] {
              EXPECT_EQ(s().record[1]->dewPoint.productLevel, 0);
@@ -138,32 +159,40 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
              EXPECT_FLOAT_EQ(s().record[1]->dewPoint.richBypassPercent, 10.0f);
              EXPECT_FLOAT_EQ(s().record[1]->dewPoint.c4ToSplit, 1.0f);
          }},
-        {"an NGL plant taking its fuel from a node past the level's end", ngl,
+        {"an NGL plant taking its fuel from a node past the level's end",
+         ngl,
          {{"NGLPLANT 1000 0.5 0.1 0 0 0 2 3", " (node S)"}},
          [&] {
              EXPECT_EQ(s().record[1]->nglPlant.fuelLevel, 0);
              EXPECT_EQ(s().record[1]->nglPlant.fuelNode, 0);
              EXPECT_FLOAT_EQ(s().record[1]->nglPlant.fixedGasUse, 0.5f);
          }},
-        {"a line loop's numbered branch past the level's end", loop, {{"LINELOOP 2 2 0 2 4", " (node S)"}},
+        {"a line loop's numbered branch past the level's end",
+         loop,
+         {{"LINELOOP 2 2 0 2 4", " (node S)"}},
          [&] {
              ASSERT_EQ(s().record[1]->lineLoop.branchCount, 1);  // the branch to SALES is kept
              EXPECT_EQ(s().record[1]->lineLoop.branchLevel[0], 2);
              EXPECT_EQ(s().record[1]->lineLoop.branchNode[0], 0);
          }},
         {"equipment naming nodes in use, or none",
-         Project("", "REFRPLANT 1 2 2 1 1000 10\n", "DPCONTROL\nDEWDATA 2 0 2 0 1 10 1150 20 30 40 1080 2 1\n"), {},
+         Project("", "REFRPLANT 1 2 2 1 1000 10\n", "DPCONTROL\nDEWDATA 2 0 2 0 1 10 1150 20 30 40 1080 2 1\n"),
+         {},
          [&] {
              EXPECT_EQ(s().record[1]->liquidsRemoval.receiverLevel, 2);
              EXPECT_EQ(s().record[1]->liquidsRemoval.receiverNode, 0);
              EXPECT_EQ(g_NodeBlocks[2]->record[0]->dewPoint.productLevel, 2);  // SALES itself
          }},
-        {"an NGL plant without a fuel node", Project("", "NGLPLANT 1000 0.5 0.1 0 0 0 0 7\n"), {},
+        {"an NGL plant without a fuel node",
+         Project("", "NGLPLANT 1000 0.5 0.1 0 0 0 0 7\n"),
+         {},
          [&] { EXPECT_EQ(s().record[1]->nglPlant.fuelNode, 7); }},
         {"a later line replaces the record that named no node",
-         Project("", "NGLPLANT 1000 0.5 0.1 0 0 0 2 3\nREFRPLANT 1 2 0 0 1000 10\n"), {},
+         Project("", "NGLPLANT 1000 0.5 0.1 0 0 0 2 3\nREFRPLANT 1 2 0 0 1000 10\n"),
+         {},
          [&] { EXPECT_EQ(s().recordKind[1], NodeRefrPlant); }},
-        {"numbers that are not finite or too large", numbers,
+        {"numbers that are not finite or too large",
+         numbers,
          {{"RTEMAXWELL 1e40"}, {"PRIORITYWELL 99999999999"}, {"INITPRSOUT nan 7"}},
          [&] {
              EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[1], g_WellBlock->rteMaxWell[0]);  // the default
@@ -266,8 +295,8 @@ TEST_F(RefusedInputTest, NulByteEndsTheLineAndLosesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = CrLf("SOURCE Korvane\nWELLNAME W2\n" + complete + "RTEMINWELL 0.5" + c.between +
-                                      "WELLNAME W3\nRTEMAXWELL 7\n" + complete);
+        const std::string text = CrLf("SOURCE Korvane\nWELLNAME W2\n" + complete + "RTEMINWELL 0.5" + c.between
+                                      + "WELLNAME W3\nRTEMAXWELL 7\n" + complete);
         ASSERT_EQ(readText(text), 0);
         ASSERT_EQ(g_WellCount, 2);
         EXPECT_STREQ(g_WellBlock->name[0], "W2");
@@ -281,10 +310,11 @@ TEST_F(RefusedInputTest, NulByteEndsTheLineAndLosesNothing)
         const int line = LineOf(text, nul + "WELLNAME W3");
         EXPECT_TRUE(boxTextContains("These lines hold a NUL byte, which no text holds (is the file damaged?).\n"
                                     "Each is ended at the NUL byte, and what follows it is read as a line of its "
-                                    "own:\n  line " + std::to_string(line) + ": " + c.listed + "\n"))
+                                    "own:\n  line "
+                                    + std::to_string(line) + ": " + c.listed + "\n"))
             << boxesShown();
         EXPECT_EQ(std::count(ui.boxes()[0].text.begin(), ui.boxes()[0].text.end(), '\n'), 3) << boxesShown();
     }
 }
 
-} // namespace
+}  // namespace

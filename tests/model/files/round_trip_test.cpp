@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleRoundTrip, ::testing::Values("minimal.
 TEST(StoreSnapshot, FieldListsCoverTheirBlocks)
 {
     EXPECT_EQ(CoverageGap("WellBlock", WellBlockFields(), sizeof(WellBlock), alignof(WellBlock)), "");
-    EXPECT_EQ(CoverageGap("ReservoirBlock", ReservoirBlockFields(), sizeof(ReservoirBlock), alignof(ReservoirBlock)), "");
+    EXPECT_EQ(CoverageGap("ReservoirBlock", ReservoirBlockFields(), sizeof(ReservoirBlock), alignof(ReservoirBlock)),
+              "");
     EXPECT_EQ(CoverageGap("NodeBlock", NodeBlockFields(), sizeof(NodeBlock), alignof(NodeBlock)), "");
     EXPECT_EQ(CoverageGap("ProjectHeader", ProjectHeaderFields(), sizeof(ProjectHeader), alignof(ProjectHeader)), "");
     EXPECT_EQ(CoverageGap("DevelopQueue", DevelopQueueFields(), sizeof(DevelopQueue), alignof(DevelopQueue)), "");
@@ -51,9 +52,9 @@ TEST_F(ProjectRoundTripTest, SnapshotComparisonFindsALostField)
 {
     ASSERT_EQ(readPath(ExamplePath("brackwater_field.pro")), 0);
     const StoreSnapshot read = StoreSnapshot::Take();
-    g_WellBlock->gasRate[3] = 12.5f;                       // a solve's result
+    g_WellBlock->gasRate[3] = 12.5f;                               // a solve's result
     g_NodeBlocks[2]->record[0]->compressor.maxHorsepower += 1.0f;  // an equipment value
-    g_ReservoirBlock->tablePz[1][2] = -1.0f;               // a table cell
+    g_ReservoirBlock->tablePz[1][2] = -1.0f;                       // a table cell
     const std::string differences = SnapshotDifferences(read, StoreSnapshot::Take());
     EXPECT_EQ(differences.find("gasRate"), std::string::npos) << differences;
     EXPECT_NE(differences.find("level 2 node 0 record (kind 1) word 10"), std::string::npos) << differences;
@@ -167,7 +168,7 @@ TEST_F(ProjectRoundTripTest, WriterRules)
     EXPECT_NE(text.find("OGIPMMCF    \t   100.000\r\n"), std::string::npos);
     EXPECT_EQ(text.find("Comment Misc General Info Section"), std::string::npos);  // no development
     EXPECT_EQ(text.find("DEMANDTAB"), std::string::npos);
-    EXPECT_EQ(text.find("GRPLEVEL3"), std::string::npos);  // levels not in use are skipped
+    EXPECT_EQ(text.find("GRPLEVEL3"), std::string::npos);          // levels not in use are skipped
     EXPECT_NE(text.find("LINKTO     \t\r\n"), std::string::npos);  // the last node has no downstream node
 }
 
@@ -194,8 +195,8 @@ TEST_F(ProjectRoundTripTest, CompositionLinesOnlyWhereTheProjectHasCompositions)
     const std::string zeros = "GASHCCOMP 0 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0 0 0 0 0\n";
     struct Case {
         std::string reservoirs;
-        int tracking;          // g_CompositionsOn after reading
-        std::size_t lines;     // GASHCCOMP lines written
+        int tracking;       // g_CompositionsOn after reading
+        std::size_t lines;  // GASHCCOMP lines written
         const char* why;
     } cases[] = {
         {r1 + r2, 0, 0, "no compositions: no lines, no tracking"},
@@ -304,4 +305,4 @@ TEST_F(ProjectRoundTripTest, DrillingOrderHoldsOnlyTheEntriesNotDrilled)
     }
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,7 @@ TEST_F(ProjectSaveTest, FailedSaveSaysWhyAndKeepsTheOldFile)
         g_ProjectSaved = 0;
         int saved = 0;
         if (c.sizeLimit) {
-            rlimit limit {};
+            rlimit limit{};
             ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
             const rlimit kept = limit;
             auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -92,7 +92,8 @@ TEST_F(ProjectSaveTest, SaveIntoAReadOnlyFolderSaysPermission)
         GTEST_SKIP() << "permissions do not bind the superuser";
     ASSERT_EQ(readPath(ExamplePath("minimal.pro")), 0);
     folder.write("old.pro", "the old file\r\n");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     g_ProjectPath = folder.path() + "old.pro";
     EXPECT_EQ(SaveData(1), 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
@@ -113,4 +114,4 @@ TEST_F(ProjectSaveTest, TemporaryLeftByAKilledSaveIsRemovedByTheNextSave)
     EXPECT_EQ(FilesIn(folder.path()), 1);
 }
 
-} // namespace
+}  // namespace

@@ -14,11 +14,11 @@
 //   run cursors (DevelopQueue::nextEntry, WellRateTime::currentRow).
 // Every other byte of the blocks is compared, and the field lists must cover each block exactly,
 // so a field added to a block is compared until it is classified here.
+#include "model/files/project_reader.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/util/dates.h"
-#include "model/files/project_reader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -139,12 +139,12 @@ inline std::string CoverageGap(const char* block, const std::vector<FieldSpan>& 
     for (const FieldSpan& f : sorted) {
         if (f.offset != next)
             return std::string(block) + ": bytes " + std::to_string(next) + " to " + std::to_string(f.offset)
-                   + " belong to no listed field (before " + f.name + ")";
+                + " belong to no listed field (before " + f.name + ")";
         next = f.offset + f.size;
     }
     return next <= size && size - next < alignment && (next + alignment - 1) / alignment * alignment == size
-               ? std::string()
-               : std::string(block) + ": the fields end at " + std::to_string(next);
+        ? std::string()
+        : std::string(block) + ": the fields end at " + std::to_string(next);
 }
 
 // The compared fields of two copies of a block that differ, with the first slot and the first
@@ -171,8 +171,8 @@ inline std::string FieldDifferences(const std::string& block, const void* a, con
             std::memcpy(&ib, pb + f.offset + word, 4);
         }
         out += block + "." + f.name + " slot " + std::to_string(at / f.slotSize) + " byte "
-               + std::to_string(at % f.slotSize) + ": " + std::to_string(fa) + " / " + std::to_string(fb) + " (as int "
-               + std::to_string(ia) + " / " + std::to_string(ib) + ")\n";
+            + std::to_string(at % f.slotSize) + ": " + std::to_string(fa) + " / " + std::to_string(fb) + " (as int "
+            + std::to_string(ia) + " / " + std::to_string(ib) + ")\n";
     }
     return out;
 }
@@ -211,8 +211,8 @@ struct StoreSnapshot {
     std::vector<double> scalars;  // the project-wide settings a read sets, in `kScalarNames` order
 
     static constexpr const char* kScalarNames[] = {
-        "g_AutoDevelop", "g_ContractLevel", "g_ContractNode", "g_LiquidYieldSwitch", "g_JumperCount",
-        "g_DemandMode", "g_AllocationFirstPeriod", "g_ResultSeriesCount",
+        "g_AutoDevelop", "g_ContractLevel", "g_ContractNode",          "g_LiquidYieldSwitch",
+        "g_JumperCount", "g_DemandMode",    "g_AllocationFirstPeriod", "g_ResultSeriesCount",
     };
 
     static StoreSnapshot Take()
@@ -256,8 +256,8 @@ struct StoreSnapshot {
         s.developQueue = g_DevelopQueue;
         s.demand = g_DemandCurve;
         s.startDate = g_StartDate;
-        s.scalars = {double(g_AutoDevelop),  double(g_ContractLevel), double(g_ContractNode),
-                     double(g_LiquidYieldSwitch), double(g_JumperCount), double(g_DemandMode),
+        s.scalars = {double(g_AutoDevelop),           double(g_ContractLevel),    double(g_ContractNode),
+                     double(g_LiquidYieldSwitch),     double(g_JumperCount),      double(g_DemandMode),
                      double(g_AllocationFirstPeriod), double(g_ResultSeriesCount)};
         return s;
     }
@@ -335,8 +335,8 @@ inline std::string SnapshotDifferences(const StoreSnapshot& a, const StoreSnapsh
                 if (!RecordWorkWord(kind, word)
                     && a.records[level][node].word[word] != b.records[level][node].word[word]) {
                     out += at + "node " + std::to_string(node) + " record (kind " + std::to_string(kind) + ") word "
-                           + std::to_string(word) + ": " + std::to_string(a.records[level][node].word[word]) + " / "
-                           + std::to_string(b.records[level][node].word[word]) + "\n";
+                        + std::to_string(word) + ": " + std::to_string(a.records[level][node].word[word]) + " / "
+                        + std::to_string(b.records[level][node].word[word]) + "\n";
                     break;
                 }
         }
@@ -346,7 +346,7 @@ inline std::string SnapshotDifferences(const StoreSnapshot& a, const StoreSnapsh
             out += "lift table of well " + std::to_string(well) + " held by one read only\n";
         if (a.vfpFileNames[well] != b.vfpFileNames[well])
             out += "lift-table file of well " + std::to_string(well) + ": " + a.vfpFileNames[well] + " / "
-                   + b.vfpFileNames[well] + "\n";
+                + b.vfpFileNames[well] + "\n";
     }
     out += FieldDifferences("ProjectHeader", a.header.get(), b.header.get(), ProjectHeaderFields());
     whole("AllocationTable", a.allocation.get(), b.allocation.get(), sizeof(AllocationTable));

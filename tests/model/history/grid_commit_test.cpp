@@ -112,4 +112,4 @@ TEST_F(HistoryTest, ResolvingThePresentTimeRunsAZeroStep)
     EXPECT_EQ(ForecastSteps()[0], 0.0f);
 }
 
-} // namespace
+}  // namespace

@@ -87,7 +87,8 @@ TEST_F(HistoryTest, NodeEditsApplyTheirValueAndRecordIt)
         {1, 0, NodeColumnFuel, 0.25f, "N1 FUEL   0.250", [&] { return l1.gasUse[0] == 0.25f; }},
         {1, 1, NodeColumnItems, 3.0f, "N2 ITEMS   3.000",
          [&] { return l1.record[1]->compressor.numberInParallel == 3.0f; }},
-        {2, 0, NodeColumnItems, 2.0f, "P1 ITEMS   2.000", [&] { return l2.record[0]->pipeline.numberInParallel == 2.0f; }},
+        {2, 0, NodeColumnItems, 2.0f, "P1 ITEMS   2.000",
+         [&] { return l2.record[0]->pipeline.numberInParallel == 2.0f; }},
     };
     for (const NodeEditCase& c : cases) {
         const int before = g_HistoryCount;
@@ -156,4 +157,4 @@ TEST_F(HistoryTest, ALongReservoirListIsCutToTheSlot)
     EXPECT_EQ(g_HistoryRecords->record[0][kHistoryRecordLength - 1], '\0');
 }
 
-} // namespace
+}  // namespace

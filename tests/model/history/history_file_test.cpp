@@ -84,8 +84,8 @@ TEST_F(HistoryTest, AHistoryReadBackGivesItsRecordsAndWritesTheSameFile)
 {
     folder.write("field.pro", MinimalProject());
     g_ProjectPath = folder.path() + "field.pro";
-    const std::vector<std::string> records = {"DATE 02/01/2024 31", "W1 MAX  12.500", "TIME 3",
-                                              "N1 PRIORITY   4", "DTIME 1 ;RESOLVE"};
+    const std::vector<std::string> records = {"DATE 02/01/2024 31", "W1 MAX  12.500", "TIME 3", "N1 PRIORITY   4",
+                                              "DTIME 1 ;RESOLVE"};
     Hold(records);
     g_CurrentTime = 91.0f;
     ASSERT_EQ(WriteHistoryFile(), 0);
@@ -116,8 +116,9 @@ TEST_F(HistoryTest, ReadingKeepsLinesFromOtherSystemsAndCutsLongOnes)
 {
     folder.write("field.pro", MinimalProject());
     const std::string longLine = "W1 MAX 3 ;" + std::string(400, 'x');
-    folder.write("run.hst", "ANY HISTORY at all\nDATAFILE " + folder.path() + "field.pro   \nRecorded x\n" + longLine
-                                + "\nRESOLVE");
+    folder.write("run.hst",
+                 "ANY HISTORY at all\nDATAFILE " + folder.path() + "field.pro   \nRecorded x\n" + longLine
+                     + "\nRESOLVE");
     ASSERT_EQ(readhist(0.0f), 0);
     EXPECT_EQ(g_ProjectPath, folder.path() + "field.pro");
     ASSERT_EQ(g_HistoryReadCount, 3);
@@ -187,9 +188,10 @@ TEST_F(HistoryTest, MoreThan5000RecordsKeep5000AndWarnOnce)
     EXPECT_EQ(g_HistoryReadCount, kMaxHistoryRecords);
     EXPECT_EQ(HistoryRecordText(kMaxHistoryRecords - 1), "R4999");
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "The history file:" + g_HistoryPath
-                                      + " contains more than the maximum history records\n"
-                                        "Contact Orvask to increase this limit");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "The history file:" + g_HistoryPath
+                  + " contains more than the maximum history records\n"
+                    "Contact Orvask to increase this limit");
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane History Warning");
     for (int code = 0; code < kHistoryKeywordCount; ++code)
         EXPECT_EQ(std::string(g_HistoryRecords->keyword[code]), HistoryKeywordName(code)) << code;
@@ -198,8 +200,9 @@ TEST_F(HistoryTest, MoreThan5000RecordsKeep5000AndWarnOnce)
 TEST_F(HistoryTest, AResumedReadKeepsTheProjectAndStartsBeyondTheCurrentTime)
 {
     g_ProjectPath = "/kept.pro";
-    folder.write("run.hst", "KORVANE HISTORY FILE\r\nDATAFILE /other.pro \r\nRecorded x\r\nDATE 02/01/2024 31 ;\r\n"
-                            "W1 MAX 3 ;\r\nDATE 04/01/2024 91 ;\r\nW1 MAX 4 ;\r\n");
+    folder.write("run.hst",
+                 "KORVANE HISTORY FILE\r\nDATAFILE /other.pro \r\nRecorded x\r\nDATE 02/01/2024 31 ;\r\n"
+                 "W1 MAX 3 ;\r\nDATE 04/01/2024 91 ;\r\nW1 MAX 4 ;\r\n");
     ASSERT_EQ(readhist(40.0f), 0);
     EXPECT_EQ(g_ProjectPath, "/kept.pro");
     EXPECT_EQ(g_CurrentTime, 40.0f);
@@ -217,8 +220,9 @@ TEST_F(HistoryTest, AMissingProjectCanBeLookedFor)
     ui.queueAnswer(AnswerNo);
     EXPECT_EQ(readhist(0.0f), -1);
     const ShownBox& question = ui.boxes().back();
-    EXPECT_EQ(question.text, "There was a problem locating the Korvane Project file\nlisted inside the history file:"
-                                 + g_HistoryPath + "\nHit YES to look for the PROJECT file or NO to cancel");
+    EXPECT_EQ(question.text,
+              "There was a problem locating the Korvane Project file\nlisted inside the history file:" + g_HistoryPath
+                  + "\nHit YES to look for the PROJECT file or NO to cancel");
     EXPECT_EQ(question.caption, "Korvane History Warning");
     EXPECT_EQ(question.style & BoxButtonsMask, BoxYesNo);
     EXPECT_EQ(question.answer, AnswerNo);
@@ -249,4 +253,4 @@ TEST_F(HistoryTest, AMissingProjectCanBeLookedFor)
     EXPECT_EQ(HistoryRecordText(1), "RESOLVE ;");
 }
 
-} // namespace
+}  // namespace

@@ -139,7 +139,7 @@ protected:
     int boxCount(std::string_view caption) const
     {
         return static_cast<int>(std::count_if(ui.boxes().begin(), ui.boxes().end(),
-                                               [&](const ShownBox& box) { return box.caption == caption; }));
+                                              [&](const ShownBox& box) { return box.caption == caption; }));
     }
 
     RecordingUiServices ui;

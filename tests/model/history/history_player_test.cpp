@@ -22,14 +22,14 @@ protected:
 };
 
 const std::vector<std::string> kRecords = {
-    "Recorded 01/01/24 : 10:00:00", // 0
-    "W1 MAX 3",                     // 1
-    "DATE 02/01/2024 31 ;",         // 2
-    "W1 MAX 4",                     // 3
-    "TIME 2",                       // 4
-    "W2 MAX 5",                     // 5
-    "DATE 05/01/2024 121 ;",        // 6
-    "W1 MAX 6",                     // 7
+    "Recorded 01/01/24 : 10:00:00",  // 0
+    "W1 MAX 3",                      // 1
+    "DATE 02/01/2024 31 ;",          // 2
+    "W1 MAX 4",                      // 3
+    "TIME 2",                        // 4
+    "W2 MAX 5",                      // 5
+    "DATE 05/01/2024 121 ;",         // 6
+    "W1 MAX 6",                      // 7
 };
 
 TEST_F(HistoryPlayerTest, OpeningShowsNothingCompletedAndRecord0Next)
@@ -74,7 +74,7 @@ TEST_F(HistoryPlayerTest, NextTimeCardRunsUpToTheNextDateRecord)
     load(kRecords);
     player().stepForward();
     player().stepForward();
-    player().stepForward();  // the first DATE
+    player().stepForward();   // the first DATE
     player().nextTimeCard();  // W1 MAX 4, TIME 2, W2 MAX 5
     EXPECT_EQ(player().nextIndex(), 6);
     EXPECT_EQ(g_WellBlock->rteMaxWell[1], 5.0f);
@@ -160,11 +160,14 @@ TEST_F(HistoryPlayerTest, DoneClosesAndClearsTheStep)
 
 TEST_F(HistoryPlayerTest, RestartReadsTheHistoryAgainAtTime0)
 {
-    folder.write("field.pro",
-                 "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
-                 "RESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
-    folder.write("run.hst", "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path() + "field.pro \r\nRecorded x\r\n"
-                                "WA MAX 3 ;\r\n");
+    folder.write(
+        "field.pro",
+        "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
+        "RESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
+    folder.write("run.hst",
+                 "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path()
+                     + "field.pro \r\nRecorded x\r\n"
+                       "WA MAX 3 ;\r\n");
     ASSERT_EQ(readhist(0.0f), 0);
     player().continueToEnd();
     EXPECT_EQ(g_WellBlock->rteMaxWell[0], 3.0f);
@@ -192,4 +195,4 @@ TEST_F(HistoryPlayerTest, EditsDuringAReplayAreAppendedAfterTheRecordsHeld)
     EXPECT_EQ(g_WellBlock->rteMaxWell[0], 3.0f);
 }
 
-} // namespace
+}  // namespace

@@ -35,8 +35,8 @@ TEST_F(HistoryTest, RecordsChangeTheirFieldAndSolveAgain)
                  && w.ipr[0][0].permeability == 20.0f && w.ipr[0][1].permeability == 10.0f;
          },
          0.0f},
-        {"WELL 2 WL#  4.0000", [&] { return w.numWells[1] == 4.0f && StatusHas("W2 was just modified to a multiplier of 4.0"); },
-         0.0f},
+        {"WELL 2 WL#  4.0000",
+         [&] { return w.numWells[1] == 4.0f && StatusHas("W2 was just modified to a multiplier of 4.0"); }, 0.0f},
         {"WELL  2  WL#    4.0 ; automatic", [&] { return w.numWells[1] == 4.0f; }, std::nullopt},  // unchanged
         {"WELL 1 L 1", [&] { return w.flowToLevel[0] == 1 && w.flowToNode[0] == 0; }, 0.0f},
         {"WELL 1 R 1", [&] { return w.firstReservoir[0] == 0 && w.completion[0].zone[0] == 0; }, 0.0f},
@@ -77,9 +77,9 @@ TEST_F(HistoryTest, RecordsChangeTheirFieldAndSolveAgain)
 
 struct StepCase {
     const char* record;
-    float now;         // g_CurrentTime before
-    int stepUnit;      // TimeStepsSizeIndex
-    double step;       // g_StepLength of the forecast
+    float now;     // g_CurrentTime before
+    int stepUnit;  // TimeStepsSizeIndex
+    double step;   // g_StepLength of the forecast
     const char* why;
 };
 
@@ -132,7 +132,8 @@ TEST_F(HistoryTest, ADeltaTimeRecordRunsItsCommentAsAFurtherRecord)
 TEST_F(HistoryTest, RecordsThatChangeNothingRunNoForecast)
 {
     const float before = g_WellBlock->rteMaxWell[0];
-    for (const char* record : {"", "   ", "END", "Created by hand", "; a note", "// a note", "c*** a note", "! note", "' note"})
+    for (const char* record :
+         {"", "   ", "END", "Created by hand", "; a note", "// a note", "c*** a note", "! note", "' note"})
         ExecuteHistoryRecord(record);
     EXPECT_TRUE(ForecastSteps().empty());
     EXPECT_TRUE(StatusHas("Rem ; a note"));
@@ -155,7 +156,7 @@ TEST_F(HistoryTest, AnUnknownWordIsReportedAndChangesNothing)
 
 struct BadRecordCase {
     const char* record;
-    const char* box;     // nullptr: a status message instead
+    const char* box;  // nullptr: a status message instead
     const char* status;
 };
 
@@ -239,8 +240,11 @@ TEST_F(HistoryTest, AGridEditAndItsReplayAgree)
         int column;
         float value;
     };
-    const Edit edits[] = {{WellColumnFtp, 1.0f}, {WellColumnDeliverability, 35.0f}, {WellColumnReservoir, 2.0f},
-                          {WellColumnPriority, 20.0f}, {WellColumnLink, 2.0f}};
+    const Edit edits[] = {{WellColumnFtp, 1.0f},
+                          {WellColumnDeliverability, 35.0f},
+                          {WellColumnReservoir, 2.0f},
+                          {WellColumnPriority, 20.0f},
+                          {WellColumnLink, 2.0f}};
     g_WellBlock->wellCapital[0] = 1.0f;
     const WellBlock start = *g_WellBlock;
     g_CurrentWell = 0;
@@ -258,4 +262,4 @@ TEST_F(HistoryTest, AGridEditAndItsReplayAgree)
     EXPECT_EQ(g_CapitalTable->count, bookedByGrid);
 }
 
-} // namespace
+}  // namespace

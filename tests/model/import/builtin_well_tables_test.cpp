@@ -57,4 +57,4 @@ TEST_F(BuiltInWellTableStore, NoMatchChangesNothing)
     EXPECT_EQ(g_WellBlock->firstReservoir[0], 0);
 }
 
-} // namespace
+}  // namespace

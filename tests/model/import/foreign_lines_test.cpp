@@ -45,7 +45,7 @@ TEST(ForeignFields, NumbersAndWordsBeginTheirPiece)
     EXPECT_EQ(NumberAfter(" XY=100.5, Y=-2E3", '=', 2), -2000.0f);
     EXPECT_EQ(NumberAfter(" XY=, Y=3", '=', 1), std::nullopt);  // the piece holds no number
     EXPECT_EQ(NumberAfter("PIPE", '=', 2), std::nullopt);
-    EXPECT_EQ(NumberAfter("X=nan", '=', 1), std::nullopt);      // no number the model can hold
+    EXPECT_EQ(NumberAfter("X=nan", '=', 1), std::nullopt);  // no number the model can hold
     EXPECT_EQ(NumberAfter(std::string(TextAfter(" PARAM=1, 8.0E-05, 0.8 / MMSCF", '=')), ',', 2), 0.8f);
 
     EXPECT_EQ(WordAfter("LINK NAME=L1, FROM=W1, TO=J1", '=', 2), "W1");
@@ -79,4 +79,4 @@ TEST(ForeignFields, ComposedNumbersReadBackUnchanged)
     }
 }
 
-} // namespace
+}  // namespace

@@ -31,10 +31,7 @@ int Well(const char* name)
     return found.index;
 }
 
-NodeBlock& Level1()
-{
-    return *g_NodeBlocks[1];
-}
+NodeBlock& Level1() { return *g_NodeBlocks[1]; }
 
 TEST_F(NetworkFileImport, IprGroupsBecomeReservoirsWithTheirTables)
 {
@@ -194,8 +191,8 @@ TEST_F(NetworkFileImport, PositionsAreScaledIntoTheDiagramKeepingTheirOrder)
     const WellBlock& w = *g_WellBlock;
     const int w1 = Well("W1"), w2 = Well("W2");
     const int sales = Node("SALES"), j1 = Node("J1"), c1 = Node("C1"), j3 = Node("J3");
-    for (float value : {w.x[w1], w.y[w1], w.x[w2], w.y[w2], b.x[sales], b.y[sales], b.x[j1], b.y[j1], b.x[c1],
-                        b.y[c1], b.x[j3], b.y[j3]}) {
+    for (float value : {w.x[w1], w.y[w1], w.x[w2], w.y[w2], b.x[sales], b.y[sales], b.x[j1], b.y[j1], b.x[c1], b.y[c1],
+                        b.x[j3], b.y[j3]}) {
         EXPECT_GE(value, 0.0f);
         EXPECT_LE(value, 1.0f);
     }
@@ -217,10 +214,10 @@ TEST_F(NetworkFileImport, LinesNotInTheFormAreListedOnceAndTheRestLoads)
     EXPECT_EQ(boxCount("Data Input Error"), 1) << boxesShown();
     const std::vector<std::string> listed = listedLines();
     ASSERT_EQ(listed.size(), 2u) << foreignLinesBox();
-    EXPECT_EQ(listed[0], "  line 32:  PARAM=1, 9.0E-05, 0.75 / MMSCF (no cumulative gas after a second '/': the "
-                         "group is not imported)");
-    EXPECT_EQ(listed[1].rfind("  line 29: IPR NAME=IPR2, WELL=W2, RESERVOIR=RESX (no reservoir is named RESX", 0),
-              0u)
+    EXPECT_EQ(listed[0],
+              "  line 32:  PARAM=1, 9.0E-05, 0.75 / MMSCF (no cumulative gas after a second '/': the "
+              "group is not imported)");
+    EXPECT_EQ(listed[1].rfind("  line 29: IPR NAME=IPR2, WELL=W2, RESERVOIR=RESX (no reservoir is named RESX", 0), 0u)
         << listed[1];
 }
 
@@ -247,9 +244,14 @@ TEST_F(NetworkFileImport, LongNamesAreCutToTheFieldAndStillLink)
     const std::string wellName = "SOURCE-WELL-WITH-A-VERY-LONG-NAME-INDEED";
     const std::string nodeName = "SINK-NODE-WITH-A-VERY-LONG-NAME-INDEED";
     const std::string text = "NET SIMSCI\r\n"
-                             "SOURCE NAME=" + wellName + ", TYPE=GAS\r\n skipped\r\n XY=1, Y=1\r\n"
-                             "SINK NAME=" + nodeName + "\r\n XY=2, Y=1\r\n"
-                             "LINK NAME=L1, FROM=" + wellName + ", TO=" + nodeName + "\r\n";
+                             "SOURCE NAME="
+        + wellName
+        + ", TYPE=GAS\r\n skipped\r\n XY=1, Y=1\r\n"
+          "SINK NAME="
+        + nodeName
+        + "\r\n XY=2, Y=1\r\n"
+          "LINK NAME=L1, FROM="
+        + wellName + ", TO=" + nodeName + "\r\n";
     ASSERT_EQ(readText(text, 0, "long.inp"), 0);
     EXPECT_EQ(std::string(g_WellBlock->name[0]), wellName.substr(0, 31));
     EXPECT_EQ(std::string(Level1().name[0]), nodeName.substr(0, 31));
@@ -266,8 +268,8 @@ TEST_F(NetworkFileImport, AListOfTwentySixValuesFillsTheTwentyFiveRows)
         cumulatives += ", " + std::to_string(100 * value);
     }
     const std::string text = "NET SIMSCI\r\n"
-                             "IPR NAME=I, A=B, RES=R26\r\n 1\r\n 2\r\n X / Y / GCUM 10\r\n" +
-                             pressures + ", &\r\n &\r\n &\r\n \r\n" + cumulatives + ", &\r\n &\r\n &\r\n GIP IS 90000\r\n";
+                             "IPR NAME=I, A=B, RES=R26\r\n 1\r\n 2\r\n X / Y / GCUM 10\r\n"
+        + pressures + ", &\r\n &\r\n &\r\n \r\n" + cumulatives + ", &\r\n &\r\n &\r\n GIP IS 90000\r\n";
     ASSERT_EQ(readText(text, 0, "rows.inp"), 0);
     ASSERT_EQ(g_ReservoirCount, 1);
     EXPECT_EQ(g_ReservoirBlock->tableRows[0], 25);
@@ -294,8 +296,9 @@ TEST_F(NetworkFileImport, GroupsCutShortAreListed)
     EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 5000.0f);
     const std::vector<std::string> listed = listedLines();
     ASSERT_EQ(listed.size(), 2u) << foreignLinesBox();
-    EXPECT_EQ(listed[0], "  line 2: IPR NAME=I, A=B, RES=NOARRAY (no ARRAY line follows the cumulative gas: the group "
-                         "is not imported)");
+    EXPECT_EQ(listed[0],
+              "  line 2: IPR NAME=I, A=B, RES=NOARRAY (no ARRAY line follows the cumulative gas: the group "
+              "is not imported)");
     EXPECT_EQ(listed[1], "  line 18:  A B 5000 (fewer cumulatives than pressures: the table ends where they do)");
 }
 
@@ -364,4 +367,4 @@ TEST_F(NetworkFileImport, SavesAndReadsBackAsImported)
     EXPECT_EQ(ComposeProjectText(), saved);
 }
 
-} // namespace
+}  // namespace

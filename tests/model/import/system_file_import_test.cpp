@@ -36,10 +36,10 @@ TEST_F(SystemFileImport, WellsGetTheirTubingAndDeliverability)
     } wells[] = {
         {"ALPHA-1", WellUseAbBhData, 8500, 9000, 2.441f, 95, 450, 0.25f, 0.00001f, "a B of 0 is made 0.00001"},
         {"BRAVO-2", WellUseAbBhData, 9000, 9000, 2.992f, 110, 600, 0.5f, 0.002f, "a TVD below the MD is cut to it"},
-        {"CHARLIE-3", WellUseTbgData, defaults.tbgTvd, defaults.tbgMd, defaults.tbgId, defaults.tbgWht,
-         g_DefaultFtp, 0, 0, "no WELLBORE line before the next well: the defaults"},
-        {"DELTA-4", WellUseTbgData, defaults.tbgTvd, defaults.tbgMd, defaults.tbgId, defaults.tbgWht,
-         g_DefaultFtp, 0, 0, "its WELLBORE line is the 11th: not searched"},
+        {"CHARLIE-3", WellUseTbgData, defaults.tbgTvd, defaults.tbgMd, defaults.tbgId, defaults.tbgWht, g_DefaultFtp, 0,
+         0, "no WELLBORE line before the next well: the defaults"},
+        {"DELTA-4", WellUseTbgData, defaults.tbgTvd, defaults.tbgMd, defaults.tbgId, defaults.tbgWht, g_DefaultFtp, 0,
+         0, "its WELLBORE line is the 11th: not searched"},
         {kLongName.substr(0, 31), WellUseTbgData, 6000, 6500, defaults.tbgId, 90, g_DefaultFtp, 0, 0,
          "the name is cut to the field; the numbers given are taken, A/B needs both"},
     };
@@ -110,7 +110,7 @@ TEST_F(SystemFileImport, WellsPastTheCapacityAreRefusedWithAMessageAndTheRestKep
     std::string text = "$SYSTEM\r\n";
     for (int well = 1; well <= kMaxWells + 2; ++well)
         text += "$WELL W" + std::to_string(well) + "\r\nWELLBORE 5000 5000 " + std::to_string(well) + "\r\n"
-                + "TEMP 80 300\r\nDELIV 0.1 0.01\r\n";
+            + "TEMP 80 300\r\nDELIV 0.1 0.01\r\n";
     ASSERT_EQ(readText(text, 0, "many.sys"), 0);
     EXPECT_EQ(g_WellCount, kMaxWells);
     EXPECT_EQ(boxCount("Korvane Error"), 1) << boxesShown();
@@ -138,4 +138,4 @@ TEST_F(SystemFileImport, SavesAndReadsBackAsImported)
     EXPECT_EQ(ComposeProjectText(), saved);
 }
 
-} // namespace
+}  // namespace

@@ -54,7 +54,8 @@ TEST_F(ExampleListingTest, TheExampleListsEveryWellNodeAndReservoir)
     for (int level = 1; level <= 4; ++level)
         EXPECT_EQ(CountOf(text, FormatText("L%d item Name", level)), 1) << "level " << level;
     EXPECT_NE(text.find("  1 G1           CS1"), std::string::npos);
-    EXPECT_EQ(CountOf(text, "\r\n"), 1 + 6 + 1 + 4 + 1 + 4 + 1 + 2 + 3 * 4) << "node rows, headings, the listings' ends";
+    EXPECT_EQ(CountOf(text, "\r\n"), 1 + 6 + 1 + 4 + 1 + 4 + 1 + 2 + 3 * 4)
+        << "node rows, headings, the listings' ends";
     // Reservoirs: each name once in its row, with the wells that produce from it.
     for (int r = 0; r < g_ReservoirCount; ++r) {
         const ReservoirListingRow row = ReservoirRow(r);
@@ -66,4 +67,4 @@ TEST_F(ExampleListingTest, TheExampleListsEveryWellNodeAndReservoir)
     EXPECT_EQ(g_NodeGridScroll.totalRows, 6 + 4 + 4 + 2 + 4);
 }
 
-} // namespace
+}  // namespace

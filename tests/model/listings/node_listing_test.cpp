@@ -142,7 +142,7 @@ TEST_F(NodeGridTest, RowsAreLevelHeadingsAndTheirNodes)
     using L = NodeGridLine;
     const NodeGridLine expected[] = {
         {L::Heading, 1, 0}, {L::Node, 1, 0}, {L::Node, 1, 1}, {L::Heading, 2, 0}, {L::Node, 2, 0},
-        {L::Heading, 3, 0}, {L::Node, 3, 0}, {L::Node, 3, 1}, {L::Node, 3, 2}, {L::Node, 3, 3},
+        {L::Heading, 3, 0}, {L::Node, 3, 0}, {L::Node, 3, 1}, {L::Node, 3, 2},    {L::Node, 3, 3},
     };
     for (int row = -1; row < 9; ++row)
         EXPECT_EQ(NodeGridLineAt(row), expected[row + 1]) << "row " << row;
@@ -202,4 +202,4 @@ TEST_F(NodeGridTest, TheTopMovesThroughTheLevelsAndStaysInRange)
     EXPECT_EQ(g_NetworkTopLevel, 1);
 }
 
-} // namespace
+}  // namespace

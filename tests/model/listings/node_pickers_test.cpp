@@ -82,4 +82,4 @@ TEST_F(ListingTest, StoringThePickedNodeLinksOrUnlinks)
     EXPECT_EQ(l1.flowToLevel[0], 0);
 }
 
-} // namespace
+}  // namespace

@@ -128,12 +128,9 @@ struct FitCase {
 TEST(ListingCells, ANumberTooWideForItsCellLosesDecimalsNotDigits)
 {
     const FitCase cases[] = {
-        {" 12.00", 5, "12.00", "fits without its blank"},
-        {"100.00", 5, "100.0", "one decimal less"},
-        {"1234.56", 4, "1235", "rounded, without decimals"},
-        {" 25.00%", 5, "25.0%", "a percentage keeps its sign"},
-        {"123456", 4, "123456", "a whole number stays whole"},
-        {"<none>", 3, "<none>", "text is not a number"},
+        {" 12.00", 5, "12.00", "fits without its blank"},      {"100.00", 5, "100.0", "one decimal less"},
+        {"1234.56", 4, "1235", "rounded, without decimals"},   {" 25.00%", 5, "25.0%", "a percentage keeps its sign"},
+        {"123456", 4, "123456", "a whole number stays whole"}, {"<none>", 3, "<none>", "text is not a number"},
     };
     for (const FitCase& c : cases)
         EXPECT_EQ(FitNumber(c.text, c.chars), c.shown) << c.why;
@@ -250,4 +247,4 @@ TEST_F(ListingTest, TheExportFileIsWrittenOrTheUserIsTold)
     EXPECT_EQ(ui.boxes()[0].text, "Problem opening Specified Dataset\nPlease select another");
 }
 
-} // namespace
+}  // namespace

@@ -35,8 +35,8 @@ TEST_F(ListingTest, AWellRowShowsItsCellsAndResultsInTheirFormats)
         EXPECT_EQ(row.cells[c].text, cells[c]) << "column " << c;
     EXPECT_FALSE(row.cells[0].rightAligned);
     EXPECT_TRUE(row.cells[4].rightAligned);
-    EXPECT_EQ(row.results, "  450  6.00  5.00  1.00    250   1234    56    12   5.3  0.06 1500.3 R1"
-                               + std::string(52, ' '));
+    EXPECT_EQ(row.results,
+              "  450  6.00  5.00  1.00    250   1234    56    12   5.3  0.06 1500.3 R1" + std::string(52, ' '));
     EXPECT_EQ(row.colour, ListingColour::Black);
 
     g_LiquidYieldSwitch = 1;
@@ -128,10 +128,10 @@ TEST_F(ListingTest, TheWellStateColoursTheRow)
     const StateCase cases[] = {
         {[] { g_WellBlock->status[0] = 3; }, ListingColour::Red,
          [&](const std::string& r) { return endsWith(r, "R1" + shutIn); }, "shut in at the recovery limit"},
-        {[] { g_WellBlock->status[0] = 1; }, ListingColour::Blue, [&](const std::string& r) { return endsWith(r, " R1"); },
-         "state 1: nothing after the reservoir"},
-        {[] { g_WellBlock->status[0] = 2; }, ListingColour::Red, [&](const std::string& r) { return endsWith(r, " R1"); },
-         "below its minimum rate"},
+        {[] { g_WellBlock->status[0] = 1; }, ListingColour::Blue,
+         [&](const std::string& r) { return endsWith(r, " R1"); }, "state 1: nothing after the reservoir"},
+        {[] { g_WellBlock->status[0] = 2; }, ListingColour::Red,
+         [&](const std::string& r) { return endsWith(r, " R1"); }, "below its minimum rate"},
         {[] { g_WellBlock->deliverableRate[0] = 0.0f; }, ListingColour::Red,
          [](const std::string& r) { return r.starts_with("  450   -0-"); }, "no capacity but a positive maximum"},
         {[] { g_WellBlock->deliverabilityModel[0] = WellUseStreamData; }, ListingColour::Black,
@@ -157,4 +157,4 @@ TEST_F(ListingTest, ATubingWellListsEveryReservoirOfItsCompletion)
     EXPECT_NE(row.results.find(" R1,R2"), std::string::npos) << row.results;
 }
 
-} // namespace
+}  // namespace

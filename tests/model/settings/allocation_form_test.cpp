@@ -43,4 +43,4 @@ TEST_F(AllocationFormTest, RowsPastTheShownOnesAreKept)
     EXPECT_FLOAT_EQ(g_AllocationTable->flare[kMaxAllocationRows - 1], 0.9f);
 }
 
-} // namespace
+}  // namespace

@@ -166,4 +166,4 @@ TEST_F(DevelopmentFormTest, UnknownDemandNodeKeepsTheNodeBefore)
     EXPECT_EQ(g_AutoDevelop, 0);
 }
 
-} // namespace
+}  // namespace

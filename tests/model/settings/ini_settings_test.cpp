@@ -64,7 +64,7 @@ const char* const FirstRunFile =
     "Network=19,255,669,496,0\r\nWells=5,5,665,78,0\r\nMBal=609,186,650,40,1\r\nApGraph=10,10,400,200,0\r\n"
     "OldFile0=N/A\r\nOldFile1=N/A\r\nOldFile2=N/A\r\nOldFile3=N/A\r\n";
 
-} // namespace
+}  // namespace
 
 // A first run writes the complete default file, then reads it back.
 TEST_F(IniSettings, FirstRunWritesTheDefaultFile)
@@ -158,10 +158,9 @@ TEST_F(IniSettings, StartDateFromTheFile)
         const char* value;
         const char* startDate;
     } cases[] = {
-        {"03/15/2010", "03/15/2010"},
-        {"1/1/03", "07/01/2022"},           // shorter than 7 characters
-        {"13/45/2020", "07/01/2022"},       // not a date
-        {"07/04/2019 junk", "07/04/2019"},  // read as 10 characters
+        {"03/15/2010", "03/15/2010"},      {"1/1/03", "07/01/2022"},  // shorter than 7 characters
+        {"13/45/2020", "07/01/2022"},                                 // not a date
+        {"07/04/2019 junk", "07/04/2019"},                            // read as 10 characters
         {"7/4/2019", "07/04/2019"},
     };
     for (const Case& c : cases) {

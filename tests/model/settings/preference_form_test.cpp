@@ -74,7 +74,8 @@ TEST_F(PreferenceFormTest, CheckBoxInversionAndStepUnits)
         int index;
         float unitDays;
     };
-    for (const Case c : {Case{0, 30.42f}, Case{1, 1.0f}, Case{2, 1.0f / 24.0f}, Case{3, 1.0f / 1440.0f}, Case{7, 30.42f}}) {
+    for (const Case c :
+         {Case{0, 30.42f}, Case{1, 1.0f}, Case{2, 1.0f / 24.0f}, Case{3, 1.0f / 1440.0f}, Case{7, 30.42f}}) {
         PreferenceForm form = CurrentPreferenceForm();
         form.timeStepIndex = c.index;
         form.ignoreMinimumLiftRates = c.index % 2 == 1;
@@ -107,10 +108,11 @@ TEST_F(PreferenceFormTest, WorkingFolderOfAnyLengthIsTakenWhenFilesCanBeWritten)
 TEST_F(PreferenceFormTest, UnusableWorkingFolderIsNotTaken)
 {
     folder.write("plain-file", "x");
-    for (const std::string& bad : {folder.path() + "plain-file/inside", folder.path() + "missing/", std::string("   ")}) {
+    for (const std::string& bad :
+         {folder.path() + "plain-file/inside", folder.path() + "missing/", std::string("   ")}) {
         EXPECT_EQ(SetWorkDir(bad), WorkDirChange::Unusable) << bad;
         EXPECT_EQ(g_WorkDir, folder.path()) << bad;
     }
 }
 
-} // namespace
+}  // namespace

@@ -151,4 +151,4 @@ TEST_F(StartDateFormTest, OverlongMapPathIsRefused)
     EXPECT_EQ(g_ProjectHeader->backgroundBitmap[0], '\0');
 }
 
-} // namespace
+}  // namespace

@@ -39,16 +39,16 @@ struct TempFolder {
 bool LevelHasBlocks(int level)
 {
     return g_NodeBlocks[level] && g_NodeCurveMain[level] && g_NodeCurvePressures[level] && g_SourceShares[level]
-           && g_StepBackStack.nodes[level][0] && g_StepBackStack.nodes[level][kStepBackDepth - 1];
+        && g_StepBackStack.nodes[level][0] && g_StepBackStack.nodes[level][kStepBackDepth - 1];
 }
 
 bool LevelHasNoBlocks(int level)
 {
     return !g_NodeBlocks[level] && !g_NodeCurveMain[level] && !g_NodeCurvePressures[level] && !g_SourceShares[level]
-           && !g_StepBackStack.nodes[level][0];
+        && !g_StepBackStack.nodes[level][0];
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(StoreTest, StartUpAllocatesLevelsOneAndTwoOnly)
 {
@@ -166,7 +166,7 @@ TEST_F(StoreTest, CapitalLogListsTheBookedEntries)
 
     ASSERT_TRUE(WriteCapitalLog(folder.withSlash()));
     const std::string expected = "time\tcost\tnotes\r\n" + TimeToMonthYear(0.0) + "\t1500000.000000\tWell5\r\n"
-                                 + TimeToMonthYear(14.0) + "\t250.500000\t" + std::string(kNameLength, 'x') + "\r\n";
+        + TimeToMonthYear(14.0) + "\t250.500000\t" + std::string(kNameLength, 'x') + "\r\n";
     EXPECT_EQ(ReadFile(folder.path / "korvanecapital.xls"), expected);
 }
 
@@ -201,7 +201,7 @@ TEST_F(StoreTest, CapitalTableStopsAtItsCapacity)
 namespace {
 int g_closedLogs = 0;
 void CountClose() { ++g_closedLogs; }
-} // namespace
+}  // namespace
 
 TEST_F(StoreTest, ShutdownWritesTheLogAndSettingsDeletesScratchFilesAndReleasesTheStore)
 {
@@ -279,7 +279,7 @@ void NodeRecordWithFailure()
     std::fprintf(stderr, "returned\n");
 }
 
-} // namespace
+}  // namespace
 
 using StoreDeathTest = StoreTest;
 

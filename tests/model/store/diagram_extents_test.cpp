@@ -64,7 +64,7 @@ TEST_F(DiagramExtentsTest, NegativePositionsAreShiftedAndLargeOnesRescaled)
     g_NodeBlocks[2]->y[0] = 0.5f;
 
     EXPECT_EQ(ComputeNetworkExtents(0, 0), 1);
-    EXPECT_FLOAT_EQ(g_WellBlock->x[0], 0.0f);      // shifted by 1
+    EXPECT_FLOAT_EQ(g_WellBlock->x[0], 0.0f);  // shifted by 1
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->x[0], 4.0f);
     EXPECT_FLOAT_EQ(g_DiagramExtents.xRange, 4.0f);
 

@@ -14,12 +14,9 @@ void Select(int level, int node)
     g_CurrentNode = node;
 }
 
-int Tag(int level, int node)
-{
-    return g_NodeBlocks[level]->recordKind[node];
-}
+int Tag(int level, int node) { return g_NodeBlocks[level]->recordKind[node]; }
 
-} // namespace
+}  // namespace
 
 TEST(NodeTypes, KeywordsLabelsAndRecordKinds)
 {
@@ -30,13 +27,13 @@ TEST(NodeTypes, KeywordsLabelsAndRecordKinds)
         int kind;
     };
     const std::vector<Case> cases = {
-        {0, "GATHER", "Gathering Pt", 0},        {1, "COMPRESSOR", "Compressor", 1},
-        {2, "PIPELINE", "Pipeline", 2},          {3, "TRANSFER", "Transfer", 0},
-        {4, "DELIVERY", "Delivery", 0},          {5, "NGLPLANT", "NGL Plant", 5},
-        {6, "SPLIT", "Prs+Flow Splitter", 6},    {7, "DPCONTROL", "Dew Point Ctrl", 7},
-        {8, "PLATFORM", "Platform", 0},          {9, "CO2REMOVAL", "CO2 Removal", 9},
-        {10, "LNGPLANT", "LNG Plant", 0},        {11, "SPLITPRI", "Flow Splitter", 11},
-        {12, "LINELOOP", "Line Loop", 12},       {13, "REFRPLANT", "Liquids Removal", 13},
+        {0, "GATHER", "Gathering Pt", 0},     {1, "COMPRESSOR", "Compressor", 1},
+        {2, "PIPELINE", "Pipeline", 2},       {3, "TRANSFER", "Transfer", 0},
+        {4, "DELIVERY", "Delivery", 0},       {5, "NGLPLANT", "NGL Plant", 5},
+        {6, "SPLIT", "Prs+Flow Splitter", 6}, {7, "DPCONTROL", "Dew Point Ctrl", 7},
+        {8, "PLATFORM", "Platform", 0},       {9, "CO2REMOVAL", "CO2 Removal", 9},
+        {10, "LNGPLANT", "LNG Plant", 0},     {11, "SPLITPRI", "Flow Splitter", 11},
+        {12, "LINELOOP", "Line Loop", 12},    {13, "REFRPLANT", "Liquids Removal", 13},
         {14, "JUMPER", "Jumper", 14},
     };
     for (const Case& c : cases) {
@@ -163,10 +160,10 @@ TEST_F(NodeTypeDataTest, JumperTurnedCompressorGetsAFreshRecord)
     EXPECT_EQ(Tag(1, 0), NodeCompressor);
     c->compressor.recycleRows = kRecycleRows;
     c->compressor.recycleVolume[kRecycleRows - 1] = 12.5f;
-    EXPECT_EQ(c->word[2], 1);                 // the polytropic switch, not the jumper's far level
+    EXPECT_EQ(c->word[2], 1);  // the polytropic switch, not the jumper's far level
     EXPECT_EQ(c->word[12], std::bit_cast<std::int32_t>(0.6f));
     EXPECT_EQ(c->word[17], 0);
-    EXPECT_EQ(g_AllocatedBytes, bytes);       // one record freed, one made
+    EXPECT_EQ(g_AllocatedBytes, bytes);  // one record freed, one made
 }
 
 TEST_F(NodeTypeDataTest, DewPointRecordIsKeptWithItsValues)
@@ -261,8 +258,8 @@ TEST_F(NodeTypeDataTest, CopiedRecordBelongsToTheNewNode)
     EXPECT_NE(copy, source);
     EXPECT_EQ(Tag(1, 1), NodeLineLoop);
     EXPECT_EQ(copy->lineLoop.branchCount, 2);
-    EXPECT_EQ(copy->lineLoop.branchNode[0], 1);  // was the source itself
-    EXPECT_EQ(copy->lineLoop.branchLevel[1], 2); // another node stays
+    EXPECT_EQ(copy->lineLoop.branchNode[0], 1);   // was the source itself
+    EXPECT_EQ(copy->lineLoop.branchLevel[1], 2);  // another node stays
     EXPECT_EQ(copy->lineLoop.branchNode[1], 0);
     EXPECT_FLOAT_EQ(copy->lineLoop.branchValueA[1], 3.0f);
 

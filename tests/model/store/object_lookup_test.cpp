@@ -9,12 +9,9 @@
 
 namespace {
 
-void Name(char (&field)[kNameLength], const char* name)
-{
-    std::strncpy(field, name, kNameLength - 1);
-}
+void Name(char (&field)[kNameLength], const char* name) { std::strncpy(field, name, kNameLength - 1); }
 
-} // namespace
+}  // namespace
 
 using ObjectLookupTest = StoreTest;
 
@@ -30,8 +27,11 @@ TEST_F(ObjectLookupTest, SearchOrderFollowsTheKind)
         int kind;
         int expected;
     };
-    for (const Case c : {Case{ObjectWell, ObjectWell}, {0, ObjectWell}, {77, ObjectWell},
-                         {ObjectNode, ObjectNode}, {ObjectReservoir, ObjectReservoir}}) {
+    for (const Case c : {Case{ObjectWell, ObjectWell},
+                         {0, ObjectWell},
+                         {77, ObjectWell},
+                         {ObjectNode, ObjectNode},
+                         {ObjectReservoir, ObjectReservoir}}) {
         EXPECT_EQ(FindObjectByName("Alpha", c.kind), c.expected) << c.kind;
     }
     g_CurrentLevel = 0;

@@ -257,14 +257,15 @@ int g_tablesSetUp = 0;
 void OpenLogs() { ++g_logsOpened; }
 void BuildGasTables(int reservoir) { g_gasTablesBuiltFor = reservoir; }
 void SetupTables(int) { ++g_tablesSetUp; }
-} // namespace
+}  // namespace
 
 TEST_F(ProjectDefaultsTest, ResetRunStateClearsTheRunAndCallsTheEngine)
 {
     g_logsOpened = 0;
     g_gasTablesBuiltFor = -1;
     g_tablesSetUp = 0;
-    SetStoreHooks({.openRunLogs = OpenLogs, .setupReservoirTables = SetupTables, .buildReservoirGasTables = BuildGasTables});
+    SetStoreHooks(
+        {.openRunLogs = OpenLogs, .setupReservoirTables = SetupTables, .buildReservoirGasTables = BuildGasTables});
     g_CurrentTime = 91.0f;
     g_StepLength = 30.0f;
     g_StepBackDepth = 3;

@@ -21,12 +21,9 @@ protected:
     }
 };
 
-SerialDay Day(int month, int day, int year)
-{
-    return DateToDay({month, day, year});
-}
+SerialDay Day(int month, int day, int year) { return DateToDay({month, day, year}); }
 
-} // namespace
+}  // namespace
 
 // Day numbers count days since 31 December 1899. Reference values are calendar facts: the Unix
 // epoch 1970-01-01 lies 25,568 days after 1899-12-31, and spreadsheet serial dates (1900 date
@@ -38,9 +35,9 @@ TEST(DayNumbers, PublishedValues)
         CalendarDate date;
         SerialDay day;
     } cases[] = {
-        {{1, 1, 1900}, 1},      {{2, 28, 1900}, 59},    {{3, 1, 1900}, 60},     {{1, 1, 1904}, 1461},
-        {{3, 1, 1904}, 1521},   {{1, 1, 1970}, 25568},  {{1, 1, 2000}, 36525},  {{2, 29, 2000}, 36584},
-        {{7, 1, 2022}, 44742},  {{12, 31, 1899}, 0},
+        {{1, 1, 1900}, 1},     {{2, 28, 1900}, 59},   {{3, 1, 1900}, 60},    {{1, 1, 1904}, 1461},
+        {{3, 1, 1904}, 1521},  {{1, 1, 1970}, 25568}, {{1, 1, 2000}, 36525}, {{2, 29, 2000}, 36584},
+        {{7, 1, 2022}, 44742}, {{12, 31, 1899}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DateToDay(c.date), c.day) << c.date.month << '/' << c.date.day << '/' << c.date.year;
@@ -243,7 +240,7 @@ TEST_F(Dates, MonthStepsFollowTheCalendar)
     EXPECT_FLOAT_EQ(step, 30.0f);  // December runs to its own end too
     step = 0.0f;
     AlignStepToMonth(0, step);
-    EXPECT_FLOAT_EQ(step, 0.0f);   // no step, no alignment
+    EXPECT_FLOAT_EQ(step, 0.0f);  // no step, no alignment
 
     g_TimeStepsSizeIndex = 1;
     step = 10.0f;

@@ -15,9 +15,15 @@ TEST(SizePrefix, RemovedFromEveryConversion)
         const char* in;
         const char* out;
     } cases[] = {
-        {"%7.0Ff", "%7.0f"},     {"%Flf", "%lf"},           {"%-10.3Flf|%Fs", "%-10.3lf|%s"},
-        {"%Fd %Ne", "%d %e"},   {"100%% %5.1Ff", "100%% %5.1f"}, {"%5.1F mm", "%5.1F mm"},
-        {"plain", "plain"},     {"%", "%"},                {"%F", "%F"},
+        {"%7.0Ff", "%7.0f"},
+        {"%Flf", "%lf"},
+        {"%-10.3Flf|%Fs", "%-10.3lf|%s"},
+        {"%Fd %Ne", "%d %e"},
+        {"100%% %5.1Ff", "100%% %5.1f"},
+        {"%5.1F mm", "%5.1F mm"},
+        {"plain", "plain"},
+        {"%", "%"},
+        {"%F", "%F"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RemoveSizePrefix(c.in), c.out) << c.in;
@@ -40,7 +46,7 @@ TEST(FormatNumber, WidthAndDecimalsFromTheSpec)
     EXPECT_EQ(FormatNumber(3.14159f, 6.2), "  3.14");
     EXPECT_EQ(FormatNumber(3.14159f, -8.1), "3.1     ");
     EXPECT_EQ(FormatNumber(1234.6f, 10.0), "      1235");
-    EXPECT_EQ(FormatNumber(0.5f, 0.0), "0.5");       // "%g"
+    EXPECT_EQ(FormatNumber(0.5f, 0.0), "0.5");  // "%g"
     EXPECT_EQ(FormatNumber(1e-5f, 1e-12), "1e-05");
     EXPECT_EQ(FormatNumber(1.0f, 2000.0).size(), 767u);  // cut, never overrun
     EXPECT_EQ(FormatNumber(1.0f, std::numeric_limits<double>::infinity()), "1");
@@ -61,8 +67,16 @@ TEST(RoundHalfUp, Cases)
         double x;
         int rounded;
     } cases[] = {
-        {2.5, 3}, {2.49, 2}, {0.0, 0}, {-2.7, -2}, {-2.5, -2}, {-0.4, 0}, {7.0, 7}, {1e12, 2147483647},
-        {-1e12, -2147483647 - 1}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {2.5, 3},
+        {2.49, 2},
+        {0.0, 0},
+        {-2.7, -2},
+        {-2.5, -2},
+        {-0.4, 0},
+        {7.0, 7},
+        {1e12, 2147483647},
+        {-1e12, -2147483647 - 1},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundHalfUp(c.x), c.rounded) << c.x;
@@ -73,14 +87,12 @@ TEST(RoundHalfUp, Cases)
 // B0 = -0.262323073774029, B1 = 1.00211681802045.
 TEST(FitLine, NistNorris)
 {
-    const float y[] = {0.1f,   338.8f, 118.1f, 888.0f, 9.2f,   228.1f, 668.5f, 998.5f, 449.1f,
-                       778.9f, 559.2f, 0.3f,   0.1f,   778.1f, 668.8f, 339.3f, 448.9f, 10.8f,
-                       557.7f, 228.3f, 998.0f, 888.8f, 119.6f, 0.3f,   0.6f,   557.6f, 339.3f,
-                       888.0f, 998.5f, 778.9f, 10.2f,  117.6f, 228.9f, 668.4f, 449.2f, 0.2f};
-    const float x[] = {0.2f,   337.4f, 118.2f, 884.6f, 10.1f,  226.5f, 666.3f, 996.3f, 448.6f,
-                       777.0f, 558.2f, 0.4f,   0.6f,   775.5f, 666.9f, 338.0f, 447.5f, 11.6f,
-                       556.0f, 228.1f, 995.8f, 887.6f, 120.2f, 0.3f,   0.3f,   556.8f, 339.1f,
-                       887.2f, 999.0f, 779.0f, 11.1f,  118.3f, 229.2f, 669.1f, 448.9f, 0.5f};
+    const float y[] = {0.1f, 338.8f, 118.1f, 888.0f, 9.2f,   228.1f, 668.5f, 998.5f, 449.1f, 778.9f, 559.2f, 0.3f,
+                       0.1f, 778.1f, 668.8f, 339.3f, 448.9f, 10.8f,  557.7f, 228.3f, 998.0f, 888.8f, 119.6f, 0.3f,
+                       0.6f, 557.6f, 339.3f, 888.0f, 998.5f, 778.9f, 10.2f,  117.6f, 228.9f, 668.4f, 449.2f, 0.2f};
+    const float x[] = {0.2f, 337.4f, 118.2f, 884.6f, 10.1f,  226.5f, 666.3f, 996.3f, 448.6f, 777.0f, 558.2f, 0.4f,
+                       0.6f, 775.5f, 666.9f, 338.0f, 447.5f, 11.6f,  556.0f, 228.1f, 995.8f, 887.6f, 120.2f, 0.3f,
+                       0.3f, 556.8f, 339.1f, 887.2f, 999.0f, 779.0f, 11.1f,  118.3f, 229.2f, 669.1f, 448.9f, 0.5f};
     float intercept = 0, slope = 0;
     ASSERT_TRUE(FitLine(x, y, 36, intercept, slope));
     EXPECT_NEAR(intercept, -0.262323073774029, 1e-4);
@@ -224,4 +236,4 @@ TEST(CountLoopsFor, WaitsAtLeastTheTimeAskedAndCountsItsRounds)
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
 }
 
-} // namespace
+}  // namespace

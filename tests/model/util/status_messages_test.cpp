@@ -36,7 +36,7 @@ private:
     std::unique_ptr<StatusMessageRing> m_ring = std::make_unique<StatusMessageRing>();
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StatusRing, ALineIsTheDateAndTheMessage)
 {

@@ -28,7 +28,7 @@ std::vector<LineRead> ReadAll(std::string_view buffer, std::size_t lineSize = Bu
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReadBufferLine, LineEnds)
 {
@@ -37,7 +37,9 @@ TEST(ReadBufferLine, LineEnds)
         std::vector<LineRead> expected;
         const char* why;
     } cases[] = {
-        {"ab\r\ncd", {{3, "ab"}, {2, "cd"}, {-1, ""}}, "CR LF gives length + 1; a last line without an end is returned"},
+        {"ab\r\ncd",
+         {{3, "ab"}, {2, "cd"}, {-1, ""}},
+         "CR LF gives length + 1; a last line without an end is returned"},
         {"ab\ncd\n", {{2, "ab"}, {2, "cd"}, {-1, ""}}, "LF gives the length"},
         {"ab\rcd", {{3, "ab"}, {2, "cd"}, {-1, ""}}, "a lone CR skips no character of the next line"},
         {"ab\r", {{3, "ab"}, {-1, ""}}, "a final CR never moves past the end"},

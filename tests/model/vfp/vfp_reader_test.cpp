@@ -7,10 +7,7 @@ namespace {
 
 using VfpReaderTest = ProjectFileTest;
 
-std::string VfpPath(const std::string& name)
-{
-    return TestDataPath("vfp/" + name);
-}
+std::string VfpPath(const std::string& name) { return TestDataPath("vfp/" + name); }
 
 TEST_F(VfpReaderTest, GasTableReadsEveryTubingHeadPressure)
 {
@@ -62,7 +59,8 @@ TEST_F(VfpReaderTest, MissingFileLeavesTheWellWithoutATable)
     EXPECT_EQ(ReadVfpFile(VfpPath("none.vfp"), 2), 0);
     EXPECT_EQ(g_WellVfpTables[2], nullptr);
     ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes()[0].text, "VFP Target filename " + VfpPath("none.vfp") + " does not exist, please check this file");
+    EXPECT_EQ(ui.boxes()[0].text,
+              "VFP Target filename " + VfpPath("none.vfp") + " does not exist, please check this file");
 }
 
 TEST_F(VfpReaderTest, BackslashPathsAndLongLines)
@@ -89,4 +87,4 @@ TEST_F(VfpReaderTest, ProjectWellReadsItsTableBesideTheProject)
     EXPECT_EQ(g_WellVfpFileNames[0], "lift.vfp");
 }
 
-} // namespace
+}  // namespace
