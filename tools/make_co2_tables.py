@@ -182,7 +182,7 @@ def data_header(pressures, visc, dens, zfac):
         block("kZFactor", pressures, zfac, "%.6f"),
         "// clang-format on",
         "",
-        "} // namespace co2_grid",
+        "}  // namespace co2_grid",
         ""])
 
 
