@@ -27,31 +27,12 @@ std::string Fixed(double value, int precision)
 
 TEST(ReportWriterTest, NumbersAsPrintfPrintsThem)
 {
-    const double values[] = {0.0,
-                             -0.0,
-                             0.125,
-                             0.375,
-                             2.5,
-                             3.5,
-                             -0.4,
-                             -0.5,
-                             1.005,
-                             0.05,
-                             0.0049,
-                             1e-7,
-                             -1e-7,
-                             12345.6,
-                             1e11,
-                             4.2e12,
-                             1e300,
-                             -2.675,
-                             0.3,
-                             4.75,
-                             5.05f,
-                             99.995,
-                             1e15 + 0.5,
-                             std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()};
+    // clang-format off
+    const double values[] = {0.0,    -0.0,    0.125,   0.375,   2.5,     3.5,    -0.4,   -0.5,  1.005,
+                             0.05,   0.0049,  1e-7,    -1e-7,   12345.6, 1e11,   4.2e12, 1e300, -2.675,
+                             0.3,    4.75,    5.05f,   99.995,  1e15 + 0.5,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    // clang-format on
     for (const double v : values)
         for (int p = 0; p <= 4; ++p)
             EXPECT_EQ(Fixed(v, p), Printf(v, p)) << v << " " << p;

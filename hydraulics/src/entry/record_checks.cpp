@@ -64,28 +64,16 @@ std::string recordProblem(const HydraulicsStructure& hs)
     if (!problem.empty())
         return problem;
 
-    problem = firstNonFiniteScalar({{"liquid", &hs.liquid},
-                                    {"gas", &hs.gas},
-                                    {"wcut", &hs.wcut},
-                                    {"api", &hs.api},
-                                    {"spgg", &hs.spgg},
-                                    {"spgw", &hs.spgw},
-                                    {"gor", &hs.gor},
-                                    {"krudep", &hs.krudep},
-                                    {"VBseppress", &hs.VBseppress},
-                                    {"VBseptemp", &hs.VBseptemp},
-                                    {"pressure", &hs.pressure},
-                                    {"surtemp", &hs.surtemp},
-                                    {"tbh", &hs.tbh},
-                                    {"a1", &hs.a1},
-                                    {"a2", &hs.a2},
-                                    {"a3", &hs.a3},
-                                    {"a4", &hs.a4},
-                                    {"deltafactor", &hs.deltafactor},
-                                    {"erosCfactor", &hs.erosCfactor},
-                                    {"SolveTolPsi", &hs.SolveTolPsi},
-                                    {"RateMultiplier", &hs.RateMultiplier},
+    // clang-format off
+    problem = firstNonFiniteScalar({{"liquid", &hs.liquid}, {"gas", &hs.gas}, {"wcut", &hs.wcut}, {"api", &hs.api},
+                                    {"spgg", &hs.spgg}, {"spgw", &hs.spgw}, {"gor", &hs.gor}, {"krudep", &hs.krudep},
+                                    {"VBseppress", &hs.VBseppress}, {"VBseptemp", &hs.VBseptemp},
+                                    {"pressure", &hs.pressure}, {"surtemp", &hs.surtemp}, {"tbh", &hs.tbh},
+                                    {"a1", &hs.a1}, {"a2", &hs.a2}, {"a3", &hs.a3}, {"a4", &hs.a4},
+                                    {"deltafactor", &hs.deltafactor}, {"erosCfactor", &hs.erosCfactor},
+                                    {"SolveTolPsi", &hs.SolveTolPsi}, {"RateMultiplier", &hs.RateMultiplier},
                                     {"GasComp[0]", &hs.GasComp[0]}});
+    // clang-format on
     if (problem.empty())
         problem = firstNonFinite(
             {{"tubeid", hs.tubeid}, {"tubeod", hs.tubeod}, {"caseid", hs.caseid}, {"rough", hs.rough}}, hs.nsegs);

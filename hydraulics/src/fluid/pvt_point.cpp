@@ -471,27 +471,11 @@ bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const P
 
 bool resultFinite(const PvtPointResult& out)
 {
-    return finite({out.Nd,
-                   out.NL,
-                   out.Nlv,
-                   out.Ngv,
-                   out.oilViscosity,
-                   out.liquidViscosity,
-                   out.waterViscosity,
-                   out.gasViscosity,
-                   out.surfaceTension,
-                   out.vm,
-                   out.noSlipHoldup,
-                   out.vsl,
-                   out.vsg,
-                   out.gasDensity,
-                   out.liquidDensity,
-                   out.waterDensity,
-                   out.oilDensity,
-                   out.pb,
-                   out.z,
-                   out.bo,
-                   out.rs});
+    // clang-format off
+    return finite({out.Nd, out.NL, out.Nlv, out.Ngv, out.oilViscosity, out.liquidViscosity, out.waterViscosity,
+                   out.gasViscosity, out.surfaceTension, out.vm, out.noSlipHoldup, out.vsl, out.vsg, out.gasDensity,
+                   out.liquidDensity, out.waterDensity, out.oilDensity, out.pb, out.z, out.bo, out.rs});
+    // clang-format on
 }
 
 }  // namespace

@@ -48,28 +48,13 @@ struct PvtPointFixture : testing::Test {
 
     void expectSoundState() const
     {
-        for (double v : {out.Nd,
-                         out.NL,
-                         out.Nlv,
-                         out.Ngv,
-                         out.oilViscosity,
-                         out.liquidViscosity,
-                         out.waterViscosity,
-                         out.gasViscosity,
-                         out.surfaceTension,
-                         out.vm,
-                         out.noSlipHoldup,
-                         out.vsl,
-                         out.vsg,
-                         out.gasDensity,
-                         out.liquidDensity,
-                         out.waterDensity,
-                         out.oilDensity,
-                         out.pb,
-                         out.z,
-                         out.bo,
-                         out.rs})
+        // clang-format off
+        for (double v : {out.Nd, out.NL, out.Nlv, out.Ngv, out.oilViscosity, out.liquidViscosity,
+                         out.waterViscosity, out.gasViscosity, out.surfaceTension, out.vm, out.noSlipHoldup,
+                         out.vsl, out.vsg, out.gasDensity, out.liquidDensity, out.waterDensity,
+                         out.oilDensity, out.pb, out.z, out.bo, out.rs})
             EXPECT_TRUE(std::isfinite(v));
+        // clang-format on
         EXPECT_LE(out.rs, rec.gor);
         EXPECT_GE(out.bo, 1.0);
         EXPECT_GE(out.noSlipHoldup, 0.0);

@@ -254,37 +254,13 @@ std::string ViaAppend(const char* format, Args... args)
 
 std::vector<double> TestDoubles()
 {
-    std::vector<double> values = {0.0,
-                                  -0.0,
-                                  1.0,
-                                  -1.0,
-                                  0.5,
-                                  0.25,
-                                  0.125,
-                                  2.5,
-                                  -2.5,
-                                  0.05,
-                                  0.15,
-                                  1e-5,
-                                  123456.789,
-                                  1e15,
-                                  1e22,
-                                  1e30,
-                                  -1e30,
-                                  1e-30,
-                                  3.4028234663852886e38,
-                                  1.4e-45,
-                                  9.9999,
-                                  99.95,
-                                  0.00049999,
-                                  1.0 / 3.0,
-                                  std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(),
-                                  std::nan(""),
-                                  -std::nan(""),
-                                  DBL_MAX,
-                                  DBL_MIN,
-                                  5e-324};
+    // clang-format off
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.25, 0.125, 2.5, -2.5, 0.05, 0.15, 1e-5, 123456.789,
+                                  1e15, 1e22, 1e30, -1e30, 1e-30, 3.4028234663852886e38, 1.4e-45, 9.9999, 99.95,
+                                  0.00049999, 1.0 / 3.0, std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), std::nan(""), -std::nan(""),
+                                  DBL_MAX, DBL_MIN, 5e-324};
+    // clang-format on
     std::mt19937_64 random(77);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-12, 12);
