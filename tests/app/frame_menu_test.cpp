@@ -189,7 +189,7 @@ TEST_F(FrameTest, DisplayOptionsCarryTheChecksOfTheSettings)
     EXPECT_FALSE(action(Cmd::ShowReservoirs)->isChecked());
 }
 
-NetworkDiagramWindow* Diagram() { return static_cast<NetworkDiagramWindow*>(App().diagram); }
+NetworkDiagramWindow* Diagram() { return App().diagram; }
 
 // Each checkable network item against the state it controls, read afresh.
 struct CheckedState {
