@@ -42,7 +42,10 @@ protected:
     ChartControl* ensureChart();
     // The "MM/YY" text of an x value of this chart.
     virtual std::string dateText(double x) const = 0;
-    virtual void chartNotified(int code) = 0;
+    // What the chart reports: the mouse moved over it; a drag of a point started and ended.
+    virtual void chartMouseMoved() = 0;
+    virtual void chartDragStarted() {}
+    virtual void chartDragEnded() {}
     void resizeEvent(QResizeEvent* event) override;
 
 private:
