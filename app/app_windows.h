@@ -5,6 +5,7 @@ class QMainWindow;
 class QMdiArea;
 class QWidget;
 class ListWindow;
+class NetworkDiagramWindow;
 
 #include <functional>
 #include <string>
@@ -15,13 +16,13 @@ struct AppWindows {
     QWidget* toolBar = nullptr;
 
     // The seven MDI children, in their creation order.
-    ListWindow* wells = nullptr;            // "WellClass", "Wells"
-    ListWindow* nodeListing = nullptr;      // "NodeClass", "Network Listing"
-    ListWindow* reservoirs = nullptr;       // "ResClass", "Reservoirs"
-    QWidget* diagram = nullptr;             // "MdiDrawChild", "Network Diagram"
-    QWidget* historyPlot = nullptr;         // "Plot", "Production History"
-    ListWindow* materialBalance = nullptr;  // "MatBalClass", "Material Balance"
-    ListWindow* status = nullptr;           // "StatusClass", "Status Window"
+    ListWindow* wells = nullptr;              // "WellClass", "Wells"
+    ListWindow* nodeListing = nullptr;        // "NodeClass", "Network Listing"
+    ListWindow* reservoirs = nullptr;         // "ResClass", "Reservoirs"
+    NetworkDiagramWindow* diagram = nullptr;  // "MdiDrawChild", "Network Diagram"
+    QWidget* historyPlot = nullptr;           // "Plot", "Production History"
+    ListWindow* materialBalance = nullptr;    // "MatBalClass", "Material Balance"
+    ListWindow* status = nullptr;             // "StatusClass", "Status Window"
 
     // The frame's command dispatcher, set when the frame is created.
     std::function<void(int)> frameCommand;

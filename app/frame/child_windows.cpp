@@ -28,6 +28,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -259,11 +260,20 @@ bool CreateChildWindows()
     return true;
 }
 
+namespace {
+
+// The children Close Project hides and a project opened shows again, in their showing order.
+std::array<QWidget*, 5> ProjectChildren(const AppWindows& app)
+{
+    return {app.reservoirs, app.nodeListing, app.diagram, app.wells, app.materialBalance};
+}
+
+}  // namespace
+
 void ShowChildWindows()
 {
     const AppWindows& app = App();
-    for (QWidget* child : {static_cast<QWidget*>(app.reservoirs), static_cast<QWidget*>(app.nodeListing), app.diagram,
-                           static_cast<QWidget*>(app.wells), static_cast<QWidget*>(app.materialBalance)})
+    for (QWidget* child : ProjectChildren(app))
         SetVisible(child, true);
     ArrangeMinimisedWindows();
     if (PlacedSubWindow* wells = SubWindowOf(app.wells)) {
@@ -278,8 +288,7 @@ void ShowChildWindows()
 void HideChildWindows()
 {
     const AppWindows& app = App();
-    for (QWidget* child : {static_cast<QWidget*>(app.reservoirs), static_cast<QWidget*>(app.nodeListing), app.diagram,
-                           static_cast<QWidget*>(app.wells), static_cast<QWidget*>(app.materialBalance)})
+    for (QWidget* child : ProjectChildren(app))
         SetVisible(child, false);
     DestroyResultChartWindow();
     SetVisible(app.status, false);

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/diagram/diagram_menu_checks.h"
 #include "app/diagram/diagram_state.h"
+#include "app/diagram/network_diagram_window.h"
 #include "app/frame/project_commands.h"
 #include "app/frame/result_dumps.h"
 #include "app/status/network_menu_check.h"

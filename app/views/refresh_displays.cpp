@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "app/diagram/diagram_hit_test.h"
+#include "app/diagram/network_diagram_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/grid_list_window.h"
 #include "model/listings/listing_scroll.h"

@@ -3,6 +3,7 @@
 // solve, and the tool buttons.
 #include "tests/app/frame_fixture.h"
 
+#include "app/diagram/network_diagram_window.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/forecast_runner.h"
 #include "app/toolbar/tool_button.h"
