@@ -1,7 +1,7 @@
 #include "app/toolbar/tool_button.h"
 
 #include "app/commands.h"
-#include "app/toolbar/toolbar_texts.h"
+#include "model/listings/toolbar_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>

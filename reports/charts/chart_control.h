@@ -21,7 +21,7 @@
 // gives every series room for n, and the points a series is given no value or x value for are not
 // drawn.
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
+#include "reports/plot/chart_settings.h"
 
 #include <QChartView>
 

@@ -3,8 +3,8 @@
 // attribute sequence and the settings file.
 #include "reports/charts/chart_control.h"
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
 #include "reports/charts/month_axis.h"
+#include "reports/plot/chart_settings.h"
 #include "tests/platform/temp_folder.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // one), at any zoom; and the links.
 #include "tests/app/diagram_test_fixture.h"
 
-#include "app/diagram/diagram_hit_test.h"
+#include "model/diagram/diagram_hit_test.h"
 
 #include <cmath>
 #include <limits>

@@ -4,9 +4,8 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
-#include "app/frame/forecast_runner.h"
+#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/tool_button.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "app/views/list_window.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/solve_control.h"
@@ -15,6 +14,7 @@
 #include "model/files/project_reader.h"
 #include "model/history/grid_commit.h"
 #include "model/history/history_records.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/diagram/label_room.h"
+#include "model/diagram/label_room.h"
 
 #include <algorithm>
 

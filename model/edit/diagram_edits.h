@@ -1,7 +1,7 @@
 #pragma once
 // The edits the diagram makes in the model blocks: moving items, connecting a well or node to the
 // node it flows into (or a reservoir to a well), deleting, and the re-solve that follows an edit.
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_state.h"
 
 // The "Network Modifier" boxes of a refused connect.
 inline constexpr const char* kNetworkModifierCaption = "Network Modifier";

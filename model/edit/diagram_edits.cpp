@@ -1,4 +1,4 @@
-#include "app/diagram/diagram_edits.h"
+#include "model/edit/diagram_edits.h"
 
 #include "engine/forecast/run_forecast.h"
 #include "model/edit/deletion.h"

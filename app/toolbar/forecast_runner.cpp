@@ -1,10 +1,10 @@
-#include "app/frame/forecast_runner.h"
+#include "app/toolbar/forecast_runner.h"
 
-#include "app/status/user_input_gate.h"
+#include "app/progress/user_input_gate.h"
 #include "app/toolbar/toolbar_strip.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/network/solve_control.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"

@@ -1,6 +1,6 @@
-#include "app/status/user_input_gate.h"
+#include "app/progress/user_input_gate.h"
 
-#include "app/status/status_dialogs.h"
+#include "app/progress/status_dialogs.h"
 
 #include <QApplication>
 #include <QEvent>

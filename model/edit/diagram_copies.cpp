@@ -1,4 +1,4 @@
-#include "app/diagram/diagram_copies.h"
+#include "model/edit/diagram_copies.h"
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

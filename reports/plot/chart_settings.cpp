@@ -1,4 +1,4 @@
-#include "reports/charts/chart_settings.h"
+#include "reports/plot/chart_settings.h"
 
 #include "platform/file_system.h"
 

@@ -3,7 +3,7 @@
 // wells to their reservoirs, the links with their arrowheads, a symbol per item, the text labels
 // that the display flags ask for, and the project description box. The window's painter draws the
 // lists in order; nothing here knows about fonts beyond the sizes it is given.
-#include "app/diagram/diagram_geometry.h"
+#include "model/diagram/diagram_geometry.h"
 
 #include <string>
 #include <vector>

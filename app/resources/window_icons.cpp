@@ -1,4 +1,4 @@
-#include "app/frame/window_icons.h"
+#include "app/resources/window_icons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "app/toolbar/toolbar_texts.h"
+#include "model/listings/toolbar_texts.h"
 
 #include "app/commands.h"
 

@@ -8,7 +8,7 @@
 //    column rightwards, over the lines its flags give it) and off every other item's symbol.
 // The lines an item shows depend only on its own label and on where the other items are, so a
 // paint of part of the window shows what the whole paint shows there.
-#include "app/diagram/diagram_scene.h"
+#include "model/diagram/diagram_scene.h"
 
 #include <unordered_map>
 #include <vector>

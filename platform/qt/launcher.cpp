@@ -1,4 +1,4 @@
-#include "app/frame/launcher.h"
+#include "platform/qt/launcher.h"
 
 #include <QProcess>
 #include <QStringList>

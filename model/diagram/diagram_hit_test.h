@@ -1,7 +1,7 @@
 #pragma once
 // Finding what lies under a point of the diagram: an item (node, well, reservoir), a link, or the
 // project description box. Points are in the window's client pixels.
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 
 // An item lies under a point when its pixel is strictly closer than this.

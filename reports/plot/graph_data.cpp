@@ -1,4 +1,4 @@
-#include "reports/charts/graph_data.h"
+#include "reports/plot/graph_data.h"
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

@@ -4,7 +4,7 @@
 // Ctrl-drop and the Insert commands add a duplicate of an item at once. A new item is given its
 // kind's defaults first and then the copied settings, so nothing of an earlier occupant of its
 // slot survives; a node gets a copy of its own of the equipment record.
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_state.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_state.h"
 
 #include "model/store/data_store.h"
 #include "model/util/text_utils.h"

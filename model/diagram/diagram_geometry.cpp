@@ -1,4 +1,4 @@
-#include "app/diagram/diagram_geometry.h"
+#include "model/diagram/diagram_geometry.h"
 
 #include "model/store/model_state.h"
 

@@ -1,6 +1,6 @@
-#include "app/diagram/diagram_hit_test.h"
+#include "model/diagram/diagram_hit_test.h"
 
-#include "app/diagram/diagram_geometry.h"
+#include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"

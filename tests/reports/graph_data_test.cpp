@@ -7,7 +7,7 @@
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/recording_ui_services.h"
-#include "reports/charts/graph_data.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 #include "tests/platform/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "app/status/network_menu_check.h"
+#include "app/frame/network_menu_check.h"
 
 #include "app/frame/frame_window.h"
 

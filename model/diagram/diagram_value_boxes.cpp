@@ -1,8 +1,8 @@
-#include "app/diagram/diagram_value_boxes.h"
+#include "model/diagram/diagram_value_boxes.h"
 
-#include "app/diagram/diagram_geometry.h"
-#include "app/diagram/diagram_scene.h"
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_geometry.h"
+#include "model/diagram/diagram_scene.h"
+#include "model/diagram/diagram_state.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"

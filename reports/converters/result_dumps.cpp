@@ -1,4 +1,4 @@
-#include "app/frame/result_dumps.h"
+#include "reports/converters/result_dumps.h"
 
 #include "model/store/capacities.h"
 #include "model/store/model_state.h"

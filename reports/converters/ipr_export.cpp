@@ -1,4 +1,4 @@
-#include "app/frame/ipr_export.h"
+#include "reports/converters/ipr_export.h"
 
 #include "engine/forecast/well_rate_pass.h"
 #include "model/store/data_store.h"

@@ -1,4 +1,4 @@
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 
 #include "model/settings/ini_settings.h"
 #include "platform/ini_file.h"

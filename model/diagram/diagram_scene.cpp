@@ -1,8 +1,8 @@
-#include "app/diagram/diagram_scene.h"
+#include "model/diagram/diagram_scene.h"
 
-#include "app/diagram/diagram_state.h"
-#include "app/diagram/label_room.h"
+#include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
+#include "model/diagram/label_room.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
