@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/diagram/diagram_menu_checks.h"
 #include "app/diagram/diagram_painter.h"
+#include "app/diagram/diagram_resolve.h"
 #include "app/diagram/diagram_style.h"
 #include "app/printing/print_setup.h"
 #include "app/toolbar/toolbar_strip.h"

@@ -101,6 +101,23 @@ void DrawToolPicture(QPainter& p, int id)
     p.restore();
 }
 
+std::string ToolButtonName(int id)
+{
+    switch (id) {
+    case Cmd::ToolMove: return "Move Nodes      ";
+    case Cmd::ToolConnect: return "Connect Nodes   ";
+    case Cmd::ToolPressureBoxes: return "Show Outlt Presr";
+    case Cmd::ToolRateBoxes: return "Show Gas Rates  ";
+    case Cmd::ToolSourceBoxes: return "Show % sources  ";
+    case Cmd::ToolHelp: return "General Help    ";
+    case Cmd::ToolAddWell: return "Add New Well    ";
+    case Cmd::ToolAddNode: return "Add New Node    ";
+    case Cmd::ToolZoom: return "Zoom In         ";
+    case Cmd::ToolZoomOut: return "Zoom Out        ";
+    default: return "";
+    }
+}
+
 ToolButton::ToolButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)
 {
     setObjectName("id" + QString::number(id));

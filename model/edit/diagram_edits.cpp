@@ -1,6 +1,5 @@
 #include "model/edit/diagram_edits.h"
 
-#include "engine/forecast/run_forecast.h"
 #include "model/edit/deletion.h"
 #include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
@@ -132,12 +131,4 @@ bool DeleteDiagramItem(const DiagramItem& item)
     case ItemReservoir: g_DeleteKind = DeleteKindReservoir; return DeleteReservoir(1);
     default: return false;
     }
-}
-
-void ResolveAfterDiagramEdit()
-{
-    g_StepLength = 0.0f;
-    RunForecast();
-    Ui().refreshDisplays(AppView::All);
-    Ui().updateRateChart(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The edits the diagram makes in the model blocks: moving items, connecting a well or node to the
-// node it flows into (or a reservoir to a well), deleting, and the re-solve that follows an edit.
+// node it flows into (or a reservoir to a well), selecting and deleting. The re-solve that follows
+// an edit runs the engine and is the program's (app/diagram/diagram_resolve.h).
 #include "model/diagram/diagram_state.h"
 
 // The "Network Modifier" boxes of a refused connect.
@@ -50,7 +51,3 @@ void SelectItem(const DiagramItem& item);
 // Deletes the item after asking, with every reference to it checked (model/edit/deletion.h).
 // True when it was deleted.
 bool DeleteDiagramItem(const DiagramItem& item);
-
-// What follows an edit: the present time is solved again (a step of length 0), every view is
-// repainted and the live rate chart redrawn.
-void ResolveAfterDiagramEdit();

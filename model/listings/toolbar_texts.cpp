@@ -1,7 +1,5 @@
 #include "model/listings/toolbar_texts.h"
 
-#include "app/commands.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -82,23 +80,6 @@ std::string MemoryText(std::size_t bytes) { return Printed("%ld K Allocated", st
 std::string DateRecordText(const std::string& dateText, double currentTime)
 {
     return Printed("DATE %-10s @ %9.4f days", dateText.c_str(), currentTime);
-}
-
-std::string ToolButtonName(int id)
-{
-    switch (id) {
-    case Cmd::ToolMove: return "Move Nodes      ";
-    case Cmd::ToolConnect: return "Connect Nodes   ";
-    case Cmd::ToolPressureBoxes: return "Show Outlt Presr";
-    case Cmd::ToolRateBoxes: return "Show Gas Rates  ";
-    case Cmd::ToolSourceBoxes: return "Show % sources  ";
-    case Cmd::ToolHelp: return "General Help    ";
-    case Cmd::ToolAddWell: return "Add New Well    ";
-    case Cmd::ToolAddNode: return "Add New Node    ";
-    case Cmd::ToolZoom: return "Zoom In         ";
-    case Cmd::ToolZoomOut: return "Zoom Out        ";
-    default: return "";
-    }
 }
 
 std::optional<double> ParseStepCell(const std::string& text)

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the toolbar strip, made without a window: the date read-out, the file name, the
-// iteration count, the step cell, the memory read-out, the tool buttons' names and the DATE history
-// record of a forward step.
+// iteration count, the step cell, the memory read-out and the DATE history record of a forward
+// step.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,9 +37,6 @@ std::string MemoryText(std::size_t bytes);
 
 // "DATE %-10s @ %9.4f days".
 std::string DateRecordText(const std::string& dateText, double currentTime);
-
-// The 16-character name of tool button `id` (904..913); empty for 914 and other ids.
-std::string ToolButtonName(int id);
 
 // The typed text of the step cell as a step length in step units: nothing when it is not a number,
 // is negative or is not finite (a step back is the "<=" button's work, never a negative step).
