@@ -1,4 +1,4 @@
-#include "app/frame/no_close_style.h"
+#include "app/mdi/no_close_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>
