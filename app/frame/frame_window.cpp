@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/commands.h"
 #include "app/diagram/diagram_menu_checks.h"
+#include "app/frame/frame_link_handler.h"
 #include "app/frame/network_menu_check.h"
 #include "app/frame/project_commands.h"
 #include "app/progress/user_input_gate.h"
@@ -69,6 +70,8 @@ FrameWindow::FrameWindow()
     app.mdiArea = m_mdiArea;
     app.toolBar = m_toolBar;
     app.frameCommand = [this](int id) { command(id); };
+    m_link = std::make_unique<FrameLinkHandler>();
+    app.frameLink = m_link.get();
 
     buildMenus();
     // The diagram opens in move mode with everything shown; the marks say so before it exists.

@@ -2,7 +2,6 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/frame_window.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_button.h"
 #include "app/toolbar/tool_commands.h"

@@ -2,8 +2,8 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/child_windows.h"
-#include "app/frame/frame_window.h"
+#include "app/frame_link.h"
+#include "app/mdi/placed_sub_window.h"
 #include "app/resources/window_icons.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "model/settings/ini_settings.h"
@@ -111,8 +111,7 @@ ChartControl* CreateResultChart()
         ApplySubWindowPlacement(*sub, OpeningPlacement(area->viewport()->size()));
         area->setActiveSubWindow(sub);
         g_resultWindow = window;
-        if (FrameWindow* frame = Frame())
-            frame->setCommandEnabled(Cmd::UpdatePlot, true);
+        LinkToFrame().setCommandEnabled(Cmd::UpdatePlot, true);
     }
     return g_resultWindow->makeChart();
 }
