@@ -6,6 +6,7 @@ class QMdiArea;
 class QWidget;
 class ListWindow;
 class NetworkDiagramWindow;
+class FrameLink;
 
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ struct AppWindows {
 
     // The frame's command dispatcher, set when the frame is created.
     std::function<void(int)> frameCommand;
+    // What the windows and dialogs ask of the frame (app/frame_link.h), set when it is created.
+    FrameLink* frameLink = nullptr;
 
     // Services the views register for the frame and the toolbar:
     // commits a value typed into a grid cell and not yet committed (false when none was pending);

@@ -4,9 +4,9 @@
 // copying, pasting and deleting items, value boxes, zooming and scrolling. Painting, printing and
 // the tests share draw(); the frame's and the toolbar's commands arrive through command().
 #include "app/command_target.h"
-#include "app/diagram/diagram_copies.h"
-#include "app/diagram/diagram_state.h"
-#include "app/diagram/diagram_value_boxes.h"
+#include "model/diagram/diagram_state.h"
+#include "model/diagram/diagram_value_boxes.h"
+#include "model/edit/diagram_copies.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

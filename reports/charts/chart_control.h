@@ -7,7 +7,7 @@
 // Each series keeps its own x values and its own number of points; a point whose x or y is not a
 // finite number is not drawn, and the points after it keep their indices.
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
+#include "reports/plot/chart_settings.h"
 
 #include <QChartView>
 

@@ -1,7 +1,7 @@
 #include "reports/charts/chart_window.h"
 
 #include "app/commands.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"

@@ -2,19 +2,19 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/child_windows.h"
-#include "app/frame/frame_window.h"
-#include "app/frame/window_icons.h"
+#include "app/frame_link.h"
+#include "app/mdi/placed_sub_window.h"
+#include "app/resources/window_icons.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
-#include "reports/charts/graph_data.h"
 #include "reports/charts/month_axis.h"
 #include "reports/charts/plot_window.h"
 #include "reports/plot/axis_scale.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 
 #include <QCloseEvent>
@@ -112,8 +112,7 @@ ChartControl* CreateResultChart()
         ApplySubWindowPlacement(*sub, OpeningPlacement(area->viewport()->size()));
         area->setActiveSubWindow(sub);
         g_resultWindow = window;
-        if (FrameWindow* frame = Frame())
-            frame->setCommandEnabled(Cmd::UpdatePlot, true);
+        LinkToFrame().setCommandEnabled(Cmd::UpdatePlot, true);
     }
     return g_resultWindow->makeChart();
 }

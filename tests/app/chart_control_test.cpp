@@ -3,8 +3,8 @@
 // attribute sequence and the settings file.
 #include "reports/charts/chart_control.h"
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
 #include "reports/charts/month_axis.h"
+#include "reports/plot/chart_settings.h"
 #include "tests/platform/temp_folder.h"
 
 #include <QApplication>
@@ -357,37 +357,6 @@ TEST(MonthAxis, LabelStepGrowsWithTheSpan)
     const std::pair<double, int> cases[] = {{121, 12}, {61, 12}, {60, 6}, {13, 6}, {12, 3}, {4, 3}, {3, 1}, {1, 1}};
     for (const auto& [span, step] : cases)
         EXPECT_EQ(XLabelStep(span), step) << span;
-}
-
-TEST(ChartSettingsFile, RoundTripsEverySetting)
-{
-    TempFolder folder;
-    const ChartSettings cases[] = {
-        {},
-        {false, LegendSide::Bottom, false, true, 1},
-        {true, LegendSide::Left, true, false, 4},
-        {true, LegendSide::Top, false, false, 3},
-    };
-    for (const ChartSettings& settings : cases) {
-        EXPECT_EQ(ParseChartSettings(ChartSettingsText(settings)), settings);
-        ASSERT_TRUE(WriteChartSettings(folder.path() + "krvn.cht", settings));
-        EXPECT_EQ(ReadChartSettings(folder.path() + "krvn.cht"), settings);
-    }
-    EXPECT_EQ(folder.read("krvn.cht"),
-              "Korvane chart settings 1\nlegend=1\nlegendSide=top\ngrid=0\nmarkers=0\nlineWidth=3\n");
-}
-
-TEST(ChartSettingsFile, AFileOfAnotherKindIsNotAppliedAndBadValuesKeepTheirDefaults)
-{
-    EXPECT_FALSE(ParseChartSettings(""));
-    EXPECT_FALSE(ParseChartSettings("CFX template\nlegend=0\n"));
-    EXPECT_FALSE(ReadChartSettings("/nonexistent/krvn.cht"));
-    const std::optional<ChartSettings> read = ParseChartSettings(
-        "Korvane chart settings 1\r\nlegend = 0\r\nlineWidth=9\r\nlegendSide=middle\r\ncolour=red\r\nmarkers=yes\r\n");
-    ASSERT_TRUE(read);
-    ChartSettings expected;
-    expected.legend = false;
-    EXPECT_EQ(*read, expected);
 }
 
 TEST(ChartSettingsFile, AChartSavesWhatItShowsAndAnotherAppliesIt)

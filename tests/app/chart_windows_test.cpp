@@ -5,16 +5,16 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 #include "reports/charts/chart_control.h"
-#include "reports/charts/graph_data.h"
 #include "reports/charts/month_axis.h"
 #include "reports/charts/plot_window.h"
 #include "reports/charts/rate_history.h"
 #include "reports/charts/result_chart_window.h"
 #include "reports/plot/axis_scale.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 #include "reports/text/report_selection.h"
 

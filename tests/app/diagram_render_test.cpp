@@ -3,7 +3,7 @@
 
 #include "app/commands.h"
 #include "app/diagram/diagram_style.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/store/diagram_extents.h"
 #include "model/util/text_utils.h"
 

@@ -3,11 +3,11 @@
 // places.
 #include "tests/app/frame_fixture.h"
 
-#include "app/diagram/diagram_state.h"
 #include "app/diagram/diagram_symbols.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/command_table.h"
 #include "app/frame/recent_files.h"
+#include "model/diagram/diagram_state.h"
 #include "model/store/node_type_data.h"
 
 #include <QImage>
