@@ -9,6 +9,7 @@
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/diagram_scene.h"
 #include "app/diagram/diagram_style.h"
+#include "app/diagram/label_room.h"
 #include "app/status/print_setup.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
@@ -214,6 +215,7 @@ NetworkDiagramWindow::NetworkDiagramWindow(QWidget* parent) : QAbstractScrollAre
     }
     m_popupRunner = [](QMenu& menu, QPoint at) { return menu.exec(at); };
     m_glyphs = std::make_unique<DiagramLabelGlyphs>();
+    m_labelRoom = std::make_unique<LabelRoom>(1, 1, 1, 0);  // the first layout replaces it
     applyCursor();
 }
 
@@ -246,7 +248,6 @@ void NetworkDiagramWindow::draw(QPainter& painter)
     const QPaintDevice* device = painter.device();
     const int width = device ? device->width() : viewport()->width();
     const int height = device ? device->height() : viewport()->height();
-    painter.fillRect(0, 0, width, height, DiagramColour::Window);
 
     DiagramPaintStyle style;
     int labelScale = 1;
@@ -270,11 +271,21 @@ void NetworkDiagramWindow::draw(QPainter& painter)
     painter.save();
     SceneMetrics metrics = DiagramSceneMetrics(style, labelScale);
     metrics.rightEdge = width;  // labels stop short of the window's edge rather than run off it
-    const DiagramScene scene = BuildDiagramScene(metrics);
-    PaintDiagramScene(painter, scene, style);
+    if (m_printing) {
+        // A page gets every line and symbol as vectors, never the screen's picture.
+        const DiagramScene scene = BuildDiagramScene(metrics);
+        painter.fillRect(0, 0, width, height, DiagramColour::Window);
+        PaintDiagramScene(painter, scene, style);
+        painter.restore();
+        return;
+    }
+    // The links and symbols come from the still layer's picture; only the labels, whose numbers
+    // change with each step, are drawn every time.
+    const DiagramScene scene = BuildDiagramScene(metrics, m_labelRoom.get());
+    m_layer.paint(painter, scene, style, QSize(width, height));
+    PaintDiagramLabels(painter, scene, style);
     painter.restore();
-    if (!m_printing)
-        paintOverlay(painter);
+    paintOverlay(painter);
 }
 
 void NetworkDiagramWindow::paintOverlay(QPainter& painter)
@@ -339,6 +350,13 @@ void NetworkDiagramWindow::paintEvent(QPaintEvent* event)
     m_exposed = event->region();
     draw(painter);
     m_exposed = QRegion();
+}
+
+void NetworkDiagramWindow::hideEvent(QHideEvent* event)
+{
+    // A window nobody sees keeps no picture of itself; the first paint after it shows again draws one.
+    m_layer.clear();
+    QAbstractScrollArea::hideEvent(event);
 }
 
 void NetworkDiagramWindow::resizeEvent(QResizeEvent* event)

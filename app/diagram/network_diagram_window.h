@@ -4,6 +4,7 @@
 // copying, pasting and deleting items, value boxes, zooming and scrolling. Painting, printing and
 // the tests share draw(); the frame's and the toolbar's commands arrive through command().
 #include "app/diagram/diagram_copies.h"
+#include "app/diagram/diagram_layer.h"
 #include "app/diagram/diagram_state.h"
 #include "app/diagram/diagram_value_boxes.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 class DiagramLabelGlyphs;
+class LabelRoom;
 class QAction;
 class QMenu;
 class QPainter;
@@ -94,10 +96,14 @@ public:
     // Brings the scroll bars in line with the zoom window.
     void updateScrollBars();
 
+    // The picture of the links and symbols that paints copy (diagram_layer.h).
+    const DiagramStillLayer& stillLayer() const { return m_layer; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -162,5 +168,7 @@ private:
     QString m_backgroundPath;
     QImage m_background;
     std::unique_ptr<DiagramLabelGlyphs> m_glyphs;
+    std::unique_ptr<LabelRoom> m_labelRoom;  // kept from one paint to the next
+    DiagramStillLayer m_layer;
     QRegion m_exposed;  // the part the paint event in progress asks for
 };
