@@ -409,6 +409,12 @@ DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept)
     ComputeNetworkExtents(0, backgroundPath);
     GuardDiagramExtents();
     ResetArrowPositions();
+    // A link and a symbol at most for each node and well.
+    std::size_t drawn = static_cast<std::size_t>(std::clamp(g_WellCount, 0, kMaxWells));
+    for (int level = DrawnLevelCount(); level >= 1; --level)
+        drawn += static_cast<std::size_t>(DrawnNodeCount(level));
+    scene.links.reserve(drawn);
+    scene.symbols.reserve(drawn);
 
     LabelItems items{
         LabelRoom(metrics.charWidth, metrics.textHeight, metrics.textHeight - kLabelLineTighten, metrics.symbolHalf)};
