@@ -2,7 +2,8 @@
 // The "Network Diagram" window (class "MdiDrawChild"): the whole project drawn from the model
 // blocks, and the place where the field is laid out with the mouse: moving, connecting, adding,
 // copying, pasting and deleting items, value boxes, zooming and scrolling. Painting, printing and
-// the tests share draw(); the frame's and the toolbar's commands arrive through command().
+// the tests share draw(); the frame's and the toolbar's commands arrive through command(). The
+// mouse's gestures are defined in network_diagram_gestures.cpp.
 #include "app/diagram/diagram_copies.h"
 #include "app/diagram/diagram_layer.h"
 #include "app/diagram/diagram_state.h"
