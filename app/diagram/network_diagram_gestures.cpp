@@ -25,13 +25,14 @@
 
 namespace {
 
-// Holds the window's input off while an edit's re-solve runs (its message boxes run event loops).
-class BusyScope {
+// Holds the window's own input off while an edit's re-solve runs (its message boxes run event
+// loops). Not the program's BusyScope (app/status/user_input_gate.h), which gates every window.
+class DiagramInputHold {
 public:
-    explicit BusyScope(bool& busy) : m_busy(busy), m_was(busy) { busy = true; }
-    ~BusyScope() { m_busy = m_was; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
+    explicit DiagramInputHold(bool& busy) : m_busy(busy), m_was(busy) { busy = true; }
+    ~DiagramInputHold() { m_busy = m_was; }
+    DiagramInputHold(const DiagramInputHold&) = delete;
+    DiagramInputHold& operator=(const DiagramInputHold&) = delete;
 
 private:
     bool& m_busy;
@@ -321,13 +322,13 @@ void NetworkDiagramWindow::releaseConnect(QPoint point)
     viewport()->update();
     ConnectOutcome outcome;
     {
-        BusyScope busy(m_busy);
+        DiagramInputHold hold(m_busy);
         outcome = ConnectItems(m_connectSource, target);
     }
     switch (outcome) {
     case ConnectOutcome::Connected:
     case ConnectOutcome::ReservoirTied: {
-        BusyScope busy(m_busy);
+        DiagramInputHold hold(m_busy);
         ResolveAfterDiagramEdit();
         break;
     }
@@ -401,7 +402,7 @@ void NetworkDiagramWindow::popupCommand(int id, QPoint point)
     case Cmd::PopupPaste: {
         const DiagramItem added = m_clipboard.paste(WorldX(point), WorldY(point));
         if (added.found()) {
-            BusyScope busy(m_busy);
+            DiagramInputHold hold(m_busy);
             ResolveAfterDiagramEdit();
         }
         break;
@@ -409,7 +410,7 @@ void NetworkDiagramWindow::popupCommand(int id, QPoint point)
     case Cmd::PopupDelete:
         if (item.found()) {
             m_drag = DragIdle;
-            BusyScope busy(m_busy);
+            DiagramInputHold hold(m_busy);
             if (DeleteDiagramItem(item))
                 ResolveAfterDiagramEdit();
             else
@@ -445,7 +446,7 @@ void NetworkDiagramWindow::popupCommand(int id, QPoint point)
 void NetworkDiagramWindow::afterItemAdded(const DiagramItem& item)
 {
     if (item.found()) {
-        BusyScope busy(m_busy);
+        DiagramInputHold hold(m_busy);
         ResolveAfterDiagramEdit();
     }
     m_drag = DragIdle;

@@ -19,11 +19,11 @@
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "platform/file_system.h"
+#include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -67,15 +67,6 @@ NetworkDiagramWindow::PrintDialogRunner& PrintRunner()
     static NetworkDiagramWindow::PrintDialogRunner runner;
     return runner;
 }
-
-// RAII wait cursor.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 PixelPoint ToPixel(QPoint p) { return {p.x(), p.y()}; }
 
