@@ -148,16 +148,17 @@ bool LabelRoom::lineFits(int self, std::size_t k, int shiftLeft, std::size_t cha
     KnownFit& known = m_known[static_cast<std::size_t>(self) * kRememberedLines + k];
     if (known.shift != shiftLeft)
         known = KnownFit{shiftLeft};
-    if (known.anyFits && chars <= known.fitting)
+    const int length = static_cast<int>(std::min<std::size_t>(chars, INT_MAX));
+    if (known.anyFits && length <= known.fitting)
         return true;
-    if (chars >= known.blocked)
+    if (length >= known.blocked)
         return false;
     const bool fits = !blocked(self, lineBox(self, k, shiftLeft, chars));
     if (fits) {
-        known.fitting = chars;
+        known.fitting = length;
         known.anyFits = true;
     } else {
-        known.blocked = chars;
+        known.blocked = length;
     }
     return fits;
 }

@@ -15,8 +15,8 @@
 // finds most answers there rather than among the neighbours.
 #include "app/diagram/diagram_scene.h"
 
+#include <climits>
 #include <cstddef>
-#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -61,11 +61,12 @@ private:
     // `blocked` or more do not (for lines written `shift` pixels left of the column).
     struct KnownFit {
         int shift = 0;
-        std::size_t fitting = 0;
-        std::size_t blocked = SIZE_MAX;
+        int fitting = 0;
+        int blocked = INT_MAX;
         bool anyFits = false;  // `fitting` has been found (0 characters may not fit either)
     };
-    static constexpr std::size_t kRememberedLines = 6;
+    // A label has at most five lines (name, rate, pressures, reservoir, C and n).
+    static constexpr std::size_t kRememberedLines = 5;
     Box lineBox(int self, std::size_t k, int shiftLeft, std::size_t chars) const;
     bool lineFits(int self, std::size_t k, int shiftLeft, std::size_t chars) const;
     void index() const;

@@ -70,6 +70,8 @@ NetworkDiagramWindow::PrintDialogRunner& PrintRunner()
 
 PixelPoint ToPixel(QPoint p) { return {p.x(), p.y()}; }
 
+LabelRoom EmptyLabelRoom() { return LabelRoom(1, 1, 1, 0); }
+
 QCursor ZoomCursor()
 {
     QPixmap glass(24, 24);
@@ -141,7 +143,7 @@ NetworkDiagramWindow::NetworkDiagramWindow(QWidget* parent) : QAbstractScrollAre
     }
     m_popupRunner = [](QMenu& menu, QPoint at) { return menu.exec(at); };
     m_glyphs = std::make_unique<DiagramLabelGlyphs>();
-    m_labelRoom = std::make_unique<LabelRoom>(1, 1, 1, 0);  // the first layout replaces it
+    m_labelRoom = std::make_unique<LabelRoom>(EmptyLabelRoom());  // the first layout replaces it
     applyCursor();
 }
 
@@ -280,8 +282,10 @@ void NetworkDiagramWindow::paintEvent(QPaintEvent* event)
 
 void NetworkDiagramWindow::hideEvent(QHideEvent* event)
 {
-    // A window nobody sees keeps no picture of itself; the first paint after it shows again draws one.
+    // A window nobody sees keeps no picture of itself nor its labels' room; the first paint after
+    // it shows again makes them afresh.
     m_layer.clear();
+    *m_labelRoom = EmptyLabelRoom();
     QAbstractScrollArea::hideEvent(event);
 }
 
