@@ -103,6 +103,10 @@ BENCHMARK(BM_DiagramRepaint)->Unit(benchmark::kMillisecond);
 void BM_DiagramRepaintAfterStep(benchmark::State& state)
 {
     DiagramBench& bench = Bench();
+    {
+        QPainter painter(&bench.image);
+        bench.window->draw(painter);  // the picture a window shown before the step has
+    }
     const int pictures = bench.window->stillLayer().pictureCount();
     for (auto _ : state) {
         state.PauseTiming();
