@@ -1,7 +1,9 @@
 // The network diagram of the largest project the blocks hold (19 levels of 300 nodes, 300 wells,
-// 200 reservoirs): one full repaint into an image offscreen, and one hit test that finds nothing
-// (so it walks every node, well and reservoir). Goals: a repaint within 30 ms, a hit test within
-// 50 microseconds.
+// 200 reservoirs), offscreen: one full repaint into an image (with nothing changed since the last,
+// as when the window is uncovered; after a month's step, which changes the rates and pressures in
+// the labels; and after an edit that moves a well, which draws the links and symbols afresh), and
+// one hit test that finds nothing (so it walks every node, well and reservoir). Goals: a repaint
+// within 10 ms, a hit test within 50 microseconds.
 #include "app/diagram/network_diagram_window.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
@@ -13,6 +15,7 @@
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/dates.h"
 #include "tools/make_largest_project.h"
 
 #include <QApplication>
@@ -32,6 +35,8 @@ namespace {
 
 constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 700;
+// How far the edit benchmark moves its well, as a fraction of the extents: a few pixels.
+constexpr float kEditShift = 0.004f;
 
 struct DiagramBench {
     std::string folder;
@@ -93,6 +98,53 @@ void BM_DiagramRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DiagramRepaint)->Unit(benchmark::kMillisecond);
+
+// A month's step of the engine (not timed), then the repaint.
+void BM_DiagramRepaintAfterStep(benchmark::State& state)
+{
+    DiagramBench& bench = Bench();
+    {
+        QPainter painter(&bench.image);
+        bench.window->draw(painter);  // the picture a window shown before the step has
+    }
+    const int pictures = bench.window->stillLayer().pictureCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_StepLength = g_StepUnitDays;
+        RunForecast();
+        g_StepLength = 0.0f;
+        state.ResumeTiming();
+        QPainter painter(&bench.image);
+        bench.window->draw(painter);
+        painter.end();
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+    // A flow that turns round with a step draws the picture afresh.
+    state.counters["pictures"] = bench.window->stillLayer().pictureCount() - pictures;
+}
+BENCHMARK(BM_DiagramRepaintAfterStep)->Unit(benchmark::kMillisecond)->Iterations(24);
+
+// A well moved a little to and fro (not timed), then the repaint: the links and symbols are drawn
+// afresh every time.
+void BM_DiagramRepaintAfterEdit(benchmark::State& state)
+{
+    DiagramBench& bench = Bench();
+    const int pictures = bench.window->stillLayer().pictureCount();
+    const float x = g_WellBlock->x[0];
+    float shift = kEditShift;
+    for (auto _ : state) {
+        g_WellBlock->x[0] = x + shift;
+        shift = -shift;
+        QPainter painter(&bench.image);
+        bench.window->draw(painter);
+        painter.end();
+        benchmark::DoNotOptimize(bench.image.constBits());
+    }
+    g_WellBlock->x[0] = x;
+    state.counters["pictures"] = bench.window->stillLayer().pictureCount() - pictures;
+    state.counters["picture_MiB"] = static_cast<double>(bench.window->stillLayer().bytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DiagramRepaintAfterEdit)->Unit(benchmark::kMillisecond);
 
 void BM_DiagramHitTest(benchmark::State& state)
 {

@@ -1,4 +1,6 @@
 target_sources(korvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_layer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_layer.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram_menu_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_menu_checks.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram_painter.cpp
@@ -9,6 +11,7 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram_style.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram_symbols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_symbols.h
+  ${CMAKE_CURRENT_LIST_DIR}/network_diagram_gestures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_diagram_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_diagram_window.h
 )

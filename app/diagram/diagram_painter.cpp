@@ -94,6 +94,22 @@ void PaintTitleBox(QPainter& painter, PixelPoint at, const QFont& font)
             QString::fromLatin1(FieldText(h.title[i]).data(), static_cast<int>(FieldText(h.title[i]).size())));
 }
 
+// Only what meets the part asked for is drawn: a window mostly covered by others, or zoomed into a
+// corner of a large network, leaves most items out.
+struct VisiblePart {
+    QRegion area;
+    bool bounded = false;
+    VisiblePart(const QPainter& painter, const QRegion& exposed)
+    {
+        const QPaintDevice* device = painter.device();
+        const QRect bounds = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+        bounded = !bounds.isNull();
+        area = exposed.isEmpty() ? QRegion(bounds) : exposed.intersected(bounds);
+    }
+    const QRegion* region() const { return bounded ? &area : nullptr; }
+    bool shows(const QRect& box) const { return !bounded || area.intersects(box); }
+};
+
 }  // namespace
 
 bool DiagramLabelGlyphs::prepare(const QFont& font)
@@ -212,19 +228,21 @@ void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t co
 
 void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)
 {
+    PaintDiagramGeometry(painter, scene, style);
+    PaintDiagramLabels(painter, scene, style);
+}
+
+void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)
+{
     if (scene.empty)
         return;
     const int scale = style.symbolScale;
     if (style.background && !style.background->isNull())
         PaintBackground(painter, *style.background);
 
-    // Only what meets the part asked for is drawn: a window mostly covered by others, or zoomed
-    // into a corner of a large network, leaves most items out.
-    const QPaintDevice* device = painter.device();
-    const QRect bounds = device ? QRect(0, 0, device->width(), device->height()) : QRect();
-    const QRegion area = style.exposed.isEmpty() ? QRegion(bounds) : style.exposed.intersected(bounds);
-    const QRegion* visible = bounds.isNull() ? nullptr : &area;
-    auto shows = [&](const QRect& box) { return !visible || visible->intersects(box); };
+    const VisiblePart part(painter, style.exposed);
+    const QRegion* visible = part.region();
+    auto shows = [&](const QRect& box) { return part.shows(box); };
 
     std::vector<QLine> reservoirLines;
     reservoirLines.reserve(scene.reservoirLines.size());
@@ -244,7 +262,14 @@ void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const Diagr
     for (const SceneSymbol& symbol : scene.symbols)
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
+}
 
+void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)
+{
+    if (scene.empty)
+        return;
+    const VisiblePart part(painter, style.exposed);
+    auto shows = [&](const QRect& box) { return part.shows(box); };
     const QFontMetrics metrics(style.font);
     auto textShows = [&](const SceneText& text) {
         const int width = static_cast<int>(text.text.size()) * (metrics.averageCharWidth() + 1);

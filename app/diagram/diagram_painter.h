@@ -50,8 +50,12 @@ struct DiagramPaintStyle {
 SceneMetrics DiagramSceneMetrics(const DiagramPaintStyle& style, int labelOffsetScale);
 
 // Draws the scene: background picture, reservoir lines and symbols, links with arrowheads,
-// equipment links, symbols, labels and the description box, in that order.
+// equipment links, symbols, labels and the description box, in that order. It is the geometry
+// followed by the labels; the window keeps the geometry as a picture (diagram_layer.h) and draws
+// only the labels, whose numbers change with each step, over it.
 void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style);
+void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style);
+void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style);
 
 // Measures the project description box with the diagram's font (its longest line in characters,
 // its height in pixels), as the title lines change.

@@ -2,8 +2,10 @@
 // The "Network Diagram" window (class "MdiDrawChild"): the whole project drawn from the model
 // blocks, and the place where the field is laid out with the mouse: moving, connecting, adding,
 // copying, pasting and deleting items, value boxes, zooming and scrolling. Painting, printing and
-// the tests share draw(); the frame's and the toolbar's commands arrive through command().
+// the tests share draw(); the frame's and the toolbar's commands arrive through command(). The
+// mouse's gestures are defined in network_diagram_gestures.cpp.
 #include "app/command_target.h"
+#include "app/diagram/diagram_layer.h"
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_value_boxes.h"
 #include "model/edit/diagram_copies.h"
@@ -22,6 +24,7 @@
 #include <vector>
 
 class DiagramLabelGlyphs;
+class LabelRoom;
 class QAction;
 class QMenu;
 class QPainter;
@@ -95,10 +98,14 @@ public:
     // Brings the scroll bars in line with the zoom window.
     void updateScrollBars();
 
+    // The picture of the links and symbols that paints copy (diagram_layer.h).
+    const DiagramStillLayer& stillLayer() const { return m_layer; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -163,5 +170,7 @@ private:
     QString m_backgroundPath;
     QImage m_background;
     std::unique_ptr<DiagramLabelGlyphs> m_glyphs;
+    std::unique_ptr<LabelRoom> m_labelRoom;  // kept from one paint to the next
+    DiagramStillLayer m_layer;
     QRegion m_exposed;  // the part the paint event in progress asks for
 };

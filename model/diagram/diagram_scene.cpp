@@ -86,16 +86,31 @@ bool NodeSymbolShown(int type, PixelPoint at)
 }
 
 // Every item of the diagram with the room its label may take, in the order the labels are added:
-// the reservoirs, the nodes from the highest level down, the wells.
+// the reservoirs, the nodes from the highest level down, the wells. `room` is the one this layout
+// uses: a room kept from the last layout when its items are the same, else `collected`.
 struct LabelItems {
-    LabelRoom room;
+    LabelRoom collected;
+    const LabelRoom* room = &collected;
     int firstNode[kLevelSlots] = {};
     int firstWell = 0;
 };
 
+// The lines an item's label shows. When not even its name fits whole nothing after the name can
+// show, and the numbers after it are not formatted.
+template <typename Lines>
+std::vector<LabelLine> FittedLabel(const LabelRoom& room, int self, std::string_view name, Lines lines)
+{
+    if (Shows(ShowNames)) {
+        std::vector<LabelLine> first{{std::string(name)}};
+        if (!room.fitsWhole(self, 0, first[0]))
+            return room.fit(self, first);
+    }
+    return room.fit(self, lines());
+}
+
 void CollectLabelItems(LabelItems& items, const SceneMetrics& m)
 {
-    LabelRoom& room = items.room;
+    LabelRoom& room = items.collected;
     if (Shows(ShowReservoirs)) {
         const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
         for (int r = 0; r < reservoirs; ++r)
@@ -277,9 +292,11 @@ void AddNodes(DiagramScene& scene, const SceneMetrics& m, const LabelItems& item
             }
             if (IsTransferUnnamed(type))
                 continue;
-            if (LabelMayShow(m, at))
+            if (LabelMayShow(m, at)) {
                 AddLines(scene, at, NodeLabelOffset(type, m), pitch,
-                         items.room.fit(items.firstNode[level] + n, NodeLabelLines(level, n)));
+                         FittedLabel(*items.room, items.firstNode[level] + n, FieldText(b.name[n]),
+                                     [&] { return NodeLabelLines(level, n); }));
+            }
             if (Shows(ShowPipelineDetails))
                 AddPipelineDetails(scene, level, n, m);
         }
@@ -295,8 +312,11 @@ void AddWells(DiagramScene& scene, const SceneMetrics& m, const LabelItems& item
         if (g_ShowSymbols)
             scene.symbols.push_back(
                 {g_WellBlock->deliverabilityModel[i] == WellUseStreamData ? SymbolStreamWell : SymbolWell, at});
-        if (LabelMayShow(m, at))
-            AddLines(scene, at, m.labelOffset, pitch, items.room.fit(items.firstWell + i, WellLabelLines(i)));
+        if (LabelMayShow(m, at)) {
+            AddLines(scene, at, m.labelOffset, pitch,
+                     FittedLabel(*items.room, items.firstWell + i, FieldText(g_WellBlock->name[i]),
+                                 [&] { return WellLabelLines(i); }));
+        }
     }
 }
 
@@ -378,7 +398,7 @@ std::string DiagramHoverText(int kind, int level, int index)
     return text;
 }
 
-DiagramScene BuildDiagramScene(const SceneMetrics& metrics)
+DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept)
 {
     DiagramScene scene;
     if (!g_WellBlock || g_WellCount <= 0)
@@ -389,13 +409,25 @@ DiagramScene BuildDiagramScene(const SceneMetrics& metrics)
     ComputeNetworkExtents(0, backgroundPath);
     GuardDiagramExtents();
     ResetArrowPositions();
+    // A link and a symbol at most for each node and well.
+    std::size_t drawn = static_cast<std::size_t>(std::clamp(g_WellCount, 0, kMaxWells));
+    for (int level = DrawnLevelCount(); level >= 1; --level)
+        drawn += static_cast<std::size_t>(DrawnNodeCount(level));
+    scene.links.reserve(drawn);
+    scene.symbols.reserve(drawn);
 
     LabelItems items{
         LabelRoom(metrics.charWidth, metrics.textHeight, metrics.textHeight - kLabelLineTighten, metrics.symbolHalf)};
-    items.room.setRightEdge(metrics.rightEdge);
+    items.collected.setRightEdge(metrics.rightEdge);
     CollectLabelItems(items, metrics);
+    if (kept) {
+        // The fits the kept room has found hold while its items are the same.
+        if (!kept->sameItems(items.collected))
+            *kept = std::move(items.collected);
+        items.room = kept;
+    }
     if (Shows(ShowReservoirs))
-        AddReservoirs(scene, metrics, items.room);
+        AddReservoirs(scene, metrics, *items.room);
     if (g_ShowConnections) {
         AddNodeLinks(scene, metrics);
         AddWellLinks(scene, metrics);

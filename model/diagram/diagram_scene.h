@@ -74,10 +74,13 @@ struct DiagramScene {
     PixelPoint titleAt;
 };
 
+class LabelRoom;
+
 // Lays the diagram out for the present extents, drawing area and zoom window. Also keeps, per node,
 // the pixel of its outgoing link's arrowhead in the node block (0 when none), where the pipeline
-// details are written.
-DiagramScene BuildDiagramScene(const SceneMetrics& metrics);
+// details are written. With `kept`, the label room of the last layout is used again when its items
+// are where they were (label_room.h), and replaced by this layout's otherwise.
+DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept = nullptr);
 
 // One line of an item's label: its text and how far left of the label's column it starts.
 struct LabelLine {

@@ -31,14 +31,39 @@ long long LabelRoom::cellKey(int cx, int cy) const
     return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy);
 }
 
+bool operator==(const LabelItem& a, const LabelItem& b)
+{
+    return a.anchor.x == b.anchor.x && a.anchor.y == b.anchor.y && a.offset == b.offset && a.lines == b.lines
+        && a.shiftLeft == b.shiftLeft && a.shiftedLine == b.shiftedLine && a.symbol == b.symbol;
+}
+
 int LabelRoom::add(const LabelItem& item)
 {
     const int number = static_cast<int>(m_items.size());
     m_items.push_back(item);
-    m_cells[cellKey(CellOf(item.anchor.x), CellOf(item.anchor.y))].push_back(number);
+    m_indexed = false;
     m_widest = std::max({m_widest, item.shiftLeft - item.offset, m_symbolHalf});
     m_tallest = std::max(m_tallest, item.offset + 1 + std::max(0, item.lines - 1) * m_pitch + m_textHeight);
     return number;
+}
+
+bool LabelRoom::sameItems(const LabelRoom& other) const
+{
+    return m_charWidth == other.m_charWidth && m_textHeight == other.m_textHeight && m_pitch == other.m_pitch
+        && m_symbolHalf == other.m_symbolHalf && m_rightEdge == other.m_rightEdge && m_items == other.m_items;
+}
+
+void LabelRoom::index() const
+{
+    if (m_indexed)
+        return;
+    m_cells.clear();
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const PixelPoint& at = m_items[i].anchor;
+        m_cells[cellKey(CellOf(at.x), CellOf(at.y))].push_back(static_cast<int>(i));
+    }
+    m_known.assign(m_items.size() * kRememberedLines, KnownFit{});
+    m_indexed = true;
 }
 
 bool LabelRoom::later(int a, int b) const
@@ -70,6 +95,7 @@ LabelRoom::Box LabelRoom::shiftedRegionOf(const LabelItem& item) const
 
 bool LabelRoom::blocked(int self, const Box& box) const
 {
+    index();
     if (m_rightEdge > 0 && box.right > m_rightEdge)
         return true;
     auto meets = [](const Box& a, const Box& b) {
@@ -104,22 +130,54 @@ bool LabelRoom::blocked(int self, const Box& box) const
     return false;
 }
 
+LabelRoom::Box LabelRoom::lineBox(int self, std::size_t k, int shiftLeft, std::size_t chars) const
+{
+    const LabelItem& item = m_items[static_cast<std::size_t>(self)];
+    const int left = item.anchor.x + item.offset - shiftLeft;
+    const int y = item.anchor.y + item.offset + 1 + static_cast<int>(k) * m_pitch;
+    return Box{left, y, left + static_cast<int>(chars) * m_charWidth, y + m_textHeight};
+}
+
+// A line's box grows to the right with its text, so what stops a text stops every longer one: the
+// answers found so far settle most questions without looking at the neighbours.
+bool LabelRoom::lineFits(int self, std::size_t k, int shiftLeft, std::size_t chars) const
+{
+    index();
+    if (k >= kRememberedLines)
+        return !blocked(self, lineBox(self, k, shiftLeft, chars));
+    KnownFit& known = m_known[static_cast<std::size_t>(self) * kRememberedLines + k];
+    if (known.shift != shiftLeft)
+        known = KnownFit{shiftLeft};
+    const int length = static_cast<int>(std::min<std::size_t>(chars, INT_MAX));
+    if (known.anyFits && length <= known.fitting)
+        return true;
+    if (length >= known.blocked)
+        return false;
+    const bool fits = !blocked(self, lineBox(self, k, shiftLeft, chars));
+    if (fits) {
+        known.fitting = length;
+        known.anyFits = true;
+    } else {
+        known.blocked = length;
+    }
+    return fits;
+}
+
+bool LabelRoom::fitsWhole(int self, std::size_t k, const LabelLine& line) const
+{
+    if (self < 0 || static_cast<std::size_t>(self) >= m_items.size())
+        return true;
+    return lineFits(self, k, line.shiftLeft, line.text.size());
+}
+
 std::vector<LabelLine> LabelRoom::fit(int self, const std::vector<LabelLine>& lines) const
 {
     if (self < 0 || static_cast<std::size_t>(self) >= m_items.size())
         return lines;
     const LabelItem& item = m_items[static_cast<std::size_t>(self)];
-    const int column = item.anchor.x + item.offset;
-    const int top = item.anchor.y + item.offset + 1;
-    auto lineBox = [&](std::size_t k, std::size_t chars) {
-        const LabelLine& line = lines[k];
-        const int left = column - line.shiftLeft;
-        const int y = top + static_cast<int>(k) * m_pitch;
-        return Box{left, y, left + static_cast<int>(chars) * m_charWidth, y + m_textHeight};
-    };
     std::vector<LabelLine> shown;
     for (std::size_t k = 0; k < lines.size() && static_cast<int>(k) < std::max(item.lines, 1); ++k) {
-        if (blocked(self, lineBox(k, lines[k].text.size())))
+        if (!lineFits(self, k, lines[k].shiftLeft, lines[k].text.size()))
             break;
         shown.push_back(lines[k]);
     }
@@ -127,7 +185,7 @@ std::vector<LabelLine> LabelRoom::fit(int self, const std::vector<LabelLine>& li
         return shown;
     // Not even the first line fits whole: as much of it as fits, marked as shortened.
     for (std::size_t chars = lines[0].text.size(); chars-- > kShortestName;) {
-        if (!blocked(self, lineBox(0, chars + 1)))
+        if (lineFits(self, 0, lines[0].shiftLeft, chars + 1))
             return {{lines[0].text.substr(0, chars) + kShortened, lines[0].shiftLeft}};
     }
     return {};

@@ -8,8 +8,15 @@
 //    column rightwards, over the lines its flags give it) and off every other item's symbol.
 // The lines an item shows depend only on its own label and on where the other items are, so a
 // paint of part of the window shows what the whole paint shows there.
+//
+// A room is kept from one paint to the next while its items stay where they are (sameItems()): it
+// remembers, for each line of each label, the longest text found to fit and the shortest found not
+// to. A longer text never fits where a shorter one did not, so a step that changes only the numbers
+// finds most answers there rather than among the neighbours.
 #include "model/diagram/diagram_scene.h"
 
+#include <climits>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +28,7 @@ struct LabelItem {
     int shiftedLine = -1;  // the line written further left (a well's two pressures); -1: none
     bool symbol = false;   // its symbol is drawn
 };
+bool operator==(const LabelItem& a, const LabelItem& b);
 
 class LabelRoom {
 public:
@@ -38,11 +46,30 @@ public:
     // shortened (ending in '~') when it does not fit whole, none when not even three of its
     // characters fit.
     std::vector<LabelLine> fit(int self, const std::vector<LabelLine>& lines) const;
+    // Whether `line`, as line `k` of item `self`'s label, fits whole.
+    bool fitsWhole(int self, std::size_t k, const LabelLine& line) const;
+
+    // True when `other` has the same items in the same order, with the same font sizes and edge:
+    // every fit() then gives the same lines in both.
+    bool sameItems(const LabelRoom& other) const;
 
 private:
     struct Box {
         int left, top, right, bottom;  // right and bottom exclusive
     };
+    // What is known of one line of a label: texts of up to `fitting` characters fit, texts of
+    // `blocked` or more do not (for lines written `shift` pixels left of the column).
+    struct KnownFit {
+        int shift = 0;
+        int fitting = 0;
+        int blocked = INT_MAX;
+        bool anyFits = false;  // `fitting` has been found (0 characters may not fit either)
+    };
+    // A label has at most five lines (name, rate, pressures, reservoir, C and n).
+    static constexpr std::size_t kRememberedLines = 5;
+    Box lineBox(int self, std::size_t k, int shiftLeft, std::size_t chars) const;
+    bool lineFits(int self, std::size_t k, int shiftLeft, std::size_t chars) const;
+    void index() const;
     bool blocked(int self, const Box& box) const;
     bool later(int a, int b) const;  // b comes after a in the items' order
     Box symbolBox(const LabelItem& item) const;
@@ -59,5 +86,8 @@ private:
     int m_widest = 0;  // the farthest a region may reach left of its anchor and above it
     int m_tallest = 0;
     std::vector<LabelItem> m_items;
-    std::unordered_map<long long, std::vector<int>> m_cells;
+    // Worked out on the first fit: the items by grid cell, and what the fits have found.
+    mutable bool m_indexed = false;
+    mutable std::unordered_map<long long, std::vector<int>> m_cells;
+    mutable std::vector<KnownFit> m_known;
 };

@@ -77,6 +77,42 @@ TEST(LabelRoom, ANameTooLongForItsRoomIsShortened)
     EXPECT_TRUE(std::string("COMPRESSOR-STATION-NORTH").starts_with(shown[0].text.substr(0, shown[0].text.size() - 1)));
 }
 
+// A room kept from one paint to the next remembers what fitted; each answer must still be what a
+// room made afresh gives, whatever the texts' lengths did in between.
+TEST(LabelRoom, AKeptRoomAnswersAsAFreshOneWouldWhateverCameBefore)
+{
+    auto made = [] {
+        LabelRoom room(kCharWidth, kTextHeight, kPitch, kSymbolHalf);
+        room.setRightEdge(260);
+        room.add({{100, 100}, kOffset, 3, 30, 2, true});
+        room.add({{190, 112}, kOffset, 3, 30, 2, true});  // crowds the longer texts of the first
+        room.add({{40, 100}, kOffset, 3, 30, 2, true});   // the earlier one, which gives way
+        return room;
+    };
+    const std::vector<std::vector<LabelLine>> labels = {
+        {{"N-01"}, {"  12.0 mmpd"}, {"  501.4/450.0 psi", 30}},
+        {{"N-01"}, {"12345.0 mmpd"}, {"  501.4 psi"}},
+        {{"N-01"}, {"1.0 mmpd"}, {"  501.4 psi"}},
+        {{"N-01"}, {"  12.0 mmpd"}, {"  501.4/450.0 psi", 30}},
+        {{"NORTH-GATHERING-STATION"}, {"  12.0 mmpd"}},
+        {{"NORTH-GATHER"}, {"  12.0 mmpd"}},
+        {{"N"}, {""}, {"  501.4 psi"}},
+        {{"NORTH-GATHERING-STATION-TWO"}},
+    };
+    LabelRoom kept = made();
+    for (const int self : {0, 2})
+        for (const std::vector<LabelLine>& label : labels) {
+            SCOPED_TRACE(label[0].text + " of item " + std::to_string(self));
+            const LabelRoom fresh = made();
+            EXPECT_EQ(Texts(kept.fit(self, label)), Texts(fresh.fit(self, label)));
+            EXPECT_EQ(kept.fitsWhole(self, 1, label.back()), fresh.fitsWhole(self, 1, label.back()));
+        }
+    EXPECT_TRUE(kept.sameItems(made()));
+    LabelRoom moved = made();
+    moved.add({{300, 300}, kOffset, 1, 0, -1, true});
+    EXPECT_FALSE(kept.sameItems(moved));
+}
+
 class DiagramLabelsTest : public DiagramWindowTest {
 protected:
     DiagramScene scene() const
