@@ -120,11 +120,6 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
 
     const StandardButtons buttons = MakeStandardButtons(this, true);
     connect(buttons.help, &QPushButton::clicked, this, [] { Ui().showHelpTopic(""); });
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(buttons.ok);
-    buttonRow->addWidget(buttons.cancel);
-    buttonRow->addWidget(buttons.help);
     auto* right = new QVBoxLayout;
     right->addWidget(zGroup);
     right->addWidget(co2);
@@ -133,7 +128,7 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
     columns->addLayout(right);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns);
-    whole->addLayout(buttonRow);
+    whole->addLayout(StandardButtonRow(buttons));
 
     fillZTable();
     connect(calcZButton, &QPushButton::clicked, this, &GasCompositionDialog::calcZ);

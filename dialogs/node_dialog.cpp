@@ -235,13 +235,6 @@ void NodeDialog::build()
     deleteRow->addWidget(deleteCurveButton);
     auto* applyButton = MakeButton(this, "Apply", Apply);
     const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(deleteBox);
-    buttons->addStretch(1);
-    buttons->addWidget(applyButton, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.ok, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.cancel, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.help, 0, Qt::AlignBottom);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -251,7 +244,7 @@ void NodeDialog::build()
     columns->addWidget(m_plot, 1);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns, 1);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {deleteBox}, {applyButton}, Qt::AlignBottom));
 
     connect(m_nodeCombo, &QComboBox::activated, this, &NodeDialog::nodeChosen);
     watchTyping(m_nodeCombo, m_nameTyped, [this] {

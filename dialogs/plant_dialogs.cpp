@@ -62,15 +62,9 @@ float BoxValue(const NumberBox* box) { return static_cast<float>(box->value()); 
 QHBoxLayout* OkCancelRow(QDialog* dialog, const char* helpTopic = nullptr, std::string_view okText = "OK")
 {
     const StandardButtons standard = MakeStandardButtons(dialog, helpTopic != nullptr, okText);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(standard.ok);
-    row->addWidget(standard.cancel);
-    if (standard.help) {
+    if (standard.help)
         QObject::connect(standard.help, &QPushButton::clicked, dialog, [helpTopic] { Ui().showHelpTopic(helpTopic); });
-        row->addWidget(standard.help);
-    }
-    return row;
+    return StandardButtonRow(standard);
 }
 
 QLabel* BoldLabel(QWidget* parent, const std::string& text, int id)

@@ -186,15 +186,9 @@ void ReservoirDialog::build()
 
     auto* applyButton = MakeButton(this, "Apply", Apply);
     const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(applyButton);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns, 1);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {}, {applyButton}));
 
     connect(m_nameCombo, &QComboBox::activated, this, &ReservoirDialog::reservoirChosen);
     watchTyping(m_nameCombo, m_nameTyped, [this] {

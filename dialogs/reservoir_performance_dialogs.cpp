@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,17 +32,6 @@ void AddRows(QGridLayout* grid, const std::vector<std::pair<const char*, NumberB
         grid->addWidget(new QLabel(ShownText(label)), row, column);
         grid->addWidget(box, row++, column + 1);
     }
-}
-
-QHBoxLayout* ButtonRow(const StandardButtons& buttons)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(buttons.ok);
-    row->addWidget(buttons.cancel);
-    if (buttons.help)
-        row->addWidget(buttons.help);
-    return row;
 }
 
 }  // namespace
@@ -111,7 +99,7 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
     whole->addWidget(standard);
     whole->addWidget(turbulent);
     whole->addWidget(coal);
-    whole->addLayout(ButtonRow(buttons));
+    whole->addLayout(StandardButtonRow(buttons));
     m_coalGravity->setFocus();
 }
 
@@ -172,7 +160,7 @@ ResDeliverabilityDialog::ResDeliverabilityDialog(int reservoir, QWidget* parent)
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(grid);
     whole->addWidget(new QLabel("* Rates at each flowing tubing pressure; columns are put in order of pressure."));
-    whole->addLayout(ButtonRow(buttons));
+    whole->addLayout(StandardButtonRow(buttons));
 }
 
 void ResDeliverabilityDialog::accept()

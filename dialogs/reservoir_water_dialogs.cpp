@@ -60,14 +60,9 @@ void FinishLayout(QDialog* dialog, QLayout* body, const char* helpTopic)
     const StandardButtons buttons = MakeStandardButtons(dialog, true);
     const std::string topic = helpTopic;
     QObject::connect(buttons.help, &QPushButton::clicked, dialog, [topic] { Ui().showHelpTopic(topic); });
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(buttons.ok);
-    row->addWidget(buttons.cancel);
-    row->addWidget(buttons.help);
     auto* whole = new QVBoxLayout(dialog);
     whole->addLayout(body);
-    whole->addLayout(row);
+    whole->addLayout(StandardButtonRow(buttons));
 }
 
 float Value(const NumberBox* box) { return static_cast<float>(box->value()); }

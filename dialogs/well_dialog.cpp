@@ -227,13 +227,12 @@ void WellDialog::build()
     deleteRow->addWidget(MakeButton(this, "Well", WellDialogId::DeleteWell));
     deleteRow->addWidget(MakeButton(this, "Curve", DeleteCurve));
     const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(deleteBox);
-    buttons->addStretch(1);
-    for (QPushButton* b : {MakeButton(this, "Match points", MatchPoints), MakeButton(this, "Capital", Capital),
+    QHBoxLayout* buttons =
+        StandardButtonRow(standard, {deleteBox},
+                          {MakeButton(this, "Match points", MatchPoints), MakeButton(this, "Capital", Capital),
                            MakeButton(this, "Rate Decline Table", RateDecline), MakeButton(this, "Update", Update),
-                           MakeButton(this, "Apply", Apply), standard.ok, standard.cancel, standard.help})
-        buttons->addWidget(b, 0, Qt::AlignBottom);
+                           MakeButton(this, "Apply", Apply)},
+                          Qt::AlignBottom);
 
     // The left column keeps one width whatever model the well shown has, so that "<" and ">" stay
     // under the mouse while the user walks the wells: its width takes the model groups it may show.
