@@ -1,8 +1,7 @@
-// "Gas Composition": the reservoir's 13 mole percentages, its p versus z table and the pure-CO2
-// property check.
+#include "dialogs/gas_composition_dialog.h"
+
 #include "dialogs/dialog_controls.h"
 #include "dialogs/entry_grid.h"
-#include "dialogs/reservoir_sub_dialogs.h"
 #include "engine/properties/composition_z.h"
 #include "model/composition/gas_composition.h"
 #include "model/store/data_store.h"
