@@ -5,6 +5,8 @@ class QMainWindow;
 class QMdiArea;
 class QWidget;
 class ListWindow;
+class NetworkDiagramWindow;
+class FrameLink;
 
 #include <functional>
 #include <string>
@@ -15,16 +17,18 @@ struct AppWindows {
     QWidget* toolBar = nullptr;
 
     // The seven MDI children, in their creation order.
-    ListWindow* wells = nullptr;            // "WellClass", "Wells"
-    ListWindow* nodeListing = nullptr;      // "NodeClass", "Network Listing"
-    ListWindow* reservoirs = nullptr;       // "ResClass", "Reservoirs"
-    QWidget* diagram = nullptr;             // "MdiDrawChild", "Network Diagram"
-    QWidget* historyPlot = nullptr;         // "Plot", "Production History"
-    ListWindow* materialBalance = nullptr;  // "MatBalClass", "Material Balance"
-    ListWindow* status = nullptr;           // "StatusClass", "Status Window"
+    ListWindow* wells = nullptr;              // "WellClass", "Wells"
+    ListWindow* nodeListing = nullptr;        // "NodeClass", "Network Listing"
+    ListWindow* reservoirs = nullptr;         // "ResClass", "Reservoirs"
+    NetworkDiagramWindow* diagram = nullptr;  // "MdiDrawChild", "Network Diagram"
+    QWidget* historyPlot = nullptr;           // "Plot", "Production History"
+    ListWindow* materialBalance = nullptr;    // "MatBalClass", "Material Balance"
+    ListWindow* status = nullptr;             // "StatusClass", "Status Window"
 
     // The frame's command dispatcher, set when the frame is created.
     std::function<void(int)> frameCommand;
+    // What the windows and dialogs ask of the frame (app/frame_link.h), set when it is created.
+    FrameLink* frameLink = nullptr;
 
     // Services the views register for the frame and the toolbar:
     // commits a value typed into a grid cell and not yet committed (false when none was pending);

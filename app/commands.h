@@ -1,8 +1,8 @@
 #pragma once
 // The program's command ids. Every menu item, toolbar button and popup item carries one of these;
 // the frame dispatches them through one command(int id), forwarding the ids it does not handle to
-// the active child window. The numbers are kept because history files, tests and the windows' own
-// key handling refer to them.
+// the active child window through its CommandTarget (app/command_target.h). The numbers are kept
+// because history files, tests and the windows' own key handling refer to them.
 namespace Cmd {
 enum : int {
     // Windows and the frame

@@ -10,8 +10,8 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "reports/charts/chart_control.h"
-#include "reports/charts/graph_data.h"
 #include "reports/charts/result_chart_window.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "dialogs/graph_setup_dialog.h"
 
 #include "app/commands.h"
-#include "app/frame/child_windows.h"
-#include "app/frame/report_commands.h"
+#include "app/frame_link.h"
+#include "app/mdi/placed_sub_window.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/report_choice_form.h"
 #include "model/store/model_state.h"
@@ -150,7 +150,7 @@ void GraphSetupDialog::buildGraph()
         ShowMessageBox(kNothingChosenText, kNothingChosenCaption, BoxOk);
         return;
     }
-    if (!DrawResultGraph())
+    if (!LinkToFrame().drawResultGraph())
         return;
     m_print->show();
     m_save->show();

@@ -1,7 +1,7 @@
 #include "dialogs/help_topics.h"
 
-#include "app/frame/launcher.h"
 #include "model/settings/ini_settings.h"
+#include "platform/qt/launcher.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/settings/preference_form.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
-#include "reports/charts/chart_settings.h"
+#include "reports/plot/chart_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

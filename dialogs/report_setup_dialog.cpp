@@ -1,6 +1,6 @@
 #include "dialogs/report_setup_dialog.h"
 
-#include "app/frame/report_commands.h"
+#include "app/frame_link.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/report_choice_form.h"
 #include "dialogs/reserve_allocation_dialog.h"
@@ -118,7 +118,7 @@ void ReportSetupDialog::buildReport()
         return;
     }
     StoreReportChoice(choice);
-    if (!SaveReportCommand())
+    if (!LinkToFrame().saveReport())
         return;
     const std::string question =
         FormatText("%s has been created successfully\n", g_ReportPath.c_str()) + "Answer OK for another Transaction";

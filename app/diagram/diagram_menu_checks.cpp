@@ -1,7 +1,7 @@
 #include "app/diagram/diagram_menu_checks.h"
 
 #include "app/commands.h"
-#include "app/diagram/diagram_state.h"
+#include "model/diagram/diagram_state.h"
 #include "model/settings/ini_settings.h"
 #include "platform/ui_services.h"
 

@@ -1,8 +1,8 @@
 #include "app/diagram/diagram_painter.h"
 
-#include "app/diagram/diagram_hit_test.h"
 #include "app/diagram/diagram_style.h"
 #include "app/diagram/diagram_symbols.h"
+#include "model/diagram/diagram_hit_test.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Paints the laid-out diagram (diagram_scene.h) with a QPainter: on the window, into an image, or
 // on a printed page.
-#include "app/diagram/diagram_scene.h"
+#include "model/diagram/diagram_scene.h"
 
 #include <QFont>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "app/diagram/diagram_symbols.h"
 
-#include "app/diagram/diagram_scene.h"
-#include "app/diagram/diagram_state.h"
 #include "app/diagram/diagram_style.h"
+#include "model/diagram/diagram_scene.h"
+#include "model/diagram/diagram_state.h"
 #include "model/store/node_type_data.h"
 
 #include <QImage>

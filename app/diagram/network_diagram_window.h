@@ -3,9 +3,10 @@
 // blocks, and the place where the field is laid out with the mouse: moving, connecting, adding,
 // copying, pasting and deleting items, value boxes, zooming and scrolling. Painting, printing and
 // the tests share draw(); the frame's and the toolbar's commands arrive through command().
-#include "app/diagram/diagram_copies.h"
-#include "app/diagram/diagram_state.h"
-#include "app/diagram/diagram_value_boxes.h"
+#include "app/command_target.h"
+#include "model/diagram/diagram_state.h"
+#include "model/diagram/diagram_value_boxes.h"
+#include "model/edit/diagram_copies.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -54,7 +55,7 @@ inline constexpr int kZoomRectangleStart = 2;
 // The text at the toolbar's read-out is this many characters wide.
 inline constexpr int kReadoutCharacters = 17;
 
-class NetworkDiagramWindow : public QAbstractScrollArea {
+class NetworkDiagramWindow : public QAbstractScrollArea, public CommandTarget {
     Q_OBJECT
 public:
     explicit NetworkDiagramWindow(QWidget* parent = nullptr);
@@ -65,9 +66,9 @@ public:
 
     // A command of the "Network Options" menu, the toolbar or the frame; ids the diagram does not
     // handle go on to the Wells window. True when handled.
-    Q_INVOKABLE bool command(int id);
+    bool command(int id) override;
     // The value-box modes the toolbar selects (3 gas rates, 4 outlet pressures, 5 % gas sources).
-    Q_INVOKABLE void setMouseMode(int mode);
+    void setMouseMode(int mode);
 
     // A popup-menu command at the point (client pixels) where the menu was opened.
     void popupCommand(int id, QPoint point);

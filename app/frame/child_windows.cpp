@@ -4,10 +4,10 @@
 #include "app/commands.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/no_close_style.h"
 #include "app/frame/standard_layout.h"
-#include "app/frame/window_icons.h"
+#include "app/mdi/placed_sub_window.h"
 #include "app/resources/drawing_resources.h"
+#include "app/resources/window_icons.h"
 #include "app/views/grid_list_window.h"
 #include "app/views/mat_bal_window.h"
 #include "app/views/node_list_window.h"
@@ -21,13 +21,12 @@
 #include "reports/charts/plot_window.h"
 #include "reports/charts/result_chart_window.h"
 
-#include <QCloseEvent>
 #include <QMdiArea>
-#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -35,31 +34,8 @@ namespace {
 constexpr int kStatusLeft = 650;
 constexpr int kStatusMinimumWidth = 300;
 constexpr int kStatusHeight = 200;
-constexpr int kMinimisedState = 1;
-constexpr int kMaximisedState = -1;
 
 const WindowPlacement& Saved(PlacedWindow window) { return g_WindowPlacements[static_cast<std::size_t>(window)]; }
-
-QRect RectOf(const WindowPlacement& p)
-{
-    return QRect(p.left, p.top, std::max(1, p.right - p.left), std::max(1, p.bottom - p.top));
-}
-
-// Neither minimised nor maximised. The active child's state carries Qt::WindowActive as well, so
-// the state is never compared with Qt::WindowNoState as a whole.
-bool InNormalState(const QWidget& window)
-{
-    return (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-}
-
-int StateOf(const QWidget& window)
-{
-    if (window.isMinimized())
-        return kMinimisedState;
-    if (window.isMaximized())
-        return kMaximisedState;
-    return 0;
-}
 
 PlacedSubWindow* AddChild(QWidget* child, const QString& title, WindowIconKind icon)
 {
@@ -115,93 +91,6 @@ void FitRowsWhenFirstRestored(PlacedSubWindow& window, MatBalWindow& balance)
 }
 
 }  // namespace
-
-PlacedSubWindow::PlacedSubWindow(QWidget* child, const QString& title, bool closable) : m_closable(closable)
-{
-    setWidget(child);
-    setObjectName(child->objectName() + "Window");
-    setWindowTitle(title);
-    child->setWindowTitle(title);
-    setAttribute(Qt::WA_DeleteOnClose, closable);
-    // A child that fills its own background is opaque to the painter, so the windows it covers are
-    // not painted again beneath it: the diagram of a large network behind the listings would
-    // otherwise be drawn whole after every step.
-    setAutoFillBackground(true);
-    if (closable) {
-        setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        return;
-    }
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
-    // No close button on the title bar, and no Close in its menu.
-    setStyle(ChildTitleBarStyle());
-    if (QMenu* menu = systemMenu())
-        for (QAction* action : menu->actions())
-            if (action->text().remove('&').startsWith("Close"))
-                menu->removeAction(action);
-}
-
-void PlacedSubWindow::setNormalGeometry(const QRect& rect) { m_normal = rect; }
-
-void PlacedSubWindow::remember()
-{
-    if (InNormalState(*this))
-        m_normal = geometry();
-}
-
-void PlacedSubWindow::closeEvent(QCloseEvent* event)
-{
-    if (m_closable) {
-        QMdiSubWindow::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    // A maximised child's close (its buttons sit in the menu bar) asks to close the program.
-    if (isMaximized() && isVisible()) {
-        SendFrameCommand(Cmd::SystemClose);
-        return;
-    }
-    hide();
-}
-
-void PlacedSubWindow::moveEvent(QMoveEvent* event)
-{
-    QMdiSubWindow::moveEvent(event);
-    remember();
-}
-
-void PlacedSubWindow::resizeEvent(QResizeEvent* event)
-{
-    QMdiSubWindow::resizeEvent(event);
-    remember();
-}
-
-WindowPlacement SubWindowPlacement(const PlacedSubWindow& window)
-{
-    const QRect r = InNormalState(window) ? window.geometry() : window.normalGeometry();
-    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height(), StateOf(window)};
-}
-
-void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& placement)
-{
-    if (!InNormalState(window))
-        window.showNormal();
-    window.setGeometry(RectOf(placement));
-    window.setNormalGeometry(RectOf(placement));
-    if (placement.state == kMinimisedState)
-        window.showMinimized();
-    else if (placement.state == 0)
-        window.show();
-    else
-        window.showMaximized();
-}
-
-PlacedSubWindow* SubWindowOf(const QWidget* child)
-{
-    if (!child)
-        return nullptr;
-    return qobject_cast<PlacedSubWindow*>(child->parentWidget());
-}
 
 bool CreateChildWindows()
 {
@@ -259,11 +148,20 @@ bool CreateChildWindows()
     return true;
 }
 
+namespace {
+
+// The children Close Project hides and a project opened shows again, in their showing order.
+std::array<QWidget*, 5> ProjectChildren(const AppWindows& app)
+{
+    return {app.reservoirs, app.nodeListing, app.diagram, app.wells, app.materialBalance};
+}
+
+}  // namespace
+
 void ShowChildWindows()
 {
     const AppWindows& app = App();
-    for (QWidget* child : {static_cast<QWidget*>(app.reservoirs), static_cast<QWidget*>(app.nodeListing), app.diagram,
-                           static_cast<QWidget*>(app.wells), static_cast<QWidget*>(app.materialBalance)})
+    for (QWidget* child : ProjectChildren(app))
         SetVisible(child, true);
     ArrangeMinimisedWindows();
     if (PlacedSubWindow* wells = SubWindowOf(app.wells)) {
@@ -278,8 +176,7 @@ void ShowChildWindows()
 void HideChildWindows()
 {
     const AppWindows& app = App();
-    for (QWidget* child : {static_cast<QWidget*>(app.reservoirs), static_cast<QWidget*>(app.nodeListing), app.diagram,
-                           static_cast<QWidget*>(app.wells), static_cast<QWidget*>(app.materialBalance)})
+    for (QWidget* child : ProjectChildren(app))
         SetVisible(child, false);
     DestroyResultChartWindow();
     SetVisible(app.status, false);
@@ -434,7 +331,7 @@ std::optional<WindowPlacement> CurrentWindowPlacement(PlacedWindow window)
         if (!frame)
             return std::nullopt;
         const QRect r = frame->isMaximized() || frame->isMinimized() ? frame->normalGeometry() : frame->geometry();
-        return WindowPlacement{r.x(), r.y(), r.x() + r.width(), r.y() + r.height(), StateOf(*frame)};
+        return WindowPlacement{r.x(), r.y(), r.x() + r.width(), r.y() + r.height(), PlacementState(*frame)};
     }
     const PlacedSubWindow* sub = SubWindowOf(PlacedWidget(window));
     if (!sub)
@@ -460,7 +357,7 @@ void ApplyFramePlacement(const WindowPlacement& placement)
     FrameWindow* frame = Frame();
     if (!frame)
         return;
-    frame->setGeometry(RectOf(placement));
+    frame->setGeometry(PlacementRect(placement));
     if (placement.state == kMaximisedState) {
         // Without a window manager (a bare X server) maximising does nothing: the frame is given
         // the screen first.

@@ -1,15 +1,17 @@
 // The frame's command dispatcher: every menu item, toolbar button and command sent by another
 // window arrives here by its id.
 #include "app/app_windows.h"
+#include "app/command_target.h"
 #include "app/commands.h"
+#include "app/diagram/network_diagram_window.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/output_commands.h"
 #include "app/frame/project_commands.h"
 #include "app/frame/report_commands.h"
 #include "app/frame/view_refresh.h"
-#include "app/status/print_setup.h"
-#include "app/status/user_input_gate.h"
+#include "app/printing/print_setup.h"
+#include "app/progress/user_input_gate.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_commands.h"
 #include "app/toolbar/toolbar_strip.h"
@@ -24,23 +26,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QMetaObject>
 
 namespace {
 
-// A child takes a command through ListWindow::command or an invokable command(int); false when it
-// has neither or did not handle the id.
+// A child that takes commands implements CommandTarget; false for any other child, and when the
+// child did not handle the id.
 bool SendToChild(QWidget* child, int id)
 {
-    if (!child)
-        return false;
-    if (auto* list = qobject_cast<ListWindow*>(child))
-        return list->command(id);
-    bool handled = false;
-    const int index = child->metaObject()->indexOfMethod("command(int)");
-    if (index >= 0)
-        QMetaObject::invokeMethod(child, "command", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
-    return handled;
+    auto* target = dynamic_cast<CommandTarget*>(child);
+    return target && target->command(id);
 }
 
 QWidget* ActiveChild()

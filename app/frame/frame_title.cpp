@@ -2,8 +2,8 @@
 
 #include "app/app_windows.h"
 #include "app/frame/frame_window.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "model/files/project_writer.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 
 #include <QFile>

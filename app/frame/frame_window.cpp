@@ -3,14 +3,16 @@
 #include "app/app_windows.h"
 #include "app/commands.h"
 #include "app/diagram/diagram_menu_checks.h"
-#include "app/diagram/diagram_state.h"
+#include "app/diagram/network_diagram_window.h"
+#include "app/frame/frame_link_handler.h"
+#include "app/frame/network_menu_check.h"
 #include "app/frame/project_commands.h"
-#include "app/frame/result_dumps.h"
-#include "app/status/network_menu_check.h"
-#include "app/status/user_input_gate.h"
+#include "app/progress/user_input_gate.h"
 #include "app/toolbar/toolbar_strip.h"
+#include "model/diagram/diagram_state.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
+#include "reports/converters/result_dumps.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,6 +71,8 @@ FrameWindow::FrameWindow()
     app.mdiArea = m_mdiArea;
     app.toolBar = m_toolBar;
     app.frameCommand = [this](int id) { command(id); };
+    m_link = std::make_unique<FrameLinkHandler>();
+    app.frameLink = m_link.get();
 
     buildMenus();
     // The diagram opens in move mode with everything shown; the marks say so before it exists.

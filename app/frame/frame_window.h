@@ -7,18 +7,15 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 
+class FrameLinkHandler;
 class QAction;
 class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class ToolBarStrip;
-
-// The toolbar strip is a caption high plus two pixels; the caption height is fixed so that the
-// strip's pixel layout does not depend on the window manager.
-inline constexpr int CaptionHeight = 22;
-inline constexpr int ToolBarHeight = CaptionHeight + 2;
 
 class FrameWindow : public QMainWindow {
     Q_OBJECT
@@ -67,6 +64,7 @@ private:
 
     QMdiArea* m_mdiArea = nullptr;
     ToolBarStrip* m_toolBar = nullptr;
+    std::unique_ptr<FrameLinkHandler> m_link;
     std::map<int, QAction*> m_actions;
     std::map<int, bool> m_wanted;
     std::map<int, unsigned> m_sets;

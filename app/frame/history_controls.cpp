@@ -2,7 +2,7 @@
 
 #include "app/app_windows.h"
 #include "app/frame/view_refresh.h"
-#include "app/status/user_input_gate.h"
+#include "app/progress/user_input_gate.h"
 #include "model/history/history_player.h"
 #include "model/store/model_state.h"
 

@@ -1,11 +1,8 @@
 #include "app/frame/output_commands.h"
 
 #include "app/app_windows.h"
-#include "app/frame/ipr_export.h"
-#include "app/frame/launcher.h"
 #include "app/frame/path_names.h"
 #include "app/frame/recent_files.h"
-#include "app/frame/result_dumps.h"
 #include "app/frame/view_refresh.h"
 #include "model/commands/project_checks.h"
 #include "model/files/project_writer.h"
@@ -16,8 +13,11 @@
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/launcher.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
+#include "reports/converters/ipr_export.h"
+#include "reports/converters/result_dumps.h"
 
 #include <fstream>
 

@@ -3,13 +3,14 @@
 #include "app/app_windows.h"
 #include "app/commands.h"
 #include "app/frame/child_windows.h"
-#include "app/frame/forecast_runner.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/path_names.h"
 #include "app/frame/project_commands.h"
+#include "app/frame/qt_ui_services.h"
 #include "app/frame/report_commands.h"
-#include "app/frame/window_icons.h"
-#include "app/status/user_input_gate.h"
+#include "app/progress/user_input_gate.h"
+#include "app/resources/window_icons.h"
+#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/logs/run_logs.h"
@@ -20,7 +21,6 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/start_semaphore.h"
-#include "platform/qt/qt_ui_services.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "app/toolbar/step_commands.h"
 
 #include "app/app_windows.h"
-#include "app/frame/forecast_runner.h"
-#include "app/frame/view_refresh.h"
-#include "app/status/user_input_gate.h"
+#include "app/frame_link.h"
+#include "app/progress/user_input_gate.h"
+#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/toolbar_strip.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/history/grid_commit.h"
 #include "model/history/history_records.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "platform/qt/wait_cursor.h"
@@ -56,7 +56,7 @@ void StepForward()
     const int firstOfStep = g_HistoryCount;
     RunForecastFromUi();
     g_ProjectSaved = 0;  // before the repaint, which marks the frame's title with it
-    RepaintViews(AppView::All);
+    LinkToFrame().repaintViews(AppView::All);
     if (g_CurrentTime != g_LastRecordedTime) {
         UpdateCurrentDate(g_CurrentTime);
         // A full history keeps what it holds: nothing is stored past its last slot.
@@ -80,7 +80,7 @@ void StepBack()
     // The DATE record of the time returned to survives the cut; the next step forward writes its own.
     g_LastRecordedTime = g_CurrentTime;
     g_ProjectSaved = 0;
-    RepaintViews(AppView::All);
+    LinkToFrame().repaintViews(AppView::All);
     FocusToolBar();
 }
 
@@ -104,7 +104,7 @@ void ResolveFromToolBar()
     g_ProjectSaved = 0;
     g_StepLength = 0.0f;
     RunForecastFromUi();
-    RepaintViews(AppView::All);
+    LinkToFrame().repaintViews(AppView::All);
     Ui().updateRateChart(0);
     FocusToolBar();
 }

@@ -1,7 +1,7 @@
 #include "app/toolbar/tool_button.h"
 
 #include "app/commands.h"
-#include "app/toolbar/toolbar_texts.h"
+#include "model/listings/toolbar_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -99,6 +99,23 @@ void DrawToolPicture(QPainter& p, int id)
     default: break;
     }
     p.restore();
+}
+
+std::string ToolButtonName(int id)
+{
+    switch (id) {
+    case Cmd::ToolMove: return "Move Nodes      ";
+    case Cmd::ToolConnect: return "Connect Nodes   ";
+    case Cmd::ToolPressureBoxes: return "Show Outlt Presr";
+    case Cmd::ToolRateBoxes: return "Show Gas Rates  ";
+    case Cmd::ToolSourceBoxes: return "Show % sources  ";
+    case Cmd::ToolHelp: return "General Help    ";
+    case Cmd::ToolAddWell: return "Add New Well    ";
+    case Cmd::ToolAddNode: return "Add New Node    ";
+    case Cmd::ToolZoom: return "Zoom In         ";
+    case Cmd::ToolZoomOut: return "Zoom Out        ";
+    default: return "";
+    }
 }
 
 ToolButton::ToolButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)

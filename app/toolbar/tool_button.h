@@ -3,6 +3,8 @@
 // it selects, drawn sunken while it is held down or while its mode is the pressed one.
 #include <QAbstractButton>
 
+#include <string>
+
 class ToolButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -25,3 +27,6 @@ private:
 
 // Draws the picture of tool `id` into the 20 x 20 square at the painter's origin.
 void DrawToolPicture(QPainter& painter, int id);
+
+// The 16-character name of tool button `id` (904..913); empty for 914 and other ids.
+std::string ToolButtonName(int id);

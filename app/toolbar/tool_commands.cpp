@@ -2,25 +2,15 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
+#include "app/diagram/network_diagram_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "platform/ui_services.h"
 
-#include <QMetaObject>
-#include <QWidget>
-
 namespace {
-
-// The diagram takes its commands through an invokable command(int) and mouse modes through
-// setMouseMode(int); a diagram without them (the placeholder) ignores the call.
-void SendToDiagram(const char* method, int value)
-{
-    if (QWidget* diagram = App().diagram)
-        QMetaObject::invokeMethod(diagram, method, Qt::DirectConnection, Q_ARG(int, value));
-}
 
 void FocusDiagram()
 {
-    if (QWidget* diagram = App().diagram)
+    if (NetworkDiagramWindow* diagram = App().diagram)
         diagram->setFocus(Qt::OtherFocusReason);
 }
 
@@ -57,10 +47,13 @@ void ToolButtonCommand(int id)
         Ui().showHelpTopic("");
         return;
     }
+    NetworkDiagramWindow* diagram = App().diagram;
     if (const int command = DiagramCommandOfTool(id)) {
-        SendToDiagram("command", command);
+        if (diagram)
+            diagram->command(command);
     } else if (const int mode = DiagramMouseModeOfTool(id)) {
-        SendToDiagram("setMouseMode", mode);
+        if (diagram)
+            diagram->setMouseMode(mode);
     } else {
         return;  // 914 has no work
     }

@@ -2,14 +2,13 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/frame_window.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_button.h"
 #include "app/toolbar/tool_commands.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "app/views/listing_painter.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/network/solve_control.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 

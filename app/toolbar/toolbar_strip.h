@@ -13,6 +13,11 @@
 class QPushButton;
 class ToolButton;
 
+// The toolbar strip is a caption high plus two pixels; the caption height is fixed so that the
+// strip's pixel layout does not depend on the window manager.
+inline constexpr int CaptionHeight = 22;
+inline constexpr int ToolBarHeight = CaptionHeight + 2;
+
 namespace ToolBarLayout {
 inline constexpr int StepBackX = 200;     // "<=" at x 200, y 1, 22 x 18
 inline constexpr int StepForwardX = 296;  // "=>" at x 296

@@ -2,20 +2,22 @@
 // The base of the list windows (Wells, Network Listing, Reservoirs, Material Balance, Status): a
 // scroll area painted cell by cell. Painting, printing and tests share draw(), which paints the
 // window's contents at the current scroll position into a device of the viewport's size.
+#include "app/command_target.h"
+
 #include <QAbstractScrollArea>
 #include <QRegion>
 
 class QPainter;
 
-class ListWindow : public QAbstractScrollArea {
+class ListWindow : public QAbstractScrollArea, public CommandTarget {
     Q_OBJECT
 public:
     explicit ListWindow(QWidget* parent = nullptr);
 
     virtual void draw(QPainter& painter) = 0;
 
-    // A command forwarded by the frame; false when this window does not handle it.
-    virtual bool command(int /*id*/) { return false; }
+    // A command forwarded by the frame; a list window handles none unless it says otherwise.
+    bool command(int /*id*/) override { return false; }
 
     // Fits the scroll bars to the model's counts and repaints: RefreshDisplays' work per window.
     void refresh();

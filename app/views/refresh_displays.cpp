@@ -1,9 +1,10 @@
 #include "app/views/refresh_displays.h"
 
 #include "app/app_windows.h"
-#include "app/diagram/diagram_hit_test.h"
+#include "app/diagram/network_diagram_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/grid_list_window.h"
+#include "model/diagram/diagram_hit_test.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"

@@ -1,5 +1,11 @@
 target_sources(korvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_hit_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_scroll.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_transforms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_value_boxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_zoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/label_room.cpp
 )

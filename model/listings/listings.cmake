@@ -7,5 +7,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/node_listing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_listing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_windows_export.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolbar_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_listing.cpp
 )

@@ -43,6 +43,12 @@ int DecimalsOf(double step)
     return kMaxLabelDecimals;
 }
 
+// The program's texts are Latin-1, as the model holds them.
+QString LatinText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 Qt::Alignment AlignmentOf(LegendSide side)
 {
     switch (side) {
@@ -97,116 +103,96 @@ ChartControl::ChartControl(QWidget* parent, int id) : QChartView(new QChart, par
     applyYAxis();
 }
 
-void ChartControl::openData(ChartData kind, int seriesCount, int pointCount)
+void ChartControl::setSeriesCount(int count)
 {
-    m_openBlocks |= kind;
-    if (seriesCount <= 0 && pointCount <= 0)
-        return;
-    const auto series = static_cast<std::size_t>(std::max(0, seriesCount));
-    const auto points = static_cast<std::size_t>(std::max(0, pointCount));
-    m_data.resize(series);
-    for (SeriesData& data : m_data) {
-        if (kind == ChartValues)
-            data.y.assign(points, kNotSet);
-        else
-            data.x.assign(points, kNotSet);
+    const auto wanted = static_cast<std::size_t>(std::max(0, count));
+    while (m_series.size() > wanted) {
+        QLineSeries* series = m_series.back();
+        m_series.pop_back();
+        m_chart->removeSeries(series);
+        delete series;
     }
+    m_data.resize(wanted);
+    while (m_series.size() < wanted) {
+        auto* series = new QLineSeries;
+        m_chart->addSeries(series);
+        series->attachAxis(m_xAxis);
+        series->attachAxis(m_yAxis);
+        m_series.push_back(series);
+        syncOne(static_cast<int>(m_series.size()) - 1);
+    }
+    if (m_dragPoint && m_dragPoint->series >= count) {
+        m_dragPoint.reset();
+        m_dragging = false;
+    }
+    fitLegend();
 }
 
-void ChartControl::closeData(ChartData kind)
-{
-    m_openBlocks &= ~kind;
-    if (m_openBlocks == 0)
-        syncSeries();
-}
-
-void ChartControl::setValue(int series, int point, double value)
-{
-    if (series < 0 || series >= seriesCount())
-        return;
-    std::vector<double>& y = m_data[static_cast<std::size_t>(series)].y;
-    if (point >= 0 && point < static_cast<int>(y.size()))
-        y[static_cast<std::size_t>(point)] = value;
-}
-
-void ChartControl::setXValue(int series, int point, double value)
+void ChartControl::setSeriesPoints(int series, std::vector<double> x, std::vector<double> y)
 {
     if (series < 0 || series >= seriesCount())
         return;
-    std::vector<double>& x = m_data[static_cast<std::size_t>(series)].x;
-    if (point >= 0 && point < static_cast<int>(x.size()))
-        x[static_cast<std::size_t>(point)] = value;
+    SeriesData& data = m_data[static_cast<std::size_t>(series)];
+    data.x = std::move(x);
+    data.y = std::move(y);
+    syncOne(series);
 }
 
-void ChartControl::clearData()
+void ChartControl::setPointValue(int series, int point, double y)
 {
-    m_data.clear();
-    m_openBlocks = 0;
+    if (series < 0 || series >= seriesCount())
+        return;
+    std::vector<double>& values = m_data[static_cast<std::size_t>(series)].y;
+    if (point < 0 || point >= static_cast<int>(values.size()))
+        return;
+    values[static_cast<std::size_t>(point)] = y;
+    syncOne(series);
+}
+
+void ChartControl::clearSeries()
+{
     m_dragPoint.reset();
     m_dragging = false;
-    syncSeries();
+    setSeriesCount(0);
 }
 
-void ChartControl::setDouble(ChartProperty property, double value)
+void ChartControl::setYRange(double minimum, double maximum)
 {
-    if (!std::isfinite(value))
-        return;
-    switch (property) {
-    case ChartProperty::YMaximum:
-        m_yMaximum = value;
-        applyYAxis();
-        break;
-    case ChartProperty::YMinimum:
-        m_yMinimum = value;
-        applyYAxis();
-        break;
-    case ChartProperty::XEnd:
-        m_xEnd = value;
-        applyXAxis();
-        break;
-    case ChartProperty::XLabelStep:
-        m_xLabelStep = value;
-        applyXAxis();
-        break;
-    }
+    if (std::isfinite(minimum))
+        m_yMinimum = minimum;
+    if (std::isfinite(maximum))
+        m_yMaximum = maximum;
+    applyYAxis();
 }
 
-double ChartControl::getDouble(ChartProperty property) const
+void ChartControl::setXRange(double end, double labelStep)
 {
-    switch (property) {
-    case ChartProperty::YMaximum: return m_yMaximum;
-    case ChartProperty::YMinimum: return m_yMinimum;
-    case ChartProperty::XEnd: return m_xEnd;
-    case ChartProperty::XLabelStep: return m_xLabelStep;
-    }
-    return 0.0;
+    if (std::isfinite(end))
+        m_xEnd = end;
+    if (std::isfinite(labelStep))
+        m_xLabelStep = labelStep;
+    applyXAxis();
 }
 
-void ChartControl::setTitle(ChartTitle where, const std::string& text)
-{
-    const QString title = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    switch (where) {
-    case ChartTitle::Left: m_yAxis->setTitleText(title); break;
-    case ChartTitle::Bottom: m_xAxis->setTitleText(title); break;
-    case ChartTitle::Top: m_chart->setTitle(title); break;
-    }
-}
+void ChartControl::setChartTitle(const std::string& text) { m_chart->setTitle(LatinText(text)); }
 
-void ChartControl::setLegend(int series, const std::string& text)
+void ChartControl::setXAxisTitle(const std::string& text) { m_xAxis->setTitleText(LatinText(text)); }
+
+void ChartControl::setYAxisTitle(const std::string& text) { m_yAxis->setTitleText(LatinText(text)); }
+
+void ChartControl::setSeriesName(int series, const std::string& name)
 {
     if (series < 0 || series >= seriesCount())
         return;
-    m_data[static_cast<std::size_t>(series)].name = text;
-    if (static_cast<std::size_t>(series) < m_series.size())
-        m_series[static_cast<std::size_t>(series)]->setName(
-            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    m_data[static_cast<std::size_t>(series)].name = name;
+    m_series[static_cast<std::size_t>(series)]->setName(LatinText(name));
 }
 
-void ChartControl::setLineAttributes(int series, PenPair pair)
+void ChartControl::setSeriesPen(int series, PenPair pen)
 {
     if (series < 0 || series >= seriesCount())
         return;
-    m_data[static_cast<std::size_t>(series)].pen = pair;
+    m_data[static_cast<std::size_t>(series)].pen = pen;
     applyPen(series);
 }
 
@@ -214,26 +200,6 @@ void ChartControl::setXLabelFormatter(std::function<std::string(double)> format)
 {
     m_formatX = std::move(format);
     applyXAxis();
-}
-
-void ChartControl::syncSeries()
-{
-    while (m_series.size() > m_data.size()) {
-        QLineSeries* series = m_series.back();
-        m_series.pop_back();
-        m_chart->removeSeries(series);
-        delete series;
-    }
-    while (m_series.size() < m_data.size()) {
-        auto* series = new QLineSeries;
-        m_chart->addSeries(series);
-        series->attachAxis(m_xAxis);
-        series->attachAxis(m_yAxis);
-        m_series.push_back(series);
-    }
-    for (int s = 0; s < seriesCount(); ++s)
-        syncOne(s);
-    fitLegend();
 }
 
 void ChartControl::fitLegend()
@@ -270,8 +236,7 @@ void ChartControl::syncOne(int series)
     const std::size_t count = std::max(data.x.size(), data.y.size());
     points.reserve(static_cast<qsizetype>(count));
     for (std::size_t p = 0; p < count; ++p) {
-        // A values block without x values places the points at 0, 1, 2 ...
-        const double x = data.x.empty() ? static_cast<double>(p) : p < data.x.size() ? data.x[p] : kNotSet;
+        const double x = p < data.x.size() ? data.x[p] : kNotSet;
         const double y = p < data.y.size() ? data.y[p] : kNotSet;
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
@@ -280,7 +245,7 @@ void ChartControl::syncOne(int series)
     }
     QLineSeries* line = m_series[static_cast<std::size_t>(series)];
     line->replace(points);
-    line->setName(QString::fromLatin1(data.name.data(), static_cast<qsizetype>(data.name.size())));
+    line->setName(LatinText(data.name));
     applyPen(series);
 }
 
@@ -380,15 +345,18 @@ QLineSeries* ChartControl::lineSeries(int series) const
 
 QPointF ChartControl::chartPoint(QPoint pixel) const { return m_chart->mapFromScene(mapToScene(pixel)); }
 
-double ChartControl::valueAtPixel(ChartAxis axis, double pixel) const
+double ChartControl::xValueAtPixel(double x) const
 {
     const QRectF plot = m_chart->plotArea();
-    if (axis == ChartAxis::X) {
-        const double at = chartPoint(QPoint(static_cast<int>(std::lround(pixel)), 0)).x();
-        const double fraction = plot.width() > 0.0 ? (at - plot.left()) / plot.width() : 0.0;
-        return m_xAxis->min() + fraction * (m_xAxis->max() - m_xAxis->min());
-    }
-    const double at = chartPoint(QPoint(0, static_cast<int>(std::lround(pixel)))).y();
+    const double at = chartPoint(QPoint(static_cast<int>(std::lround(x)), 0)).x();
+    const double fraction = plot.width() > 0.0 ? (at - plot.left()) / plot.width() : 0.0;
+    return m_xAxis->min() + fraction * (m_xAxis->max() - m_xAxis->min());
+}
+
+double ChartControl::yValueAtPixel(double y) const
+{
+    const QRectF plot = m_chart->plotArea();
+    const double at = chartPoint(QPoint(0, static_cast<int>(std::lround(y)))).y();
     const double fraction = plot.height() > 0.0 ? (plot.bottom() - at) / plot.height() : 0.0;
     return m_yAxis->min() + fraction * (m_yAxis->max() - m_yAxis->min());
 }
@@ -444,7 +412,7 @@ void ChartControl::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && m_dragEnabled) {
         if (const std::optional<SeriesPoint> hit = seriesPointAt(m_mouse)) {
             m_dragPoint = hit;
-            emit notified(m_id, ChartDragStarted);
+            emit dragStarted();
             event->accept();
             return;
         }
@@ -461,10 +429,10 @@ void ChartControl::mouseMoveEvent(QMouseEvent* event)
         if (at != data.drawn.end()) {
             QLineSeries* line = m_series[static_cast<std::size_t>(m_dragPoint->series)];
             const auto index = static_cast<qsizetype>(at - data.drawn.begin());
-            line->replace(index, QPointF(line->at(index).x(), valueAtPixel(ChartAxis::Y, m_mouse.y())));
+            line->replace(index, QPointF(line->at(index).x(), yValueAtPixel(m_mouse.y())));
         }
     }
-    emit notified(m_id, ChartMouseMoved);
+    emit mouseMoved();
     QChartView::mouseMoveEvent(event);
 }
 
@@ -473,7 +441,7 @@ void ChartControl::mouseReleaseEvent(QMouseEvent* event)
     m_mouse = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_dragPoint) {
         const int series = m_dragPoint->series;
-        emit notified(m_id, ChartDragEnded);
+        emit dragEnded();
         m_dragPoint.reset();
         m_dragging = false;
         // The point shows the value the owner set, or its old one when the owner set none.

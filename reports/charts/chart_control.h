@@ -1,27 +1,13 @@
 #pragma once
-// The charting component the chart windows draw with, on Qt Charts: a chart that is also a child
-// window, filled through blocks of point writes, with a value axis for y, a month axis for x whose
-// labels the owner formats, titles, legend texts, line attribute pairs, pixel and value
-// conversions, a hit test, point dragging and a settings file.
+// The chart the chart windows draw with, on Qt Charts: a chart view that is also a child window,
+// holding line series with x values of their own, a value axis for y, a month axis for x whose
+// labels the owner formats, the chart's and the axes' titles, a legend of the series' names, pixel
+// and value conversions, a hit test, point dragging and a settings file.
 //
-// Call forms, as the windows use them:
-//   create             ChartControl::create(parent, area, id)     nullptr on failure
-//   open / close data  openData(kind, series, points) ... closeData(kind)
-//   set value, x value setValue(series, point, v), setXValue(series, point, x)
-//   double properties  setDouble(property, v), getDouble(property)
-//   titles, legends    setTitle(where, text), setLegend(series, text)
-//   line attributes    setLineAttributes(series, pair)
-//   mouse, hit test    mousePosition(), seriesPointAt(pixel), pixelOf(series, point)
-//   pixel to value     valueAtPixel(axis, pixel)
-//   dragging           setDragging(on)
-//   settings           saveSettings(path), applySettings(path)
-// Notifications reach the owner through notified(id, code) with the codes of ChartNotification.
-//
-// Each series keeps its own x values and its own number of points: a block opened for n points
-// gives every series room for n, and the points a series is given no value or x value for are not
-// drawn.
+// Each series keeps its own x values and its own number of points; a point whose x or y is not a
+// finite number is not drawn, and the points after it keep their indices.
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
+#include "reports/plot/chart_settings.h"
 
 #include <QChartView>
 
@@ -34,38 +20,6 @@ class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
-// The kinds of data block.
-enum ChartData : int {
-    ChartValues = 1,   // y values
-    ChartXValues = 6,  // x values
-};
-
-// The double properties.
-enum class ChartProperty : int {
-    YMaximum = 0,
-    YMinimum = 1,
-    XEnd = 7,        // the x axis runs from 0 to this
-    XLabelStep = 8,  // an x label every this many x units, from 0
-};
-
-enum class ChartTitle : int {
-    Left = 0,    // the y axis
-    Top = 2,     // above the chart
-    Bottom = 3,  // the x axis
-};
-
-enum class ChartAxis : int {
-    X = 2,
-    Y = 0,
-};
-
-// The codes of notified(id, code).
-enum ChartNotification : int {
-    ChartDragStarted = 22,  // the left button went down on a point (when dragging is enabled)
-    ChartDragEnded = 23,    // the button came up after a drag started
-    ChartMouseMoved = 26,
-};
-
 struct SeriesPoint {
     int series = -1;
     int point = -1;
@@ -75,30 +29,40 @@ struct SeriesPoint {
 class ChartControl : public QChartView {
     Q_OBJECT
 public:
-    // A chart filling `area` of `parent`, shown; `id` comes back with every notification.
+    // A chart filling `area` of `parent`, shown; `id` names it (object name "id<id>").
     static ChartControl* create(QWidget* parent, const QRect& area, int id);
 
     int id() const { return m_id; }
 
-    // Data blocks. A block opened with a series and point count gives the chart that many series
-    // (names and line attributes of series kept) with room for that many points, none of them set;
-    // counts of 0 keep the data as it is, to change single points. The chart shows the data when the
-    // last open block closes.
-    void openData(ChartData kind, int seriesCount, int pointCount);
-    void closeData(ChartData kind);
-    void setValue(int series, int point, double value);
-    void setXValue(int series, int point, double value);
+    // The number of series: new ones come empty, unnamed and in the first pen; the others keep
+    // their points, names and pens.
+    void setSeriesCount(int count);
+    int seriesCount() const { return static_cast<int>(m_data.size()); }
+    // The points of a series: x[i] against y[i].
+    void setSeriesPoints(int series, std::vector<double> x, std::vector<double> y);
+    // One point's y value, the rest of the series kept.
+    void setPointValue(int series, int point, double y);
+    // The series' name, which its legend entry shows.
+    void setSeriesName(int series, const std::string& name);
+    void setSeriesPen(int series, PenPair pen);
     // Removes every series.
-    void clearData();
+    void clearSeries();
 
-    void setDouble(ChartProperty property, double value);
-    double getDouble(ChartProperty property) const;
-
-    void setTitle(ChartTitle where, const std::string& text);
-    void setLegend(int series, const std::string& text);
-    void setLineAttributes(int series, PenPair pair);
+    // The y axis runs from `minimum` to `maximum` in a nice step; with no room between them it runs
+    // one unit up from `minimum`.
+    void setYRange(double minimum, double maximum);
+    double yMinimum() const { return m_yMinimum; }
+    double yMaximum() const { return m_yMaximum; }
+    // The x axis runs from 0 to `end`, with a label every `labelStep` from 0.
+    void setXRange(double end, double labelStep);
+    double xEnd() const { return m_xEnd; }
+    double xLabelStep() const { return m_xLabelStep; }
     // The text of the x label at `value`; until one is given the labels show the value.
     void setXLabelFormatter(std::function<std::string(double)> format);
+
+    void setChartTitle(const std::string& text);
+    void setXAxisTitle(const std::string& text);
+    void setYAxisTitle(const std::string& text);
 
     // The last mouse position over the chart, in its pixels.
     QPoint mousePosition() const { return m_mouse; }
@@ -107,14 +71,15 @@ public:
     std::optional<SeriesPoint> seriesPointAt(QPoint pixel) const;
     // The pixel of a point; nothing for a point that is not drawn.
     std::optional<QPoint> pixelOf(int series, int point) const;
-    // The axis value at a pixel coordinate (x for ChartAxis::X, y for ChartAxis::Y).
-    double valueAtPixel(ChartAxis axis, double pixel) const;
+    // The axis values at a pixel column and a pixel row.
+    double xValueAtPixel(double x) const;
+    double yValueAtPixel(double y) const;
 
     // While dragging is on, the point being dragged follows the mouse up and down; when it ends the
     // point shows its value again unless the owner set a new one.
     void setDragging(bool on);
     bool dragging() const { return m_dragging; }
-    // Whether the left button on a point starts a drag (ChartDragStarted).
+    // Whether the left button on a point starts a drag (dragStarted).
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
     const ChartSettings& settings() const { return m_settings; }
@@ -123,15 +88,18 @@ public:
     // Applies the file's settings; false (settings unchanged) when it holds none.
     bool applySettings(const std::string& path);
 
-    // What the chart holds, for the windows' tests: series count, and the points drawn of a series.
-    int seriesCount() const { return static_cast<int>(m_data.size()); }
+    // What the chart holds, for the windows' tests: the points drawn of a series.
     QList<QPointF> drawnPoints(int series) const;
     QLineSeries* lineSeries(int series) const;
     QValueAxis* yAxis() const { return m_yAxis; }
     QCategoryAxis* xAxis() const { return m_xAxis; }
 
 signals:
-    void notified(int id, int code);
+    // The left button went down on a point, while dragging is enabled.
+    void dragStarted();
+    // The button came up after a drag started.
+    void dragEnded();
+    void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -150,7 +118,6 @@ private:
     };
 
     ChartControl(QWidget* parent, int id);
-    void syncSeries();
     void syncOne(int series);
     void applyPen(int series);
     void applyYAxis();
@@ -165,7 +132,6 @@ private:
     QCategoryAxis* m_xAxis = nullptr;
     std::vector<SeriesData> m_data;
     std::vector<QLineSeries*> m_series;
-    int m_openBlocks = 0;
     double m_yMaximum = 1.0;
     double m_yMinimum = 0.0;
     double m_xEnd = 1.0;

@@ -1,7 +1,7 @@
 #include "reports/charts/chart_window.h"
 
 #include "app/commands.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
@@ -37,11 +37,13 @@ ChartControl* ChartWindow::ensureChart()
     if (!m_chart)
         return nullptr;
     m_chart->applySettings(settingsPath());
-    m_chart->setTitle(ChartTitle::Left, kRateAxisTitle);
-    m_chart->setTitle(ChartTitle::Bottom, kDateAxisTitle);
-    m_chart->setTitle(ChartTitle::Top, g_ProjectPath);
+    m_chart->setYAxisTitle(kRateAxisTitle);
+    m_chart->setXAxisTitle(kDateAxisTitle);
+    m_chart->setChartTitle(g_ProjectPath);
     m_chart->setXLabelFormatter([this](double x) { return dateText(x); });
-    connect(m_chart, &ChartControl::notified, this, [this](int, int code) { chartNotified(code); });
+    connect(m_chart, &ChartControl::mouseMoved, this, [this] { chartMouseMoved(); });
+    connect(m_chart, &ChartControl::dragStarted, this, [this] { chartDragStarted(); });
+    connect(m_chart, &ChartControl::dragEnded, this, [this] { chartDragEnded(); });
     m_chart->show();
     return m_chart;
 }

@@ -2,6 +2,7 @@
 // What the two chart windows share: a chart filling the window, made on first use with the saved
 // settings and the standard titles, the cursor read-out in the toolbar, printing, and the settings
 // file kept in the work folder.
+#include "app/command_target.h"
 #include "reports/charts/chart_control.h"
 
 #include <QWidget>
@@ -15,14 +16,14 @@ inline constexpr int kResultChartId = 1235;
 inline constexpr const char* kRateAxisTitle = "Gas Production Rate (MM/D)";
 inline constexpr const char* kDateAxisTitle = "Date (MM/YY)";
 
-class ChartWindow : public QWidget {
+class ChartWindow : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
     ChartControl* chart() const { return m_chart; }
 
     // Commands sent to the window by the frame: Print (120) prints the chart; other ids are not
     // handled.
-    Q_INVOKABLE bool command(int id);
+    bool command(int id) override;
 
     // The chart's settings file in the work folder, and saving the chart's settings to it; false
     // without a chart or when the file could not be written.
@@ -41,7 +42,10 @@ protected:
     ChartControl* ensureChart();
     // The "MM/YY" text of an x value of this chart.
     virtual std::string dateText(double x) const = 0;
-    virtual void chartNotified(int code) = 0;
+    // What the chart reports: the mouse moved over it; a drag of a point started and ended.
+    virtual void chartMouseMoved() = 0;
+    virtual void chartDragStarted() {}
+    virtual void chartDragEnded() {}
     void resizeEvent(QResizeEvent* event) override;
 
 private:

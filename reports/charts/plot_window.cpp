@@ -8,6 +8,8 @@
 #include "reports/charts/rate_history.h"
 #include "reports/plot/axis_scale.h"
 
+#include <vector>
+
 namespace {
 
 // Value range seeds: any rate widens them.
@@ -30,7 +32,7 @@ void PlotWindow::refresh()
     if (g_ProjectLoaded) {
         updateRateChart();
     } else if (ChartControl* c = chart()) {
-        c->clearData();
+        c->clearSeries();
     }
 }
 
@@ -40,18 +42,19 @@ void PlotWindow::updateRateChart()
     if (seriesCount == 0) {
         // Nothing is flagged for plotting (or nothing stepped yet): no lines of an earlier run stay.
         if (ChartControl* c = chart())
-            c->clearData();
+            c->clearSeries();
         return;
     }
     ChartControl* c = ensureChart();
     if (!c)
         return;
-    c->setTitle(ChartTitle::Top, g_ProjectPath);
+    c->setChartTitle(g_ProjectPath);
     const int rows = RateRowCount();
     if (rows == 0) {
-        c->clearData();
-        c->setDouble(ChartProperty::YMaximum, 0.0);
-        c->setDouble(ChartProperty::XEnd, kEmptyXEnd);
+        // No rows yet: no lines, and axes that show none, their minimum and label step kept.
+        c->clearSeries();
+        c->setYRange(c->yMinimum(), 0.0);
+        c->setXRange(kEmptyXEnd, c->xLabelStep());
         return;
     }
 
@@ -65,16 +68,17 @@ void PlotWindow::updateRateChart()
         minimum = value - 1.0;
     }
 
-    c->openData(ChartValues, seriesCount, rows);
-    c->openData(ChartXValues, seriesCount, rows);
+    // Every series is drawn against the months of the rows.
+    std::vector<double> months(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        months[static_cast<std::size_t>(row)] = RateRowMonth(row);
+    c->setSeriesCount(seriesCount);
     for (int s = 0; s < seriesCount; ++s) {
-        for (int row = 0; row < rows; ++row) {
-            c->setValue(s, row, RateValue(s, row));
-            c->setXValue(s, row, RateRowMonth(row));
-        }
+        std::vector<double> rates(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row)
+            rates[static_cast<std::size_t>(row)] = RateValue(s, row);
+        c->setSeriesPoints(s, months, std::move(rates));
     }
-    c->closeData(ChartValues);
-    c->closeData(ChartXValues);
 
     // Legends: the flagged items in series order, taken round again when the history holds more
     // series than items are flagged now. With none flagged the axes keep their settings.
@@ -83,17 +87,15 @@ void PlotWindow::updateRateChart()
         return;
     PenPair pen = kRateChartPenStart;
     for (int s = 0; s < seriesCount; ++s) {
-        c->setLegend(s, names[static_cast<std::size_t>(s) % names.size()]);
+        c->setSeriesName(s, names[static_cast<std::size_t>(s) % names.size()]);
         pen = NextPenPair(pen);
-        c->setLineAttributes(s, pen);
+        c->setSeriesPen(s, pen);
     }
 
     const AxisScale scale = NiceAxisScale(static_cast<float>(minimum), static_cast<float>(maximum));
-    c->setDouble(ChartProperty::YMinimum, scale.minimum);
-    c->setDouble(ChartProperty::YMaximum, scale.maximum);
+    c->setYRange(scale.minimum, scale.maximum);
     const double span = lastMonth + 1.0;
-    c->setDouble(ChartProperty::XEnd, span);
-    c->setDouble(ChartProperty::XLabelStep, XLabelStep(span));
+    c->setXRange(span, XLabelStep(span));
 }
 
 void PlotWindow::setChartCursor()
@@ -102,50 +104,47 @@ void PlotWindow::setChartCursor()
         c->viewport()->setCursor(m_hot || m_dragging ? Qt::SizeVerCursor : Qt::ArrowCursor);
 }
 
-void PlotWindow::chartNotified(int code)
+void PlotWindow::chartDragStarted()
+{
+    ChartControl* c = chart();
+    if (!c)
+        return;
+    m_dragging = true;
+    c->setDragging(true);
+    m_under = c->seriesPointAt(c->mousePosition()).value_or(SeriesPoint{});
+    setChartCursor();
+}
+
+void PlotWindow::chartDragEnded()
+{
+    ChartControl* c = chart();
+    if (!c || !m_dragging)
+        return;
+    c->setDragging(false);
+    m_dragging = false;
+    m_hot = false;
+    if (m_under.series >= 0 && m_under.point >= 0)
+        c->setPointValue(m_under.series, m_under.point, c->yValueAtPixel(c->mousePosition().y()));
+    setChartCursor();
+}
+
+void PlotWindow::chartMouseMoved()
 {
     ChartControl* c = chart();
     if (!c)
         return;
     const QPoint at = c->mousePosition();
-    switch (code) {
-    case ChartDragStarted:
-        m_dragging = true;
-        c->setDragging(true);
-        m_under = c->seriesPointAt(at).value_or(SeriesPoint{});
-        setChartCursor();
-        return;
-    case ChartDragEnded: {
-        if (!m_dragging)
-            return;
-        c->setDragging(false);
-        m_dragging = false;
-        m_hot = false;
-        const double value = c->valueAtPixel(ChartAxis::Y, at.y());
-        if (m_under.series >= 0 && m_under.point >= 0) {
-            c->openData(ChartValues, 0, 0);
-            c->setValue(m_under.series, m_under.point, value);
-            c->closeData(ChartValues);
-        }
-        setChartCursor();
-        return;
+    if (!m_dragging) {
+        const std::optional<SeriesPoint> hit = c->seriesPointAt(at);
+        m_under = hit.value_or(SeriesPoint{});
+        m_hot = hit.has_value();
+        ShowToolBarMessage(readOut(c->xValueAtPixel(at.x()), c->yValueAtPixel(at.y())));
+    } else {
+        const std::optional<QPoint> pixel = c->pixelOf(m_under.series, m_under.point);
+        const double x = c->xValueAtPixel(pixel ? pixel->x() : at.x());
+        ShowToolBarMessage(readOut(x, c->yValueAtPixel(at.y())));
     }
-    case ChartMouseMoved:
-        if (!m_dragging) {
-            m_hot = false;
-            const std::optional<SeriesPoint> hit = c->seriesPointAt(at);
-            m_under = hit.value_or(SeriesPoint{});
-            m_hot = hit.has_value();
-            ShowToolBarMessage(readOut(c->valueAtPixel(ChartAxis::X, at.x()), c->valueAtPixel(ChartAxis::Y, at.y())));
-        } else {
-            const std::optional<QPoint> pixel = c->pixelOf(m_under.series, m_under.point);
-            const double x = c->valueAtPixel(ChartAxis::X, pixel ? pixel->x() : at.x());
-            ShowToolBarMessage(readOut(x, c->valueAtPixel(ChartAxis::Y, at.y())));
-        }
-        setChartCursor();
-        return;
-    default: return;
-    }
+    setChartCursor();
 }
 
 PlotWindow* HistoryPlotWindow() { return qobject_cast<PlotWindow*>(App().historyPlot); }

@@ -24,7 +24,9 @@ public:
 
 protected:
     std::string dateText(double x) const override;
-    void chartNotified(int code) override;
+    void chartMouseMoved() override;
+    void chartDragStarted() override;
+    void chartDragEnded() override;
 
 private:
     void setChartCursor();

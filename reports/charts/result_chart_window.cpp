@@ -2,19 +2,19 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/child_windows.h"
-#include "app/frame/frame_window.h"
-#include "app/frame/window_icons.h"
+#include "app/frame_link.h"
+#include "app/mdi/placed_sub_window.h"
+#include "app/resources/window_icons.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
-#include "reports/charts/graph_data.h"
 #include "reports/charts/month_axis.h"
 #include "reports/charts/plot_window.h"
 #include "reports/plot/axis_scale.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 
 #include <QCloseEvent>
@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -75,13 +76,13 @@ ResultChartWindow::ResultChartWindow(QWidget* parent)
 
 std::string ResultChartWindow::dateText(double x) const { return MonthsToMonthYear(x); }
 
-void ResultChartWindow::chartNotified(int code)
+void ResultChartWindow::chartMouseMoved()
 {
     ChartControl* c = chart();
-    if (!c || code != ChartMouseMoved)
+    if (!c)
         return;
     const QPoint at = c->mousePosition();
-    ShowToolBarMessage(readOut(c->valueAtPixel(ChartAxis::X, at.x()), c->valueAtPixel(ChartAxis::Y, at.y())));
+    ShowToolBarMessage(readOut(c->xValueAtPixel(at.x()), c->yValueAtPixel(at.y())));
     c->viewport()->setCursor(Qt::ArrowCursor);
 }
 
@@ -111,8 +112,7 @@ ChartControl* CreateResultChart()
         ApplySubWindowPlacement(*sub, OpeningPlacement(area->viewport()->size()));
         area->setActiveSubWindow(sub);
         g_resultWindow = window;
-        if (FrameWindow* frame = Frame())
-            frame->setCommandEnabled(Cmd::UpdatePlot, true);
+        LinkToFrame().setCommandEnabled(Cmd::UpdatePlot, true);
     }
     return g_resultWindow->makeChart();
 }
@@ -124,48 +124,40 @@ int PlotResults()
         return 1;
     const int columns = std::clamp(g_PlotColumnCount, 1, kMaxPlotItems);
     const int seriesCount = LoadedSeriesCount();
-    int mostPoints = 0;
-    for (int s = 0; s < seriesCount; ++s)
-        mostPoints = std::max(mostPoints, std::clamp(g_ChartSeries[s]->pointCount, 0, kChartSeriesPoints));
 
     double maximum = kRangeSeedMaximum;
     double minimum = kRangeSeedMinimum;
     double lastX = 0.0;
-    c->openData(ChartValues, seriesCount, mostPoints);
-    c->openData(ChartXValues, seriesCount, mostPoints);
+    c->setSeriesCount(seriesCount);
     PenPair pen = kResultChartPenStart;
     for (int s = 0; s < seriesCount; ++s) {
         const ChartSeries& series = *g_ChartSeries[s];
-        c->setLegend(s, std::string(FieldText(series.name)) + ":" + PlotItemLabel(s % columns));
+        c->setSeriesName(s, std::string(FieldText(series.name)) + ":" + PlotItemLabel(s % columns));
         pen = NextPenPair(pen);
-        c->setLineAttributes(s, pen);
+        c->setSeriesPen(s, pen);
         const int points = std::clamp(series.pointCount, 0, kChartSeriesPoints);
+        c->setSeriesPoints(s, std::vector<double>(series.x, series.x + points),
+                           std::vector<double>(series.y, series.y + points));
         for (int p = 0; p < points; ++p) {
-            c->setValue(s, p, series.y[p]);
-            c->setXValue(s, p, series.x[p]);
             maximum = std::max(maximum, series.y[p]);
             minimum = std::min(minimum, series.y[p]);
         }
         if (points > 0)
             lastX = std::max(lastX, series.x[points - 1]);
     }
-    c->closeData(ChartValues);
-    c->closeData(ChartXValues);
 
-    c->setTitle(ChartTitle::Left, PlotItemLabel(0));
-    c->setTitle(ChartTitle::Bottom, kDateAxisTitle);
-    c->setTitle(ChartTitle::Top, g_ProjectPath);
+    c->setYAxisTitle(PlotItemLabel(0));
+    c->setXAxisTitle(kDateAxisTitle);
+    c->setChartTitle(g_ProjectPath);
     if (maximum < minimum) {
         // No point at all: an empty axis from 0 to 1.
         maximum = 1.0;
         minimum = 0.0;
     }
     const AxisScale scale = NiceAxisScale(static_cast<float>(minimum), static_cast<float>(maximum));
-    c->setDouble(ChartProperty::YMinimum, scale.minimum);
-    c->setDouble(ChartProperty::YMaximum, scale.maximum);
+    c->setYRange(scale.minimum, scale.maximum);
     const double span = lastX + 1.0;
-    c->setDouble(ChartProperty::XEnd, span);
-    c->setDouble(ChartProperty::XLabelStep, XLabelStep(span));
+    c->setXRange(span, XLabelStep(span));
     return 1;
 }
 

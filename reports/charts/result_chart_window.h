@@ -15,7 +15,7 @@ public:
 
 protected:
     std::string dateText(double x) const override;
-    void chartNotified(int code) override;
+    void chartMouseMoved() override;
     void closeEvent(QCloseEvent* event) override;
 };
 

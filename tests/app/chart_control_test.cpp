@@ -3,8 +3,8 @@
 // attribute sequence and the settings file.
 #include "reports/charts/chart_control.h"
 #include "reports/charts/chart_pens.h"
-#include "reports/charts/chart_settings.h"
 #include "reports/charts/month_axis.h"
+#include "reports/plot/chart_settings.h"
 #include "tests/platform/temp_folder.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -54,23 +55,13 @@ struct ShownChart {
 // Two series of three points, each with x values of its own.
 void FillTwoSeries(ChartControl& chart)
 {
-    chart.openData(ChartValues, 2, 3);
-    chart.openData(ChartXValues, 2, 3);
-    const double xs[2][3] = {{0, 10, 20}, {5, 12, 30}};
-    const double ys[2][3] = {{10, 50, 20}, {80, 60, 70}};
-    for (int s = 0; s < 2; ++s)
-        for (int p = 0; p < 3; ++p) {
-            chart.setValue(s, p, ys[s][p]);
-            chart.setXValue(s, p, xs[s][p]);
-        }
-    chart.closeData(ChartValues);
-    chart.closeData(ChartXValues);
-    chart.setLineAttributes(0, {-1, 1});
-    chart.setLineAttributes(1, {-1, 2});
-    chart.setDouble(ChartProperty::YMinimum, 0);
-    chart.setDouble(ChartProperty::YMaximum, 100);
-    chart.setDouble(ChartProperty::XEnd, 31);
-    chart.setDouble(ChartProperty::XLabelStep, 6);
+    chart.setSeriesCount(2);
+    chart.setSeriesPoints(0, {0, 10, 20}, {10, 50, 20});
+    chart.setSeriesPoints(1, {5, 12, 30}, {80, 60, 70});
+    chart.setSeriesPen(0, {-1, 1});
+    chart.setSeriesPen(1, {-1, 2});
+    chart.setYRange(0, 100);
+    chart.setXRange(31, 6);
 }
 
 int ColourDistance(QColor a, QColor b)
@@ -117,28 +108,34 @@ TEST(ChartControl, PointsNotGivenAreNotDrawnAndEachSeriesKeepsItsCount)
 {
     ShownChart shown;
     ChartControl& chart = *shown.chart;
-    chart.openData(ChartValues, 2, 4);
-    chart.openData(ChartXValues, 2, 4);
-    for (int p = 0; p < 4; ++p) {
-        chart.setValue(0, p, p);
-        chart.setXValue(0, p, p);
-    }
-    chart.setValue(1, 0, 7);  // the second series has one point, its second one has no x
-    chart.setXValue(1, 0, 2);
-    chart.setValue(1, 1, 8);
-    chart.closeData(ChartValues);
-    EXPECT_TRUE(chart.drawnPoints(0).isEmpty()) << "nothing is drawn while a block is open";
-    chart.closeData(ChartXValues);
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    chart.setSeriesCount(3);
+    chart.setSeriesPoints(0, {0, 1, 2, 3}, {0, 1, 2, 3});
+    // The second series has one point: its second has no x, its third no y.
+    chart.setSeriesPoints(1, {2}, {7, 8});
+    chart.setSeriesPoints(2, {1, 2, 3, 4}, {5, kNone, 6, std::numeric_limits<double>::infinity()});
     EXPECT_EQ(chart.drawnPoints(0).size(), 4);
     EXPECT_EQ(chart.drawnPoints(1), (QList<QPointF>{{2, 7}}));
+    EXPECT_EQ(chart.drawnPoints(2), (QList<QPointF>{{1, 5}, {3, 6}}));
+    // A point after one not drawn keeps its index.
+    EXPECT_EQ(chart.pixelOf(2, 1), std::nullopt);
+    EXPECT_TRUE(chart.pixelOf(2, 2));
 
-    // A block of counts 0 changes single points and keeps the rest.
-    chart.openData(ChartValues, 0, 0);
-    chart.setValue(0, 2, 9);
-    chart.setValue(5, 0, 1);  // no such series: ignored
-    chart.closeData(ChartValues);
+    // One point changed, the rest kept.
+    chart.setPointValue(0, 2, 9);
+    chart.setPointValue(5, 0, 1);  // no such series: ignored
+    chart.setPointValue(0, 4, 1);  // no such point: ignored
     EXPECT_EQ(chart.drawnPoints(0), (QList<QPointF>{{0, 0}, {1, 1}, {2, 9}, {3, 3}}));
-    chart.clearData();
+
+    // Fewer series keep the first ones whole; a new one comes empty.
+    chart.setSeriesName(0, "N-01");
+    chart.setSeriesCount(1);
+    chart.setSeriesCount(2);
+    EXPECT_EQ(chart.drawnPoints(0), (QList<QPointF>{{0, 0}, {1, 1}, {2, 9}, {3, 3}}));
+    EXPECT_EQ(chart.lineSeries(0)->name(), "N-01");
+    EXPECT_TRUE(chart.drawnPoints(1).isEmpty());
+    EXPECT_EQ(chart.chart()->series().size(), 2);
+    chart.clearSeries();
     EXPECT_EQ(chart.seriesCount(), 0);
     EXPECT_TRUE(chart.chart()->series().isEmpty());
 }
@@ -149,11 +146,11 @@ TEST(ChartControl, AxesTitlesAndLegendsFollowTheCalls)
     ChartControl& chart = *shown.chart;
     FillTwoSeries(chart);
     chart.setXLabelFormatter([](double months) { return "m" + std::to_string(static_cast<int>(months)); });
-    chart.setTitle(ChartTitle::Left, "Gas Production Rate (MM/D)");
-    chart.setTitle(ChartTitle::Bottom, "Date (MM/YY)");
-    chart.setTitle(ChartTitle::Top, "/data/field.pro");
-    chart.setLegend(0, "N-01");
-    chart.setLegend(1, "Well with blanks");
+    chart.setYAxisTitle("Gas Production Rate (MM/D)");
+    chart.setXAxisTitle("Date (MM/YY)");
+    chart.setChartTitle("/data/field.pro");
+    chart.setSeriesName(0, "N-01");
+    chart.setSeriesName(1, "Well with blanks");
 
     EXPECT_EQ(chart.yAxis()->titleText(), "Gas Production Rate (MM/D)");
     EXPECT_EQ(chart.xAxis()->titleText(), "Date (MM/YY)");
@@ -166,7 +163,7 @@ TEST(ChartControl, AxesTitlesAndLegendsFollowTheCalls)
     // A label every 6 units from 0, as far as the end.
     EXPECT_EQ(chart.xAxis()->categoriesLabels(), (QStringList{"m0", "m6", "m12", "m18", "m24", "m30"}));
     EXPECT_DOUBLE_EQ(chart.xAxis()->endValue("m12"), 12.0);
-    EXPECT_DOUBLE_EQ(chart.getDouble(ChartProperty::XLabelStep), 6.0);
+    EXPECT_DOUBLE_EQ(chart.xLabelStep(), 6.0);
 
     // Labels that read the same are drawn once.
     chart.setXLabelFormatter([](double months) { return months < 10 ? std::string("early") : std::string("late"); });
@@ -180,14 +177,11 @@ TEST(ChartControl, EveryLegendEntryStaysInView)
     ShownChart shown;
     ChartControl& chart = *shown.chart;
     constexpr int kSeries = 12;
-    chart.openData(ChartValues, kSeries, 2);
+    chart.setSeriesCount(kSeries);
     for (int s = 0; s < kSeries; ++s) {
-        chart.setValue(s, 0, s);
-        chart.setValue(s, 1, s + 1);
+        chart.setSeriesPoints(s, {0, 1}, {static_cast<double>(s), s + 1.0});
+        chart.setSeriesName(s, "N-" + std::to_string(s) + ":Gas Rate MM/D");
     }
-    chart.closeData(ChartValues);
-    for (int s = 0; s < kSeries; ++s)
-        chart.setLegend(s, "N-" + std::to_string(s) + ":Gas Rate MM/D");
     chart.resize(kWidth, 300);
     QCoreApplication::processEvents();
     const QFont small = chart.chart()->legend()->font();
@@ -205,8 +199,8 @@ TEST(ChartControl, PixelsAndValuesConvertBothWaysAndTheHitBoxIsTenAcrossAndEight
     shown.layOut();
     const std::optional<QPoint> pixel = chart.pixelOf(0, 1);  // (10, 50)
     ASSERT_TRUE(pixel);
-    EXPECT_NEAR(chart.valueAtPixel(ChartAxis::X, pixel->x()), 10.0, 0.1);
-    EXPECT_NEAR(chart.valueAtPixel(ChartAxis::Y, pixel->y()), 50.0, 0.5);
+    EXPECT_NEAR(chart.xValueAtPixel(pixel->x()), 10.0, 0.1);
+    EXPECT_NEAR(chart.yValueAtPixel(pixel->y()), 50.0, 0.5);
 
     EXPECT_EQ(chart.seriesPointAt(*pixel), (SeriesPoint{0, 1}));
     EXPECT_EQ(chart.seriesPointAt(*pixel + QPoint(9, 7)), (SeriesPoint{0, 1}));
@@ -219,24 +213,24 @@ TEST(ChartControl, PixelsAndValuesConvertBothWaysAndTheHitBoxIsTenAcrossAndEight
 struct DragOwner {
     explicit DragOwner(ChartControl& chart) : chart(chart)
     {
-        QObject::connect(&chart, &ChartControl::notified, [this](int, int code) { notified(code); });
+        QObject::connect(&chart, &ChartControl::dragStarted, [this] {
+            events.push_back(Started);
+            target = this->chart.seriesPointAt(this->chart.mousePosition()).value_or(SeriesPoint{});
+            this->chart.setDragging(true);
+        });
+        QObject::connect(&chart, &ChartControl::dragEnded, [this] {
+            events.push_back(Ended);
+            if (commit)
+                this->chart.setPointValue(target.series, target.point,
+                                          this->chart.yValueAtPixel(this->chart.mousePosition().y()));
+        });
+        QObject::connect(&chart, &ChartControl::mouseMoved, [this] { events.push_back(Moved); });
     }
-    void notified(int code)
-    {
-        codes.push_back(code);
-        if (code == ChartDragStarted) {
-            target = chart.seriesPointAt(chart.mousePosition()).value_or(SeriesPoint{});
-            chart.setDragging(true);
-        } else if (code == ChartDragEnded && commit) {
-            chart.openData(ChartValues, 0, 0);
-            chart.setValue(target.series, target.point, chart.valueAtPixel(ChartAxis::Y, chart.mousePosition().y()));
-            chart.closeData(ChartValues);
-        }
-    }
+    enum Event { Started, Ended, Moved };
     ChartControl& chart;
     SeriesPoint target;
     bool commit = true;
-    std::vector<int> codes;
+    std::vector<Event> events;
 };
 
 void Drag(ChartControl& chart, QPoint from, QPoint to)
@@ -256,12 +250,13 @@ TEST(ChartControl, ADraggedPointTakesTheValueWhereItIsLetGo)
     DragOwner owner(chart);
     const QPoint from = *chart.pixelOf(0, 1);
     const QPoint to = from + QPoint(0, -60);
-    const double expected = chart.valueAtPixel(ChartAxis::Y, to.y());
+    const double expected = chart.yValueAtPixel(to.y());
     Drag(chart, from, to);
 
-    ASSERT_FALSE(owner.codes.empty());
-    EXPECT_EQ(owner.codes.front(), ChartDragStarted);
-    EXPECT_EQ(owner.codes.back(), ChartDragEnded);
+    ASSERT_FALSE(owner.events.empty());
+    EXPECT_EQ(owner.events.front(), DragOwner::Started);
+    EXPECT_EQ(owner.events.back(), DragOwner::Ended);
+    EXPECT_NE(std::count(owner.events.begin(), owner.events.end(), DragOwner::Moved), 0);
     EXPECT_EQ(owner.target, (SeriesPoint{0, 1}));
     EXPECT_GT(expected, 50.0);
     const QList<QPointF> points = chart.drawnPoints(0);
@@ -289,10 +284,10 @@ TEST(ChartControl, APointLetGoWithoutAValueSetGoesBack)
     EXPECT_EQ(chart.drawnPoints(1)[2], QPointF(30, 70));
 
     // With dragging disabled a press on a point starts nothing.
-    owner.codes.clear();
+    owner.events.clear();
     chart.setDragEnabled(false);
     Drag(chart, from, from + QPoint(0, 40));
-    EXPECT_EQ(std::count(owner.codes.begin(), owner.codes.end(), ChartDragStarted), 0);
+    EXPECT_EQ(std::count(owner.events.begin(), owner.events.end(), DragOwner::Started), 0);
     EXPECT_EQ(chart.drawnPoints(1)[2], QPointF(30, 70));
 }
 
@@ -304,11 +299,9 @@ TEST(ChartControl, AYAxisWidenedAThousandfoldKeepsItsTicksToTheNewStep)
 {
     ShownChart shown;
     ChartControl& chart = *shown.chart;
-    chart.setDouble(ChartProperty::YMinimum, 0.0);
-    chart.setDouble(ChartProperty::YMaximum, 0.02);
+    chart.setYRange(0.0, 0.02);
     EXPECT_NEAR(chart.yAxis()->tickInterval(), 0.005, 1e-9);
-    chart.setDouble(ChartProperty::YMaximum, 2.0e6);
-    chart.setDouble(ChartProperty::YMinimum, 0.0);
+    chart.setYRange(0.0, 2.0e6);
     shown.layOut();
     EXPECT_DOUBLE_EQ(chart.yAxis()->max(), 2.0e6);
     EXPECT_DOUBLE_EQ(chart.yAxis()->tickInterval(), 500000.0);  // 0 to 2e6 in five steps
@@ -364,37 +357,6 @@ TEST(MonthAxis, LabelStepGrowsWithTheSpan)
     const std::pair<double, int> cases[] = {{121, 12}, {61, 12}, {60, 6}, {13, 6}, {12, 3}, {4, 3}, {3, 1}, {1, 1}};
     for (const auto& [span, step] : cases)
         EXPECT_EQ(XLabelStep(span), step) << span;
-}
-
-TEST(ChartSettingsFile, RoundTripsEverySetting)
-{
-    TempFolder folder;
-    const ChartSettings cases[] = {
-        {},
-        {false, LegendSide::Bottom, false, true, 1},
-        {true, LegendSide::Left, true, false, 4},
-        {true, LegendSide::Top, false, false, 3},
-    };
-    for (const ChartSettings& settings : cases) {
-        EXPECT_EQ(ParseChartSettings(ChartSettingsText(settings)), settings);
-        ASSERT_TRUE(WriteChartSettings(folder.path() + "krvn.cht", settings));
-        EXPECT_EQ(ReadChartSettings(folder.path() + "krvn.cht"), settings);
-    }
-    EXPECT_EQ(folder.read("krvn.cht"),
-              "Korvane chart settings 1\nlegend=1\nlegendSide=top\ngrid=0\nmarkers=0\nlineWidth=3\n");
-}
-
-TEST(ChartSettingsFile, AFileOfAnotherKindIsNotAppliedAndBadValuesKeepTheirDefaults)
-{
-    EXPECT_FALSE(ParseChartSettings(""));
-    EXPECT_FALSE(ParseChartSettings("CFX template\nlegend=0\n"));
-    EXPECT_FALSE(ReadChartSettings("/nonexistent/krvn.cht"));
-    const std::optional<ChartSettings> read = ParseChartSettings(
-        "Korvane chart settings 1\r\nlegend = 0\r\nlineWidth=9\r\nlegendSide=middle\r\ncolour=red\r\nmarkers=yes\r\n");
-    ASSERT_TRUE(read);
-    ChartSettings expected;
-    expected.legend = false;
-    EXPECT_EQ(*read, expected);
 }
 
 TEST(ChartSettingsFile, AChartSavesWhatItShowsAndAnotherAppliesIt)

@@ -5,16 +5,16 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 #include "reports/charts/chart_control.h"
-#include "reports/charts/graph_data.h"
 #include "reports/charts/month_axis.h"
 #include "reports/charts/plot_window.h"
 #include "reports/charts/rate_history.h"
 #include "reports/charts/result_chart_window.h"
 #include "reports/plot/axis_scale.h"
+#include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 #include "reports/text/report_selection.h"
 
@@ -109,8 +109,8 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
     EXPECT_EQ(chart.yAxis()->titleText(), "Gas Production Rate (MM/D)");
     EXPECT_EQ(chart.xAxis()->titleText(), "Date (MM/YY)");
     // Months 0 to 25, a label every six, reading as the months' dates.
-    EXPECT_DOUBLE_EQ(chart.getDouble(ChartProperty::XEnd), 25.0);
-    EXPECT_DOUBLE_EQ(chart.getDouble(ChartProperty::XLabelStep), 6.0);
+    EXPECT_DOUBLE_EQ(chart.xEnd(), 25.0);
+    EXPECT_DOUBLE_EQ(chart.xLabelStep(), 6.0);
     EXPECT_EQ(chart.xAxis()->categoriesLabels().front().toStdString(), TimeToMonthYear(0));
     EXPECT_EQ(chart.xAxis()->categoriesLabels().size(), 5);
     // The y axis is the nice scale of the rates: every point lies within it.
@@ -149,7 +149,7 @@ TEST_F(ChartWindowsTest, ADraggedPointChangesTheLiveChartUntilItIsDrawnAgain)
     QTest::mouseRelease(chart.viewport(), Qt::LeftButton, Qt::NoModifier, to);
 
     const double dragged = chart.drawnPoints(0)[3].y();
-    EXPECT_NEAR(dragged, chart.valueAtPixel(ChartAxis::Y, to.y()), 1e-9);
+    EXPECT_NEAR(dragged, chart.yValueAtPixel(to.y()), 1e-9);
     EXPECT_GT(dragged, before);
     EXPECT_DOUBLE_EQ(chart.drawnPoints(0)[2].y(), RateValue(0, 2));
     EXPECT_DOUBLE_EQ(RateValue(0, 3), before) << "the rate history itself is not changed";
@@ -247,8 +247,8 @@ TEST_F(ChartWindowsTest, UpdatePlotDrawsTheResultChartFromAFullReport)
     EXPECT_EQ(chart.yAxis()->titleText(), "Gas Rate MM/D");
     EXPECT_EQ(chart.lineSeries(0)->pen().color(), PenOf({-1, 0}, 2).color());
     const double lastX = g_ChartSeries[0]->x[g_ChartSeries[0]->pointCount - 1];
-    EXPECT_DOUBLE_EQ(chart.getDouble(ChartProperty::XEnd), lastX + 1.0);
-    EXPECT_DOUBLE_EQ(chart.getDouble(ChartProperty::XLabelStep), XLabelStep(lastX + 1.0));
+    EXPECT_DOUBLE_EQ(chart.xEnd(), lastX + 1.0);
+    EXPECT_DOUBLE_EQ(chart.xLabelStep(), XLabelStep(lastX + 1.0));
     EXPECT_EQ(chart.xAxis()->categoriesLabels().front().toStdString(), MonthsToMonthYear(0));
 }
 

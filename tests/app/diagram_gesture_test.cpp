@@ -4,8 +4,8 @@
 #include "tests/app/diagram_test_fixture.h"
 
 #include "app/commands.h"
-#include "app/diagram/diagram_edits.h"
 #include "model/diagram/diagram_transforms.h"
+#include "model/edit/diagram_edits.h"
 #include "model/history/history_replay.h"
 #include "model/store/node_type_data.h"
 

@@ -3,9 +3,9 @@
 #include "tests/app/diagram_test_fixture.h"
 
 #include "app/diagram/diagram_painter.h"
-#include "app/diagram/diagram_scene.h"
 #include "app/diagram/diagram_style.h"
-#include "app/diagram/label_room.h"
+#include "model/diagram/diagram_scene.h"
+#include "model/diagram/label_room.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

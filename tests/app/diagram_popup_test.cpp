@@ -3,7 +3,7 @@
 #include "tests/app/diagram_test_fixture.h"
 
 #include "app/commands.h"
-#include "app/diagram/diagram_copies.h"
+#include "model/edit/diagram_copies.h"
 #include "model/store/node_type_data.h"
 #include "model/util/text_utils.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/commands.h"
 #include "app/diagram/diagram_style.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/store/diagram_extents.h"
 #include "model/util/text_utils.h"
 
@@ -11,8 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -55,23 +55,72 @@ protected:
     }
 };
 
-// Set KORVANE_DIAGRAM_PNG to a file name to keep a picture of the example's diagram as the
-// program first shows it; KORVANE_DIAGRAM_SIZE ("1800x1000") draws it at another size.
-TEST_F(DiagramRenderTest, KeepsAPictureWhenAsked)
+// Whether two pictures differ anywhere within `reach` pixels (either way) of `at`.
+bool DifferNear(const QImage& a, const QImage& b, QPoint at, int reach)
 {
-    g_ShowWhatFlags = 595 | ShowProjectDescription;
-    QImage image = render();
-    if (const char* size = std::getenv("KORVANE_DIAGRAM_SIZE")) {
-        int width = 0, height = 0;
-        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
-            image = QImage(width, height, QImage::Format_RGB32);
-            QPainter painter(&image);
-            window->draw(painter);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint pixel = at + QPoint(dx, dy);
+            if (a.rect().contains(pixel) && a.pixel(pixel) != b.pixel(pixel))
+                return true;
+        }
+    return false;
+}
+
+// Whether some pixel within `reach` pixels of `at` has a colour that is not a grey: the links and
+// the reservoirs' lines are black and greys.
+bool ColourNear(const QImage& image, QPoint at, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint pixel = at + QPoint(dx, dy);
+            if (!image.rect().contains(pixel))
+                continue;
+            const QColor colour = image.pixelColor(pixel);
+            if (colour.red() != colour.green() || colour.green() != colour.blue())
+                return true;
+        }
+    return false;
+}
+
+// Every well and node of the example has its symbol drawn where the geometry puts it: the picture
+// with the symbols differs from the one without them at each item's place, and not between two
+// wells. Each reservoir is drawn at its place.
+TEST_F(DiagramRenderTest, ThePictureShowsEveryItemAtItsPlace)
+{
+    // The items alone: no links, no labels, no title box, no background.
+    g_ShowWhatFlags = ShowReservoirs;
+    g_ShowConnections = 0;
+    g_IgnoreTransfers = 1;
+    g_ShowBackground = 0;
+    const QImage withSymbols = render();
+    // The places as this picture lays them out (the reservoirs shown take room at the bottom).
+    std::vector<QPoint> places;
+    for (int well = 0; well < g_WellCount; ++well)
+        places.push_back(At({ItemWell, 0, well}));
+    for (int level = 1; level <= g_LevelCount; ++level)
+        for (int node = 0; node < g_NodeCounts[level]; ++node)
+            places.push_back(At({ItemNode, level, node}));
+    ASSERT_EQ(places.size(), 20u + 16u) << "the example's 20 wells and 16 nodes";
+    ASSERT_EQ(g_ReservoirCount, 6);
+    window->command(Cmd::ShowSymbols);
+    ASSERT_EQ(g_ShowSymbols, 0);
+    const QImage withoutSymbols = render();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_TRUE(DifferNear(withSymbols, withoutSymbols, places[i], 2)) << "item " << i;
+
+    // Between two neighbouring wells of the row nothing changes: each symbol is drawn at its own
+    // well only.
+    for (int well = 1; well < g_WellCount; ++well) {
+        const QPoint left = places[static_cast<std::size_t>(well - 1)];
+        const QPoint right = places[static_cast<std::size_t>(well)];
+        if (left.y() == right.y() && right.x() - left.x() >= 30) {
+            EXPECT_FALSE(DifferNear(withSymbols, withoutSymbols, (left + right) / 2, 2)) << "after well " << well;
         }
     }
-    if (const char* path = std::getenv("KORVANE_DIAGRAM_PNG"))
-        image.save(path);
-    EXPECT_FALSE(image.isNull());
+
+    for (int reservoir = 0; reservoir < g_ReservoirCount; ++reservoir)
+        EXPECT_TRUE(ColourNear(withoutSymbols, At({ItemReservoir, 0, reservoir}), 2)) << "reservoir " << reservoir;
 }
 
 // A paint of part of the window (another window lying over the rest) leaves out what cannot

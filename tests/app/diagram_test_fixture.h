@@ -5,9 +5,9 @@
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "app/app_windows.h"
-#include "app/diagram/diagram_geometry.h"
-#include "app/diagram/diagram_state.h"
 #include "app/diagram/network_diagram_window.h"
+#include "model/diagram/diagram_geometry.h"
+#include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/history/history_records.h"
 #include "model/settings/ini_settings.h"

@@ -4,10 +4,9 @@
 // and outside programs recorded instead of started.
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/frame/forecast_runner.h"
 #include "app/frame/frame_window.h"
-#include "app/frame/launcher.h"
 #include "app/frame/startup.h"
+#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
@@ -20,6 +19,7 @@
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"
 #include "platform/instance_lock.h"
+#include "platform/qt/launcher.h"
 #include "platform/recording_ui_services.h"
 #include "tests/platform/temp_folder.h"
 

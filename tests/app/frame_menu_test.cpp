@@ -3,11 +3,11 @@
 // places.
 #include "tests/app/frame_fixture.h"
 
-#include "app/diagram/diagram_state.h"
 #include "app/diagram/diagram_symbols.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/command_table.h"
 #include "app/frame/recent_files.h"
+#include "model/diagram/diagram_state.h"
 #include "model/store/node_type_data.h"
 
 #include <QImage>
@@ -36,21 +36,112 @@ QMenu* Popup(const FrameWindow& frame, const char* title)
     return nullptr;
 }
 
-TEST_F(FrameTest, EveryMenuItemIsOneActionWithItsIdAndText)
+// Whether `wanted` can be reached from the menu bar, through any depth of pop-ups.
+bool InMenus(const QList<QAction*>& actions, const QAction* wanted)
+{
+    for (const QAction* a : actions) {
+        if (a == wanted)
+            return true;
+        if (a->menu() && InMenus(a->menu()->actions(), wanted))
+            return true;
+    }
+    return false;
+}
+
+// The menu items users know by their texts, written out here on their own rather than read from
+// the table the menus are built from, so that a text changed there shows.
+struct NamedItem {
+    int id;
+    const char* text;
+};
+
+const NamedItem kNamedItems[] = {
+    {Cmd::CloseProject, "&Close Project"},
+    {Cmd::CascadeWindows, "Cascade Windows"},
+    {Cmd::HelpManual, "Korvane On-Line Manual"},
+    {Cmd::AboutBox, "&About Korvane..."},
+    {Cmd::NewProject, "&New"},
+    {Cmd::OpenProject, "&Open Project"},
+    {Cmd::SaveProject, "&Save Project"},
+    {Cmd::SaveProjectAs, "Save Project &As..."},
+    {Cmd::OutputReports, "&Output Reports..."},
+    {Cmd::InputReport, "Input Report..."},
+    {Cmd::PrintSetup, "Printer &Setup..."},
+    {Cmd::Print, "&Print Graph"},
+    {Cmd::Exit, "E&xit"},
+    {Cmd::ViewReportSpreadsheet, "View Output Report w/Excel..."},
+    {Cmd::CopyTextWindows, "Copy Current Text Windows to File..."},
+    {Cmd::UndoTimestep, "&Undo Timestep"},
+    {Cmd::Preferences, "Preferences"},
+    {Cmd::ShowColor, "Show Color"},
+    {Cmd::ShowScrollBars, "Show Scroll Bars"},
+    {Cmd::DecimalPlaces0, "0"},
+    {Cmd::DecimalPlaces1, "1"},
+    {Cmd::DecimalPlaces2, "2"},
+    {Cmd::DecimalPlaces3, "3"},
+    {Cmd::RunHistory, "Run &History"},
+    {Cmd::SaveHistoryAs, "Save History as..."},
+    {Cmd::ResumeHistory, "Resume History"},
+    {Cmd::RunHistoryActive, "Run History on Active project"},
+    {Cmd::ShowSymbols, "Show Symbols"},
+    {Cmd::ShowNames, "Show Names"},
+    {Cmd::ShowConnections, "Show Connections"},
+    {Cmd::IgnoreTransferNames, "Ignore Transfer Names"},
+    {Cmd::IgnoreTransfers, "Ignore Transfers completely"},
+    {Cmd::ShowBackground, "Show Background"},
+    {Cmd::ArrangeIcons, "Arrange Icons"},
+    {Cmd::TileWindows, "Tile Windows"},
+    {Cmd::StandardLayout, "Standard Layout"},
+    {Cmd::StartDate, "Start Date, Title, Background"},
+    {Cmd::StepForwardMenu, "Step Forward >"},
+    {Cmd::StepBackMenu, "Step Back     <"},
+    {Cmd::ReloadProject, "Re-Load Project"},
+    {Cmd::ViewProjectFile, "View Project File"},
+    {Cmd::ViewHistoryFile, "View History file"},
+    {Cmd::AutoDevelop, "Automatic Development Drilling"},
+    {Cmd::PlotResults, "Plot Results..."},
+    {Cmd::UpdatePlot, "Update Plot"},
+    {Cmd::CopyStatusWindow, "Copy Status Window to file"},
+    {Cmd::DumpResults, "Dump All Results to Importable Files"},
+    {Cmd::RestartFile, "Generate Restart Project File"},
+    {Cmd::Utilities, "&Utilities.."},
+    {Cmd::ZoomIn, "Zoom In"},
+    {Cmd::ZoomOut, "Zoom Out"},
+    {Cmd::EditWell, "Well..."},
+    {Cmd::EditNode, "Node..."},
+    {Cmd::EditReservoir, "Reservoir..."},
+    {Cmd::ShowGasRates, "Show Current Gas Rates"},
+    {Cmd::ShowOutletPressures, "Show Outlet Pressures"},
+    {Cmd::ShowGasSources, "Show % Gas Sources"},
+    {Cmd::ShowCandN, "Show C && N Factors"},
+    {Cmd::ShowReservoirNames, "Show Reservoir Names"},
+    {Cmd::ShowProjectDescription, "Show Project Description"},
+    {Cmd::ShowPipelineDetails, "Show Pipeline Details"},
+    {Cmd::ShowReservoirs, "Show Reservoirs"},
+    {Cmd::SaveIprCurves, "Save IPR Curves"},
+};
+
+TEST_F(FrameTest, EveryNamedMenuItemIsInTheMenusWithItsText)
 {
     start();
-    for (const MenuEntry& entry : MenuEntries()) {
-        if (entry.id == 0)
-            continue;
-        QAction* a = action(entry.id);
-        ASSERT_NE(a, nullptr) << entry.id;
-        EXPECT_EQ(a->data().toInt(), entry.id);
-        EXPECT_EQ(a->objectName().toStdString(), "id" + std::to_string(entry.id));
-        EXPECT_EQ(a->text().toStdString(), entry.text);
+    // The network set shows every item of the main set and the diagram's own.
+    frame().setMenuSet(MenuSet::Network);
+    for (const NamedItem& item : kNamedItems) {
+        SCOPED_TRACE(item.text);
+        QAction* a = action(item.id);
+        ASSERT_NE(a, nullptr) << item.id;
+        EXPECT_EQ(a->text().toStdString(), item.text);
+        EXPECT_EQ(a->data().toInt(), item.id);
+        EXPECT_TRUE(InMenus(frame().menuBar()->actions(), a));
     }
-    // No accelerators anywhere: keys reach the focused window.
-    for (QAction* a : frame().findChildren<QAction*>())
+    // Every item of the menus carries its id, and no item has an accelerator: keys reach the
+    // focused window.
+    for (QAction* a : frame().findChildren<QAction*>()) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        if (const int id = a->data().toInt()) {
+            EXPECT_EQ(a->objectName().toStdString(), "id" + std::to_string(id));
+        }
+    }
 
     std::vector<std::string> titles;
     for (QAction* a : frame().menuBar()->actions())
@@ -58,8 +149,6 @@ TEST_F(FrameTest, EveryMenuItemIsOneActionWithItsIdAndText)
     EXPECT_EQ(titles,
               (std::vector<std::string>{"&File", "&Edit", "&Screen Options", "&Network Options", "&Project",
                                         "&Report/plot", "&Utilities", "&Window", "&Help"}));
-    EXPECT_EQ(action(Cmd::ShowCandN)->text(), "Show C && N Factors");
-    EXPECT_EQ(action(Cmd::StepBackMenu)->text(), "Step Back     <");
 }
 
 TEST_F(FrameTest, MenuSetsShowTheirOwnItems)
@@ -189,7 +278,7 @@ TEST_F(FrameTest, DisplayOptionsCarryTheChecksOfTheSettings)
     EXPECT_FALSE(action(Cmd::ShowReservoirs)->isChecked());
 }
 
-NetworkDiagramWindow* Diagram() { return static_cast<NetworkDiagramWindow*>(App().diagram); }
+NetworkDiagramWindow* Diagram() { return App().diagram; }
 
 // Each checkable network item against the state it controls, read afresh.
 struct CheckedState {

@@ -4,13 +4,13 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
-#include "app/frame/ipr_export.h"
 #include "app/frame/output_commands.h"
-#include "app/frame/result_dumps.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "model/files/project_reader.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
+#include "reports/converters/ipr_export.h"
+#include "reports/converters/result_dumps.h"
 
 #include <QMdiArea>
 #include <QPainter>

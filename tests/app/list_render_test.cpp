@@ -9,10 +9,7 @@
 #include "model/util/number_format.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QScrollBar>
-
-#include <cstdlib>
 
 namespace {
 
@@ -250,28 +247,28 @@ TEST_F(ListWindowTest, TheCopyCommandTextHoldsTheThreeListings)
     EXPECT_NE(text.find(" NORTH "), std::string::npos);
 }
 
-// With KORVANE_LIST_PNG_DIR set, each window of the example is saved as a picture to look at.
-TEST_F(ListWindowTest, PicturesOfTheExample)
+// After a year's step every window of results shows the new ones, and what it paints on the screen is
+// what draw() paints, pixel for pixel.
+TEST_F(ListWindowTest, EveryWindowShowsTheStepAndPaintsWhatItDraws)
 {
-    const char* folder = std::getenv("KORVANE_LIST_PNG_DIR");
-    if (!folder)
-        GTEST_SKIP() << "set KORVANE_LIST_PNG_DIR to save the pictures";
+    std::vector<QImage> before;
+    for (ListWindow* window : windows()) {
+        window->resize(1100, 360);
+        before.push_back(Render(*window));
+    }
     g_StepLength = 12 * MonthStepDays;
     RunForecast();
     RefreshDisplays(AppView::All);
-    QTest::mouseClick(wells->viewport(), Qt::LeftButton, {}, WellCell(3, 1));
-    QTest::keyClicks(wells.get(), "47");
-    wells->setFocus();
-    const std::pair<ListWindow*, const char*> shots[] = {
-        {wells.get(), "wells"},           {nodes.get(), "network_listing"},
-        {reservoirs.get(), "reservoirs"}, {balance.get(), "material_balance"},
-        {status.get(), "status"},
-    };
-    for (const auto& [window, name] : shots) {
-        window->resize(1100, 360);
-        RefreshDisplays(AppView::All);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString(name) + ".png")));
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < windows().size(); ++i) {
+        ListWindow& window = *windows()[i];
+        SCOPED_TRACE(window.objectName().toStdString());
+        const QImage drawn = Render(window);
+        // The status window lists events, and the example's year brings none.
+        if (&window != status.get()) {
+            EXPECT_NE(drawn, before[i]) << "the window still shows time 0";
+        }
+        EXPECT_EQ(window.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 }
 

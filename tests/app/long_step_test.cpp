@@ -3,7 +3,7 @@
 // month under way, leaving what a step of the months done leaves.
 #include "tests/app/frame_fixture.h"
 
-#include "app/status/status_dialogs.h"
+#include "app/progress/status_dialogs.h"
 #include "engine/logs/run_logs.h"
 #include "model/history/history_records.h"
 

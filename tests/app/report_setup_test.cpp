@@ -5,7 +5,7 @@
 
 #include "app/frame/child_windows.h"
 #include "app/frame/command_table.h"
-#include "app/status/print_setup.h"
+#include "app/printing/print_setup.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/graph_setup_dialog.h"
 #include "dialogs/report_choice_form.h"

@@ -2,6 +2,7 @@
 // windows it makes.
 #include "tests/app/frame_fixture.h"
 
+#include "app/diagram/network_diagram_window.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/path_names.h"
 #include "app/frame/standard_layout.h"

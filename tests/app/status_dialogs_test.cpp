@@ -1,7 +1,7 @@
 // Status dialogs: their controls, the registry of abortable ones, CenterWindow, and the gate that
 // keeps user input out while work runs but lets the Abort button through.
-#include "app/status/status_dialogs.h"
-#include "app/status/user_input_gate.h"
+#include "app/progress/status_dialogs.h"
+#include "app/progress/user_input_gate.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 // solve, and the tool buttons.
 #include "tests/app/frame_fixture.h"
 
+#include "app/diagram/network_diagram_window.h"
 #include "app/frame/child_windows.h"
-#include "app/frame/forecast_runner.h"
+#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/tool_button.h"
-#include "app/toolbar/toolbar_texts.h"
 #include "app/views/list_window.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/solve_control.h"
@@ -15,6 +15,7 @@
 #include "model/files/project_reader.h"
 #include "model/history/grid_commit.h"
 #include "model/history/history_records.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 
@@ -25,59 +26,11 @@
 
 namespace {
 
-TEST(ToolBarTexts, DateFieldByStepUnit)
+TEST(ToolBarTexts, ToolButtonNames)
 {
-    // Six month steps are six months and half a year.
-    EXPECT_EQ(DateFieldText(0, "07/01/2022", 6 * 30.42, 30.42), "07/01/2022, 6  mon, 0.5 yrs");
-    // The field holds 27 characters; the finer units' three decimals leave room for "yr" only.
-    EXPECT_EQ(DateFieldText(1, "01/11/2022", 10.0, 1.0), "01/11/2022, 10 day, 0.027yr");
-    EXPECT_EQ(DateFieldText(2, "01/01/2022", 48.0 / 24.0, 1.0 / 24.0), "01/01/2022,48  hrs, 0.005yr");
-    EXPECT_EQ(DateFieldText(3, "01/01/2022", 90.0 / 1440.0, 1.0 / 1440.0), "01/01/2022,90  min, 0.000yr");
-    EXPECT_LE(DateFieldText(0, "07/01/2022", 1.0e7, 30.42).size(), 27u);
-}
-
-TEST(ToolBarTexts, FileIterationStepAndRecordTexts)
-{
-    EXPECT_EQ(FileFieldText("/home/u/projects/brackwater_field.pro"), "brackwater_f");
-    EXPECT_EQ(FileFieldText("short.pro"), "short.pro");
-    EXPECT_EQ(FileFieldText(""), "");
-
-    EXPECT_EQ(IterationFieldText(0, 0, 10).text, " 1x0  iterations ");  // converged on its first pass
-    EXPECT_FALSE(IterationFieldText(0, 0, 0).atLimit);
-    const IterationField limit = IterationFieldText(10, 2, 10);
-    EXPECT_EQ(limit.text, "MAX 12 iterations");
-    EXPECT_TRUE(limit.atLimit);
-    const IterationField some = IterationFieldText(3, 0, 10);
-    EXPECT_EQ(some.text, " 1x3  iterations ");
-    EXPECT_FALSE(some.atLimit);
-
-    EXPECT_EQ(StepCellText(12 * 30.42f, 30.42f), "  12");
-    EXPECT_EQ(MemoryText(22760123), "22760 K Allocated");
-    EXPECT_EQ(DateRecordText("07/31/2022", 30.42), "DATE 07/31/2022 @   30.4200 days");
     EXPECT_EQ(ToolButtonName(Cmd::ToolMove), "Move Nodes      ");
     EXPECT_EQ(ToolButtonName(Cmd::ToolZoomOut), "Zoom Out        ");
     EXPECT_EQ(ToolButtonName(Cmd::ToolLast), "");
-}
-
-TEST(ToolBarTexts, IterationStatusLineOnlyWhenWorthNoting)
-{
-    const std::string date = "07/01/2022, 1  mon, 0.1 yrs";
-    // One blank between the count and the date, whichever form the count takes.
-    EXPECT_EQ(IterationStatusMessage(10, 0, 10, 30.42f, date), "MAX 10 iterations " + date);
-    EXPECT_EQ(IterationStatusMessage(3, 0, 10, 30.42f, date), " 1x3  iterations " + date);
-    EXPECT_EQ(IterationStatusMessage(100, 0, 200, 30.42f, date), " 1x100 iterations " + date);
-    EXPECT_FALSE(IterationStatusMessage(1, 0, 10, 30.42f, date));  // one pass: nothing to note
-    EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));    // no step set
-    EXPECT_FALSE(IterationStatusMessage(0, 0, 10, 30.42f, date));
-}
-
-TEST(ToolBarTexts, StepCellTakesOnlyANonNegativeNumber)
-{
-    EXPECT_EQ(ParseStepCell("12"), 12.0);
-    EXPECT_EQ(ParseStepCell("1.5"), 1.5);
-    EXPECT_EQ(ParseStepCell("0"), 0.0);
-    for (const char* refused : {"-3", "", ".", "1-2", "1e999", "--"})
-        EXPECT_FALSE(ParseStepCell(refused)) << refused;
 }
 
 class ToolBarTest : public FrameTest {

@@ -3,9 +3,9 @@
 // decimal places and the project's title box.
 #include "tests/app/frame_fixture.h"
 
-#include "app/diagram/diagram_hit_test.h"
 #include "app/frame/child_windows.h"
 #include "app/views/mat_bal_window.h"
+#include "model/diagram/diagram_hit_test.h"
 #include "model/listings/listing_style.h"
 #include "model/listings/well_listing.h"
 #include "model/store/data_store.h"

@@ -4,5 +4,6 @@ korvane_add_test(model_listings_tests
     ${CMAKE_CURRENT_LIST_DIR}/node_listing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_pickers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/other_listings_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/toolbar_texts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_listing_test.cpp
   LIBS korvane_core)

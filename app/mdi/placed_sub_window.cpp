@@ -1,0 +1,116 @@
+#include "app/mdi/placed_sub_window.h"
+
+#include "app/app_windows.h"
+#include "app/commands.h"
+#include "app/mdi/no_close_style.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+QRect PlacementRect(const WindowPlacement& p)
+{
+    return QRect(p.left, p.top, std::max(1, p.right - p.left), std::max(1, p.bottom - p.top));
+}
+
+bool InNormalState(const QWidget& window)
+{
+    return (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+}
+
+int PlacementState(const QWidget& window)
+{
+    if (window.isMinimized())
+        return kMinimisedState;
+    if (window.isMaximized())
+        return kMaximisedState;
+    return 0;
+}
+
+PlacedSubWindow::PlacedSubWindow(QWidget* child, const QString& title, bool closable) : m_closable(closable)
+{
+    setWidget(child);
+    setObjectName(child->objectName() + "Window");
+    setWindowTitle(title);
+    child->setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose, closable);
+    // A child that fills its own background is opaque to the painter, so the windows it covers are
+    // not painted again beneath it: the diagram of a large network behind the listings would
+    // otherwise be drawn whole after every step.
+    setAutoFillBackground(true);
+    if (closable) {
+        setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        return;
+    }
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    // No close button on the title bar, and no Close in its menu.
+    setStyle(ChildTitleBarStyle());
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith("Close"))
+                menu->removeAction(action);
+}
+
+void PlacedSubWindow::setNormalGeometry(const QRect& rect) { m_normal = rect; }
+
+void PlacedSubWindow::remember()
+{
+    if (InNormalState(*this))
+        m_normal = geometry();
+}
+
+void PlacedSubWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closable) {
+        QMdiSubWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    // A maximised child's close (its buttons sit in the menu bar) asks to close the program.
+    if (isMaximized() && isVisible()) {
+        SendFrameCommand(Cmd::SystemClose);
+        return;
+    }
+    hide();
+}
+
+void PlacedSubWindow::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    remember();
+}
+
+void PlacedSubWindow::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    remember();
+}
+
+WindowPlacement SubWindowPlacement(const PlacedSubWindow& window)
+{
+    const QRect r = InNormalState(window) ? window.geometry() : window.normalGeometry();
+    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height(), PlacementState(window)};
+}
+
+void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& placement)
+{
+    if (!InNormalState(window))
+        window.showNormal();
+    window.setGeometry(PlacementRect(placement));
+    window.setNormalGeometry(PlacementRect(placement));
+    if (placement.state == kMinimisedState)
+        window.showMinimized();
+    else if (placement.state == 0)
+        window.show();
+    else
+        window.showMaximized();
+}
+
+PlacedSubWindow* SubWindowOf(const QWidget* child)
+{
+    if (!child)
+        return nullptr;
+    return qobject_cast<PlacedSubWindow*>(child->parentWidget());
+}

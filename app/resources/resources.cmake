@@ -1,0 +1,6 @@
+target_sources(korvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawing_resources.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_icons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_icons.h
+)

@@ -1,0 +1,24 @@
+target_sources(korvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/grid_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/listing_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/listing_painter.h
+  ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/node_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/node_picker_widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_picker_widgets.h
+  ${CMAKE_CURRENT_LIST_DIR}/refresh_displays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/refresh_displays.h
+  ${CMAKE_CURRENT_LIST_DIR}/res_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/res_list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/solve_guard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/solve_guard.h
+  ${CMAKE_CURRENT_LIST_DIR}/status_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/status_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/well_list_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/well_list_window.h
+)

@@ -1,0 +1,139 @@
+# The folders of the tree are layers with one direction. A file may include the files of its own
+# folder and of the folders its row below names, nothing else of the tree. The check runs when the
+# build is configured and again as the test "IncludeLayers" (cmake -P this file), so an include
+# added later fails the tests even before the next configure.
+#
+# A row's folder takes in its subfolders unless a longer row names them; "app/*" is the files
+# directly in app/ (the windows' registry, the command ids and the link to the frame), and a row
+# may name one file. A file of the tree in no row, and an include of the tree that no row names,
+# fail as well: a new folder is given its place in the table when it is made. Quoted includes whose
+# first folder is not one of the tree's (a library's own "fluid/...") are the library's business.
+#
+# Program, top to bottom: the frame (menus, start-up); the dialogs; the windows, which may use one
+# another; the services every window uses; the program's own files in app/; the Qt adapters. The
+# windows and dialogs reach the frame through app/frame_link.h, never through app/frame/.
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_minimum_required(VERSION 3.25)
+endif()
+
+# Groups of folders, as the rows name them (blank-separated: each row is one string).
+set(KORVANE_LAYER_CORE "platform model engine reports analysis hydraulics")
+set(KORVANE_LAYER_SERVICES "app/mdi app/printing app/progress app/resources")
+set(KORVANE_LAYER_WINDOWS "app/diagram app/views app/toolbar reports/charts")
+
+set(KORVANE_LAYER_TABLE
+  # folder        | may include
+  "app/main.cpp   | app/frame"
+  "app/frame      | dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "dialogs        | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/diagram    | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/views      | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/toolbar    | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "reports/charts | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/mdi        | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/printing   | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/progress   | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/resources  | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/*          | platform/qt ${KORVANE_LAYER_CORE}"
+  "platform/qt    | platform model"
+  # The core, headless (no Qt: CheckNoQtInCore.cmake), and the two libraries, which use nothing of ours.
+  "reports        | engine model platform"
+  "engine         | model platform analysis hydraulics"
+  "model          | platform"
+  "platform       | "
+  "analysis       | "
+  "hydraulics     | "
+)
+
+# The row of `path` (a file or an include, relative to the source root), or "" when no row takes
+# it: the longest row that does.
+function(korvane_layer_of path keys out)
+  set(best "")
+  set(best_length 0)
+  foreach(key IN LISTS keys)
+    set(match FALSE)
+    if(key MATCHES "^(.*)/\\*$")
+      if(path MATCHES "^${CMAKE_MATCH_1}/[^/]+$")
+        set(match TRUE)
+      endif()
+    elseif(path STREQUAL key)
+      set(match TRUE)
+    else()
+      string(LENGTH "${key}/" prefix_length)
+      string(SUBSTRING "${path}" 0 ${prefix_length} prefix)
+      if(prefix STREQUAL "${key}/")
+        set(match TRUE)
+      endif()
+    endif()
+    string(LENGTH "${key}" length)
+    if(match AND length GREATER best_length)
+      set(best "${key}")
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# Checks every file under `root`; fails with each offending file and include named.
+function(korvane_check_include_layers root)
+  set(keys "")
+  set(tops "")
+  foreach(row IN LISTS KORVANE_LAYER_TABLE)
+    string(REGEX MATCH "^([^ |]+) *\\|(.*)$" _ "${row}")
+    set(key "${CMAKE_MATCH_1}")
+    string(STRIP "${CMAKE_MATCH_2}" allowed)
+    separate_arguments(allowed)
+    list(APPEND keys "${key}")
+    string(REPLACE "/" "_" var "${key}")
+    string(REPLACE "*" "own" var "${var}")
+    string(REPLACE "." "_" var "${var}")
+    set(allowed_${var} ${allowed})
+    string(REGEX REPLACE "/.*" "" top "${key}")
+    list(APPEND tops "${top}")
+  endforeach()
+  list(REMOVE_DUPLICATES tops)
+
+  set(offences "")
+  foreach(top IN LISTS tops)
+    file(GLOB_RECURSE files ${root}/${top}/*.h ${root}/${top}/*.hpp ${root}/${top}/*.cpp ${root}/${top}/*.cc)
+    foreach(f IN LISTS files)
+      file(RELATIVE_PATH rel ${root} ${f})
+      korvane_layer_of("${rel}" "${keys}" from)
+      if(from STREQUAL "")
+        list(APPEND offences "${rel} is in no folder of the layer table")
+        continue()
+      endif()
+      string(REPLACE "/" "_" var "${from}")
+      string(REPLACE "*" "own" var "${var}")
+      string(REPLACE "." "_" var "${var}")
+      set(allowed ${allowed_${var}})
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+      foreach(line IN LISTS lines)
+        string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+        set(included "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "/.*" "" included_top "${included}")
+        if(NOT included MATCHES "/" OR NOT included_top IN_LIST tops)
+          continue()
+        endif()
+        korvane_layer_of("${included}" "${keys}" to)
+        if(to STREQUAL "")
+          list(APPEND offences "${rel} includes \"${included}\", which is in no folder of the layer table")
+        elseif(NOT to STREQUAL from AND NOT to IN_LIST allowed)
+          list(APPEND offences "${rel} includes \"${included}\": ${from} may not include ${to}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(offences)
+    list(JOIN offences "\n  " msg)
+    message(FATAL_ERROR "Includes against the layers (cmake/CheckIncludeLayers.cmake):\n  ${msg}")
+  endif()
+endfunction()
+
+# Run as a script: cmake -DKORVANE_LAYER_ROOT=<tree> -P CheckIncludeLayers.cmake
+if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  if(NOT KORVANE_LAYER_ROOT)
+    get_filename_component(KORVANE_LAYER_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+  endif()
+  korvane_check_include_layers("${KORVANE_LAYER_ROOT}")
+endif()

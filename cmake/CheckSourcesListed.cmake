@@ -1,0 +1,32 @@
+# The program's targets list their files by name. A file added to one of the program's folders
+# and left out of its folder's list would not be built, and would show only as a missing symbol at
+# link time, or not at all; fail the configure step instead, naming the file and the list it
+# belongs in.
+#
+# korvane_check_sources_listed(target FOLDERS <folder>... [EXCEPT <file>...])
+function(korvane_check_sources_listed target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT" ${ARGN})
+  get_target_property(listed ${target} SOURCES)
+  set(unlisted "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE files ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(f IN LISTS files)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+      if(rel IN_LIST ARG_EXCEPT OR f IN_LIST listed)
+        continue()
+      endif()
+      get_filename_component(dir ${rel} DIRECTORY)
+      get_filename_component(name ${dir} NAME)
+      if(dir STREQUAL "app")
+        set(list_file "app/CMakeLists.txt")
+      else()
+        set(list_file "${dir}/${name}.cmake")
+      endif()
+      list(APPEND unlisted "${rel} (add it to ${list_file})")
+    endforeach()
+  endforeach()
+  if(unlisted)
+    list(JOIN unlisted "\n  " msg)
+    message(FATAL_ERROR "Files of ${target} in no source list:\n  ${msg}")
+  endif()
+endfunction()

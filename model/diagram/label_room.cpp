@@ -1,0 +1,134 @@
+#include "model/diagram/label_room.h"
+
+#include <algorithm>
+
+#include <tuple>
+
+namespace {
+
+// The grid that finds an item's neighbours: cells of this many pixels.
+constexpr int kCellPixels = 64;
+// A name shortened to fewer characters than this says too little: the label is left out.
+constexpr std::size_t kShortestName = 3;
+constexpr char kShortened = '~';
+// Labels are not placed right up against another's region or symbol.
+constexpr int kClearance = 2;
+// A region's right edge: far beyond any pixel, and far enough from the int's end to add to.
+constexpr int kUnbounded = 1 << 28;
+
+int CellOf(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -((-pixel + kCellPixels - 1) / kCellPixels); }
+
+}  // namespace
+
+LabelRoom::LabelRoom(int charWidth, int textHeight, int pitch, int symbolHalf)
+    : m_charWidth(std::max(1, charWidth)), m_textHeight(std::max(1, textHeight)), m_pitch(std::max(1, pitch)),
+      m_symbolHalf(std::max(0, symbolHalf))
+{
+}
+
+long long LabelRoom::cellKey(int cx, int cy) const
+{
+    return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy);
+}
+
+int LabelRoom::add(const LabelItem& item)
+{
+    const int number = static_cast<int>(m_items.size());
+    m_items.push_back(item);
+    m_cells[cellKey(CellOf(item.anchor.x), CellOf(item.anchor.y))].push_back(number);
+    m_widest = std::max({m_widest, item.shiftLeft - item.offset, m_symbolHalf});
+    m_tallest = std::max(m_tallest, item.offset + 1 + std::max(0, item.lines - 1) * m_pitch + m_textHeight);
+    return number;
+}
+
+bool LabelRoom::later(int a, int b) const
+{
+    const PixelPoint& pa = m_items[static_cast<std::size_t>(a)].anchor;
+    const PixelPoint& pb = m_items[static_cast<std::size_t>(b)].anchor;
+    return std::tie(pa.x, pa.y, a) < std::tie(pb.x, pb.y, b);
+}
+
+LabelRoom::Box LabelRoom::symbolBox(const LabelItem& item) const
+{
+    return {item.anchor.x - m_symbolHalf, item.anchor.y - m_symbolHalf, item.anchor.x + m_symbolHalf + 1,
+            item.anchor.y + m_symbolHalf + 1};
+}
+
+LabelRoom::Box LabelRoom::regionOf(const LabelItem& item) const
+{
+    const int top = item.anchor.y + item.offset + 1;
+    return {item.anchor.x + item.offset, top, kUnbounded, top + std::max(0, item.lines - 1) * m_pitch + m_textHeight};
+}
+
+LabelRoom::Box LabelRoom::shiftedRegionOf(const LabelItem& item) const
+{
+    if (item.shiftedLine < 0 || item.shiftedLine >= item.lines || item.shiftLeft <= 0)
+        return {0, 0, -1, -1};
+    const int top = item.anchor.y + item.offset + 1 + item.shiftedLine * m_pitch;
+    return {item.anchor.x + item.offset - item.shiftLeft, top, kUnbounded, top + m_textHeight};
+}
+
+bool LabelRoom::blocked(int self, const Box& box) const
+{
+    if (m_rightEdge > 0 && box.right > m_rightEdge)
+        return true;
+    auto meets = [](const Box& a, const Box& b) {
+        if (b.right < b.left)
+            return false;
+        return a.left < b.right + kClearance && b.left < a.right + kClearance && a.top < b.bottom + kClearance
+            && b.top < a.bottom + kClearance;
+    };
+    // Only a later item's region can stop the box, and a later item lies at or right of this one;
+    // a region reaches at most m_widest left of its item and m_tallest below it.
+    const int leftmost = std::min(m_items[static_cast<std::size_t>(self)].anchor.x, box.left);
+    const int firstX = CellOf(leftmost - m_symbolHalf - kClearance);
+    const int lastX = CellOf(box.right + m_widest + kClearance);
+    const int firstY = CellOf(box.top - m_tallest - kClearance);
+    const int lastY = CellOf(box.bottom + m_symbolHalf + kClearance);
+    for (int cx = firstX; cx <= lastX; ++cx)
+        for (int cy = firstY; cy <= lastY; ++cy) {
+            const auto found = m_cells.find(cellKey(cx, cy));
+            if (found == m_cells.end())
+                continue;
+            for (int other : found->second) {
+                if (other == self)
+                    continue;
+                const LabelItem& item = m_items[static_cast<std::size_t>(other)];
+                if (item.symbol && meets(box, symbolBox(item)))
+                    return true;
+                if (item.lines > 0 && later(self, other)
+                    && (meets(box, regionOf(item)) || meets(box, shiftedRegionOf(item))))
+                    return true;
+            }
+        }
+    return false;
+}
+
+std::vector<LabelLine> LabelRoom::fit(int self, const std::vector<LabelLine>& lines) const
+{
+    if (self < 0 || static_cast<std::size_t>(self) >= m_items.size())
+        return lines;
+    const LabelItem& item = m_items[static_cast<std::size_t>(self)];
+    const int column = item.anchor.x + item.offset;
+    const int top = item.anchor.y + item.offset + 1;
+    auto lineBox = [&](std::size_t k, std::size_t chars) {
+        const LabelLine& line = lines[k];
+        const int left = column - line.shiftLeft;
+        const int y = top + static_cast<int>(k) * m_pitch;
+        return Box{left, y, left + static_cast<int>(chars) * m_charWidth, y + m_textHeight};
+    };
+    std::vector<LabelLine> shown;
+    for (std::size_t k = 0; k < lines.size() && static_cast<int>(k) < std::max(item.lines, 1); ++k) {
+        if (blocked(self, lineBox(k, lines[k].text.size())))
+            break;
+        shown.push_back(lines[k]);
+    }
+    if (!shown.empty() || lines.empty())
+        return shown;
+    // Not even the first line fits whole: as much of it as fits, marked as shortened.
+    for (std::size_t chars = lines[0].text.size(); chars-- > kShortestName;) {
+        if (!blocked(self, lineBox(0, chars + 1)))
+            return {{lines[0].text.substr(0, chars) + kShortened, lines[0].shiftLeft}};
+    }
+    return {};
+}

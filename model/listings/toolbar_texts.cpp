@@ -1,0 +1,94 @@
+#include "model/listings/toolbar_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kDateFieldChars = 27;
+constexpr std::size_t kFileFieldChars = 12;
+// Steps per year of each step unit: months, days, hours (365.25 x 24) and minutes (x 60).
+constexpr double kStepsPerYear[] = {12.0, 365.25, 8766.0, 525960.0};
+
+std::string Printed(const char* format, auto... values)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+}  // namespace
+
+std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, double currentTime, double stepUnitDays)
+{
+    const double n = stepUnitDays > 0.0 ? currentTime / stepUnitDays : 0.0;
+    const char* date = dateText.c_str();
+    std::string text;
+    switch (timeStepsSizeIndex) {
+    case 1: text = Printed("%-10s, %-3.0fday, %-4.3fyrs", date, n, n / kStepsPerYear[1]); break;
+    case 2: text = Printed("%-10s,%-4.0fhrs, %-4.3fyrs", date, n, n / kStepsPerYear[2]); break;
+    case 3: text = Printed("%-10s,%-4.0fmin, %-4.3fyrs", date, n, n / kStepsPerYear[3]); break;
+    default: text = Printed("%-10s, %-3.0fmon, %-4.1fyrs", date, n, n / kStepsPerYear[0]); break;
+    }
+    return text.substr(0, kDateFieldChars);
+}
+
+std::string ProjectFileName(const std::string& projectPath)
+{
+    const std::size_t slash = projectPath.find_last_of("/\\");
+    return slash == std::string::npos ? projectPath : projectPath.substr(slash + 1);
+}
+
+std::string FileFieldText(const std::string& projectPath)
+{
+    return ProjectFileName(projectPath).substr(0, kFileFieldChars);
+}
+
+IterationField IterationFieldText(int iteration, int restarts, int stopIterations)
+{
+    // A solve whose first pass converged counts no iterations, and shows so: " 1x0  iterations ".
+    const int n = iteration + restarts;
+    if (n >= 1 && iteration >= stopIterations)
+        return {Printed("MAX %2d iterations", n), true};
+    return {Printed("%2dx%-2d iterations ", restarts + 1, iteration), false};
+}
+
+std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
+                                                  const std::string& dateField)
+{
+    if (!(toolbarStep > 0.0f) || iteration + restarts < 1)
+        return std::nullopt;
+    const IterationField field = IterationFieldText(iteration, restarts, stopIterations);
+    if (!field.atLimit && iteration <= 1)
+        return std::nullopt;
+    // The field's text runs into the date unless a blank parts them ("MAX 10 iterations" has none).
+    std::string text = field.text;
+    if (!text.ends_with(' '))
+        text += ' ';
+    return text + dateField;
+}
+
+std::string StepCellText(float toolbarStep, float stepUnitDays)
+{
+    const double steps = stepUnitDays > 0.0f ? static_cast<double>(toolbarStep) / stepUnitDays : 0.0;
+    return Printed("%4.0f", steps);
+}
+
+std::string MemoryText(std::size_t bytes) { return Printed("%ld K Allocated", static_cast<long>(bytes / 1000)); }
+
+std::string DateRecordText(const std::string& dateText, double currentTime)
+{
+    return Printed("DATE %-10s @ %9.4f days", dateText.c_str(), currentTime);
+}
+
+std::optional<double> ParseStepCell(const std::string& text)
+{
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}

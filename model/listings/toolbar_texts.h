@@ -1,0 +1,43 @@
+#pragma once
+// The texts of the toolbar strip, made without a window: the date read-out, the file name, the
+// iteration count, the step cell, the memory read-out and the DATE history record of a forward
+// step.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The date field: the date, then the elapsed steps and years in the step unit (index 0 month,
+// 1 day, 2 hour, 3 minute), at most 27 characters.
+std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, double currentTime, double stepUnitDays);
+
+// The project file's name without its folder, at most 12 characters; empty for an empty path.
+// The file name of a project path ('/' or '\\' before it), the folders left out.
+std::string ProjectFileName(const std::string& projectPath);
+std::string FileFieldText(const std::string& projectPath);
+
+struct IterationField {
+    std::string text;
+    bool atLimit = false;  // the solve stopped at StopIterations: shown in red
+};
+// `iteration` network passes of the last step and `restarts` restarts, against StopIterations; a
+// solve that needed no iteration beyond its first pass shows " 1x0  iterations ".
+IterationField IterationFieldText(int iteration, int restarts, int stopIterations);
+
+// The status line a solve leaves when its count is worth noting: while the toolbar step is positive,
+// a solve that hit the limit, or one that took more than one pass; the field's text, one blank and
+// the date field's. Nothing otherwise.
+std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
+                                                  const std::string& dateField);
+
+// The step cell: "%4.0f" of the step in step units.
+std::string StepCellText(float toolbarStep, float stepUnitDays);
+
+// "%ld K Allocated" with the bytes / 1000.
+std::string MemoryText(std::size_t bytes);
+
+// "DATE %-10s @ %9.4f days".
+std::string DateRecordText(const std::string& dateText, double currentTime);
+
+// The typed text of the step cell as a step length in step units: nothing when it is not a number,
+// is negative or is not finite (a step back is the "<=" button's work, never a negative step).
+std::optional<double> ParseStepCell(const std::string& text);

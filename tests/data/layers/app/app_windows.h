@@ -1,0 +1,3 @@
+#pragma once
+// The program's own files, which the dialogs may include.
+struct AppWindows {};

@@ -1,0 +1,3 @@
+#pragma once
+// The frame's report command, which no dialog may include.
+bool SaveReport();

@@ -1,0 +1,4 @@
+#pragma once
+// The engine, which may include the model.
+#include "model/store.h"
+void Solve();

@@ -1,0 +1,2 @@
+// An adapter that includes the program.
+#include "app/app_windows.h"

@@ -1,0 +1,35 @@
+# The layer check over tests/data/layers, a tree that breaks each rule once: it must fail, naming
+# every offending file with its include and the rule it breaks, and nothing else.
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DKORVANE_LAYER_ROOT=${KORVANE_SOURCE_DIR}/tests/data/layers
+          -P ${KORVANE_SOURCE_DIR}/cmake/CheckIncludeLayers.cmake
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+
+if(result EQUAL 0)
+  message(FATAL_ERROR "The layer check passed a tree that breaks the layers:\n${output}")
+endif()
+
+set(expected
+  "app/gadgets/gadget.cpp is in no folder of the layer table"
+  "dialogs/report_dialog.cpp includes \"app/frame/report_commands.h\": dialogs may not include app/frame"
+  "platform/qt/message_adapter.cpp includes \"app/app_windows.h\": platform/qt may not include app/*"
+  "model/store.h includes \"engine/solve.h\": model may not include engine")
+foreach(line IN LISTS expected)
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The layer check did not report: ${line}\nIt said:\n${output}")
+  endif()
+endforeach()
+
+# The includes the rows allow are not reported: a dialog may include the program's own files, and
+# the engine the model.
+foreach(allowed "report_dialog.cpp includes \"app/app_windows.h\"" "engine/solve.h includes")
+  string(FIND "${output}" "${allowed}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "The layer check reported an allowed include (${allowed}):\n${output}")
+  endif()
+endforeach()
