@@ -68,7 +68,9 @@ enum : int {
     OpenWellDialog = 140,
     OpenReservoirDialog = 141,
     OpenNodeDialog = 142,
-    Unhandled143 = 143,
+    // Enabled and greyed with the project like the item dialogs beside it; no menu carries it and
+    // no window acts on it.
+    SpareProjectCommand = 143,
     EditWell = 1001,
     EditNode = 1002,
     EditReservoir = 1003,
@@ -101,8 +103,10 @@ enum : int {
     ShowGasRates = 1177,
     ShowOutletPressures = 1178,
     ShowGasSources = 1179,
-    Unnamed1180 = 1180,
-    Unnamed1181 = 1181,
+    // Two ids among the network options that no menu carries and that show nothing: the diagram
+    // hands them on to the Wells window, which takes neither.
+    SpareNetworkOption1 = 1180,
+    SpareNetworkOption2 = 1181,
     AddWellMode = 1183,
     AddNodeMode = 1184,
     ZoomMode = 1185,

@@ -4,7 +4,6 @@
 #include "dialogs/help_topics.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,16 +23,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     const StandardButtons standard = MakeStandardButtons(this, true);
     connect(standard.help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopic::StartPage); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
 
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(name, 0, Qt::AlignHCenter);
     whole->addWidget(description);
     whole->addSpacing(8);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard));
     setMinimumWidth(description->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 }

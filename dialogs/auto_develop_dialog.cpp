@@ -127,15 +127,11 @@ AutoDevelopDialog::AutoDevelopDialog(QWidget* parent) : QDialog(parent)
     lists->addLayout(order, 2);
 
     const StandardButtons standard = MakeStandardButtons(this, false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(demandRow);
     whole->addLayout(lists, 1);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard));
 
     connect(m_autoDevelop, &QCheckBox::toggled, this, &AutoDevelopDialog::autoDevelopClicked);
     autoDevelopClicked(form.autoDevelop);

@@ -150,12 +150,7 @@ void CompressorDialog::build()
     body->addWidget(recycle);
     whole->addLayout(body);
 
-    const StandardButtons standard = MakeStandardButtons(this, false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(MakeStandardButtons(this, false)));
 }
 
 void CompressorDialog::showRecord()

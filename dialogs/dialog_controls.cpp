@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -255,6 +256,23 @@ StandardButtons MakeStandardButtons(QDialog* dialog, bool help, std::string_view
     if (help)
         buttons.help = MakeButton(dialog, "Help", kHelpId);
     return buttons;
+}
+
+QHBoxLayout* StandardButtonRow(const StandardButtons& standard, std::initializer_list<QWidget*> leading,
+                               std::initializer_list<QWidget*> trailing, Qt::Alignment alignment)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : leading)
+        if (widget)
+            row->addWidget(widget);
+    row->addStretch(1);
+    for (QWidget* widget : trailing)
+        if (widget)
+            row->addWidget(widget, 0, alignment);
+    for (QPushButton* button : {standard.ok, standard.cancel, standard.help})
+        if (button)
+            row->addWidget(button, 0, alignment);
+    return row;
 }
 
 void ShareTip(const QLabel* label, QWidget* control)

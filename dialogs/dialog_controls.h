@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 class QAbstractButton;
 class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -103,3 +105,8 @@ struct StandardButtons {
     QPushButton* help = nullptr;
 };
 StandardButtons MakeStandardButtons(QDialog* dialog, bool help, std::string_view okText = "OK");
+// The row at a dialog's foot: `leading` at the left, a stretch, then `trailing` and the standard
+// buttons at the right. Where a leading group makes the row taller, `alignment` (Qt::AlignBottom)
+// keeps the right-hand buttons level with the group's own. Null entries are left out.
+QHBoxLayout* StandardButtonRow(const StandardButtons& standard, std::initializer_list<QWidget*> leading = {},
+                               std::initializer_list<QWidget*> trailing = {}, Qt::Alignment alignment = {});

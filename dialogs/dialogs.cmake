@@ -3,12 +3,18 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/auto_develop_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/auto_develop_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/co2_removal_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/co2_removal_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/compressor_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/compressor_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/curve_plot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/curve_plot.h
+  ${CMAKE_CURRENT_LIST_DIR}/curve_selector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/curve_selector.h
   ${CMAKE_CURRENT_LIST_DIR}/data_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/dew_point_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dew_point_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/dialog_openers.cpp
@@ -22,39 +28,57 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/font_chooser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_chooser.h
   ${CMAKE_CURRENT_LIST_DIR}/gas_composition_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gas_composition_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/graph_setup_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_setup_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/help_topics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_topics.h
+  ${CMAKE_CURRENT_LIST_DIR}/hydrate_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hydrate_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/line_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_dialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/line_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/line_loop_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_loop_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/ngl_plant_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ngl_plant_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/node_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/node_equipment_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_equipment_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/pipeline_match_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline_match_dialog.h
-  ${CMAKE_CURRENT_LIST_DIR}/plant_dialogs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/plant_dialogs.h
+  ${CMAKE_CURRENT_LIST_DIR}/plant_dialog_parts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plant_dialog_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/preferences_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preferences_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/refrigeration_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/refrigeration_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/report_choice_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_choice_form.h
   ${CMAKE_CURRENT_LIST_DIR}/report_setup_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_setup_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reserve_allocation_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reserve_allocation_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_deliverability_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_deliverability_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_dialog.h
-  ${CMAKE_CURRENT_LIST_DIR}/reservoir_performance_dialogs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reservoir_sub_dialogs.h
-  ${CMAKE_CURRENT_LIST_DIR}/reservoir_water_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_ipr_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_ipr_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_table_parts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_table_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_openers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_openers.h
+  ${CMAKE_CURRENT_LIST_DIR}/split_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/split_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/start_date_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_date_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/water_influx_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_influx_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/water_production_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_production_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/well_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/well_panel.cpp

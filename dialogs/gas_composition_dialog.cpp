@@ -1,8 +1,7 @@
-// "Gas Composition": the reservoir's 13 mole percentages, its p versus z table and the pure-CO2
-// property check.
+#include "dialogs/gas_composition_dialog.h"
+
 #include "dialogs/dialog_controls.h"
 #include "dialogs/entry_grid.h"
-#include "dialogs/reservoir_sub_dialogs.h"
 #include "engine/properties/composition_z.h"
 #include "model/composition/gas_composition.h"
 #include "model/store/data_store.h"
@@ -120,11 +119,6 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
 
     const StandardButtons buttons = MakeStandardButtons(this, true);
     connect(buttons.help, &QPushButton::clicked, this, [] { Ui().showHelpTopic(""); });
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(buttons.ok);
-    buttonRow->addWidget(buttons.cancel);
-    buttonRow->addWidget(buttons.help);
     auto* right = new QVBoxLayout;
     right->addWidget(zGroup);
     right->addWidget(co2);
@@ -133,7 +127,7 @@ GasCompositionDialog::GasCompositionDialog(int reservoir, QWidget* parent) : QDi
     columns->addLayout(right);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns);
-    whole->addLayout(buttonRow);
+    whole->addLayout(StandardButtonRow(buttons));
 
     fillZTable();
     connect(calcZButton, &QPushButton::clicked, this, &GasCompositionDialog::calcZ);

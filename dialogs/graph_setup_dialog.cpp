@@ -14,8 +14,6 @@
 #include "reports/text/report_selection.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,27 +78,7 @@ GraphSetupDialog::GraphSetupDialog(QWidget* parent) : QDialog(parent)
         xLayout->addWidget(radio);
     }
 
-    auto* choices = new QVBoxLayout;
-    choices->addWidget(m_form->periodBox());
-    choices->addWidget(m_form->subjectBox());
-    choices->addWidget(xBox);
-    choices->addStretch(1);
-
-    auto* lists = new QGridLayout;
-    lists->addWidget(m_form->levelLabel(), 0, 0);
-    lists->addWidget(m_form->levelCombo(), 0, 1);
-    lists->addWidget(m_form->entityLabel(), 1, 0, 1, 2);
-    lists->addWidget(m_form->entityList(), 2, 0, 1, 2);
-    lists->addWidget(m_form->selectAllButton(), 3, 0);
-    lists->addWidget(MakeLabel(this, "Plot Items", PlotItemLabel), 1, 2);
-    lists->addWidget(m_plotItems, 2, 2);
-    lists->setRowStretch(2, 1);
-    lists->setColumnStretch(1, 1);
-    lists->setColumnStretch(2, 1);
-
-    auto* body = new QHBoxLayout;
-    body->addLayout(choices);
-    body->addLayout(lists, 1);
+    QHBoxLayout* body = m_form->layOut(nullptr, xBox, MakeLabel(this, "Plot Items", PlotItemLabel), m_plotItems);
 
     auto* build = MakeButton(this, "Build Graph", BuildGraph);
     build->setDefault(true);

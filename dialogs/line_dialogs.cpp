@@ -73,14 +73,7 @@ QHBoxLayout* ButtonRow(QDialog* dialog, const char* helpTopic, QPushButton* extr
 {
     const StandardButtons standard = MakeStandardButtons(dialog, true);
     QObject::connect(standard.help, &QPushButton::clicked, dialog, [helpTopic] { Ui().showHelpTopic(helpTopic); });
-    auto* row = new QHBoxLayout;
-    if (extra)
-        row->addWidget(extra);
-    row->addStretch(1);
-    row->addWidget(standard.ok);
-    row->addWidget(standard.cancel);
-    row->addWidget(standard.help);
-    return row;
+    return StandardButtonRow(standard, {extra});
 }
 
 }  // namespace

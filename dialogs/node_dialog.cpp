@@ -3,6 +3,7 @@
 #include "app/views/node_picker_widgets.h"
 #include "app/views/refresh_displays.h"
 #include "dialogs/curve_plot.h"
+#include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/equipment_dialogs.h"
 #include "dialogs/help_topics.h"
@@ -116,22 +117,41 @@ NodeDialog::NodeDialog(QWidget* parent)
 
 void NodeDialog::build()
 {
+    QGridLayout* fields = buildNodeFields();
+    QGridLayout* curves = buildCurveRows();
+    m_plot = new CurvePlot(this, Plot);
+    m_plot->setAccessibleName("Node Performance Plot");
+    m_plot->setEmptyText(kNoPerformanceData);
+    m_plot->setAxisTitles(" Gas Throughput MM/d", "Inlet Pressure psig");
+
+    auto* deleteBox = new QGroupBox("Delete", this);
+    auto* deleteRow = new QHBoxLayout(deleteBox);
+    deleteRow->addWidget(MakeButton(this, "Node", NodeDialogId::DeleteNode));
+    deleteRow->addWidget(MakeButton(this, "Curve", DeleteCurve));
+    auto* applyButton = MakeButton(this, "Apply", Apply);
+    const StandardButtons standard = MakeStandardButtons(this, true);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(fields);
+    columns->addSpacing(12);
+    columns->addLayout(curves);
+    columns->addSpacing(12);
+    columns->addWidget(m_plot, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns, 1);
+    whole->addLayout(StandardButtonRow(standard, {deleteBox}, {applyButton}, Qt::AlignBottom));
+    connectControls();
+}
+
+// The node: its name, type, link, limits, fuel and outlet, and its equipment button.
+QGridLayout* NodeDialog::buildNodeFields()
+{
     auto* left = new QGridLayout;
     int row = 0;
-    m_nodeCombo = MakeCombo(this, NodeCombo, true);
-    m_nodeCombo->setMinimumContentsLength(20);
-    m_previousNode = MakeButton(this, "<", PreviousNode);
-    m_nextNode = MakeButton(this, ">", NextNode);
-    for (QPushButton* b : {m_previousNode, m_nextNode})
-        b->setMaximumWidth(28);
-    auto* nodeRow = new QHBoxLayout;
-    nodeRow->addWidget(m_nodeCombo, 1);
-    nodeRow->addWidget(m_previousNode);
-    nodeRow->addWidget(m_nextNode);
+    m_nodes = new CurveSelector(this, "", {0, NodeCombo, PreviousNode, NextNode, 0}, 20);
     left->addWidget(MakeLabel(this, "Node"), row, 0);
-    left->addLayout(nodeRow, row++, 1);
-    auto* newNodeButton = MakeButton(this, "new Node", NewNode);
-    left->addWidget(newNodeButton, row++, 1, Qt::AlignLeft);
+    left->addWidget(m_nodes, row++, 1);
+    left->addWidget(MakeButton(this, "new Node", NewNode), row++, 1, Qt::AlignLeft);
 
     m_typeCombo = MakeCombo(this, TypeCombo, false);
     for (int type = 0; type < kNodeTypeCount; ++type)
@@ -191,25 +211,15 @@ void NodeDialog::build()
     m_equipment = MakeButton(this, "Details", Equipment);
     left->addWidget(m_equipment, row++, 1);
     left->setRowStretch(row, 1);
+    return left;
+}
 
-    // The curves: the key combo with its buttons, then the 15 point rows.
+// The curves: the key combo with its buttons, then the 15 point rows.
+QGridLayout* NodeDialog::buildCurveRows()
+{
     auto* middle = new QGridLayout;
-    m_curveLabel = MakeLabel(this, "Pres Out", CurveLabel);
-    m_curveCombo = MakeCombo(this, CurveCombo, true);
-    m_curveCombo->setMinimumContentsLength(8);
-    m_previousCurve = MakeButton(this, "<", PreviousCurve);
-    m_nextCurve = MakeButton(this, ">", NextCurve);
-    m_newCurve = MakeButton(this, "new", NewCurve);
-    for (QPushButton* b : {m_previousCurve, m_nextCurve})
-        b->setMaximumWidth(28);
-    m_newCurve->setMaximumWidth(48);
-    auto* curveRow = new QHBoxLayout;
-    curveRow->addWidget(m_curveLabel);
-    curveRow->addWidget(m_curveCombo, 1);
-    curveRow->addWidget(m_previousCurve);
-    curveRow->addWidget(m_nextCurve);
-    curveRow->addWidget(m_newCurve);
-    middle->addLayout(curveRow, 0, 0, 1, 2);
+    m_curves = new CurveSelector(this, "Pres Out", {CurveLabel, CurveCombo, PreviousCurve, NextCurve, NewCurve}, 8);
+    middle->addWidget(m_curves, 0, 0, 1, 2);
     middle->addWidget(MakeLabel(this, "Prs into nd"), 1, 0);
     middle->addWidget(MakeLabel(this, "Rate"), 1, 1);
     for (int r = 0; r < kPointRows; ++r) {
@@ -221,63 +231,35 @@ void NodeDialog::build()
         middle->addWidget(m_rateRows.back(), r + 2, 1);
     }
     middle->setRowStretch(kPointRows + 2, 1);
+    return middle;
+}
 
-    m_plot = new CurvePlot(this, Plot);
-    m_plot->setAccessibleName("Node Performance Plot");
-    m_plot->setEmptyText(kNoPerformanceData);
-    m_plot->setAxisTitles(" Gas Throughput MM/d", "Inlet Pressure psig");
-
-    auto* deleteBox = new QGroupBox("Delete", this);
-    auto* deleteRow = new QHBoxLayout(deleteBox);
-    auto* deleteNodeButton = MakeButton(this, "Node", NodeDialogId::DeleteNode);
-    auto* deleteCurveButton = MakeButton(this, "Curve", DeleteCurve);
-    deleteRow->addWidget(deleteNodeButton);
-    deleteRow->addWidget(deleteCurveButton);
-    auto* applyButton = MakeButton(this, "Apply", Apply);
-    const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(deleteBox);
-    buttons->addStretch(1);
-    buttons->addWidget(applyButton, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.ok, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.cancel, 0, Qt::AlignBottom);
-    buttons->addWidget(standard.help, 0, Qt::AlignBottom);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addSpacing(12);
-    columns->addLayout(middle);
-    columns->addSpacing(12);
-    columns->addWidget(m_plot, 1);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns, 1);
-    whole->addLayout(buttons);
-
-    connect(m_nodeCombo, &QComboBox::activated, this, &NodeDialog::nodeChosen);
-    watchTyping(m_nodeCombo, m_nameTyped, [this] {
+void NodeDialog::connectControls()
+{
+    auto button = [this](int id) { return findChild<QPushButton*>(ControlName(id)); };
+    connect(m_nodes->combo(), &QComboBox::activated, this, &NodeDialog::nodeChosen);
+    watchTyping(m_nodes->combo(), m_nameTyped, [this] {
         readPanel();
         fillPanel();
     });
-    connect(m_previousNode, &QPushButton::clicked, this, [this] { stepNode(-1); });
-    connect(m_nextNode, &QPushButton::clicked, this, [this] { stepNode(1); });
-    connect(newNodeButton, &QPushButton::clicked, this, &NodeDialog::newNode);
+    connect(m_nodes, &CurveSelector::stepped, this, &NodeDialog::stepNode);
+    connect(button(NewNode), &QPushButton::clicked, this, &NodeDialog::newNode);
     connect(m_typeCombo, &QComboBox::activated, this, &NodeDialog::typeChosen);
     connect(m_unitCombo, &QComboBox::activated, this, &NodeDialog::unitChosen);
     connect(m_noDeltaPressure, &QCheckBox::clicked, this, &NodeDialog::noDeltaPressureClicked);
     connect(m_nextNodeInlet, &QCheckBox::clicked, this, &NodeDialog::nextNodeInletClicked);
     connect(m_equipment, &QPushButton::clicked, this, &NodeDialog::equipmentClicked);
-    connect(m_curveCombo, &QComboBox::activated, this, &NodeDialog::curveChosen);
-    watchTyping(m_curveCombo, m_keyTyped, [this] {
+    connect(m_curves->combo(), &QComboBox::activated, this, &NodeDialog::curveChosen);
+    watchTyping(m_curves->combo(), m_keyTyped, [this] {
         readPanel();
         fillPanel();
     });
-    connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
-    connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
-    connect(m_newCurve, &QPushButton::clicked, this, &NodeDialog::newCurve);
-    connect(deleteNodeButton, &QPushButton::clicked, this, &NodeDialog::deleteNode);
-    connect(deleteCurveButton, &QPushButton::clicked, this, &NodeDialog::deleteCurve);
-    connect(applyButton, &QPushButton::clicked, this, &NodeDialog::apply);
-    connect(standard.help, &QPushButton::clicked, this, &NodeDialog::helpClicked);
+    connect(m_curves, &CurveSelector::stepped, this, &NodeDialog::stepCurve);
+    connect(m_curves, &CurveSelector::newPressed, this, &NodeDialog::newCurve);
+    connect(button(NodeDialogId::DeleteNode), &QPushButton::clicked, this, &NodeDialog::deleteNode);
+    connect(button(DeleteCurve), &QPushButton::clicked, this, &NodeDialog::deleteCurve);
+    connect(button(Apply), &QPushButton::clicked, this, &NodeDialog::apply);
+    connect(button(kHelpId), &QPushButton::clicked, this, &NodeDialog::helpClicked);
     connect(m_plot, &CurvePlot::pressed, this, &NodeDialog::plotPressed);
     connect(m_plot, &CurvePlot::dropped, this, &NodeDialog::pointDropped);
     connect(m_plot, &CurvePlot::hovered, this, &NodeDialog::plotHovered);
@@ -296,11 +278,9 @@ void NodeDialog::fillPanel()
     const NodeBlock& b = *g_NodeBlocks[level];
 
     m_unitCombo->setCurrentIndex(std::clamp(static_cast<int>(b.maximumUnit[node]) - 1, 0, 2));
-    FillAllNodesCombo(*m_nodeCombo);
-    SelectNodeInCombo(*m_nodeCombo, level, node);
-    const int index = m_nodeCombo->currentIndex();
-    m_previousNode->setEnabled(index > 0);
-    m_nextNode->setEnabled(index >= 0 && index < m_nodeCombo->count() - 1);
+    FillAllNodesCombo(*m_nodes->combo());
+    SelectNodeInCombo(*m_nodes->combo(), level, node);
+    m_nodes->showPosition(m_nodes->combo()->currentIndex(), m_nodes->combo()->count());
     m_nameTyped = false;
     FillDownstreamCombo(*m_flowToCombo, level, node);
 
@@ -337,16 +317,14 @@ void NodeDialog::fillPanel()
 
 void NodeDialog::showCurveRows(int level, int node)
 {
-    m_curveCombo->clear();
+    m_curves->combo()->clear();
     for (int r = 0; r < kPointRows; ++r) {
         m_pressureRows[r]->showText("");
         m_rateRows[r]->showText("");
     }
     const bool ignoreDp = g_NodeBlocks[level]->ignoreDp[node] == 1;
     m_noDeltaPressure->setChecked(ignoreDp);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_curveCombo, m_curveLabel, m_previousCurve, m_nextCurve, m_newCurve})
-        w->setVisible(!ignoreDp);
+    m_curves->setVisible(!ignoreDp);
     for (int r = 0; r < kPointRows; ++r) {
         m_pressureRows[r]->setEnabled(!ignoreDp);
         m_rateRows[r]->setEnabled(!ignoreDp);
@@ -357,11 +335,10 @@ void NodeDialog::showCurveRows(int level, int node)
     const NodeCurveMain& main = *g_NodeCurveMain[level];
     const int count = CurveCount(level, node);
     for (int c = 0; c < count; ++c)
-        m_curveCombo->addItem(FormattedNumber(main.prsOut[node][c], kKeyFormat));
+        m_curves->combo()->addItem(FormattedNumber(main.prsOut[node][c], kKeyFormat));
     const int curve = g_CurrentNodeCurve;
-    m_curveCombo->setCurrentIndex(curve < count ? curve : -1);
-    m_previousCurve->setEnabled(curve > 0 && curve < count);
-    m_nextCurve->setEnabled(curve >= 0 && curve < count - 1);
+    m_curves->combo()->setCurrentIndex(curve < count ? curve : -1);
+    m_curves->showPosition(curve, count);
     if (curve < 0 || curve >= count)
         return;
     const float* pressures = g_NodeCurvePressures[level]->inletPrs[node][curve];
@@ -392,7 +369,7 @@ void NodeDialog::readPanel()
     // The name is stored only when typed: reading it back every time would take a blank out of it
     // at each read.
     if (m_nameTyped) {
-        StoreNodeName(level, node, ModelText(m_nodeCombo->currentText()));
+        StoreNodeName(level, node, ModelText(m_nodes->combo()->currentText()));
         m_nameTyped = false;
     }
     b.downtimePercent[node] = static_cast<float>(m_downTime->value());
@@ -418,7 +395,7 @@ void NodeDialog::readPanel()
     const int curve = std::clamp(g_CurrentNodeCurve, 0, std::max(count - 1, 0));
     float key = count > 0 ? g_NodeCurveMain[level]->prsOut[node][curve] : 0.0f;
     if (m_keyTyped)
-        key = BoxNumber(ModelText(m_curveCombo->currentText()));
+        key = BoxNumber(ModelText(m_curves->combo()->currentText()));
     g_CurrentNodeCurve = StoreNodeCurveRows(level, node, curve, key, rows);
 }
 
@@ -461,7 +438,7 @@ bool NodeDialog::storeForOk()
 void NodeDialog::nodeChosen(int index)
 {
     readPanel();
-    const PickedNode picked = NodeOfItemData(m_nodeCombo->itemData(index).toInt());
+    const PickedNode picked = NodeOfItemData(m_nodes->combo()->itemData(index).toInt());
     if (IsNodeInUse(picked.level, picked.node)) {
         g_CurrentLevel = picked.level;
         g_CurrentNode = picked.node;
@@ -474,9 +451,9 @@ void NodeDialog::nodeChosen(int index)
 void NodeDialog::stepNode(int delta)
 {
     readPanel();
-    const int index = m_nodeCombo->currentIndex() + delta;
-    if (index >= 0 && index < m_nodeCombo->count()) {
-        const PickedNode picked = NodeOfItemData(m_nodeCombo->itemData(index).toInt());
+    const int index = m_nodes->combo()->currentIndex() + delta;
+    if (index >= 0 && index < m_nodes->combo()->count()) {
+        const PickedNode picked = NodeOfItemData(m_nodes->combo()->itemData(index).toInt());
         g_CurrentLevel = picked.level;
         g_CurrentNode = picked.node;
         const int count = CurveCount(picked.level, picked.node);
@@ -595,9 +572,9 @@ void NodeDialog::deleteCurve()
 {
     readPanel();
     fillPanel();
-    if (m_curveCombo->currentIndex() < 0)
+    if (m_curves->combo()->currentIndex() < 0)
         return;
-    const std::string question = "Delete Curve " + ModelText(m_curveCombo->currentText()) + "?";
+    const std::string question = "Delete Curve " + ModelText(m_curves->combo()->currentText()) + "?";
     if (ShowMessageBox(question, "Delete Curve", BoxOkCancel) != AnswerOk)
         return;
     DeleteNodeCurve();

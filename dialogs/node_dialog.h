@@ -9,9 +9,11 @@
 #include <vector>
 
 class CurvePlot;
+class CurveSelector;
 class NumberBox;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -62,6 +64,9 @@ private:
     bool storeForOk() override;
 
     void build();
+    QGridLayout* buildNodeFields();
+    QGridLayout* buildCurveRows();
+    void connectControls();
     void fillPanel();
     void readPanel();
     void showCurveRows(int level, int node);
@@ -90,9 +95,7 @@ private:
     // The fixed fuel as the last fill showed it: a change goes through the history.
     float m_fuelShown = 0.0f;
 
-    QComboBox* m_nodeCombo = nullptr;
-    QPushButton* m_previousNode = nullptr;
-    QPushButton* m_nextNode = nullptr;
+    CurveSelector* m_nodes = nullptr;
     QComboBox* m_typeCombo = nullptr;
     QLabel* m_flowToLabel = nullptr;
     QComboBox* m_flowToCombo = nullptr;
@@ -107,11 +110,7 @@ private:
     QCheckBox* m_nextNodeInlet = nullptr;
     NumberBox* m_outletPressure = nullptr;
     QPushButton* m_equipment = nullptr;
-    QLabel* m_curveLabel = nullptr;
-    QComboBox* m_curveCombo = nullptr;
-    QPushButton* m_previousCurve = nullptr;
-    QPushButton* m_nextCurve = nullptr;
-    QPushButton* m_newCurve = nullptr;
+    CurveSelector* m_curves = nullptr;
     // A key typed into the curve combo since the last fill (a curve picked from its list changes
     // the combo's text too, but is no new key for the curve shown before).
     bool m_keyTyped = false;

@@ -89,13 +89,7 @@ PipelineMatchDialog::PipelineMatchDialog(QWidget* parent, int level, int node)
 
     auto* resetButton = MakeButton(this, "Reset Defaults", ResetDefaults);
     const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(resetButton);
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {resetButton}));
     connect(predictButton, &QPushButton::clicked, this, &PipelineMatchDialog::predict);
     connect(resetButton, &QPushButton::clicked, this, &PipelineMatchDialog::resetDefaults);
     connect(standard.help, &QPushButton::clicked, this, [] { Ui().showHelpTopic(HelpTopic::StartPage); });

@@ -125,11 +125,6 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     auto* reset = MakeButton(this, "Reset Charts", ResetCharts);
     connect(reset, &QPushButton::clicked, this, &PreferencesDialog::resetCharts);
     const StandardButtons standard = MakeStandardButtons(this, false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
 
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -146,7 +141,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     whole->addLayout(top);
     whole->addLayout(folderRows);
     whole->addSpacing(6);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {reset}));
     m_waterSaturation->setFocus();
 }
 

@@ -6,7 +6,9 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +77,37 @@ ReportChoiceForm::ReportChoiceForm(QWidget* parent) : QObject(parent)
         emit choiceChanged();
     });
     connect(m_selectAll, &QPushButton::clicked, m_entityList, &QListWidget::selectAll);
+}
+
+QHBoxLayout* ReportChoiceForm::layOut(QWidget* above, QWidget* below, QWidget* sideLabel, QWidget* sideList)
+{
+    auto* choices = new QVBoxLayout;
+    if (above)
+        choices->addWidget(above);
+    choices->addWidget(m_periodBox);
+    choices->addWidget(m_subjectBox);
+    if (below)
+        choices->addWidget(below);
+    choices->addStretch(1);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(m_levelLabel, 0, 0);
+    lists->addWidget(m_levelCombo, 0, 1);
+    lists->addWidget(m_entityLabel, 1, 0, 1, 2);
+    lists->addWidget(m_entityList, 2, 0, 1, 2);
+    lists->addWidget(m_selectAll, 3, 0);
+    lists->setRowStretch(2, 1);
+    lists->setColumnStretch(1, 1);
+    if (sideList) {
+        lists->addWidget(sideLabel, 1, 2);
+        lists->addWidget(sideList, 2, 2);
+        lists->setColumnStretch(2, 1);
+    }
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(choices);
+    body->addLayout(lists, 1);
+    return body;
 }
 
 void ReportChoiceForm::show(const ReportChoice& choice)

@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,11 @@ public:
     QLabel* entityLabel() const { return m_entityLabel; }
     QListWidget* entityList() const { return m_entityList; }
     QPushButton* selectAllButton() const { return m_selectAll; }
+
+    // The form as the set-up dialogs lay it out: the radio groups in a column, with a group of the
+    // dialog's own `above` or `below` them, beside the level combo, the item list and "Select All".
+    // `sideLabel` and `sideList`, when given, stand to the right of the item list.
+    QHBoxLayout* layOut(QWidget* above, QWidget* below, QWidget* sideLabel = nullptr, QWidget* sideList = nullptr);
 
     // Checks the radios, picks the level and refills the list with the choice's items selected.
     void show(const ReportChoice& choice);

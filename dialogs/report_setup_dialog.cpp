@@ -11,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,25 +53,6 @@ ReportSetupDialog::ReportSetupDialog(QWidget* parent) : QDialog(parent)
         kindLayout->addWidget(radio);
     }
 
-    auto* choices = new QVBoxLayout;
-    choices->addWidget(kindBox);
-    choices->addWidget(m_form->periodBox());
-    choices->addWidget(m_form->subjectBox());
-    choices->addStretch(1);
-
-    auto* entities = new QGridLayout;
-    entities->addWidget(m_form->levelLabel(), 0, 0);
-    entities->addWidget(m_form->levelCombo(), 0, 1);
-    entities->addWidget(m_form->entityLabel(), 1, 0, 1, 2);
-    entities->addWidget(m_form->entityList(), 2, 0, 1, 2);
-    entities->addWidget(m_form->selectAllButton(), 3, 0);
-    entities->setRowStretch(2, 1);
-    entities->setColumnStretch(1, 1);
-
-    auto* body = new QHBoxLayout;
-    body->addLayout(choices);
-    body->addLayout(entities, 1);
-
     m_allocFactors = MakeButton(this, "Alloc Factors", AllocFactors);
     m_allocFactors->setEnabled(static_cast<bool>(ReserveAllocationOpener()));
     auto* build = MakeButton(this, "Build Report", BuildReport);
@@ -85,7 +65,7 @@ ReportSetupDialog::ReportSetupDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(done);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(body, 1);
+    whole->addLayout(m_form->layOut(kindBox, nullptr), 1);
     whole->addLayout(buttons);
 
     connect(m_kinds, &QButtonGroup::idClicked, this, &ReportSetupDialog::kindChanged);

@@ -4,7 +4,6 @@
 #include "model/settings/allocation_form.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,13 +65,9 @@ ReserveAllocationDialog::ReserveAllocationDialog(QWidget* parent) : QDialog(pare
     scroll->setMinimumHeight((m_firstYear->sizeHint().height() + 1) * (kRowsVisible + 1));
 
     const StandardButtons standard = MakeStandardButtons(this, false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(scroll, 1);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard));
     m_firstYear->setFocus();
 }
 

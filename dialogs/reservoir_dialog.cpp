@@ -2,10 +2,16 @@
 
 #include "app/views/refresh_displays.h"
 #include "dialogs/curve_plot.h"
+#include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/entry_grid.h"
+#include "dialogs/gas_composition_dialog.h"
 #include "dialogs/help_topics.h"
-#include "dialogs/reservoir_sub_dialogs.h"
+#include "dialogs/hydrate_dialog.h"
+#include "dialogs/reservoir_deliverability_dialog.h"
+#include "dialogs/reservoir_ipr_dialog.h"
+#include "dialogs/water_influx_dialog.h"
+#include "dialogs/water_production_dialog.h"
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/reservoirs/reservoir_entry.h"
@@ -104,18 +110,9 @@ void ReservoirDialog::build()
 {
     auto* fields = new QGridLayout;
     int row = 0;
-    m_nameCombo = MakeCombo(this, NameCombo, true);
-    m_nameCombo->setMinimumContentsLength(16);
-    m_previous = MakeButton(this, "<", PreviousReservoir);
-    m_next = MakeButton(this, ">", NextReservoir);
-    for (QPushButton* b : {m_previous, m_next})
-        b->setMaximumWidth(28);
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(m_nameCombo, 1);
-    nameRow->addWidget(m_previous);
-    nameRow->addWidget(m_next);
+    m_names = new CurveSelector(this, "", {0, NameCombo, PreviousReservoir, NextReservoir, 0}, 16);
     fields->addWidget(MakeLabel(this, "Reservoir"), row, 0);
-    fields->addLayout(nameRow, row++, 1);
+    fields->addWidget(m_names, row++, 1);
     auto* newButton = MakeButton(this, "New", NewReservoir);
     auto* duplicateButton = MakeButton(this, "Dupl", DuplicateReservoir);
     auto* addRow = new QHBoxLayout;
@@ -186,23 +183,16 @@ void ReservoirDialog::build()
 
     auto* applyButton = MakeButton(this, "Apply", Apply);
     const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(applyButton);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns, 1);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {}, {applyButton}));
 
-    connect(m_nameCombo, &QComboBox::activated, this, &ReservoirDialog::reservoirChosen);
-    watchTyping(m_nameCombo, m_nameTyped, [this] {
+    connect(m_names->combo(), &QComboBox::activated, this, &ReservoirDialog::reservoirChosen);
+    watchTyping(m_names->combo(), m_nameTyped, [this] {
         readPanel();
         fillPanel();
     });
-    connect(m_previous, &QPushButton::clicked, this, [this] { stepReservoir(-1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { stepReservoir(1); });
+    connect(m_names, &CurveSelector::stepped, this, &ReservoirDialog::stepReservoir);
     connect(newButton, &QPushButton::clicked, this, &ReservoirDialog::newReservoir);
     connect(duplicateButton, &QPushButton::clicked, this, &ReservoirDialog::duplicateReservoir);
     connect(applyButton, &QPushButton::clicked, this, &ReservoirDialog::apply);
@@ -350,13 +340,12 @@ void ReservoirDialog::fillPanel()
     const ReservoirBlock& b = *g_ReservoirBlock;
     m_filling = true;
 
-    m_nameCombo->clear();
+    m_names->combo()->clear();
     for (int i = 0; i < count; ++i)
-        m_nameCombo->addItem(ShownText(FieldText(b.name[i])));
-    m_nameCombo->setCurrentIndex(r);
+        m_names->combo()->addItem(ShownText(FieldText(b.name[i])));
+    m_names->combo()->setCurrentIndex(r);
     m_nameTyped = false;
-    m_previous->setEnabled(r > 0);
-    m_next->setEnabled(r < count - 1);
+    m_names->showPosition(r, count);
 
     m_recoveryFactor->showValue(b.recFactPercent[r], kRecoveryFormat);
     m_initialPressure->showValue(b.prsRes[r], kPressureFormat);
@@ -494,7 +483,7 @@ void ReservoirDialog::readPanel(int model)
     CheckNumberBoxes(this);
     ReservoirBlock& b = *g_ReservoirBlock;
     if (m_nameTyped) {
-        StoreReservoirName(r, ModelText(m_nameCombo->currentText()));
+        StoreReservoirName(r, ModelText(m_names->combo()->currentText()));
         m_nameTyped = false;
     }
     b.recFactPercent[r] = static_cast<float>(m_recoveryFactor->value());
@@ -668,7 +657,7 @@ void ReservoirDialog::newReservoir()
 void ReservoirDialog::duplicateReservoir()
 {
     const int from = g_CurrentReservoir;
-    const std::string shown = ModelText(m_nameCombo->currentText());
+    const std::string shown = ModelText(m_names->combo()->currentText());
     const int added = AddReservoir();
     if (added < 0)
         return;

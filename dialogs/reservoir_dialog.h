@@ -8,6 +8,7 @@
 #include "dialogs/data_dialog.h"
 
 class CurvePlot;
+class CurveSelector;
 class EntryGrid;
 class NumberBox;
 class QComboBox;
@@ -120,9 +121,7 @@ private:
     int m_askedReservoir = -1;
     float m_askedGravity = 0.0f;
 
-    QComboBox* m_nameCombo = nullptr;
-    QPushButton* m_previous = nullptr;
-    QPushButton* m_next = nullptr;
+    CurveSelector* m_names = nullptr;
     NumberBox* m_recoveryFactor = nullptr;
     NumberBox* m_initialPressure = nullptr;
     NumberBox* m_temperature = nullptr;

@@ -66,18 +66,13 @@ StartDateDialog::StartDateDialog(QWidget* parent) : QDialog(parent)
     auto* fonts = MakeButton(this, "Fonts", Fonts);
     connect(fonts, &QPushButton::clicked, this, &StartDateDialog::chooseFont);
     const StandardButtons standard = MakeStandardButtons(this, false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(fonts);
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(dateRow);
     whole->addWidget(titleBox);
     whole->addLayout(mapRow);
     whole->addSpacing(6);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard, {fonts}));
     m_startDate->setFocus();
 }
 

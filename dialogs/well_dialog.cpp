@@ -2,6 +2,7 @@
 
 #include "app/views/refresh_displays.h"
 #include "dialogs/curve_plot.h"
+#include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/help_topics.h"
 #include "dialogs/well_sub_dialogs.h"
@@ -90,24 +91,53 @@ WellDialog::WellDialog(QWidget* parent)
 
 void WellDialog::build()
 {
-    // The well: its name, links, limits and model.
+    QGridLayout* fields = buildWellFields();
+    QGridLayout* curves = buildCurveRows();
+    QVBoxLayout* plot = buildPlotColumn();
+
+    auto* deleteBox = new QGroupBox("Delete Current ...", this);
+    auto* deleteRow = new QHBoxLayout(deleteBox);
+    deleteRow->addWidget(MakeButton(this, "Well", WellDialogId::DeleteWell));
+    deleteRow->addWidget(MakeButton(this, "Curve", DeleteCurve));
+    const StandardButtons standard = MakeStandardButtons(this, true);
+    QHBoxLayout* buttons =
+        StandardButtonRow(standard, {deleteBox},
+                          {MakeButton(this, "Match points", MatchPoints), MakeButton(this, "Capital", Capital),
+                           MakeButton(this, "Rate Decline Table", RateDecline), MakeButton(this, "Update", Update),
+                           MakeButton(this, "Apply", Apply)},
+                          Qt::AlignBottom);
+
+    // The left column keeps one width whatever model the well shown has, so that "<" and ">" stay
+    // under the mouse while the user walks the wells: its width takes the model groups it may show.
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setObjectName("WellLeftColumn");
+    fields->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setLayout(fields);
+    leftColumn->setMinimumWidth(
+        std::max({leftColumn->sizeHint().width(), m_fittedGroup->sizeHint().width(), m_vfpGroup->sizeHint().width()}));
+    // Room the other columns give up (a model without a plot) must not go to it either.
+    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(leftColumn);
+    columns->addSpacing(10);
+    columns->addLayout(curves);
+    columns->addSpacing(10);
+    columns->addLayout(plot, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns, 1);
+    whole->addLayout(buttons);
+    connectControls();
+}
+
+// The well: its name, links, limits and model, and the groups of the models fitted to tests and
+// of a lift-table file.
+QGridLayout* WellDialog::buildWellFields()
+{
     auto* left = new QGridLayout;
     int row = 0;
-    m_wellCombo = MakeCombo(this, WellCombo, true);
-    m_wellCombo->setMinimumContentsLength(14);
-    m_previousWell = MakeButton(this, "<", PreviousWell);
-    m_nextWell = MakeButton(this, ">", NextWell);
-    auto* newWellButton = MakeButton(this, "new", NewWell);
-    for (QPushButton* b : {m_previousWell, m_nextWell})
-        b->setMaximumWidth(28);
-    newWellButton->setMaximumWidth(48);
-    auto* wellRow = new QHBoxLayout;
-    wellRow->addWidget(m_wellCombo, 1);
-    wellRow->addWidget(m_previousWell);
-    wellRow->addWidget(m_nextWell);
-    wellRow->addWidget(newWellButton);
+    m_wells = new CurveSelector(this, "", {0, WellCombo, PreviousWell, NextWell, NewWell}, 14);
     left->addWidget(MakeLabel(this, "Well"), row, 0);
-    left->addLayout(wellRow, row++, 1);
+    left->addWidget(m_wells, row++, 1);
     m_maxDeliver = new NumberBox(this, MaxDeliver);
     m_maxRate = new NumberBox(this, MaxRate);
     m_minRate = new NumberBox(this, MinRate);
@@ -150,25 +180,15 @@ void WellDialog::build()
     vfp->addWidget(browse);
     left->addWidget(m_vfpGroup, row++, 0, 1, 2);
     left->setRowStretch(row, 1);
+    return left;
+}
 
-    // The curves, or the rate table, or the model's factors: a grid of two columns.
+// The curves, or the rate table, or the model's factors: a grid of two columns.
+QGridLayout* WellDialog::buildCurveRows()
+{
     auto* middle = new QGridLayout;
-    m_curveLabel = MakeLabel(this, "FTP", CurveLabel);
-    m_curveCombo = MakeCombo(this, CurveCombo, true);
-    m_curveCombo->setMinimumContentsLength(7);
-    m_previousCurve = MakeButton(this, "<", PreviousCurve);
-    m_nextCurve = MakeButton(this, ">", NextCurve);
-    m_newCurve = MakeButton(this, "new", NewCurve);
-    for (QPushButton* b : {m_previousCurve, m_nextCurve})
-        b->setMaximumWidth(28);
-    m_newCurve->setMaximumWidth(48);
-    auto* curveRow = new QHBoxLayout;
-    curveRow->addWidget(m_curveLabel);
-    curveRow->addWidget(m_curveCombo, 1);
-    curveRow->addWidget(m_previousCurve);
-    curveRow->addWidget(m_nextCurve);
-    curveRow->addWidget(m_newCurve);
-    middle->addLayout(curveRow, 0, 0, 1, 2);
+    m_curves = new CurveSelector(this, "FTP", {CurveLabel, CurveCombo, PreviousCurve, NextCurve, NewCurve}, 7);
+    middle->addWidget(m_curves, 0, 0, 1, 2);
     m_firstHeader = MakeLabel(this, "Res Press", FirstHeader);
     m_secondHeader = MakeLabel(this, "Gas Rate", SecondHeader);
     middle->addWidget(m_firstHeader, 1, 0);
@@ -203,8 +223,12 @@ void WellDialog::build()
     fileRow->addWidget(exportButton);
     middle->addLayout(fileRow, 3, 0, 1, 2);
     middle->setRowStretch(4, 1);
+    return middle;
+}
 
-    // The plot, and under it the completion: tubing, zones and their inflow parameters.
+// The plot, and under it the completion: tubing, zones and their inflow parameters.
+QVBoxLayout* WellDialog::buildPlotColumn()
+{
     auto* right = new QVBoxLayout;
     m_plotCaption = MakeLabel(this, "", PlotCaption);
     QFont captionFont = m_plotCaption->font();
@@ -221,40 +245,7 @@ void WellDialog::build()
     completion->addWidget(buildTubingGroup());
     completion->addWidget(buildZoneGroup(), 1);
     right->addLayout(completion);
-
-    auto* deleteBox = new QGroupBox("Delete Current ...", this);
-    auto* deleteRow = new QHBoxLayout(deleteBox);
-    deleteRow->addWidget(MakeButton(this, "Well", WellDialogId::DeleteWell));
-    deleteRow->addWidget(MakeButton(this, "Curve", DeleteCurve));
-    const StandardButtons standard = MakeStandardButtons(this, true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(deleteBox);
-    buttons->addStretch(1);
-    for (QPushButton* b : {MakeButton(this, "Match points", MatchPoints), MakeButton(this, "Capital", Capital),
-                           MakeButton(this, "Rate Decline Table", RateDecline), MakeButton(this, "Update", Update),
-                           MakeButton(this, "Apply", Apply), standard.ok, standard.cancel, standard.help})
-        buttons->addWidget(b, 0, Qt::AlignBottom);
-
-    // The left column keeps one width whatever model the well shown has, so that "<" and ">" stay
-    // under the mouse while the user walks the wells: its width takes the model groups it may show.
-    auto* leftColumn = new QWidget(this);
-    leftColumn->setObjectName("WellLeftColumn");
-    left->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setLayout(left);
-    leftColumn->setMinimumWidth(
-        std::max({leftColumn->sizeHint().width(), m_fittedGroup->sizeHint().width(), m_vfpGroup->sizeHint().width()}));
-    // Room the other columns give up (a model without a plot) must not go to it either.
-    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(leftColumn);
-    columns->addSpacing(10);
-    columns->addLayout(middle);
-    columns->addSpacing(10);
-    columns->addLayout(right, 1);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns, 1);
-    whole->addLayout(buttons);
-    connectControls();
+    return right;
 }
 
 QWidget* WellDialog::buildTubingGroup()
@@ -326,25 +317,23 @@ QWidget* WellDialog::buildZoneGroup()
 void WellDialog::connectControls()
 {
     auto button = [this](int id) { return findChild<QPushButton*>(ControlName(id)); };
-    connect(m_wellCombo, &QComboBox::activated, this, &WellDialog::wellChosen);
-    watchTyping(m_wellCombo, m_nameTyped, [this] {
+    connect(m_wells->combo(), &QComboBox::activated, this, &WellDialog::wellChosen);
+    watchTyping(m_wells->combo(), m_nameTyped, [this] {
         readPanel(PanelRead::Quiet);
         fillPanel();
     });
-    connect(m_previousWell, &QPushButton::clicked, this, [this] { stepWell(-1); });
-    connect(m_nextWell, &QPushButton::clicked, this, [this] { stepWell(1); });
-    connect(button(NewWell), &QPushButton::clicked, this, &WellDialog::newWell);
+    connect(m_wells, &CurveSelector::stepped, this, &WellDialog::stepWell);
+    connect(m_wells, &CurveSelector::newPressed, this, &WellDialog::newWell);
     connect(m_model, &QComboBox::activated, this, &WellDialog::modelChosen);
     connect(m_reservoir, &QComboBox::activated, this, &WellDialog::reservoirChosen);
     connect(m_nextNodeInlet, &QCheckBox::clicked, this, &WellDialog::nextNodeInletClicked);
-    connect(m_curveCombo, &QComboBox::activated, this, &WellDialog::curveChosen);
-    watchTyping(m_curveCombo, m_keyTyped, [this] {
+    connect(m_curves->combo(), &QComboBox::activated, this, &WellDialog::curveChosen);
+    watchTyping(m_curves->combo(), m_keyTyped, [this] {
         readPanel(PanelRead::Lenient);
         fillPanel();
     });
-    connect(m_previousCurve, &QPushButton::clicked, this, [this] { stepCurve(-1); });
-    connect(m_nextCurve, &QPushButton::clicked, this, [this] { stepCurve(1); });
-    connect(m_newCurve, &QPushButton::clicked, this, &WellDialog::newCurve);
+    connect(m_curves, &CurveSelector::stepped, this, &WellDialog::stepCurve);
+    connect(m_curves, &CurveSelector::newPressed, this, &WellDialog::newCurve);
     connect(m_zoneList, &QListWidget::itemSelectionChanged, this, &WellDialog::zonesChanged);
     connect(m_iprZone, &QComboBox::activated, this, &WellDialog::iprZoneChosen);
     connect(m_import, &QPushButton::clicked, this, &WellDialog::importCurves);
@@ -588,9 +577,9 @@ void WellDialog::deleteWell()
 
 void WellDialog::deleteCurve()
 {
-    if (m_curveCombo->currentIndex() < 0 || !m_curveCombo->isVisible())
+    if (m_curves->combo()->currentIndex() < 0 || !m_curves->combo()->isVisible())
         return;
-    const std::string question = "Delete Curve " + ModelText(m_curveCombo->currentText()) + "?";
+    const std::string question = "Delete Curve " + ModelText(m_curves->combo()->currentText()) + "?";
     if (ShowMessageBox(question, "Delete Curve", BoxOkCancel) != AnswerOk)
         return;
     DeleteWellCurve();

@@ -14,16 +14,19 @@
 #include <vector>
 
 class CurvePlot;
+class CurveSelector;
 class NumberBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 struct EntryRow;
 
 // The controls' ids.
@@ -118,6 +121,9 @@ private:
     void restoreOnCancel() override;
 
     void build();
+    QGridLayout* buildWellFields();
+    QGridLayout* buildCurveRows();
+    QVBoxLayout* buildPlotColumn();
     QWidget* buildTubingGroup();
     QWidget* buildZoneGroup();
     void connectControls();
@@ -177,9 +183,7 @@ private:
     // back the file each had.
     std::set<int> m_vfpReloaded;
 
-    QComboBox* m_wellCombo = nullptr;
-    QPushButton* m_previousWell = nullptr;
-    QPushButton* m_nextWell = nullptr;
+    CurveSelector* m_wells = nullptr;
     NumberBox* m_maxDeliver = nullptr;
     NumberBox* m_maxRate = nullptr;
     NumberBox* m_minRate = nullptr;
@@ -191,11 +195,7 @@ private:
     QCheckBox* m_plotRates = nullptr;
     NumberBox* m_wellDepth = nullptr;
     QComboBox* m_model = nullptr;
-    QLabel* m_curveLabel = nullptr;
-    QComboBox* m_curveCombo = nullptr;
-    QPushButton* m_previousCurve = nullptr;
-    QPushButton* m_nextCurve = nullptr;
-    QPushButton* m_newCurve = nullptr;
+    CurveSelector* m_curves = nullptr;
     // The curve's key typed into the curve combo since the last fill.
     bool m_keyTyped = false;
     QLabel* m_firstHeader = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/views/node_picker_widgets.h"
 #include "dialogs/curve_plot.h"
+#include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
 #include "engine/equipment/node_entry.h"
 #include "engine/wells/ab_curve.h"
@@ -150,12 +151,12 @@ void WellDialog::fillPanel()
     const int well = g_CurrentWell;
     const WellBlock& b = *g_WellBlock;
 
-    m_wellCombo->clear();
+    m_wells->combo()->clear();
     for (int w = 0; w < std::min(g_WellCount, kMaxWells); ++w)
-        m_wellCombo->addItem(ShownText(FieldText(b.name[w])));
-    m_wellCombo->setCurrentIndex(well);
-    m_previousWell->setEnabled(g_WellCount > 1);
-    m_nextWell->setEnabled(g_WellCount > 1);
+        m_wells->combo()->addItem(ShownText(FieldText(b.name[w])));
+    m_wells->combo()->setCurrentIndex(well);
+    // The walk goes round: from the last well ">" comes to the first.
+    m_wells->enableSteps(g_WellCount > 1, g_WellCount > 1);
     m_nameTyped = false;
 
     m_maxDeliver->showValue(b.dlvMaxWell[well] * kPercent, kLimitFormat);
@@ -212,9 +213,7 @@ void WellDialog::arrangePanel(int model)
         m_firstRows[r]->setEnabled(r < panel.rows);
         m_secondRows[r]->setEnabled(r < panel.rows);
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_curveLabel, m_curveCombo, m_previousCurve, m_nextCurve, m_newCurve})
-        w->setVisible(panel.curves);
+    m_curves->setVisible(panel.curves);
     m_tubingGroup->setVisible(panel.tubing);
     m_zoneGroup->setVisible(panel.zones);
     m_fittedGroup->setVisible(panel.fitted);
@@ -230,7 +229,7 @@ void WellDialog::showCurveRows(int well, int model)
         m_firstRows[r]->showText("");
         m_secondRows[r]->showText("");
     }
-    m_curveCombo->clear();
+    m_curves->combo()->clear();
     m_keyTyped = false;
     const WellBlock& b = *g_WellBlock;
     switch (model) {
@@ -240,11 +239,10 @@ void WellDialog::showCurveRows(int well, int model)
         if (model == WellUseWellTestData)
             g_CurrentWellCurve = 0;
         for (int c = 0; c < count; ++c)
-            m_curveCombo->addItem(FormattedNumber(g_WellCurveHead->psep[well][c], kKeyFormat));
+            m_curves->combo()->addItem(FormattedNumber(g_WellCurveHead->psep[well][c], kKeyFormat));
         const int curve = g_CurrentWellCurve;
-        m_curveCombo->setCurrentIndex(curve < count ? curve : -1);
-        m_previousCurve->setEnabled(curve > 0 && curve < count);
-        m_nextCurve->setEnabled(curve >= 0 && curve < count - 1);
+        m_curves->combo()->setCurrentIndex(curve < count ? curve : -1);
+        m_curves->showPosition(curve, count);
         if (curve >= 0 && curve < count) {
             const float* pressures = g_WellCurvePressures->value[well][curve];
             const float* rates = g_WellCurveRates->value[well][curve];
@@ -375,7 +373,7 @@ bool WellDialog::readPanel(PanelRead mode)
     // The name is stored only when typed: reading it back every time would take a blank out of it
     // at each read.
     if (m_nameTyped) {
-        StoreWellName(well, ModelText(m_wellCombo->currentText()));
+        StoreWellName(well, ModelText(m_wells->combo()->currentText()));
         m_nameTyped = false;
     }
     b.dlvMaxWell[well] = static_cast<float>(m_maxDeliver->value() / kPercent);
@@ -474,12 +472,12 @@ bool WellDialog::readCurveRows(int well, int model, PanelRead mode)
     const int curve = model == WellUseWellTestData ? 0 : std::clamp(g_CurrentWellCurve, 0, std::max(count - 1, 0));
     float key = count > 0 ? g_WellCurveHead->psep[well][curve] : 0.0f;
     if (m_keyTyped && model == WellUseDelivData)
-        key = BoxNumber(ModelText(m_curveCombo->currentText()));
+        key = BoxNumber(ModelText(m_curves->combo()->currentText()));
     if (!StoreWellCurveRows(well, curve, key, rows, model == WellUseWellTestData, mode != PanelRead::Strict)) {
-        if (!m_curveCombo->isVisible() || !m_curveCombo->currentText().isEmpty())
+        if (!m_curves->combo()->isVisible() || !m_curves->combo()->currentText().isEmpty())
             Focus(m_firstRows[0]);
         else
-            m_newCurve->setFocus();
+            m_curves->newButton()->setFocus();
         return false;
     }
     // The curves were ordered by key: the panel follows the curve it showed.

@@ -101,14 +101,9 @@ CapitalDialog::CapitalDialog(QWidget* parent) : QDialog(parent)
     row->addWidget(m_capital);
     const StandardButtons standard = MakeStandardButtons(this, true);
     connect(standard.help, &QPushButton::clicked, this, &ShowStartPage);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(row);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard));
 }
 
 void CapitalDialog::accept()
@@ -145,14 +140,9 @@ DeclineDialog::DeclineDialog(QWidget* parent) : QDialog(parent)
     }
     const StandardButtons standard = MakeStandardButtons(this, true);
     connect(standard.help, &QPushButton::clicked, this, &ShowStartPage);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(standard.ok);
-    buttons->addWidget(standard.cancel);
-    buttons->addWidget(standard.help);
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(grid);
-    whole->addLayout(buttons);
+    whole->addLayout(StandardButtonRow(standard));
 }
 
 void DeclineDialog::accept()

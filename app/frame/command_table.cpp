@@ -115,9 +115,16 @@ const std::vector<MenuEntry>& MenuEntries()
 
 const std::vector<int>& ProjectCommandIds()
 {
+    using namespace Cmd;
+    // clang-format off
     static const std::vector<int> ids = {
-        114, 115, 164, 13,  118, 127, 117, 116,  140,  141,  142,  143,  161,  192,  193,  196,  197,  194,
-        201, 126, 190, 187, 188, 31,  189, 1177, 1178, 1179, 1187, 1188, 1189, 1191, 1002, 1003, 1001,
+        SaveProject, SaveProjectAs, RunHistoryActive, CloseProject, InputReport, CopyTextWindows, OutputReports,
+        SaveReport, OpenWellDialog, OpenReservoirDialog, OpenNodeDialog, SpareProjectCommand, SaveHistoryAs,
+        StepForwardMenu, StepBackMenu, ViewProjectFile, ViewHistoryFile, ReloadProject, PlotResults,
+        ViewReportSpreadsheet, StartDate, ArrangeIcons, TileWindows, CascadeWindows, StandardLayout,
+        ShowGasRates, ShowOutletPressures, ShowGasSources, ShowCandN, ShowReservoirNames, ShowProjectDescription,
+        ShowReservoirs, EditNode, EditReservoir, EditWell,
     };
+    // clang-format on
     return ids;
 }

@@ -142,8 +142,8 @@ void FrameWindow::buildMenus()
     // Commands with no menu item still have their action, so every id is dispatched alike.
     for (int id : {Cmd::Quit, Cmd::CloseChild, Cmd::CloseAllChildren, Cmd::RepaintAll, Cmd::SystemClose,
                    Cmd::HelpManualAlt, Cmd::SaveReport, Cmd::OpenWellDialog, Cmd::OpenReservoirDialog,
-                   Cmd::OpenNodeDialog, Cmd::Unhandled143, Cmd::ConvertPrnReport, Cmd::DumpComparison, Cmd::Unnamed1180,
-                   Cmd::Unnamed1181, Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Delete})
+                   Cmd::OpenNodeDialog, Cmd::SpareProjectCommand, Cmd::ConvertPrnReport, Cmd::DumpComparison,
+                   Cmd::SpareNetworkOption1, Cmd::SpareNetworkOption2, Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Delete})
         if (!m_actions.count(id))
             addAction(makeAction(id, QString(), false));
 

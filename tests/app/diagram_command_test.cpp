@@ -96,11 +96,11 @@ TEST_F(DiagramCommandTest, OtherCommandsGoOnToTheWellsWindow)
 {
     RecordingWells wells;
     App().wells = &wells;
-    EXPECT_TRUE(window->command(Cmd::Unnamed1180));
-    EXPECT_TRUE(window->command(Cmd::Unnamed1181));
-    EXPECT_EQ(wells.ids, (std::vector<int>{Cmd::Unnamed1180, Cmd::Unnamed1181}));
+    EXPECT_TRUE(window->command(Cmd::SpareNetworkOption1));
+    EXPECT_TRUE(window->command(Cmd::SpareNetworkOption2));
+    EXPECT_EQ(wells.ids, (std::vector<int>{Cmd::SpareNetworkOption1, Cmd::SpareNetworkOption2}));
     App().wells = nullptr;
-    EXPECT_FALSE(window->command(Cmd::Unnamed1180));
+    EXPECT_FALSE(window->command(Cmd::SpareNetworkOption1));
 }
 
 TEST_F(DiagramCommandTest, ZoomByAClickThenOut)

@@ -1,8 +1,11 @@
 // The dialogs' number boxes: FormatNumber's text without the float's binary noise, and a box left
 // as it was shown giving back its value at full precision, while a typed box reads as typed (an
-// empty or bad one as 0).
+// empty or bad one as 0). The button row at a dialog's foot keeps its order.
 #include "dialogs/dialog_controls.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,34 @@ TEST(DialogControls, NumberBoxGivesBackWhatItShowed)
     box.showText("N/A");
     EXPECT_EQ(box.value(), 0.0);
     EXPECT_EQ(box.valueText(), "N/A");
+}
+
+// Leading widgets at the left, then the stretch, the dialog's own buttons and OK, Cancel and Help;
+// only the right-hand buttons take the alignment, and a missing Help or a null widget leaves no gap.
+TEST(DialogControls, ButtonRowKeepsItsOrder)
+{
+    QDialog dialog;
+    auto* reset = new QPushButton("Reset", &dialog);
+    auto* apply = new QPushButton("Apply", &dialog);
+    const StandardButtons standard = MakeStandardButtons(&dialog, true);
+    QHBoxLayout* row = StandardButtonRow(standard, {reset, nullptr}, {apply}, Qt::AlignBottom);
+    ASSERT_EQ(row->count(), 6);
+    EXPECT_EQ(row->itemAt(0)->widget(), reset);
+    EXPECT_EQ(row->itemAt(0)->alignment(), Qt::Alignment());
+    EXPECT_NE(row->itemAt(1)->spacerItem(), nullptr);
+    const QWidget* right[] = {apply, standard.ok, standard.cancel, standard.help};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(row->itemAt(i + 2)->widget(), right[i]) << i;
+        EXPECT_EQ(row->itemAt(i + 2)->alignment(), Qt::AlignBottom) << i;
+    }
+    delete row;
+
+    QDialog plain;
+    QHBoxLayout* okCancel = StandardButtonRow(MakeStandardButtons(&plain, false));
+    ASSERT_EQ(okCancel->count(), 3);
+    EXPECT_EQ(okCancel->itemAt(1)->widget()->objectName(), ControlName(kOkId));
+    EXPECT_EQ(okCancel->itemAt(2)->widget()->objectName(), ControlName(kCancelId));
+    delete okCancel;
 }
 
 }  // namespace

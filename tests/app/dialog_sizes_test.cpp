@@ -4,13 +4,16 @@
 
 #include "dialogs/auto_develop_dialog.h"
 #include "dialogs/compressor_dialog.h"
+#include "dialogs/gas_composition_dialog.h"
 #include "dialogs/line_dialogs.h"
+#include "dialogs/ngl_plant_dialog.h"
 #include "dialogs/node_dialog.h"
-#include "dialogs/plant_dialogs.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/reservoir_deliverability_dialog.h"
 #include "dialogs/reservoir_dialog.h"
-#include "dialogs/reservoir_sub_dialogs.h"
+#include "dialogs/split_dialog.h"
 #include "dialogs/start_date_dialog.h"
+#include "dialogs/water_influx_dialog.h"
 #include "dialogs/well_dialog.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 
 #include "dialogs/curve_plot.h"
 #include "dialogs/reservoir_dialog.h"
-#include "dialogs/reservoir_sub_dialogs.h"
+#include "dialogs/reservoir_ipr_dialog.h"
 #include "engine/reservoirs/reservoir_entry.h"
 #include "model/util/text_utils.h"
 

@@ -1,0 +1,40 @@
+#include "dialogs/co2_removal_dialog.h"
+
+#include "dialogs/dialog_controls.h"
+#include "dialogs/plant_dialog_parts.h"
+#include "engine/equipment/plant_entry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace PlantDialogId;
+
+}  // namespace
+
+Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent, "CO2REMOVEDIALOG", "CO2 Removal")
+{
+    // A node without its record shows an empty one; OK makes it.
+    const NodeTypeData* record = RecordOfKind(m_level, m_node, NodeCo2Removal);
+    const Co2RemovalData c = record ? record->co2Removal : Co2RemovalData{};
+    auto* whole = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    m_sendTo = NodeChoiceCombo(this, Co2SendTo, m_level, m_node, c.receiverLevel, c.receiverNode);
+    m_maximumCo2 = new NumberBox(this, MaximumCo2, 12);
+    grid->addWidget(MakeLabel(this, "Send removed CO2 to..."), 0, 0);
+    grid->addWidget(m_sendTo, 0, 1);
+    grid->addWidget(MakeLabel(this, "Maximum % of CO2 in gas sent to next node"), 1, 0);
+    grid->addWidget(m_maximumCo2, 1, 1);
+    whole->addLayout(grid);
+    whole->addLayout(OkCancelRow(this));
+    m_maximumCo2->showValue(c.maxCo2Percent, 8.5);
+}
+
+void Co2RemovalDialog::accept()
+{
+    StoreCo2RemovalEntry(m_level, m_node, ComboChoice(*m_sendTo), BoxValue(m_maximumCo2));
+    QDialog::accept();
+}
