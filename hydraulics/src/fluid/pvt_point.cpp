@@ -445,9 +445,11 @@ void mixture(double xFactor, PvtPointResult& out)
 }
 
 // Every property of the point. False when the calculation ends early: a missing oil model or a
-// routine's failure that its message box ends.
+// routine's failure that its message box ends. `liquidNumbersSet`: the liquid's numbers and the
+// gas velocity number are already what the closing refresh of calcPvtPoint would compute (nothing
+// they read changes after the liquid), so it is skipped.
 bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c, PvtPointRecord& rec,
-                     PvtPointResult& out)
+                     PvtPointResult& out, bool& liquidNumbersSet)
 {
     OilModelValues model;
     if (options.oilModel() && !runOilModel(in, options, c, rec, model)) {
@@ -459,6 +461,7 @@ bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const P
     if (in.phaseCode == 2 || in.phaseCode == 3) {
         if (!liquidPhase(in, options, c, model, rec, out, dissolvedMass, xFactor))
             return false;
+        liquidNumbersSet = true;
     } else if (in.phaseCode == 1) {
         out.vsl = 0.0;
         out.oilViscosity = 1.0;
@@ -499,10 +502,11 @@ int calcPvtPoint(const PvtPointInput& in, PvtPointRecord& rec, PvtPointResult& o
         writeLine("calcPvtPoint: special PVT zone %.0f is not one of the tables' zones 0 to 2; the oil "
                   "correlations are used\r\n",
                   in.nzone);
-    if (!options.refreshOnly && !pointProperties(in, options, c, rec, out))
+    bool liquidNumbersSet = false;
+    if (!options.refreshOnly && !pointProperties(in, options, c, rec, out, liquidNumbersSet))
         return 1;
 
-    if (out.surfaceTension > 0.0 && out.liquidDensity > 0.0)
+    if (!liquidNumbersSet && out.surfaceTension > 0.0 && out.liquidDensity > 0.0)
         dimensionlessNumbers(in, out);
     if (!resultFinite(out)) {
         tavik::WriteErrorString("calcPvtPoint: a property could not be evaluated at this point\r\n");

@@ -10,6 +10,33 @@
 
 namespace tavik {
 
+namespace {
+
+// The Lagrange sum over window first..last, leaving out a point that repeats an earlier
+// abscissa; for windows too wide for the marks kept on the stack.
+double lagrangeWithRepeats(const double* xs, const double* ys, double x, int first, int last)
+{
+    auto repeats = [&](int i) {
+        for (int e = first; e < i; ++e)
+            if (xs[e] == xs[i])
+                return true;
+        return false;
+    };
+    double result = 0.0;
+    for (int j = first; j <= last; ++j) {
+        if (repeats(j))
+            continue;
+        double term = ys[j];
+        for (int i = first; i <= last; ++i)
+            if (i != j && !repeats(i))
+                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        result += term;
+    }
+    return result;
+}
+
+}  // namespace
+
 bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int& first, int& last)
 {
     if (ideg < 1 || npts < 3 || !xs || std::isnan(x))
@@ -67,21 +94,24 @@ double flagr(const double* xs, const double* ys, double x, int32_t ideg, const i
             return ys[j];
 
     // A window point that repeats an earlier abscissa is left out, so no divisor is the gap
-    // between two equal abscissae.
-    auto repeats = [&](int i) {
-        for (int e = first; e < i; ++e)
-            if (xs[e] == xs[i])
-                return true;
-        return false;
-    };
+    // between two equal abscissae. Marked once for the window, not at every factor.
+    constexpr int kMaxWindow = 16;
+    const int points = last - first + 1;
+    if (points > kMaxWindow)
+        return lagrangeWithRepeats(xs, ys, x, first, last);
+    bool repeated[kMaxWindow] = {};
+    for (int i = 1; i < points; ++i)
+        for (int e = 0; e < i && !repeated[i]; ++e)
+            repeated[i] = xs[first + e] == xs[first + i];
     double result = 0.0;
-    for (int j = first; j <= last; ++j) {
-        if (repeats(j))
+    for (int j = 0; j < points; ++j) {
+        if (repeated[j])
             continue;
-        double term = ys[j];
-        for (int i = first; i <= last; ++i)
-            if (i != j && !repeats(i))
-                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        const double xj = xs[first + j];
+        double term = ys[first + j];
+        for (int i = 0; i < points; ++i)
+            if (i != j && !repeated[i])
+                term *= (x - xs[first + i]) / (xj - xs[first + i]);
         result += term;
     }
     return result;

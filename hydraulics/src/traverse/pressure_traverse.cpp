@@ -523,7 +523,7 @@ void Traverse::splitCallRates()
 
 int32_t Traverse::run()
 {
-    std::memset(&out_, 0, sizeof out_);
+    // The record is cleared where it is written: by a refusal, or at the start of every pass.
     lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
     producer_ = isProducer(hs_.PrimaryPhase);
