@@ -12,6 +12,7 @@
 #include "correlations/correlation_dispatch.h"
 #include "field_units.h"
 #include "fluid/gas_properties.h"
+#include "fluid/pvt_memo.h"
 #include "fluid/pvt_point.h"
 #include "interpolation/interpolation.h"
 #include "lift/min_lift.h"
@@ -198,6 +199,8 @@ private:
     // The z of the last PVT point: the next point's z solve starts from it. Kept per traverse, so
     // a traverse's results depend on its own inputs alone.
     double lastZ_ = 0.0;
+    // What the PVT points leave to the points after them (a memo's answers are the computed ones).
+    PvtMemo memo_;
 };
 
 bool Traverse::rejected(const char* why)
@@ -327,6 +330,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
     record.ovcorl = hs_.ovcorl;
     record.overRideWarnings = kPvtWarningsOverridden;
     in.zNear = lastZ_;
+    in.memo = &memo_;
     calcPvtPoint(in, record, fluid.pvt);
     if (fluid.pvt.status != 0)
         return false;
@@ -463,7 +467,8 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
     const MinLiftResult minimum = minLiftRate(lift);
     c[TAVIK_COL_QGMINL][point] = minimum.rate;
     c[TAVIK_COL_VGMINL][point] = minimum.criticalVelocity;
-    const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z);
+    // The next step starts at this point: its z solve, from the same z, is this one.
+    const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z, &memo_);
     const double rhoG = fluid.pvt.gasDensity;
     if (rhoG > 0.0 && z > 0.0)
         c[TAVIK_COL_EROSIONAL_QG][point] = hs_.erosCfactor / std::sqrt(rhoG) * kErosionalRateFactor * geo.erosionalArea
