@@ -63,4 +63,9 @@ double interpTableLagrange(const double* xs, const double* ys, double x, int32_t
 // the total. n = 0 returns x; a segment of zero dx gives the value at its start.
 double interpCumulative(double x, int32_t n, const double* dx, const double* dy);
 
+// The same for many look-ups in one table: sx and sy hold the running sums of dx and dy, summed
+// in order (sx[i] = dx[0] + ... + dx[i]), which interpCumulative would add up at every call.
+double interpCumulativeSums(double x, int32_t n, const double* dx, const double* dy, const double* sx,
+                            const double* sy);
+
 }  // namespace tavik

@@ -127,4 +127,16 @@ double interpCumulative(double x, int32_t n, const double* dx, const double* dy)
     return sy - (sx - x) * dy[i] / dx[i];
 }
 
+double interpCumulativeSums(double x, int32_t n, const double* dx, const double* dy, const double* sx, const double* sy)
+{
+    if (n <= 0 || !dx || !dy || !sx || !sy)
+        return x;
+    int i = 0;
+    while (i < n - 1 && x > sx[i])
+        ++i;
+    if (dx[i] == 0.0)
+        return sy[i] - dy[i];
+    return sy[i] - (sx[i] - x) * dy[i] / dx[i];
+}
+
 }  // namespace tavik

@@ -191,8 +191,11 @@ private:
     double tolerance_ = 0.1;                          // psi, of a step's end pressure
     double factor_ = 1.0;                             // step-length factor
     double segmentTop_[TAVIK_MAX_SEGMENTS + 1] = {};  // MD at each segment's top
-    bool heatBalance_ = false;                        // temperatures by the heat balance (temploc 2 with profiles)
-    bool ended_ = false;                              // the march stopped early (failed PVT, step or restriction)
+    // Running sums of the segment lengths and TVD increments, for the TVD at a measured depth.
+    std::array<double, TAVIK_MAX_SEGMENTS> cumulativeMd_{};
+    std::array<double, TAVIK_MAX_SEGMENTS> cumulativeTvd_{};
+    bool heatBalance_ = false;  // temperatures by the heat balance (temploc 2 with profiles)
+    bool ended_ = false;        // the march stopped early (failed PVT, step or restriction)
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
@@ -541,6 +544,14 @@ int32_t Traverse::run()
     factor_ = hs_.deltafactor > 0.0 ? hs_.deltafactor : 1.0;
     for (int seg = 0; seg < nsegs; ++seg)
         segmentTop_[seg + 1] = segmentTop_[seg] + std::max(0.0, rq_.segmentLengths[seg]);
+    double md = 0.0;
+    double tvd = 0.0;
+    for (int seg = 0; seg < nsegs; ++seg) {
+        md += rq_.segmentLengths[seg];
+        tvd += rq_.segmentTvdIncrements[seg];
+        cumulativeMd_[seg] = md;
+        cumulativeTvd_[seg] = tvd;
+    }
     heatBalance_ = hs_.temploc == kHeatBalanceTemperatures && rq_.profile != nullptr;
 
     // One pass, or with the heat balance passes until the temperatures settle. A detail report
@@ -622,7 +633,8 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
 
 double Traverse::tvdAt(double md) const
 {
-    return interpCumulative(md, hs_.nsegs, rq_.segmentLengths.data(), rq_.segmentTvdIncrements.data());
+    return interpCumulativeSums(md, hs_.nsegs, rq_.segmentLengths.data(), rq_.segmentTvdIncrements.data(),
+                                cumulativeMd_.data(), cumulativeTvd_.data());
 }
 
 // Point 0: the known end of the string at its start pressure and temperature.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -296,4 +298,33 @@ TEST(InterpCumulative, WalksTheSegmentsAndExtendsBeyondThem)
     const double rise[] = {80.0, 20.0};
     EXPECT_NEAR(tavik::interpCumulative(150.0, 2, flat, rise), 80.0, 1e-12)
         << "a segment of no length gives the value at its start";
+}
+
+// The look-up with running sums summed once gives, bit for bit, what the look-up summing them
+// every call gives: at segment ends, inside segments, before the start, past the end, in a
+// segment of no length and for a depth that is not a number.
+TEST(InterpCumulative, RunningSumsSummedOnceGiveTheSameTvd)
+{
+    const double md[] = {0.1, 333.3, 0.0, 41.7, 1000.0 / 3.0, 0.7};
+    const double tvd[] = {0.1, 300.1, 0.0, 12.3, 99.9, -0.2};
+    constexpr int n = 6;
+    double sx[n];
+    double sy[n];
+    double x = 0.0;
+    double y = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sx[i] = x += md[i];
+        sy[i] = y += tvd[i];
+    }
+    std::vector<double> depths = {-5.0, 0.0, 0.05, 0.1, NAN, 2000.0};
+    for (int i = 0; i < n; ++i)
+        for (double d : {sx[i], std::nextafter(sx[i], 0.0), std::nextafter(sx[i], 1e9), sx[i] - 0.3 * md[i]})
+            depths.push_back(d);
+    for (int k = 1; k <= n; ++k)
+        for (double depth : depths) {
+            const double summed = tavik::interpCumulative(depth, k, md, tvd);
+            const double kept = tavik::interpCumulativeSums(depth, k, md, tvd, sx, sy);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(summed), std::bit_cast<std::uint64_t>(kept))
+                << k << " segments at " << depth << ": " << summed << " and " << kept;
+        }
 }
