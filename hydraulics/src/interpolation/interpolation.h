@@ -64,7 +64,8 @@ double interpTableLagrange(const double* xs, const double* ys, double x, int32_t
 double interpCumulative(double x, int32_t n, const double* dx, const double* dy);
 
 // The same for many look-ups in one table: sx and sy hold the running sums of dx and dy, summed
-// in order (sx[i] = dx[0] + ... + dx[i]), which interpCumulative would add up at every call.
+// in order (sx[i] = dx[0] + ... + dx[i]), which interpCumulative would add up at every call. No
+// dx may be negative (the segment is then found by halving).
 double interpCumulativeSums(double x, int32_t n, const double* dx, const double* dy, const double* sx,
                             const double* sy);
 

@@ -10,6 +10,7 @@
 
 #include "chokes/restriction.h"
 #include "correlations/correlation_dispatch.h"
+#include "correlations/gradient_memo.h"
 #include "field_units.h"
 #include "fluid/gas_properties.h"
 #include "fluid/pvt_memo.h"
@@ -149,7 +150,7 @@ private:
                  double stepLength, double stepTvd, double startPressure);
     bool pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, double p, double t);
     void gradientsAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p, double t,
-                     double stepLength, double stepTvd, double startPressure) const;
+                     double stepLength, double stepTvd, double startPressure);
     double gradientSum(const SegmentGradientArgs& a) const;
     SplitInputs recordSplitInputs() const;
     void segmentColumns(int point, int seg);
@@ -204,6 +205,7 @@ private:
     double lastZ_ = 0.0;
     // What the PVT points leave to the points after them (a memo's answers are the computed ones).
     PvtMemo memo_;
+    GradientMemo gradientMemo_;  // what the gradient calls leave to the calls after them
 };
 
 bool Traverse::rejected(const char* why)
@@ -343,7 +345,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
 }
 
 void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p,
-                           double t, double stepLength, double stepTvd, double startPressure) const
+                           double t, double stepLength, double stepTvd, double startPressure)
 {
     SegmentGradientArgs& a = fluid.args;
     a = SegmentGradientArgs{};
@@ -381,6 +383,7 @@ void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowG
     a.superficialLiquidVelocity = fluid.pvt.vsl;
     a.primaryPhase = hs_.PrimaryPhase;
     a.specialPvtOptions = hs_.SpecialPVTOptions;
+    a.memo = &gradientMemo_;
     CalcSegmentGradient(a);
 }
 
