@@ -21,6 +21,8 @@ struct SolubilityRows {
 };
 
 struct PvtMemo {
+    RepeatSlot<1> oilMolecularWeight;              // the chart's, by API gravity: Rs and Pb both take it
+    RepeatSlot<1> lasaterBubblePointFactor;        // the chart's, by the gas mole fraction
     RepeatSlot<1> separatorPressureTerm;           // log10 of the separator pressure / 114.7
     RepeatSlot<2> vazquezBeggsTemperatureTerm;     // 10^(c3 API / T(R)): Rs and Pb both take it
     RepeatSlot<2> bubblePointPower;                // the power that gives Pb

@@ -29,11 +29,27 @@ VazquezBeggsConstants vazquezBeggs(double api)
     return {1.187, 56.06, 10.393};
 }
 
-double oilMolecularWeight(double api, int32_t* status)
+// A chart read from `slot` when its argument repeats. Only a read that succeeded is kept: a
+// failed one is read again, with its line in the error report each time.
+template <class Read>
+double keptChartRead(tavik::RepeatSlot<1>* slot, double x, int32_t* status, Read read)
+{
+    const double key[1] = {x};
+    if (slot && slot->holds(key)) {
+        *status = 0;
+        return slot->value();
+    }
+    const double value = read(x, status);
+    if (slot && *status == 0)
+        slot->keep(key, value);
+    return value;
+}
+
+double oilMolecularWeight(double api, int32_t* status, tavik::PvtMemo* memo)
 {
     if (api >= 51.1)
         return 6084.0 / (api - 5.9);
-    return oilMolecularWeightChart(api, status);
+    return keptChartRead(memo ? &memo->oilMolecularWeight : nullptr, api, status, oilMolecularWeightChart);
 }
 
 double oilSpecificGravity(double api) { return 141.5 / (api + 131.5); }
@@ -88,7 +104,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
             if (*status != 0)
                 return;
         }
-        const double mw = oilMolecularWeight(*api, status);
+        const double mw = oilMolecularWeight(*api, status, memo);
         if (*status != 0)
             return;
         *rs = fraction / (1.0 - fraction) * (oilSpecificGravity(*api) * 379.3 * 350.0 / mw);
@@ -159,12 +175,13 @@ void calpb(const double* T, double* gg, const double* api, const double* gor, co
         break;
     }
     default: {
-        const double mw = oilMolecularWeight(*api, status);
+        const double mw = oilMolecularWeight(*api, status, memo);
         if (*status != 0)
             return;
         const double x = R * mw / (oilSpecificGravity(*api) * 132800.0);
         const double fraction = x / (x + 1.0);
-        const double factor = lasaterBubblePointFactor(fraction, status);
+        const double factor =
+            keptChartRead(memo ? &memo->lasaterBubblePointFactor : nullptr, fraction, status, lasaterBubblePointFactor);
         if (*status != 0)
             return;
         if (*gg == 0.0)
