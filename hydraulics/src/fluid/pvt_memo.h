@@ -9,8 +9,6 @@
 
 #include "repeat_slot.h"
 
-#include <cstdint>
-
 namespace tavik {
 
 // The water-solubility chart read along temperature at its five pressures, each row once it
