@@ -64,13 +64,18 @@ double gasSolubilityInWater(double p, double T, int32_t* status, tavik::PvtMemo*
     // time: it is never kept.
     if (memo && !std::isnan(T)) {
         const double key[1] = {T};
-        if (!memo->solubilityRows.holds(key))
-            memo->solubilityRows.keep(key, tavik::SolubilityRows{});
+        if (!memo->solubilityRows.holds(key)) {
+            tavik::SolubilityRows fresh;
+            fresh.windowUsable = tavik::lagrangeWindowOf(kSolubilityTemperature, T, kDegree, 4, fresh.window);
+            memo->solubilityRows.keep(key, fresh);
+        }
         tavik::SolubilityRows& rows = memo->solubilityRows.value();
         for (int k = first; k <= last; ++k) {
             if (!rows.read[k]) {
                 int32_t rowStatus = 0;
-                rows.atPressure[k] = chart(kSolubilityTemperature, kSolubility[k], 4, T, &rowStatus);
+                rows.atPressure[k] = rows.windowUsable
+                    ? tavik::lagrangeWindowValue(rows.window, kSolubility[k])
+                    : chart(kSolubilityTemperature, kSolubility[k], 4, T, &rowStatus);
                 rows.read[k] = true;
             }
             atPressure[k] = rows.atPressure[k];

@@ -7,13 +7,16 @@
 // without one pass null and compute all.
 #pragma once
 
+#include "interpolation/interpolation.h"
 #include "repeat_slot.h"
 
 namespace tavik {
 
 // The water-solubility chart read along temperature at its five pressures, each row once it
-// has been asked for.
+// has been asked for, through the one window of the temperature that every row shares.
 struct SolubilityRows {
+    LagrangeWindow window;
+    bool windowUsable = false;
     double atPressure[5] = {};
     bool read[5] = {};
 };

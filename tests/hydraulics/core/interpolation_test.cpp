@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -326,5 +327,69 @@ TEST(InterpCumulative, RunningSumsSummedOnceGiveTheSameTvd)
             const double kept = tavik::interpCumulativeSums(depth, k, md, tvd, sx, sy);
             EXPECT_EQ(std::bit_cast<std::uint64_t>(summed), std::bit_cast<std::uint64_t>(kept))
                 << k << " segments at " << depth << ": " << summed << " and " << kept;
+        }
+}
+
+// A window read once answers, for every chart of the same abscissae, what flagr answers for that
+// chart bit for bit: ascending and descending axes, a repeated abscissa, x on a point, between
+// points and beyond either end, degrees 1 to 3. A wider window is left to flagr itself.
+TEST(LagrangeWindow, SharedByChartsOfOneAxisGivesFlagrsAnswers)
+{
+    const std::vector<std::vector<double>> axes = {{80.0, 160.0, 220.0, 340.0},
+                                                   {14.7, 200.0, 1000.0, 3000.0, 10000.0},
+                                                   {5.0, 3.0, 2.5, 1.0, -2.0},
+                                                   {1.0, 2.0, 2.0, 3.5, 4.0, 7.0}};
+    const std::vector<std::vector<double>> charts = {{0.0, 2.2, 10.3, 20.7, 36.9, -1.5, 0.3},
+                                                     {1e-3, -0.0, 7.4, 1e5, 31.0, 2.0, 9.0}};
+    for (const auto& xs : axes) {
+        const int32_t n = static_cast<int32_t>(xs.size());
+        std::vector<double> probes = {xs.front() - 10.0, xs.back() + 10.0};
+        for (int i = 0; i < n; ++i) {
+            probes.push_back(xs[i]);
+            if (i + 1 < n)
+                probes.push_back(xs[i] + 0.37 * (xs[i + 1] - xs[i]));
+        }
+        for (int32_t degree = 1; degree <= 5; ++degree)
+            for (double x : probes) {
+                tavik::LagrangeWindow window;
+                const bool usable = tavik::lagrangeWindowOf(xs.data(), x, degree, n, window);
+                // A degree above the table's n - 1 is taken as n - 1.
+                EXPECT_EQ(usable, std::min(degree, n - 1) <= 3 || window.onPoint >= 0) << degree << " at " << x;
+                if (!usable)
+                    continue;
+                for (const auto& ys : charts) {
+                    int32_t status = 0;
+                    const double direct = tavik::flagr(xs.data(), ys.data(), x, degree, &n, &status);
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::lagrangeWindowValue(window, ys.data())),
+                              std::bit_cast<std::uint64_t>(direct))
+                        << "degree " << degree << " at " << x;
+                }
+            }
+    }
+    tavik::LagrangeWindow window;
+    const double xs[] = {1.0, 2.0, 3.0};
+    EXPECT_FALSE(tavik::lagrangeWindowOf(xs, NAN, 2, 3, window)) << "flagr refuses it, with its line";
+    EXPECT_FALSE(tavik::lagrangeWindowOf(xs, 1.5, 0, 3, window));
+}
+
+// The two-way look-up reads its rows through one window; its answer is flagr's along each row
+// and then across the row results.
+TEST(LagrangeWindow, TwoWayLookUpIsFlagrAlongAndAcross)
+{
+    const double xaxis[] = {10.0, 100.0, 1000.0, 10000.0, 100000.0};
+    const double yaxis[] = {0.001, 0.01, 0.1};
+    const double grid[] = {0.75, 0.8, 0.86, 0.93, 1.0, 0.6, 0.66, 0.72, 0.8, 0.9, 0.41, 0.47, 0.55, 0.63, 0.72};
+    int32_t ncols = 5;
+    int32_t nrows = 3;
+    for (double x : {5.0, 10.0, 47.0, 1000.0, 31622.0, 2e5})
+        for (double y : {0.0005, 0.004, 0.01, 0.07}) {
+            double rows[3];
+            int32_t status = 0;
+            for (int r = 0; r < 3; ++r)
+                rows[r] = tavik::flagr(xaxis, grid + 5 * r, x, 2, &ncols, &status);
+            const double expected = tavik::flagr(yaxis, rows, y, 2, &nrows, &status);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::TwoWayLagrange(xaxis, yaxis, grid, 5, 3, 2, 2, x, y)),
+                      std::bit_cast<std::uint64_t>(expected))
+                << x << " " << y;
         }
 }
