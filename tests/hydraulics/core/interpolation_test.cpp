@@ -330,9 +330,44 @@ TEST(InterpCumulative, RunningSumsSummedOnceGiveTheSameTvd)
         }
 }
 
-// A window read once answers, for every chart of the same abscissae, what flagr answers for that
-// chart bit for bit: ascending and descending axes, a repeated abscissa, x on a point, between
-// points and beyond either end, degrees 1 to 3. A wider window is left to flagr itself.
+namespace {
+
+// The Lagrange sum of flagr's window written out point by point, each factor worked out where it
+// is used: what a window read once must reproduce bit for bit.
+double lagrangeSum(const double* xs, const double* ys, double x, int32_t degree, int32_t n)
+{
+    int first = 0;
+    int last = 0;
+    tavik::flagrPointsRead(xs, x, degree, n, first, last);
+    if (first == last)
+        return ys[first];
+    for (int j = first; j <= last; ++j)
+        if (x == xs[j])
+            return ys[j];
+    const auto repeats = [&](int i) {
+        for (int e = first; e < i; ++e)
+            if (xs[e] == xs[i])
+                return true;
+        return false;
+    };
+    double result = 0.0;
+    for (int j = first; j <= last; ++j) {
+        if (repeats(j))
+            continue;
+        double term = ys[j];
+        for (int i = first; i <= last; ++i)
+            if (i != j && !repeats(i))
+                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        result += term;
+    }
+    return result;
+}
+
+}  // namespace
+
+// A window read once answers, for every chart of the same abscissae, the Lagrange sum written out
+// point by point, bit for bit, and so does flagr: ascending and descending axes, a repeated abscissa, x on a point,
+// between points and beyond either end, degrees 1 to 3. A wider window is left to flagr itself.
 TEST(LagrangeWindow, SharedByChartsOfOneAxisGivesFlagrsAnswers)
 {
     const std::vector<std::vector<double>> axes = {{80.0, 160.0, 220.0, 340.0},
@@ -358,10 +393,13 @@ TEST(LagrangeWindow, SharedByChartsOfOneAxisGivesFlagrsAnswers)
                 if (!usable)
                     continue;
                 for (const auto& ys : charts) {
+                    const std::uint64_t sum =
+                        std::bit_cast<std::uint64_t>(lagrangeSum(xs.data(), ys.data(), x, degree, n));
                     int32_t status = 0;
-                    const double direct = tavik::flagr(xs.data(), ys.data(), x, degree, &n, &status);
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::lagrangeWindowValue(window, ys.data())),
-                              std::bit_cast<std::uint64_t>(direct))
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::lagrangeWindowValue(window, ys.data())), sum)
+                        << "degree " << degree << " at " << x;
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::flagr(xs.data(), ys.data(), x, degree, &n, &status)),
+                              sum)
                         << "degree " << degree << " at " << x;
                 }
             }
@@ -372,22 +410,21 @@ TEST(LagrangeWindow, SharedByChartsOfOneAxisGivesFlagrsAnswers)
     EXPECT_FALSE(tavik::lagrangeWindowOf(xs, 1.5, 0, 3, window));
 }
 
-// The two-way look-up reads its rows through one window; its answer is flagr's along each row
-// and then across the row results.
+// The two-way look-up reads its rows through one window; its answer is the Lagrange sum along
+// each row and then across the row results.
 TEST(LagrangeWindow, TwoWayLookUpIsFlagrAlongAndAcross)
 {
     const double xaxis[] = {10.0, 100.0, 1000.0, 10000.0, 100000.0};
     const double yaxis[] = {0.001, 0.01, 0.1};
     const double grid[] = {0.75, 0.8, 0.86, 0.93, 1.0, 0.6, 0.66, 0.72, 0.8, 0.9, 0.41, 0.47, 0.55, 0.63, 0.72};
-    int32_t ncols = 5;
-    int32_t nrows = 3;
+    const int32_t ncols = 5;
+    const int32_t nrows = 3;
     for (double x : {5.0, 10.0, 47.0, 1000.0, 31622.0, 2e5})
         for (double y : {0.0005, 0.004, 0.01, 0.07}) {
             double rows[3];
-            int32_t status = 0;
             for (int r = 0; r < 3; ++r)
-                rows[r] = tavik::flagr(xaxis, grid + 5 * r, x, 2, &ncols, &status);
-            const double expected = tavik::flagr(yaxis, rows, y, 2, &nrows, &status);
+                rows[r] = lagrangeSum(xaxis, grid + 5 * r, x, 2, ncols);
+            const double expected = lagrangeSum(yaxis, rows, y, 2, nrows);
             EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::TwoWayLagrange(xaxis, yaxis, grid, 5, 3, 2, 2, x, y)),
                       std::bit_cast<std::uint64_t>(expected))
                 << x << " " << y;
