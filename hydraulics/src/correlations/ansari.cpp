@@ -38,7 +38,7 @@ GradientResult homogeneous(const SegmentGradientArgs& s)
     const double viscosity = s.liquidViscosity * lambdaL + s.gasViscosity * (1.0 - lambdaL);
     r.reynolds = viscosity > 0.0 ? kReynoldsFactor * density * std::fabs(vm) * s.diameter / viscosity : 0.0;
     r.friction = frictionGradient(frfact(r.reynolds, s.relativeRoughness), density, vm, s.diameter);
-    r.elevation = elevationGradient(density, s.angle);
+    r.elevation = elevationGradient(density, s.angle, s.memo);
     closeWithKineticEnergy(r, density, vm, vm * (1.0 - lambdaL), s.pressure);
     return r;
 }

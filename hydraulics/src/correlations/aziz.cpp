@@ -218,7 +218,7 @@ GradientResult AzizGradient(const SegmentGradientArgs& s)
     r.converged = density.defined;
     r.holdup = std::clamp(1.0 - density.gasFraction, 0.0, 1.0);
     r.reynolds = friction.reynolds;
-    r.elevation = elevationGradient(density.density, s.angle);
+    r.elevation = elevationGradient(density.density, s.angle, s.memo);
     r.friction = friction.term / 144.0;
     if (map.pattern == kPatternSegregated)
         closeWithKineticEnergy(r, density.density, vm, vsg, s.pressure);

@@ -12,6 +12,7 @@
 #include "correlations/beggs_brill.h"
 
 #include "correlations/chart_lookup.h"
+#include "correlations/gradient_memo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,8 @@ struct LogNumbers {
 };
 
 // The holdup of one pattern at the step's inclination (thetah degrees from horizontal).
-double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double thetah, int correction)
+double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double thetah, int correction,
+                     GradientMemo* memo)
 {
     const HoldupCoefficients& k = pattern == kPatternSegregated ? kSegregated
         : pattern == kPatternSlug                               ? kIntermittent
@@ -70,13 +72,14 @@ double patternHoldup(int pattern, double lambdaL, const LogNumbers& ln, double t
             : pattern == kPatternSegregated             ? kSegregatedUphill
                                                         : kIntermittentUphill;
         // ln(e lambdaL^f NLv^g NFr^h)
-        const double argument = std::log(m.e) + m.f * ln.lambdaL + m.g * ln.nlv + m.h * ln.froude;
+        const double argument =
+            repeatLog(memo ? &memo->inclinationLog : nullptr, m.e) + m.f * ln.lambdaL + m.g * ln.nlv + m.h * ln.froude;
         if (std::isfinite(argument))
             c = (1.0 - lambdaL) * argument;
         if (c < 0.0)
             c = 0.0;
     }
-    const double s = std::sin(1.8 * thetah * kPiCorrelation / 180.0);
+    const double s = repeatSin(memo ? &memo->inclinationSine : nullptr, 1.8 * thetah * kPiCorrelation / 180.0);
     const double psi = std::max(0.0, 1.0 + c * (s - 0.333 * s * s * s));
     double hl = horizontal * psi;
     if (hl > 1.0)
@@ -143,15 +146,16 @@ GradientResult beggsBrillFamilyGradient(const SegmentGradientArgs& s, const Begg
         if (noSlip) {
             r.holdup = lambdaL;
         } else if (transition && r.pattern == kPatternSegregated) {
-            const double segregated =
-                level ? levelHoldup : patternHoldup(kPatternSegregated, lambdaL, ln, thetah, s.holdupCorrection);
+            const double segregated = level
+                ? levelHoldup
+                : patternHoldup(kPatternSegregated, lambdaL, ln, thetah, s.holdupCorrection, s.memo);
             const double intermittent =
-                level ? levelHoldup : patternHoldup(kPatternSlug, lambdaL, ln, thetah, s.holdupCorrection);
+                level ? levelHoldup : patternHoldup(kPatternSlug, lambdaL, ln, thetah, s.holdupCorrection, s.memo);
             const double a = (l3 - froude) / (l3 - l2);
             r.holdup = a * segregated + (1.0 - a) * intermittent;
             r.pattern = kPatternTransition;
         } else {
-            r.holdup = level ? levelHoldup : patternHoldup(r.pattern, lambdaL, ln, thetah, s.holdupCorrection);
+            r.holdup = level ? levelHoldup : patternHoldup(r.pattern, lambdaL, ln, thetah, s.holdupCorrection, s.memo);
         }
     }
 
@@ -166,7 +170,7 @@ GradientResult beggsBrillFamilyGradient(const SegmentGradientArgs& s, const Begg
     if (r.pattern != kPatternLiquid && r.pattern != kPatternGas && hl > 0.0)
         f *= std::exp(frictionRatioExponent(lambdaL / (hl * hl)));
     r.friction = frictionGradient(f, noSlipDensity, vm, d);
-    r.elevation = elevationGradient(slipDensity, s.angle);
+    r.elevation = elevationGradient(slipDensity, s.angle, s.memo);
     closeWithKineticEnergy(r, slipDensity, vm, vsg, s.pressure);
     return r;
 }

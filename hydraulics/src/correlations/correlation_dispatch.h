@@ -6,6 +6,8 @@
 
 namespace tavik {
 
+struct GradientMemo;
+
 // The step's fluid state and the correlation's answers. Field comments give the units; "out"
 // fields are written by the call, "in/out" ones may be changed by it.
 struct SegmentGradientArgs {
@@ -51,6 +53,7 @@ struct SegmentGradientArgs {
     int32_t holdupCorrection = 0;            // Beggs-Brill family switch
     int32_t primaryPhase = 0;
     int32_t specialPvtOptions = 0;
+    GradientMemo* memo = nullptr;  // what the calls before this one leave to reuse; null: none
 };
 
 // What the dispatcher gives a correlation routine besides the step.

@@ -48,7 +48,7 @@ GradientResult slipFlow(const SegmentGradientArgs& s, double slipFactor, int32_t
     }
     hl = std::clamp(std::max(hl, lambdaL), 0.0, 1.0);
     r.holdup = hl;
-    r.elevation = elevationGradient(rhoL * hl + rhoG * (1.0 - hl), s.angle);
+    r.elevation = elevationGradient(rhoL * hl + rhoG * (1.0 - hl), s.angle, s.memo);
     closeWithKineticTerm(r, 0.0);
     return r;
 }

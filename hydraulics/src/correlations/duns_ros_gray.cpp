@@ -29,7 +29,7 @@ GradientResult DunsRosGrayGradient(const SegmentGradientArgs& s, const GasWellRa
     r.reynolds = gas.reynolds;
     r.friction = gas.friction;
     const double noSlipDensity = (1.0 - lambdaL) * s.gasDensity + lambdaL * s.liquidDensity;
-    r.elevation = elevationGradient(noSlipDensity, s.angle);
+    r.elevation = elevationGradient(noSlipDensity, s.angle, s.memo);
     closeWithKineticEnergy(r, noSlipDensity, s.mixtureVelocity, s.mixtureVelocity * (1.0 - lambdaL), s.pressure);
     return r;
 }

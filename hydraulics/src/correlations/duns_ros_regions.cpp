@@ -33,7 +33,7 @@ GradientResult singlePhaseLiquidGradient(const SegmentGradientArgs& s)
     r.holdup = s.noSlipHoldup;
     r.reynolds = reynoldsNumber(s.liquidDensity, vsl, s.diameter, s.liquidViscosity);
     r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), s.liquidDensity, vsl, s.diameter);
-    r.elevation = elevationGradient(s.liquidDensity, s.angle);
+    r.elevation = elevationGradient(s.liquidDensity, s.angle, s.memo);
     closeWithKineticTerm(r, 0.0);
     return r;
 }
@@ -46,7 +46,7 @@ GradientResult singlePhaseGasGradient(const SegmentGradientArgs& s)
     r.holdup = s.noSlipHoldup;
     r.reynolds = reynoldsNumber(s.gasDensity, vsg, s.diameter, s.gasViscosity);
     r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), s.gasDensity, vsg, s.diameter);
-    r.elevation = elevationGradient(s.gasDensity, s.angle);
+    r.elevation = elevationGradient(s.gasDensity, s.angle, s.memo);
     double ek = s.pressure > 0.0 ? s.gasDensity * vsg * vsg / (kKineticFactor * s.pressure) : 10.0;
     if (ek >= 1.0) {
         ek = kKineticCap;
@@ -107,7 +107,7 @@ GradientResult dunsRosMistGradient(const SegmentGradientArgs& s, double coreFloo
     const double noSlipDensity = rhoL * lambdaL + rhoG * (1.0 - lambdaL);
     r.holdup = lambdaL;
     r.friction = frictionGradient(f, rhoG, core, d);
-    r.elevation = elevationGradient(noSlipDensity, s.angle);
+    r.elevation = elevationGradient(noSlipDensity, s.angle, s.memo);
     closeWithKineticEnergy(r, noSlipDensity, vm, core, s.pressure);
     return r;
 }

@@ -2,6 +2,7 @@
 // JPT 17(4):475, the form on which the later empirical correlations build).
 #include "correlations/gradient.h"
 
+#include "correlations/gradient_memo.h"
 #include "report/error_report.h"
 
 #include <cmath>
@@ -37,10 +38,10 @@ bool setSinglePhaseHoldup(GradientResult& result, double lambdaL)
     return false;
 }
 
-double elevationGradient(double density, double angleDegrees)
+double elevationGradient(double density, double angleDegrees, GradientMemo* memo)
 {
     const double theta = angleDegrees * kPiCorrelation / 180.0;
-    return density * std::cos(theta) / 144.0;
+    return density * repeatCos(memo ? &memo->elevationCosine : nullptr, theta) / 144.0;
 }
 
 double frictionGradient(double moodyFactor, double density, double velocity, double diameterFt)

@@ -62,7 +62,7 @@ NoSlipTerms noSlipTerms(const SegmentGradientArgs& step);
 bool setSinglePhaseHoldup(GradientResult& result, double lambdaL);
 
 // Elevation gradient (psi/ft) of a column of the given density at an inclination in degrees.
-double elevationGradient(double density, double angleDegrees);
+double elevationGradient(double density, double angleDegrees, GradientMemo* memo = nullptr);
 
 // Darcy friction gradient (psi/ft): f * rho * v^2 / (9273.6 d).
 double frictionGradient(double moodyFactor, double density, double velocity, double diameterFt);

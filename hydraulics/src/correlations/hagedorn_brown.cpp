@@ -68,7 +68,7 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
             r.pattern = kPatternBubble;
             const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
             const double vl = hl > 0.0 ? vsl / hl : 0.0;
-            r.elevation = elevationGradient(slipDensity, s.angle);
+            r.elevation = elevationGradient(slipDensity, s.angle, s.memo);
             r.reynolds = s.liquidViscosity > 0.0 ? kReynoldsFactor * rhoL * vl * d / s.liquidViscosity : 0.0;
             r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), rhoL, vl, d);
             closeWithKineticTerm(r, 0.0);
@@ -108,7 +108,7 @@ GradientResult HagedornBrownGradient(const SegmentGradientArgs& s)
 
     r.reynolds = slipViscosity > 0.0 ? kReynoldsFactor * noSlipDensity * vm * d / slipViscosity : 0.0;
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);
-    r.elevation = elevationGradient(slipDensity, s.angle);
+    r.elevation = elevationGradient(slipDensity, s.angle, s.memo);
     r.friction = (slipDensity > 0.0 && d > 0.0)
         ? noSlipDensity * noSlipDensity * f * vm * vm / (kFrictionFactor * d * slipDensity)
         : 0.0;

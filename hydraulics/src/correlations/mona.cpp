@@ -74,7 +74,7 @@ GradientResult MonaGradient(const SegmentGradientArgs& s)
         r.reynolds = 0.01;
     const double f = moodyFriction(r.reynolds, s.relativeRoughness);
     const double slipDensity = rhoL * hl + rhoG * (1.0 - hl);
-    r.elevation = elevationGradient(slipDensity, s.angle);
+    r.elevation = elevationGradient(slipDensity, s.angle, s.memo);
     r.friction = frictionGradient(f, noSlipDensity, vm, d);
     closeWithKineticEnergy(r, slipDensity, vm, vsg, s.pressure);
     return r;

@@ -53,7 +53,7 @@ GradientResult bubbleFlow(const SegmentGradientArgs& s)
     const double vl = hl > 0.0 ? vsl / hl : 0.0;
     r.reynolds = reynoldsNumber(s.liquidDensity, vl, s.diameter, s.liquidViscosity);
     r.friction = frictionGradient(moodyFriction(r.reynolds, s.relativeRoughness), s.liquidDensity, vl, s.diameter);
-    r.elevation = elevationGradient(slipDensity, s.angle);
+    r.elevation = elevationGradient(slipDensity, s.angle, s.memo);
     closeWithKineticTerm(r, 0.0);
     return r;
 }
@@ -125,7 +125,7 @@ GradientResult slugFlow(const SegmentGradientArgs& s)
     // between them so that the holdup stays a fraction.
     density = std::clamp(density, std::min(rhoG, rhoL), std::max(rhoG, rhoL));
     r.holdup = rhoL != rhoG ? std::clamp((density - rhoG) / (rhoL - rhoG), 0.0, 1.0) : s.noSlipHoldup;
-    r.elevation = elevationGradient(density, s.angle);
+    r.elevation = elevationGradient(density, s.angle, s.memo);
     r.reynolds = liquidReynolds;
     const double f = moodyFriction(liquidReynolds, s.relativeRoughness);
     const double distribution = std::max(0.0, (vsl + vb) / (vm + vb) + gamma);

@@ -119,13 +119,9 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
     if (const std::string problem = recordProblem(*hs); !problem.empty())
         return fail(out, answer, problem, TAVIK_ZIDODIZ_REJECTED);
 
-    // A caller without tables gets empty ones: correlations only, no profiles.
-    std::unique_ptr<PvtTableBlock> ownPvt;
+    // A caller without PVT tables takes every property from the correlations (the PVT point reads
+    // no table where there is none); one without profiles gets empty ones.
     std::unique_ptr<ProfileTableBlock> ownProfile;
-    if (!pvt) {
-        ownPvt = std::make_unique<PvtTableBlock>();
-        pvt = ownPvt.get();
-    }
     if (!profile) {
         ownProfile = std::make_unique<ProfileTableBlock>();
         profile = ownProfile.get();

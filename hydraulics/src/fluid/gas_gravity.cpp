@@ -7,14 +7,15 @@
 #include <algorithm>
 
 void calsgdg(const double* p, const double* T, const double* gg, const double* api, const double* oilRate,
-             const double* waterRate, const double* gor, const double* rs, double* dissolvedGravity, int32_t* status)
+             const double* waterRate, const double* gor, const double* rs, double* dissolvedGravity, int32_t* status,
+             tavik::PvtMemo* memo)
 {
     *status = 0;
     if (*gor <= 0.0 || *gor <= *rs) {
         *dissolvedGravity = *gg;
         return;
     }
-    const double rsw = gasSolubilityInWater(*p, *T, status);
+    const double rsw = gasSolubilityInWater(*p, *T, status, memo);
     if (*status != 0)
         return;
     if (*oilRate * *gor <= *waterRate * rsw + *oilRate * *rs) {

@@ -7,6 +7,7 @@
 #include "fluid/gas_properties.h"
 #include "field_units.h"
 #include "fluid/co2_grids.h"
+#include "fluid/pvt_memo.h"
 #include "fluid/standing_pseudo_critical.h"
 
 #include <algorithm>
@@ -77,15 +78,13 @@ double solveReducedDensity(const HallYarboroughEquation& equation, double tolera
     return 0.0;
 }
 
-}  // namespace
-
-double hallYarboroughZ(double Tpr, double Ppr, double zNear)
+double solveZ(double Tpr, double Ppr, double zNear, tavik::PvtMemo* memo)
 {
     if (!std::isfinite(Tpr) || !std::isfinite(Ppr) || Ppr <= 0.0)
         return 1.0;  // the ideal-gas limit
     const double t = Tpr <= 1.01 ? 1.0 : 1.0 / Tpr;
     HallYarboroughEquation equation;
-    equation.A = 0.06125 * t * std::exp(-1.2 * (1.0 - t) * (1.0 - t));
+    equation.A = 0.06125 * t * tavik::repeatExp(memo ? &memo->zTemperatureTerm : nullptr, -1.2 * (1.0 - t) * (1.0 - t));
     equation.B = t * (14.76 - 9.76 * t + 4.58 * t * t);
     equation.C = t * (90.7 - 242.2 * t + 42.4 * t * t);
     equation.D = 2.18 + 2.82 * t;
@@ -102,11 +101,23 @@ double hallYarboroughZ(double Tpr, double Ppr, double zNear)
     return std::isfinite(z) && z > 0.0 ? z : 1.0;  // no usable root: the ideal gas
 }
 
-double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double zNear)
+}  // namespace
+
+double hallYarboroughZ(double Tpr, double Ppr, double zNear, tavik::PvtMemo* memo)
+{
+    if (!memo)
+        return solveZ(Tpr, Ppr, zNear, nullptr);
+    const double key[3] = {Tpr, Ppr, zNear};
+    if (!memo->z.holds(key))
+        memo->z.keep(key, solveZ(Tpr, Ppr, zNear, memo));
+    return memo->z.value();
+}
+
+double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double zNear, tavik::PvtMemo* memo)
 {
     if (p >= 22000.0)
         return 1.0;
-    double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear);
+    double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear, memo);
     if (yCO2 > 0.0) {
         const double zCO2 = co2GridLookup(kCo2ZFactor, TR - field_units::kRankineOffset, p);
         if (zCO2 != 1.0)
@@ -120,12 +131,12 @@ void calcZFactor(const double* T, const double* p, const double* gg, double* z)
     *z = zFactorOfGravity(*T, *p, *gg, 0.0);
 }
 
-double zFactorOfGravity(double T, double p, double gg, double zNear)
+double zFactorOfGravity(double T, double p, double gg, double zNear, tavik::PvtMemo* memo)
 {
     if (T == 0.0)
         return 1.0;
     return hallYarboroughZ((T + field_units::kRankineOffset) / standing::pseudoCriticalTemperature(gg),
-                           p / standing::pseudoCriticalPressure(gg), zNear);
+                           p / standing::pseudoCriticalPressure(gg), zNear, memo);
 }
 
 double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)
@@ -139,12 +150,13 @@ double calcGasDensity(double TR, double p, double Bg, double gasGravity, double 
     return base;
 }
 
-double calcGasViscosity(double TR, double p, double gg, double z, double yCO2)
+double calcGasViscosity(double TR, double p, double gg, double z, double yCO2, tavik::PvtMemo* memo)
 {
     if (p > 15000.0)
         return 0.1;
     const double M = 28.966 * gg;
-    const double K = (9.4 + 0.02 * M) * std::pow(TR, 1.5) / (209.0 + 19.0 * M + TR);
+    const double K = (9.4 + 0.02 * M) * tavik::repeatPow(memo ? &memo->gasViscosityTemperatureTerm : nullptr, TR, 1.5)
+        / (209.0 + 19.0 * M + TR);
     const double X = 3.5 + 986.0 / TR + 0.01 * M;
     const double Y = 2.4 - 0.2 * X;
     const double rho = p * M / (669.8 * z * TR);  // g/cm3

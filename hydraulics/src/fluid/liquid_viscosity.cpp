@@ -7,6 +7,7 @@
 //   water: exp(1.003 - 0.01479 T + 1.982e-5 T^2), T in F (Beggs and Brill).
 #include "fluid/liquid_viscosity.h"
 #include "fluid/library_services.h"
+#include "fluid/pvt_memo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +24,13 @@ void writeValueLine(double value, const char* text)
 
 }  // namespace
 
-double waterViscosityCorrelation(double T) { return std::exp(1.003 - 0.01479 * T + 1.982e-5 * T * T); }
+double waterViscosityCorrelation(double T, tavik::PvtMemo* memo)
+{
+    return tavik::repeatExp(memo ? &memo->waterViscosity : nullptr, 1.003 - 0.01479 * T + 1.982e-5 * T * T);
+}
 
 void liqvis(double T, const double* api, double rs, double p, double pb, double* deadOilViscosity, double* oilViscosity,
-            double* waterViscosity, const int32_t* ovcorl, int32_t* status)
+            double* waterViscosity, const int32_t* ovcorl, int32_t* status, tavik::PvtMemo* memo)
 {
     *status = 0;
     // Written as "not inside the range" so that a NaN fails the test too.
@@ -74,13 +78,15 @@ void liqvis(double T, const double* api, double rs, double p, double pb, double*
         *oilViscosity = 0.5;
         return;
     }
-    *waterViscosity = waterViscosityCorrelation(T);
+    if (waterViscosity)
+        *waterViscosity = waterViscosityCorrelation(T, memo);
     double dead = 0.0;
     if (*ovcorl == 1) {
         dead = 3.141e10 * std::pow(T, -3.444) * std::pow(std::log10(*api), 10.313 * std::log10(T) - 36.447);
     } else {
-        const double x = std::pow(10.0, 3.0324 - 0.02023 * *api) / std::pow(T, 1.163);
-        dead = std::pow(10.0, x) - 1.0;
+        const double x = tavik::repeatPow(memo ? &memo->deadOilApiTerm : nullptr, 10.0, 3.0324 - 0.02023 * *api)
+            / tavik::repeatPow(memo ? &memo->deadOilTemperatureTerm : nullptr, T, 1.163);
+        dead = tavik::repeatPow(memo ? &memo->deadOilPower : nullptr, 10.0, x) - 1.0;
     }
     *deadOilViscosity = dead;
     if (!(dead <= 99999.0)) {
@@ -88,8 +94,9 @@ void liqvis(double T, const double* api, double rs, double p, double pb, double*
         *deadOilViscosity = 99999.0;
         return;
     }
-    const double a = 10.715 * std::pow(rs + 100.0, -0.515);
-    const double b = 5.44 * std::pow(rs + 150.0, -0.338);
+    // Rs repeats wherever the oil is undersaturated (it is held at the producing GOR).
+    const double a = 10.715 * tavik::repeatPow(memo ? &memo->liveOilA : nullptr, rs + 100.0, -0.515);
+    const double b = 5.44 * tavik::repeatPow(memo ? &memo->liveOilB : nullptr, rs + 150.0, -0.338);
     double live = a * std::pow(dead, b);
     if (pb < p) {
         const double m = 2.6 * std::pow(p, 1.187) * std::pow(10.0, -0.039 * 0.001 * p - 5.0);

@@ -3,6 +3,10 @@
 #include "fluid/pvt_charts.h"
 #include "field_units.h"
 #include "fluid/library_services.h"
+#include "fluid/pvt_memo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +49,7 @@ double oilMolecularWeightChart(double api, int32_t* status)
     return chart(kMolecularWeightApi, kMolecularWeight, 10, api, status);
 }
 
-double gasSolubilityInWater(double p, double T, int32_t* status)
+double gasSolubilityInWater(double p, double T, int32_t* status, tavik::PvtMemo* memo)
 {
     // Along temperature at the pressures the look-up along pressure reads (three of the five, or
     // an end one), then along pressure.
@@ -56,6 +60,28 @@ double gasSolubilityInWater(double p, double T, int32_t* status)
         last = 4;
     }
     double atPressure[5] = {};
+    // A temperature that is not a number fails the reads, with a line in the error report each
+    // time: it is never kept.
+    if (memo && !std::isnan(T)) {
+        const double key[1] = {T};
+        if (!memo->solubilityRows.holds(key)) {
+            tavik::SolubilityRows fresh;
+            fresh.windowUsable = tavik::lagrangeWindowOf(kSolubilityTemperature, T, kDegree, 4, fresh.window);
+            memo->solubilityRows.keep(key, fresh);
+        }
+        tavik::SolubilityRows& rows = memo->solubilityRows.value();
+        for (int k = first; k <= last; ++k) {
+            if (!rows.read[k]) {
+                int32_t rowStatus = 0;
+                rows.atPressure[k] = rows.windowUsable
+                    ? tavik::lagrangeWindowValue(rows.window, kSolubility[k])
+                    : chart(kSolubilityTemperature, kSolubility[k], 4, T, &rowStatus);
+                rows.read[k] = true;
+            }
+            atPressure[k] = rows.atPressure[k];
+        }
+        return chart(kSolubilityPressure, atPressure, 5, p, status);
+    }
     for (int k = first; k <= last; ++k) {
         atPressure[k] = chart(kSolubilityTemperature, kSolubility[k], 4, T, status);
         if (*status != 0)

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace tavik {
+struct PvtMemo;
+}
+
 // Lasater (1958): gas mole fraction from the bubble-point factor p * gg / T(R), and back.
 double lasaterMoleFraction(double factor, int32_t* status);
 double lasaterBubblePointFactor(double moleFraction, int32_t* status);
@@ -11,5 +15,6 @@ double lasaterBubblePointFactor(double moleFraction, int32_t* status);
 // Oil molecular weight from API gravity (the chart below 51.1 API).
 double oilMolecularWeightChart(double api, int32_t* status);
 
-// Gas solubility in water, scf/bbl, at pressure (psia) and temperature (F).
-double gasSolubilityInWater(double p, double T, int32_t* status);
+// Gas solubility in water, scf/bbl, at pressure (psia) and temperature (F). With a memo the
+// chart's reads along temperature are kept for the next point at the same temperature.
+double gasSolubilityInWater(double p, double T, int32_t* status, tavik::PvtMemo* memo = nullptr);

@@ -189,7 +189,7 @@ bool solutionGor(const PvtPointInput& in, const PvtOptions& options, const Point
         if (rec.gorcorl == 3)
             rec.gorcorl = 0;
         calsolg(&c.p, &c.T, &rec.gasGravity, &rec.api, &rec.gor, &in.separatorTemperature, &in.separatorPressure,
-                &out.rs, &correctedGravity, &rec.gorcorl, &out.status);
+                &out.rs, &correctedGravity, &rec.gorcorl, &out.status, in.memo);
         if (out.status != 0
             && failureBox(rec.overRideWarnings, "Bad return code form CALSOLG()\nCheck Error Report\n", true, false))
             return false;
@@ -204,7 +204,8 @@ bool dissolvedGasGravity(const PvtPointInput& in, const PointConditions& c, doub
     if (tableValue(in.tables, kDissolvedGravityTable, c.T, c.p, value, out.status)) {
         dissolvedGravity = value;
     } else {
-        calsgdg(&c.p, &c.T, &rec.gasGravity, &rec.api, &qo, &qw, &rec.gor, &out.rs, &dissolvedGravity, &out.status);
+        calsgdg(&c.p, &c.T, &rec.gasGravity, &rec.api, &qo, &qw, &rec.gor, &out.rs, &dissolvedGravity, &out.status,
+                in.memo);
         if (out.status != 0
             && failureBox(rec.overRideWarnings, "Bad return code form CALSGDG()\nCheck Error Report\n", false, false))
             return false;
@@ -212,9 +213,10 @@ bool dissolvedGasGravity(const PvtPointInput& in, const PointConditions& c, doub
     return true;
 }
 
-bool bubblePoint(const PointConditions& c, double correctedGravity, PvtPointRecord& rec, PvtPointResult& out)
+bool bubblePoint(const PvtPointInput& in, const PointConditions& c, double correctedGravity, PvtPointRecord& rec,
+                 PvtPointResult& out)
 {
-    calpb(&c.T, &rec.gasGravity, &rec.api, &rec.gor, &correctedGravity, &out.pb, &rec.gorcorl, &out.status);
+    calpb(&c.T, &rec.gasGravity, &rec.api, &rec.gor, &correctedGravity, &out.pb, &rec.gorcorl, &out.status, in.memo);
     return !(out.status != 0
              && failureBox(rec.overRideWarnings, "Bad return code form CALPB()\nCheck Error Report\n", true, false));
 }
@@ -260,7 +262,8 @@ bool oilProperties(const PvtPointInput& in, const PvtOptions& options, const Poi
     if (!solutionGor(in, options, c, model, rec, out, correctedGravity))
         return false;
     out.rs = std::min(out.rs, rec.gor);
-    if (!dissolvedGasGravity(in, c, qo, qw, rec, out, dissolvedGravity) || !bubblePoint(c, correctedGravity, rec, out)
+    if (!dissolvedGasGravity(in, c, qo, qw, rec, out, dissolvedGravity)
+        || !bubblePoint(in, c, correctedGravity, rec, out)
         || !oilFormationVolumeFactor(in, options, c, model, correctedGravity, rec, out))
         return false;
     dissolvedMass = std::min(out.rs * qo * dissolvedGravity * 8.84e-07, in.gasMass);
@@ -323,7 +326,7 @@ bool liquidViscosities(const PvtPointInput& in, const PvtOptions& options, const
     if (tableValue(in.tables, kOilViscosityTable, c.T, c.p, value, out.status)) {
         out.oilViscosity = value;
         if (in.waterViscosityBlend == 1) {
-            out.waterViscosity = waterViscosityCorrelation(c.T);
+            out.waterViscosity = waterViscosityCorrelation(c.T, in.memo);
             out.liquidViscosity = blend();
         } else {
             out.liquidViscosity = value;
@@ -337,9 +340,8 @@ bool liquidViscosities(const PvtPointInput& in, const PvtOptions& options, const
         out.oilViscosity = model.viscosity;
     } else if (rec.waterCut < 99.999) {
         double dead = 0.0;
-        double waterFromLiqvis = 0.0;
-        liqvis(c.T, &rec.api, out.rs, c.p, out.pb, &dead, &out.oilViscosity, &waterFromLiqvis, &rec.ovcorl,
-               &out.status);
+        liqvis(c.T, &rec.api, out.rs, c.p, out.pb, &dead, &out.oilViscosity, nullptr, &rec.ovcorl, &out.status,
+               in.memo);
         if (out.status != 0
             && failureBox(rec.overRideWarnings,
                           "Problem with one of the parameters in PVT routine LIQVIS\nHit Cancel to "
@@ -347,7 +349,7 @@ bool liquidViscosities(const PvtPointInput& in, const PvtOptions& options, const
                           true, true))
             return false;
     }
-    out.waterViscosity = hot.fromIf97 ? hot.viscosity : waterViscosityCorrelation(c.T);
+    out.waterViscosity = hot.fromIf97 ? hot.viscosity : waterViscosityCorrelation(c.T, in.memo);
     if (rec.waterCut > 95.0)
         out.oilViscosity = 1.0;
     if (rec.waterCut <= 5.0)
@@ -420,14 +422,14 @@ void gasPhase(const PvtPointInput& in, const PointConditions& c, const PvtPointR
         writeLine("calcPvtPoint: the z-factor table gives %.4f; the correlation is used\r\n", value);
         zFromTable = false;
     }
-    out.z = zFromTable ? value : calcGasZ(c.TR, c.Tpc, c.p, c.Ppc, in.yCO2, in.zNear);
+    out.z = zFromTable ? value : calcGasZ(c.TR, c.Tpc, c.p, c.Ppc, in.yCO2, in.zNear, in.memo);
     const double Bg = c.TR * field_units::kStandardPressure * out.z / (c.p * 520.0);
     out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2);
     out.vsg = (in.gasMass - dissolvedMass) / (std::max(out.gasDensity, 1e-06) * in.area);
     if (tableValue(in.tables, kGasViscosityTable, c.T, c.p, value, out.status))
         out.gasViscosity = value;
     else
-        out.gasViscosity = calcGasViscosity(c.TR, c.p, rec.gasGravity, out.z, in.yCO2);
+        out.gasViscosity = calcGasViscosity(c.TR, c.p, rec.gasGravity, out.z, in.yCO2, in.memo);
 }
 
 // The gas velocity number, the mixture velocity and the no-slip holdup. Without a liquid (xFactor
@@ -445,9 +447,11 @@ void mixture(double xFactor, PvtPointResult& out)
 }
 
 // Every property of the point. False when the calculation ends early: a missing oil model or a
-// routine's failure that its message box ends.
+// routine's failure that its message box ends. `liquidNumbersSet`: the liquid's numbers and the
+// gas velocity number are already what the closing refresh of calcPvtPoint would compute (nothing
+// they read changes after the liquid), so it is skipped.
 bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const PointConditions& c, PvtPointRecord& rec,
-                     PvtPointResult& out)
+                     PvtPointResult& out, bool& liquidNumbersSet)
 {
     OilModelValues model;
     if (options.oilModel() && !runOilModel(in, options, c, rec, model)) {
@@ -459,6 +463,7 @@ bool pointProperties(const PvtPointInput& in, const PvtOptions& options, const P
     if (in.phaseCode == 2 || in.phaseCode == 3) {
         if (!liquidPhase(in, options, c, model, rec, out, dissolvedMass, xFactor))
             return false;
+        liquidNumbersSet = true;
     } else if (in.phaseCode == 1) {
         out.vsl = 0.0;
         out.oilViscosity = 1.0;
@@ -499,10 +504,11 @@ int calcPvtPoint(const PvtPointInput& in, PvtPointRecord& rec, PvtPointResult& o
         writeLine("calcPvtPoint: special PVT zone %.0f is not one of the tables' zones 0 to 2; the oil "
                   "correlations are used\r\n",
                   in.nzone);
-    if (!options.refreshOnly && !pointProperties(in, options, c, rec, out))
+    bool liquidNumbersSet = false;
+    if (!options.refreshOnly && !pointProperties(in, options, c, rec, out, liquidNumbersSet))
         return 1;
 
-    if (out.surfaceTension > 0.0 && out.liquidDensity > 0.0)
+    if (!liquidNumbersSet && out.surfaceTension > 0.0 && out.liquidDensity > 0.0)
         dimensionlessNumbers(in, out);
     if (!resultFinite(out)) {
         tavik::WriteErrorString("calcPvtPoint: a property could not be evaluated at this point\r\n");

@@ -5,6 +5,10 @@
 
 #include "tavik.h"
 
+namespace tavik {
+struct PvtMemo;
+}
+
 #include <cstdint>
 
 // The built-in oil models of the special PVT options 30 and 40 (zone-and-depth tables and
@@ -49,6 +53,7 @@ struct PvtPointInput {
     int32_t highTemperatureWater = 0;  // non-zero: water above 373.15 K from IF97
     int32_t waterViscosityBlend = 0;   // 1: with table 4, water from its correlation, liquid blended
     double zNear = 0.0;  // a z close to this point's (the last point of a traverse), where the z solve starts; 0: none
+    tavik::PvtMemo* memo = nullptr;  // what the points before this one leave to reuse; null: none
     ZoneDepthOilModelFn zoneDepthOilModel = nullptr;
     PressureTemperatureOilModelFn pressureTemperatureOilModel = nullptr;
 };

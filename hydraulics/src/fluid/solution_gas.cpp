@@ -10,6 +10,7 @@
 #include "fluid/black_oil.h"
 #include "fluid/library_services.h"
 #include "fluid/pvt_charts.h"
+#include "fluid/pvt_memo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,11 +29,27 @@ VazquezBeggsConstants vazquezBeggs(double api)
     return {1.187, 56.06, 10.393};
 }
 
-double oilMolecularWeight(double api, int32_t* status)
+// A chart read from `slot` when its argument repeats. Only a read that succeeded is kept: a
+// failed one is read again, with its line in the error report each time.
+template <class Read>
+double keptChartRead(tavik::RepeatSlot<1>* slot, double x, int32_t* status, Read read)
+{
+    const double key[1] = {x};
+    if (slot && slot->holds(key)) {
+        *status = 0;
+        return slot->value();
+    }
+    const double value = read(x, status);
+    if (slot && *status == 0)
+        slot->keep(key, value);
+    return value;
+}
+
+double oilMolecularWeight(double api, int32_t* status, tavik::PvtMemo* memo)
 {
     if (api >= 51.1)
         return 6084.0 / (api - 5.9);
-    return oilMolecularWeightChart(api, status);
+    return keptChartRead(memo ? &memo->oilMolecularWeight : nullptr, api, status, oilMolecularWeightChart);
 }
 
 double oilSpecificGravity(double api) { return 141.5 / (api + 131.5); }
@@ -56,7 +73,7 @@ void reportBadInput(const char* routine)
 
 void calsolg(const double* p, const double* T, double* gg, const double* api, const double* gor,
              const double* separatorT, const double* separatorP, double* rs, double* correctedGravity,
-             const int32_t* gorcorl, int32_t* status)
+             const int32_t* gorcorl, int32_t* status, tavik::PvtMemo* memo)
 {
     *status = 0;
     if (!allFinite({*p, *T, *gg, *api, *gor})) {
@@ -87,7 +104,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
             if (*status != 0)
                 return;
         }
-        const double mw = oilMolecularWeight(*api, status);
+        const double mw = oilMolecularWeight(*api, status, memo);
         if (*status != 0)
             return;
         *rs = fraction / (1.0 - fraction) * (oilSpecificGravity(*api) * 379.3 * 350.0 / mw);
@@ -95,10 +112,13 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
     }
     case 1: *rs = *gg * std::pow(*p / 18.0 * std::pow(10.0, 0.0125 * *api - 0.00091 * *T), 1.205); break;
     case 2: {
-        *correctedGravity = *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * std::log10(*separatorP / 114.7));
+        const double separatorTerm =
+            tavik::repeatLog10(memo ? &memo->separatorPressureTerm : nullptr, *separatorP / 114.7);
+        *correctedGravity = *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * separatorTerm);
         const VazquezBeggsConstants c = vazquezBeggs(*api);
         *rs = *correctedGravity * std::pow(*p, c.c1) / c.c2
-            * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset));
+            * tavik::repeatPow(memo ? &memo->vazquezBeggsTemperatureTerm : nullptr, 10.0,
+                               c.c3 * *api / (*T + field_units::kRankineOffset));
         break;
     }
     case 3: {
@@ -124,7 +144,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
 }
 
 void calpb(const double* T, double* gg, const double* api, const double* gor, const double* correctedGravity,
-           double* pb, const int32_t* gorcorl, int32_t* status)
+           double* pb, const int32_t* gorcorl, int32_t* status, tavik::PvtMemo* memo)
 {
     *status = 0;
     if (!allFinite({*T, *gg, *api, *gor, *correctedGravity})) {
@@ -142,9 +162,10 @@ void calpb(const double* T, double* gg, const double* api, const double* gor, co
     case 1: result = 18.0 / std::pow(10.0, 0.0125 * *api - 0.00091 * *T) * std::pow(R / *gg, 0.83); break;
     case 2: {
         const VazquezBeggsConstants c = vazquezBeggs(*api);
-        result =
-            std::pow(c.c2 * R / (*correctedGravity * std::pow(10.0, c.c3 * *api / (*T + field_units::kRankineOffset))),
-                     1.0 / c.c1);
+        const double temperatureTerm = tavik::repeatPow(memo ? &memo->vazquezBeggsTemperatureTerm : nullptr, 10.0,
+                                                        c.c3 * *api / (*T + field_units::kRankineOffset));
+        result = tavik::repeatPow(memo ? &memo->bubblePointPower : nullptr,
+                                  c.c2 * R / (*correctedGravity * temperatureTerm), 1.0 / c.c1);
         break;
     }
     case 3: {
@@ -154,12 +175,13 @@ void calpb(const double* T, double* gg, const double* api, const double* gor, co
         break;
     }
     default: {
-        const double mw = oilMolecularWeight(*api, status);
+        const double mw = oilMolecularWeight(*api, status, memo);
         if (*status != 0)
             return;
         const double x = R * mw / (oilSpecificGravity(*api) * 132800.0);
         const double fraction = x / (x + 1.0);
-        const double factor = lasaterBubblePointFactor(fraction, status);
+        const double factor =
+            keptChartRead(memo ? &memo->lasaterBubblePointFactor : nullptr, fraction, status, lasaterBubblePointFactor);
         if (*status != 0)
             return;
         if (*gg == 0.0)

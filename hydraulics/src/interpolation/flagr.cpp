@@ -10,6 +10,33 @@
 
 namespace tavik {
 
+namespace {
+
+// The Lagrange sum over window first..last, leaving out a point that repeats an earlier
+// abscissa; for windows wider than a LagrangeWindow holds.
+double lagrangeWithRepeats(const double* xs, const double* ys, double x, int first, int last)
+{
+    auto repeats = [&](int i) {
+        for (int e = first; e < i; ++e)
+            if (xs[e] == xs[i])
+                return true;
+        return false;
+    };
+    double result = 0.0;
+    for (int j = first; j <= last; ++j) {
+        if (repeats(j))
+            continue;
+        double term = ys[j];
+        for (int i = first; i <= last; ++i)
+            if (i != j && !repeats(i))
+                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        result += term;
+    }
+    return result;
+}
+
+}  // namespace
+
 bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int& first, int& last)
 {
     if (ideg < 1 || npts < 3 || !xs || std::isnan(x))
@@ -54,34 +81,65 @@ double flagr(const double* xs, const double* ys, double x, int32_t ideg, const i
         return flag = 1, 0.0;
     }
 
+    LagrangeWindow window;
+    if (lagrangeWindowOf(xs, x, ideg, *npts, window))
+        return lagrangeWindowValue(window, ys);
+    int first = 0;
+    int last = 0;
+    flagrPointsRead(xs, x, ideg, *npts, first, last);
+    return lagrangeWithRepeats(xs, ys, x, first, last);
+}
+
+bool lagrangeWindowOf(const double* xs, double x, int32_t ideg, int32_t npts, LagrangeWindow& window)
+{
     // A window of ideg + 1 points (at most the table's); nothing is extrapolated: beyond either
     // end the chart's end value holds. The window's last point is the first one beyond x.
     int first = 0;
     int last = 0;
-    flagrPointsRead(xs, x, ideg, *npts, first, last);
-    if (first == last)
-        return ys[first];
-
+    if (!flagrPointsRead(xs, x, ideg, npts, first, last))
+        return false;
+    window.first = first;
+    window.points = last - first + 1;
+    window.onPoint = -1;
+    if (first == last) {
+        window.onPoint = first;
+        return true;
+    }
     for (int j = first; j <= last; ++j)
-        if (x == xs[j])
-            return ys[j];
+        if (x == xs[j]) {
+            window.onPoint = j;
+            return true;
+        }
+    if (window.points > LagrangeWindow::kMaxPoints)
+        return false;
 
     // A window point that repeats an earlier abscissa is left out, so no divisor is the gap
     // between two equal abscissae.
-    auto repeats = [&](int i) {
-        for (int e = first; e < i; ++e)
-            if (xs[e] == xs[i])
-                return true;
-        return false;
-    };
+    const int points = window.points;
+    for (int i = 0; i < points; ++i) {
+        window.repeated[i] = false;
+        for (int e = 0; e < i && !window.repeated[i]; ++e)
+            window.repeated[i] = xs[first + e] == xs[first + i];
+    }
+    for (int j = 0; j < points; ++j)
+        for (int i = 0; i < points; ++i)
+            if (i != j && !window.repeated[i] && !window.repeated[j])
+                window.factor[j][i] = (x - xs[first + i]) / (xs[first + j] - xs[first + i]);
+    return true;
+}
+
+double lagrangeWindowValue(const LagrangeWindow& window, const double* ys)
+{
+    if (window.onPoint >= 0)
+        return ys[window.onPoint];
     double result = 0.0;
-    for (int j = first; j <= last; ++j) {
-        if (repeats(j))
+    for (int j = 0; j < window.points; ++j) {
+        if (window.repeated[j])
             continue;
-        double term = ys[j];
-        for (int i = first; i <= last; ++i)
-            if (i != j && !repeats(i))
-                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        double term = ys[window.first + j];
+        for (int i = 0; i < window.points; ++i)
+            if (i != j && !window.repeated[i])
+                term *= window.factor[j][i];
         result += term;
     }
     return result;
@@ -95,6 +153,14 @@ double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* gr
         return 0.0;
     }
     std::vector<double> rowValues(static_cast<std::size_t>(nrows));
+    // Every row shares the abscissae and x: one window serves them all.
+    LagrangeWindow window;
+    if (lagrangeWindowOf(xaxis, x, xdeg, ncols, window)) {
+        for (int32_t r = 0; r < nrows; ++r)
+            rowValues[r] = lagrangeWindowValue(window, grid + static_cast<std::ptrdiff_t>(r) * ncols);
+        int32_t status = 0;
+        return flagr(yaxis, rowValues.data(), y, ydeg, &nrows, &status);
+    }
     for (int32_t r = 0; r < nrows; ++r) {
         int32_t status = 0;
         rowValues[r] = flagr(xaxis, grid + static_cast<std::ptrdiff_t>(r) * ncols, x, xdeg, &ncols, &status);

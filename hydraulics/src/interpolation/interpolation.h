@@ -19,6 +19,26 @@ double flagr(const double* xs, const double* ys, double x, int32_t ideg, const i
 // either end of the table. False when flagr would refuse x or the table (and read none).
 bool flagrPointsRead(const double* xs, double x, int32_t ideg, int32_t npts, int& first, int& last);
 
+// What flagr works out from the abscissae and x alone: the window, the point whose ordinate is
+// the answer when x lies on one (or beyond the chart), and every basis factor. Charts that share
+// their abscissae and x (the rows of a grid) read it once for all their ordinates, and each
+// answer is flagr's to the last bit.
+struct LagrangeWindow {
+    static constexpr int kMaxPoints = 4;  // up to degree 3; flagr sums wider windows itself
+    int first = 0;
+    int points = 0;
+    int onPoint = -1;  // the point whose ordinate is the answer, or -1
+    bool repeated[kMaxPoints] = {};
+    double factor[kMaxPoints][kMaxPoints];  // point j's factor for point i: (x - x_i) / (x_j - x_i)
+};
+
+// The window flagr reads for x. False when flagr would refuse x or the table (the caller then
+// calls flagr, which reports why) or the window is wider than kMaxPoints.
+bool lagrangeWindowOf(const double* xs, double x, int32_t ideg, int32_t npts, LagrangeWindow& window);
+
+// flagr's answer for the chart of ordinates ys read through `window`.
+double lagrangeWindowValue(const LagrangeWindow& window, const double* ys);
+
 // Two-stage chart lookup: `flagr` of degree xdeg along each of the nrows rows of the grid at x
 // (row r, column c at grid[r * ncols + c]), then of degree ydeg across the row results at y.
 double TwoWayLagrange(const double* xaxis, const double* yaxis, const double* grid, int32_t ncols, int32_t nrows,
@@ -62,5 +82,11 @@ double interpTableLagrange(const double* xs, const double* ys, double x, int32_t
 // sum of dx reaches x: linear within the segment, extended with the last segment's ratio beyond
 // the total. n = 0 returns x; a segment of zero dx gives the value at its start.
 double interpCumulative(double x, int32_t n, const double* dx, const double* dy);
+
+// The same for many look-ups in one table: sx and sy hold the running sums of dx and dy, summed
+// in order (sx[i] = dx[0] + ... + dx[i]), which interpCumulative would add up at every call. No
+// dx may be negative (the segment is then found by halving).
+double interpCumulativeSums(double x, int32_t n, const double* dx, const double* dy, const double* sx,
+                            const double* sy);
 
 }  // namespace tavik

@@ -127,4 +127,16 @@ double interpCumulative(double x, int32_t n, const double* dx, const double* dy)
     return sy - (sx - x) * dy[i] / dx[i];
 }
 
+double interpCumulativeSums(double x, int32_t n, const double* dx, const double* dy, const double* sx, const double* sy)
+{
+    if (n <= 0 || !dx || !dy || !sx || !sy)
+        return x;
+    // The first sum x does not pass (the last one if it passes all): with no dx negative the sums
+    // never fall, so those x passes come first. A NaN passes none.
+    const int i = static_cast<int>(std::partition_point(sx, sx + (n - 1), [x](double s) { return x > s; }) - sx);
+    if (dx[i] == 0.0)
+        return sy[i] - dy[i];
+    return sy[i] - (sx[i] - x) * dy[i] / dx[i];
+}
+
 }  // namespace tavik

@@ -10,8 +10,10 @@
 
 #include "chokes/restriction.h"
 #include "correlations/correlation_dispatch.h"
+#include "correlations/gradient_memo.h"
 #include "field_units.h"
 #include "fluid/gas_properties.h"
+#include "fluid/pvt_memo.h"
 #include "fluid/pvt_point.h"
 #include "interpolation/interpolation.h"
 #include "lift/min_lift.h"
@@ -148,7 +150,7 @@ private:
                  double stepLength, double stepTvd, double startPressure);
     bool pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, double p, double t);
     void gradientsAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p, double t,
-                     double stepLength, double stepTvd, double startPressure) const;
+                     double stepLength, double stepTvd, double startPressure);
     double gradientSum(const SegmentGradientArgs& a) const;
     SplitInputs recordSplitInputs() const;
     void segmentColumns(int point, int seg);
@@ -190,14 +192,20 @@ private:
     double tolerance_ = 0.1;                          // psi, of a step's end pressure
     double factor_ = 1.0;                             // step-length factor
     double segmentTop_[TAVIK_MAX_SEGMENTS + 1] = {};  // MD at each segment's top
-    bool heatBalance_ = false;                        // temperatures by the heat balance (temploc 2 with profiles)
-    bool ended_ = false;                              // the march stopped early (failed PVT, step or restriction)
+    // Running sums of the segment lengths and TVD increments, for the TVD at a measured depth.
+    std::array<double, TAVIK_MAX_SEGMENTS> cumulativeMd_{};
+    std::array<double, TAVIK_MAX_SEGMENTS> cumulativeTvd_{};
+    bool heatBalance_ = false;  // temperatures by the heat balance (temploc 2 with profiles)
+    bool ended_ = false;        // the march stopped early (failed PVT, step or restriction)
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
     // The z of the last PVT point: the next point's z solve starts from it. Kept per traverse, so
     // a traverse's results depend on its own inputs alone.
     double lastZ_ = 0.0;
+    // What the PVT points leave to the points after them (a memo's answers are the computed ones).
+    PvtMemo memo_;
+    GradientMemo gradientMemo_;  // what the gradient calls leave to the calls after them
 };
 
 bool Traverse::rejected(const char* why)
@@ -327,6 +335,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
     record.ovcorl = hs_.ovcorl;
     record.overRideWarnings = kPvtWarningsOverridden;
     in.zNear = lastZ_;
+    in.memo = &memo_;
     calcPvtPoint(in, record, fluid.pvt);
     if (fluid.pvt.status != 0)
         return false;
@@ -336,7 +345,7 @@ bool Traverse::pvtAt(StepFluid& fluid, const FlowState& state, const FlowGeometr
 }
 
 void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowGeometry& geo, int seg, double p,
-                           double t, double stepLength, double stepTvd, double startPressure) const
+                           double t, double stepLength, double stepTvd, double startPressure)
 {
     SegmentGradientArgs& a = fluid.args;
     a = SegmentGradientArgs{};
@@ -374,6 +383,7 @@ void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowG
     a.superficialLiquidVelocity = fluid.pvt.vsl;
     a.primaryPhase = hs_.PrimaryPhase;
     a.specialPvtOptions = hs_.SpecialPVTOptions;
+    a.memo = &gradientMemo_;
     CalcSegmentGradient(a);
 }
 
@@ -463,7 +473,8 @@ void Traverse::finishPoint(int point, int seg, double t, double p, const StepFlu
     const MinLiftResult minimum = minLiftRate(lift);
     c[TAVIK_COL_QGMINL][point] = minimum.rate;
     c[TAVIK_COL_VGMINL][point] = minimum.criticalVelocity;
-    const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z);
+    // The next step starts at this point: its z solve, from the same z, is this one.
+    const double z = zFactorOfGravity(t, p, hs_.spgg, fluid.pvt.z, &memo_);
     const double rhoG = fluid.pvt.gasDensity;
     if (rhoG > 0.0 && z > 0.0)
         c[TAVIK_COL_EROSIONAL_QG][point] = hs_.erosCfactor / std::sqrt(rhoG) * kErosionalRateFactor * geo.erosionalArea
@@ -523,7 +534,7 @@ void Traverse::splitCallRates()
 
 int32_t Traverse::run()
 {
-    std::memset(&out_, 0, sizeof out_);
+    // The record is cleared where it is written: by a refusal, or at the start of every pass.
     lastZ_ = 0.0;
     direction_ = rq_.direction < 0 ? -1 : 1;
     producer_ = isProducer(hs_.PrimaryPhase);
@@ -536,6 +547,14 @@ int32_t Traverse::run()
     factor_ = hs_.deltafactor > 0.0 ? hs_.deltafactor : 1.0;
     for (int seg = 0; seg < nsegs; ++seg)
         segmentTop_[seg + 1] = segmentTop_[seg] + std::max(0.0, rq_.segmentLengths[seg]);
+    double md = 0.0;
+    double tvd = 0.0;
+    for (int seg = 0; seg < nsegs; ++seg) {
+        md += rq_.segmentLengths[seg];
+        tvd += rq_.segmentTvdIncrements[seg];
+        cumulativeMd_[seg] = md;
+        cumulativeTvd_[seg] = tvd;
+    }
     heatBalance_ = hs_.temploc == kHeatBalanceTemperatures && rq_.profile != nullptr;
 
     // One pass, or with the heat balance passes until the temperatures settle. A detail report
@@ -617,7 +636,8 @@ int Traverse::marchPass(bool firstPass, bool writeRows)
 
 double Traverse::tvdAt(double md) const
 {
-    return interpCumulative(md, hs_.nsegs, rq_.segmentLengths.data(), rq_.segmentTvdIncrements.data());
+    return interpCumulativeSums(md, hs_.nsegs, rq_.segmentLengths.data(), rq_.segmentTvdIncrements.data(),
+                                cumulativeMd_.data(), cumulativeTvd_.data());
 }
 
 // Point 0: the known end of the string at its start pressure and temperature.

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -296,4 +299,134 @@ TEST(InterpCumulative, WalksTheSegmentsAndExtendsBeyondThem)
     const double rise[] = {80.0, 20.0};
     EXPECT_NEAR(tavik::interpCumulative(150.0, 2, flat, rise), 80.0, 1e-12)
         << "a segment of no length gives the value at its start";
+}
+
+// The look-up with running sums summed once gives, bit for bit, what the look-up summing them
+// every call gives: at segment ends, inside segments, before the start, past the end, in a
+// segment of no length and for a depth that is not a number.
+TEST(InterpCumulative, RunningSumsSummedOnceGiveTheSameTvd)
+{
+    const double md[] = {0.1, 333.3, 0.0, 41.7, 1000.0 / 3.0, 0.7};
+    const double tvd[] = {0.1, 300.1, 0.0, 12.3, 99.9, -0.2};
+    constexpr int n = 6;
+    double sx[n];
+    double sy[n];
+    double x = 0.0;
+    double y = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sx[i] = x += md[i];
+        sy[i] = y += tvd[i];
+    }
+    std::vector<double> depths = {-5.0, 0.0, 0.05, 0.1, NAN, 2000.0};
+    for (int i = 0; i < n; ++i)
+        for (double d : {sx[i], std::nextafter(sx[i], 0.0), std::nextafter(sx[i], 1e9), sx[i] - 0.3 * md[i]})
+            depths.push_back(d);
+    for (int k = 1; k <= n; ++k)
+        for (double depth : depths) {
+            const double summed = tavik::interpCumulative(depth, k, md, tvd);
+            const double kept = tavik::interpCumulativeSums(depth, k, md, tvd, sx, sy);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(summed), std::bit_cast<std::uint64_t>(kept))
+                << k << " segments at " << depth << ": " << summed << " and " << kept;
+        }
+}
+
+namespace {
+
+// The Lagrange sum of flagr's window written out point by point, each factor worked out where it
+// is used: what a window read once must reproduce bit for bit.
+double lagrangeSum(const double* xs, const double* ys, double x, int32_t degree, int32_t n)
+{
+    int first = 0;
+    int last = 0;
+    tavik::flagrPointsRead(xs, x, degree, n, first, last);
+    if (first == last)
+        return ys[first];
+    for (int j = first; j <= last; ++j)
+        if (x == xs[j])
+            return ys[j];
+    const auto repeats = [&](int i) {
+        for (int e = first; e < i; ++e)
+            if (xs[e] == xs[i])
+                return true;
+        return false;
+    };
+    double result = 0.0;
+    for (int j = first; j <= last; ++j) {
+        if (repeats(j))
+            continue;
+        double term = ys[j];
+        for (int i = first; i <= last; ++i)
+            if (i != j && !repeats(i))
+                term *= (x - xs[i]) / (xs[j] - xs[i]);
+        result += term;
+    }
+    return result;
+}
+
+}  // namespace
+
+// A window read once answers, for every chart of the same abscissae, the Lagrange sum written out
+// point by point, bit for bit, and so does flagr: ascending and descending axes, a repeated abscissa, x on a point,
+// between points and beyond either end, degrees 1 to 3. A wider window is left to flagr itself.
+TEST(LagrangeWindow, SharedByChartsOfOneAxisGivesFlagrsAnswers)
+{
+    const std::vector<std::vector<double>> axes = {{80.0, 160.0, 220.0, 340.0},
+                                                   {14.7, 200.0, 1000.0, 3000.0, 10000.0},
+                                                   {5.0, 3.0, 2.5, 1.0, -2.0},
+                                                   {1.0, 2.0, 2.0, 3.5, 4.0, 7.0}};
+    const std::vector<std::vector<double>> charts = {{0.0, 2.2, 10.3, 20.7, 36.9, -1.5, 0.3},
+                                                     {1e-3, -0.0, 7.4, 1e5, 31.0, 2.0, 9.0}};
+    for (const auto& xs : axes) {
+        const int32_t n = static_cast<int32_t>(xs.size());
+        std::vector<double> probes = {xs.front() - 10.0, xs.back() + 10.0};
+        for (int i = 0; i < n; ++i) {
+            probes.push_back(xs[i]);
+            if (i + 1 < n)
+                probes.push_back(xs[i] + 0.37 * (xs[i + 1] - xs[i]));
+        }
+        for (int32_t degree = 1; degree <= 5; ++degree)
+            for (double x : probes) {
+                tavik::LagrangeWindow window;
+                const bool usable = tavik::lagrangeWindowOf(xs.data(), x, degree, n, window);
+                // A degree above the table's n - 1 is taken as n - 1.
+                EXPECT_EQ(usable, std::min(degree, n - 1) <= 3 || window.onPoint >= 0) << degree << " at " << x;
+                if (!usable)
+                    continue;
+                for (const auto& ys : charts) {
+                    const std::uint64_t sum =
+                        std::bit_cast<std::uint64_t>(lagrangeSum(xs.data(), ys.data(), x, degree, n));
+                    int32_t status = 0;
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::lagrangeWindowValue(window, ys.data())), sum)
+                        << "degree " << degree << " at " << x;
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::flagr(xs.data(), ys.data(), x, degree, &n, &status)),
+                              sum)
+                        << "degree " << degree << " at " << x;
+                }
+            }
+    }
+    tavik::LagrangeWindow window;
+    const double xs[] = {1.0, 2.0, 3.0};
+    EXPECT_FALSE(tavik::lagrangeWindowOf(xs, NAN, 2, 3, window)) << "flagr refuses it, with its line";
+    EXPECT_FALSE(tavik::lagrangeWindowOf(xs, 1.5, 0, 3, window));
+}
+
+// The two-way look-up reads its rows through one window; its answer is the Lagrange sum along
+// each row and then across the row results.
+TEST(LagrangeWindow, TwoWayLookUpIsFlagrAlongAndAcross)
+{
+    const double xaxis[] = {10.0, 100.0, 1000.0, 10000.0, 100000.0};
+    const double yaxis[] = {0.001, 0.01, 0.1};
+    const double grid[] = {0.75, 0.8, 0.86, 0.93, 1.0, 0.6, 0.66, 0.72, 0.8, 0.9, 0.41, 0.47, 0.55, 0.63, 0.72};
+    const int32_t ncols = 5;
+    const int32_t nrows = 3;
+    for (double x : {5.0, 10.0, 47.0, 1000.0, 31622.0, 2e5})
+        for (double y : {0.0005, 0.004, 0.01, 0.07}) {
+            double rows[3];
+            for (int r = 0; r < 3; ++r)
+                rows[r] = lagrangeSum(xaxis, grid + 5 * r, x, 2, ncols);
+            const double expected = lagrangeSum(yaxis, rows, y, 2, nrows);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(tavik::TwoWayLagrange(xaxis, yaxis, grid, 5, 3, 2, 2, x, y)),
+                      std::bit_cast<std::uint64_t>(expected))
+                << x << " " << y;
+        }
 }

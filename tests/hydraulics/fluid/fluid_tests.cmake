@@ -12,6 +12,7 @@ korvane_add_test(tavik_fluid_tests
     ${CMAKE_CURRENT_LIST_DIR}/co2_grids_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gas_properties_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/liquid_viscosity_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pvt_memo_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pvt_point_test.cpp
   LIBS tavik_static)
 

@@ -1,0 +1,17 @@
+// Answers a traverse's gradient calls take from the calls before them: within a segment every
+// step has the same inclination, so the trigonometry of the angle and the logarithm of the holdup
+// fit's coefficient repeat from call to call. The slots answer, to the last bit, what the
+// evaluation gives (repeat_slot.h).
+#pragma once
+
+#include "repeat_slot.h"
+
+namespace tavik {
+
+struct GradientMemo {
+    RepeatSlot<1> elevationCosine;  // cos of the angle from vertical
+    RepeatSlot<1> inclinationSine;  // sin 1.8 theta of the Beggs-Brill inclination factor
+    RepeatSlot<1> inclinationLog;   // ln e of its coefficients
+};
+
+}  // namespace tavik
