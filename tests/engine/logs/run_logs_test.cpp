@@ -281,6 +281,73 @@ TEST_F(RunLogsTest, CompositionRowsFollowTheirWellsAndNodes)
     EXPECT_EQ(text.substr(3 * 173 + 56, 5), "\tNode");
 }
 
+// What a block written at one time holds, log by log.
+std::vector<std::string> AllLogs(const TempFolder& folder)
+{
+    std::vector<std::string> logs;
+    for (RunLog log : {RunLog::Well, RunLog::Reservoir, RunLog::Balance, RunLog::Composition})
+        logs.push_back(folder.read(RunLogFileName(log)));
+    for (int level = 1; level <= 3; ++level)
+        logs.push_back(folder.read(RunLogFileName(RunLog::Node, level)));
+    return logs;
+}
+
+struct RewriteCase {
+    const char* what;
+    void (*change)();
+};
+
+// A block written again for the same time (the block a step ended on, written again as the next
+// step starts from it) holds the state as it stands then, whatever changed in between, and the
+// logs are then exactly what writing that state alone gives; shorter composition rows leave no
+// tail of the longer ones behind.
+TEST_F(RunLogsTest, BlockWrittenAgainHoldsTheStateAsItStandsThen)
+{
+    const RewriteCase cases[] = {
+        {"nothing", [] {}},
+        {"a well's rate", [] { g_WellBlock->gasRate[1] = 2.5f; }},
+        {"a reservoir's pressure", [] { g_ReservoirBlock->currentPressure[1] = 1234.5f; }},
+        {"a node's inlet pressure on level 2", [] { g_NodeBlocks[2]->inletPressure[0] = 345.0f; }},
+        {"a level's balance", [] { g_NodeBlocks[1]->levelBalance[BalanceFuel] = 0.25f; }},
+        {"a node name", [] { std::snprintf(g_NodeBlocks[1]->name[1], kNameLength, "%s", "Renamed"); }},
+        {"a composition to a shorter value", [] { g_WellBlock->composition[0].component[0] = 0.0f; }},
+        {"the compositions switched off", [] { g_CompositionsOn = 0; }},
+        {"a node fewer", [] { g_NodeCounts[1] = 1; }},
+        {"a level made inactive", [] { g_LevelActive[2] = 0; }},
+        {"the start date", [] { SetStartDate("07/02/2022"); }},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetStartDate("07/01/2022");
+        g_NodeCounts[1] = 2;
+        g_LevelActive[2] = 1;
+        g_CompositionsOn = 1;
+        g_WellBlock->composition[0].component[0] = 0.875f;
+        g_CurrentTime = 0.0f;
+        g_StepNumber = 0;
+        OpenRunLogs();
+        const std::vector<std::string> headers = AllLogs(folder);
+        WriteStepResults();
+        const std::vector<std::string> first = AllLogs(folder);
+        g_CurrentTime = 31.0f;
+        WriteStepResults();
+        const std::vector<std::string> before = AllLogs(folder);
+        c.change();
+        WriteStepResults();
+        const std::vector<std::string> again = AllLogs(folder);
+        EXPECT_EQ(g_StepNumber, 2);
+
+        // The block of the changed state written alone, after the block of time 0.
+        g_StepNumber = 0;
+        OpenRunLogs();
+        WriteStepResults();
+        const std::vector<std::string> alone = AllLogs(folder);
+        for (std::size_t i = 0; i < again.size(); ++i)
+            EXPECT_TRUE(again[i] == first[i] + alone[i].substr(headers[i].size())) << "log " << i;
+        EXPECT_EQ(again == before, std::string(c.what) == "nothing") << "the change shows in the logs";
+    }
+}
+
 class RewindTest : public RunLogsTest {
 protected:
     struct Sizes {
