@@ -28,6 +28,11 @@ public:
     // Forgets the copy and gives back the memory it held alone.
     void Clear();
 
+    // The copies of the blocks, for other copies of them to share chunks with.
+    const SharedChunks& WellCopy() const { return m_wells; }
+    const SharedChunks& ReservoirCopy() const { return m_reservoirs; }
+    const SharedChunks& NodeCopy(int level) const { return m_nodes[level]; }
+
 private:
     // One node's equipment record as it stood when the snapshot was taken.
     struct RecordCopy {

@@ -40,6 +40,19 @@ void SharedChunks::Restore(void* live) const
     }
 }
 
+bool SharedChunks::Same(const void* live, std::size_t bytes) const
+{
+    if (bytes != m_bytes)
+        return false;
+    const auto* from = static_cast<const std::byte*>(live);
+    for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+        const std::size_t offset = i * kChunkBytes;
+        if (std::memcmp(m_chunks[i]->bytes, from + offset, std::min(kChunkBytes, m_bytes - offset)) != 0)
+            return false;
+    }
+    return true;
+}
+
 void SharedChunks::Clear()
 {
     std::vector<std::shared_ptr<Chunk>>().swap(m_chunks);

@@ -16,6 +16,8 @@ public:
     void Take(const void* live, std::size_t bytes, const SharedChunks* previous);
     // Writes the copy back over `live`, which must hold Bytes() bytes.
     void Restore(void* live) const;
+    // True when `bytes` bytes at `live` are those of the copy.
+    bool Same(const void* live, std::size_t bytes) const;
     std::size_t Bytes() const { return m_bytes; }
     bool Empty() const { return m_chunks.empty(); }
     // Forgets the copy; chunks shared with no other copy are freed.

@@ -38,6 +38,8 @@ void PopStepBack(float lengths[kStepBackDepth])
     lengths[kStepBackDepth - 1] = 0.0f;
 }
 
+const ModelSnapshot& NewestStepBackSnapshot() { return g_snapshots[0]; }
+
 void ClearStepBack()
 {
     for (ModelSnapshot& snapshot : g_snapshots)

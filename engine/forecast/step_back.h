@@ -14,5 +14,11 @@ void PushStepBack(float lengths[kStepBackDepth]);
 // RewindRunLogs cuts them back to the mark pushed with the snapshot.
 void PopStepBack(float lengths[kStepBackDepth]);
 
+class ModelSnapshot;
+
+// The snapshot the last push took (nothing taken when the stack is empty): other copies of the
+// blocks share with it what they hold in common.
+const ModelSnapshot& NewestStepBackSnapshot();
+
 // Forgets every snapshot (a new run) and gives their memory back.
 void ClearStepBack();

@@ -1,38 +1,32 @@
 #include "engine/logs/block_source.h"
 
+#include "engine/forecast/model_snapshot.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace {
 
 template <typename Block>
-void Copy(std::unique_ptr<Block>& copy, const Block* live)
+void Copy(SharedChunks& copy, const Block* live, const SharedChunks& shareWith)
 {
-    if (!live) {
-        copy.reset();
-        return;
-    }
-    if (!copy)
-        copy = std::make_unique_for_overwrite<Block>();
-    std::memcpy(copy.get(), live, sizeof(Block));
+    if (live)
+        copy.Take(live, sizeof(Block), shareWith.Empty() ? nullptr : &shareWith);
+    else
+        copy.Clear();
 }
 
 template <typename Block>
-bool Equal(const std::unique_ptr<Block>& copy, const Block* live)
+bool Equal(const SharedChunks& copy, const Block* live)
 {
-    if (!copy || !live)
-        return !copy && !live;
-    return std::memcmp(copy.get(), live, sizeof(Block)) == 0;
+    if (copy.Empty() || !live)
+        return copy.Empty() && !live;
+    return copy.Same(live, sizeof(Block));
 }
 
 }  // namespace
-
-BlockSource::BlockSource() = default;
-BlockSource::~BlockSource() = default;
 
 BlockSource::Counts BlockSource::CountsNow()
 {
@@ -42,17 +36,17 @@ BlockSource::Counts BlockSource::CountsNow()
     return counts;
 }
 
-void BlockSource::Record(double time, std::string_view date, bool compositions)
+void BlockSource::Record(double time, std::string_view date, bool compositions, const ModelSnapshot& shareWith)
 {
     m_recorded = true;
     m_time = time;
     m_date.assign(date);
     m_compositions = compositions;
     m_counts = CountsNow();
-    Copy(m_wells, g_WellBlock);
-    Copy(m_reservoirs, g_ReservoirBlock);
+    Copy(m_wells, g_WellBlock, shareWith.WellCopy());
+    Copy(m_reservoirs, g_ReservoirBlock, shareWith.ReservoirCopy());
     for (int level = 1; level < kLevelSlots; ++level)
-        Copy(m_nodes[level], g_NodeBlocks[level]);
+        Copy(m_nodes[level], g_NodeBlocks[level], shareWith.NodeCopy(level));
 }
 
 bool BlockSource::Same(double time, std::string_view date, bool compositions) const
@@ -65,4 +59,14 @@ bool BlockSource::Same(double time, std::string_view date, bool compositions) co
         if (!Equal(m_nodes[level], g_NodeBlocks[level]))
             return false;
     return true;
+}
+
+void BlockSource::Forget()
+{
+    // The copies go too: the chunks they alone held are given back.
+    m_recorded = false;
+    m_wells.Clear();
+    m_reservoirs.Clear();
+    for (SharedChunks& level : m_nodes)
+        level.Clear();
 }

@@ -1,5 +1,6 @@
 #include "engine/logs/run_logs.h"
 
+#include "engine/forecast/step_back.h"
 #include "engine/logs/block_source.h"
 #include "engine/logs/log_rows.h"
 #include "model/settings/ini_settings.h"
@@ -316,7 +317,7 @@ void WriteStepResults()
         Flush(*log);
     for (LogFile& log : g_nodeLogs)
         Flush(log);
-    g_lastBlockSource.Record(time, date, compositions);
+    g_lastBlockSource.Record(time, date, compositions, NewestStepBackSnapshot());
 }
 
 RunLogOffsets CurrentRunLogOffsets()
