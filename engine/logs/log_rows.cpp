@@ -225,16 +225,31 @@ std::string CompositionRowLead(double time, std::string_view date)
     return lead;
 }
 
-void AppendCompositionLogRow(std::string& row, std::string_view lead, std::string_view kind, int index,
-                             const char* name, const CompositionRecord& composition)
+std::string CompositionValuesText(const CompositionRecord& composition)
 {
-    // "<lead>%2d\t%-32s\t%s" and "\t%10.4g" for each value, built without printf for the thousands
-    // of rows of a step: the row's room is made once and each field written into it.
-    constexpr std::size_t kIndexField = 2, kNameField = 32, kValueField = 10;
+    // "\t%10.4g" for each value, then the line end: printf's digits without parsing a format.
+    constexpr std::size_t kValueField = 10;
+    std::string text;
+    for (int i = 0; i < kCompositionLogValues; ++i) {
+        char value[kGeneralBuffer];
+        const std::size_t length = FormatGeneral(value, static_cast<double>(composition.component[i]), 4);
+        text.push_back('\t');
+        text.append(length < kValueField ? kValueField - length : 0, ' ');
+        text.append(value, length);
+    }
+    text.append("\r\n");
+    return text;
+}
+
+void AppendCompositionLogRow(std::string& row, std::string_view lead, std::string_view kind, int index,
+                             const char* name, std::string_view values)
+{
+    // "<lead>%2d\t%-32s\t%s<values>", built without printf for the thousands of rows of a step: the
+    // row's room is made once and each field written into it.
+    constexpr std::size_t kIndexField = 2, kNameField = 32;
     constexpr std::size_t kWidestIndex = 12;  // the digits and sign of any int
     const std::string_view shown = LogName(name);
-    const std::size_t room = lead.size() + kWidestIndex + 1 + kNameField + 1 + kind.size()
-        + kCompositionLogValues * (1 + kGeneralBuffer) + 2;
+    const std::size_t room = lead.size() + kWidestIndex + 1 + kNameField + 1 + kind.size() + values.size();
     const std::size_t at = row.size();
     row.resize(at + room);
     char* p = row.data() + at;
@@ -257,14 +272,7 @@ void AppendCompositionLogRow(std::string& row, std::string_view lead, std::strin
     blanks(kNameField - shown.size());  // a name has at most 31 characters
     *p++ = '\t';
     put(kind);
-    for (int i = 0; i < kCompositionLogValues; ++i) {
-        char value[kGeneralBuffer];
-        const std::size_t length = FormatGeneral(value, static_cast<double>(composition.component[i]), 4);
-        *p++ = '\t';
-        blanks(length < kValueField ? kValueField - length : 0);
-        put(std::string_view(value, length));
-    }
-    put("\r\n");
+    put(values);
     row.resize(static_cast<std::size_t>(p - row.data()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/forecast/step_back.h"
 #include "engine/logs/block_source.h"
+#include "engine/logs/composition_texts.h"
 #include "engine/logs/log_rows.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -48,6 +49,7 @@ struct LastBlock {
 };
 LastBlock g_lastBlock;
 BlockSource g_lastBlockSource;  // what the last block written was formatted from
+CompositionTexts g_compositionTexts;
 
 void Close(LogFile& log)
 {
@@ -250,6 +252,7 @@ int OpenRunLogs()
     std::fill(std::begin(g_RunLogMarks), std::end(g_RunLogMarks), RunLogOffsets{});
     g_lastBlock = LastBlock{};
     g_lastBlockSource.Forget();
+    g_compositionTexts.Clear();
     return 0;
 }
 
@@ -263,6 +266,7 @@ void CloseRunLogs()
         Close(log);
     g_lastBlock = LastBlock{};
     g_lastBlockSource.Forget();
+    g_compositionTexts.Clear();
 }
 
 void WriteStepResults()
@@ -293,7 +297,7 @@ void WriteStepResults()
     if (compositions)
         for (int w = 0; w < wells; ++w)
             Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Well"), w,
-                  g_WellBlock->name[w], g_WellBlock->composition[w]);
+                  g_WellBlock->name[w], g_compositionTexts.Of(g_WellBlock->composition[w]));
 
     const int levels = LoggedLevelCount();
     for (int level = 1; level <= levels; ++level) {
@@ -303,7 +307,7 @@ void WriteStepResults()
             Queue(g_nodeLogs[level], AppendNodeLogRow, level, n, time, date);
             if (compositions)
                 Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Node"), n, block.name[n],
-                      block.composition[n]);
+                      g_compositionTexts.Of(block.composition[n]));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "engine/logs/composition_texts.h"
 #include "engine/logs/fixed_row.h"
 #include "engine/logs/log_columns.h"
 #include "engine/logs/log_rows.h"
@@ -565,6 +566,41 @@ TEST(FixedRowFields, NearHalvesRoundAsPrintfDoes)
             EXPECT_EQ(FitNumber(value, 12, precision), std::string(expected, static_cast<std::size_t>(n)))
                 << value << " to " << precision << " decimals";
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A kept text is the one formatting gives, for the same bits only: a negative zero, a NaN and the
+// smallest float keep texts of their own, and texts kept past the most kept are formatted afresh.
+TEST(CompositionTextsTest, KeptTextsAreTheFormattedOnes)
+{
+    auto composition = [](float first) {
+        CompositionRecord record{};
+        record.component[0] = first;
+        record.component[9] = 0.3333333f;
+        return record;
+    };
+    const CompositionRecord cases[] = {
+        composition(0.0f),
+        composition(-0.0f),
+        composition(std::numeric_limits<float>::quiet_NaN()),
+        composition(std::numeric_limits<float>::denorm_min()),
+        composition(1.0e30f),
+        composition(0.875f),
+    };
+    CompositionTexts texts;
+    for (int round = 0; round < 2; ++round)
+        for (const CompositionRecord& c : cases)
+            EXPECT_EQ(texts.Of(c), CompositionValuesText(c)) << c.component[0];
+    EXPECT_NE(texts.Of(cases[0]), texts.Of(cases[1])) << "0 and -0 are written apart";
+    for (int i = 0; i < 5000; ++i) {
+        const CompositionRecord c = composition(static_cast<float>(i) * 0.001f);
+        ASSERT_EQ(texts.Of(c), CompositionValuesText(c)) << i;
+    }
+    for (const CompositionRecord& c : cases)
+        EXPECT_EQ(texts.Of(c), CompositionValuesText(c)) << c.component[0];
 }
 
 }  // namespace
