@@ -58,21 +58,23 @@ void Close(LogFile& log)
     log = LogFile{};
 }
 
-void Append(LogFile& log, std::string_view bytes)
+// False when a write failed: that leaves the log short, and nothing reports it.
+bool Append(LogFile& log, std::string_view bytes)
 {
     if (log.fd < 0)
-        return;
+        return true;
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::pwrite(log.fd, data, left, log.length);
         if (written <= 0)
-            return;  // a failed write leaves the log short; nothing reports it
+            return false;
         data += written;
         left -= static_cast<std::size_t>(written);
         log.length += written;
         log.fileLength = std::max(log.fileLength, log.length);
     }
+    return true;
 }
 
 // Rows of one step are gathered and written together: a large network writes thousands of rows a
@@ -85,15 +87,21 @@ void Queue(LogFile& log, AppendRow appendRow, const Args&... args)
         appendRow(log.pending, args...);
 }
 
-// Writes the block's rows and cuts off what is left of a longer block written before it.
-void Flush(LogFile& log)
+// Writes the block's rows and cuts off what is left of a longer block written before it; false
+// when the log does not hold them exactly.
+bool Flush(LogFile& log)
 {
+    bool written = true;
     if (!log.pending.empty()) {
-        Append(log, log.pending);
+        written = Append(log, log.pending);
         log.pending.clear();
     }
-    if (log.fd >= 0 && log.fileLength > log.length && ::ftruncate(log.fd, log.length) == 0)
+    if (log.fd >= 0 && log.fileLength > log.length) {
+        if (::ftruncate(log.fd, log.length) != 0)
+            return false;
         log.fileLength = log.length;
+    }
+    return written;
 }
 
 // Deletes any old file and creates the log afresh with its header.
@@ -317,11 +325,16 @@ void WriteStepResults()
     for (int level = 1; level <= levels; ++level)
         Queue(g_balanceLog, AppendLevelBalanceRow, level, time, date);
 
+    bool written = true;
     for (LogFile* log : {&g_wellLog, &g_compositionLog, &g_reservoirLog, &g_balanceLog})
-        Flush(*log);
+        written = Flush(*log) && written;
     for (LogFile& log : g_nodeLogs)
-        Flush(log);
-    g_lastBlockSource.Record(time, date, compositions, NewestStepBackSnapshot());
+        written = Flush(log) && written;
+    // A block the logs did not take whole is written again in full, however little changed.
+    if (written)
+        g_lastBlockSource.Record(time, date, compositions, NewestStepBackSnapshot());
+    else
+        g_lastBlockSource.Forget();
 }
 
 RunLogOffsets CurrentRunLogOffsets()

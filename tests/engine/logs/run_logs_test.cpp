@@ -9,12 +9,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -347,6 +349,37 @@ TEST_F(RunLogsTest, BlockWrittenAgainHoldsTheStateAsItStandsThen)
             EXPECT_TRUE(again[i] == first[i] + alone[i].substr(headers[i].size())) << "log " << i;
         EXPECT_EQ(again == before, std::string(c.what) == "nothing") << "the change shows in the logs";
     }
+}
+
+// A block that a failed write left short is written whole the next time its time is written,
+// though nothing it holds has changed since.
+TEST_F(RunLogsTest, BlockLeftShortIsWrittenWholeAgain)
+{
+    g_CompositionsOn = 1;
+    WriteStepResults();
+    const std::vector<std::string> first = AllLogs(folder);
+    g_CurrentTime = 31.0f;
+    // Files may not grow past what the first block made of them: the next block's writes fail.
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit kept = limit;
+    limit.rlim_cur = static_cast<rlim_t>(first[0].size());
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    WriteStepResults();
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(AllLogs(folder)[0], first[0]) << "the well log took none of the block";
+
+    WriteStepResults();
+    const std::vector<std::string> again = AllLogs(folder);
+    g_StepNumber = 0;
+    g_CurrentTime = 0.0f;
+    OpenRunLogs();
+    WriteStepResults();
+    g_CurrentTime = 31.0f;
+    WriteStepResults();
+    EXPECT_TRUE(again == AllLogs(folder));
 }
 
 class RewindTest : public RunLogsTest {
