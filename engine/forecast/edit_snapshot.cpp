@@ -1,5 +1,6 @@
 #include "engine/forecast/edit_snapshot.h"
 
+#include "engine/forecast/step_back.h"
 #include "model/history/grid_commit.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
@@ -40,7 +41,8 @@ EditSnapshot::~EditSnapshot() = default;
 
 void EditSnapshot::Take()
 {
-    m_model.Take();
+    // What the dialog leaves as the last step left it is held once, with the step-back stack.
+    m_model.Take(&NewestStepBackSnapshot());
     for (int level = 1; level < kLevelSlots; ++level) {
         Save(m_curveMain[level], g_NodeCurveMain[level]);
         Save(m_curvePressures[level], g_NodeCurvePressures[level]);

@@ -8,33 +8,100 @@
 
 namespace {
 
-// Restores one level's node block. The live block keeps its own record pointers (the snapshot's
-// may have been freed since), and each record takes back the contents it had; a node whose record
-// kind changed since gets a record of the saved kind.
-void RestoreLevel(int level, const NodeBlock* copy, const SnapshotExtras& extras)
+bool HasRecord(const NodeBlock& block, int node) { return block.record[node] && block.recordKind[node] != 0; }
+
+}  // namespace
+
+void ModelSnapshot::Take(const ModelSnapshot* previous)
+{
+    if (previous == this || (previous && !previous->m_taken))
+        previous = nullptr;
+    if (g_WellBlock)
+        m_wells.Take(g_WellBlock, sizeof(WellBlock), previous ? &previous->m_wells : nullptr);
+    else
+        m_wells.Clear();
+    if (g_ReservoirBlock)
+        m_reservoirs.Take(g_ReservoirBlock, sizeof(ReservoirBlock), previous ? &previous->m_reservoirs : nullptr);
+    else
+        m_reservoirs.Clear();
+    for (int level = 1; level < kLevelSlots; ++level) {
+        if (!g_NodeBlocks[level]) {
+            m_nodes[level].Clear();
+            m_records[level].reset();
+            continue;
+        }
+        m_nodes[level].Take(g_NodeBlocks[level], sizeof(NodeBlock), previous ? &previous->m_nodes[level] : nullptr);
+        takeRecords(level, previous);
+    }
+    m_taken = true;
+    m_time = g_CurrentTime;
+    m_wellCount = g_WellCount;
+    m_reservoirCount = g_ReservoirCount;
+    m_levelCount = g_LevelCount;
+    m_levelsAllocated = g_LevelsAllocated;
+    std::copy(std::begin(g_NodeCounts), std::end(g_NodeCounts), m_nodeCounts);
+    std::copy(std::begin(g_LevelActive), std::end(g_LevelActive), m_levelActive);
+    m_developNextEntry = g_DevelopQueue.nextEntry;
+}
+
+void ModelSnapshot::takeRecords(int level, const ModelSnapshot* previous)
+{
+    const NodeBlock& live = *g_NodeBlocks[level];
+    // A level's records mostly stand as the previous snapshot saw them (jumpers and line loops
+    // keep solver state in theirs): then its saved list is shared.
+    if (previous && previous->m_records[level]) {
+        const LevelRecords& earlier = *previous->m_records[level];
+        std::size_t at = 0;
+        bool same = true;
+        for (int n = 0; n < kMaxNodesPerLevel && same; ++n) {
+            if (!HasRecord(live, n))
+                continue;
+            same = at < earlier.size() && earlier[at].node == n && earlier[at].kind == live.recordKind[n]
+                && std::memcmp(&earlier[at].data, live.record[n], sizeof(NodeTypeData)) == 0;
+            ++at;
+        }
+        if (same && at == earlier.size()) {
+            m_records[level] = previous->m_records[level];
+            return;
+        }
+    }
+    std::size_t count = 0;
+    for (int n = 0; n < kMaxNodesPerLevel; ++n)
+        count += HasRecord(live, n) ? 1 : 0;
+    auto records = std::make_shared<LevelRecords>();
+    records->reserve(count);  // room for exactly the records there are, eight snapshots over
+    for (int n = 0; n < kMaxNodesPerLevel; ++n)
+        if (HasRecord(live, n))
+            records->push_back({n, live.recordKind[n], *live.record[n]});
+    m_records[level] = std::move(records);
+}
+
+// The live block keeps its own record pointers (the snapshot's may have been freed since) and
+// kind tags while the rest of it is put back; then each record takes back the contents it had.
+void ModelSnapshot::restoreLevel(int level) const
 {
     NodeBlock* live = g_NodeBlocks[level];
-    if (!live || !copy)
+    if (!live || m_nodes[level].Empty())
         return;
     NodeTypeData* liveRecords[kMaxNodesPerLevel];
     std::int32_t liveKinds[kMaxNodesPerLevel];
     std::copy(std::begin(live->record), std::end(live->record), liveRecords);
     std::copy(std::begin(live->recordKind), std::end(live->recordKind), liveKinds);
-    std::memcpy(live, copy, sizeof(NodeBlock));
+    m_nodes[level].Restore(live);
     std::copy(std::begin(liveRecords), std::end(liveRecords), live->record);
     std::copy(std::begin(liveKinds), std::end(liveKinds), live->recordKind);
 
-    std::vector<bool> restored(kMaxNodesPerLevel, false);
-    for (const SnapshotExtras::RecordCopy& saved : extras.records) {
-        if (saved.level != level)
-            continue;
-        if (live->record[saved.node] == nullptr || live->recordKind[saved.node] != saved.kind) {
-            FreeNodeTypeData(level, saved.node);
-            live->record[saved.node] = static_cast<NodeTypeData*>(StoreAllocate(sizeof(NodeTypeData)));
-            live->recordKind[saved.node] = saved.kind;
+    bool restored[kMaxNodesPerLevel] = {};
+    if (m_records[level]) {
+        for (const RecordCopy& saved : *m_records[level]) {
+            if (live->record[saved.node] == nullptr || live->recordKind[saved.node] != saved.kind) {
+                FreeNodeTypeData(level, saved.node);
+                live->record[saved.node] = static_cast<NodeTypeData*>(StoreAllocate(sizeof(NodeTypeData)));
+                live->recordKind[saved.node] = saved.kind;
+            }
+            *live->record[saved.node] = saved.data;
+            restored[saved.node] = true;
         }
-        *live->record[saved.node] = saved.data;
-        restored[saved.node] = true;
     }
     // A record made after the snapshot was taken goes: the node had none then.
     for (int n = 0; n < kMaxNodesPerLevel; ++n)
@@ -42,104 +109,33 @@ void RestoreLevel(int level, const NodeBlock* copy, const SnapshotExtras& extras
             FreeNodeTypeData(level, n);
 }
 
-}  // namespace
-
-void TakeModelSnapshot(const SnapshotBlocks& into, SnapshotExtras& extras)
-{
-    if (into.wells && g_WellBlock)
-        std::memcpy(into.wells, g_WellBlock, sizeof(WellBlock));
-    if (into.reservoirs && g_ReservoirBlock)
-        std::memcpy(into.reservoirs, g_ReservoirBlock, sizeof(ReservoirBlock));
-    // Eight snapshots hold these copies: room for exactly the records there are, not the spare
-    // half a growing vector would keep.
-    std::size_t records = 0;
-    for (int level = 1; level < kLevelSlots; ++level) {
-        const NodeBlock* live = g_NodeBlocks[level];
-        if (live && into.nodes[level])
-            for (int n = 0; n < kMaxNodesPerLevel; ++n)
-                records += live->record[n] && live->recordKind[n] != 0 ? 1 : 0;
-    }
-    extras.records.clear();
-    if (extras.records.capacity() < records || extras.records.capacity() > 2 * records) {
-        std::vector<SnapshotExtras::RecordCopy>().swap(extras.records);
-        extras.records.reserve(records);
-    }
-    for (int level = 1; level < kLevelSlots; ++level) {
-        const NodeBlock* live = g_NodeBlocks[level];
-        NodeBlock* copy = into.nodes[level];
-        if (!live || !copy)
-            continue;
-        std::memcpy(copy, live, sizeof(NodeBlock));
-        for (int n = 0; n < kMaxNodesPerLevel; ++n)
-            if (live->record[n] && live->recordKind[n] != 0)
-                extras.records.push_back({level, n, live->recordKind[n], *live->record[n]});
-    }
-    extras.taken = true;
-    extras.time = g_CurrentTime;
-    extras.wellCount = g_WellCount;
-    extras.reservoirCount = g_ReservoirCount;
-    extras.levelCount = g_LevelCount;
-    extras.levelsAllocated = g_LevelsAllocated;
-    std::copy(std::begin(g_NodeCounts), std::end(g_NodeCounts), extras.nodeCounts);
-    std::copy(std::begin(g_LevelActive), std::end(g_LevelActive), extras.levelActive);
-    extras.developNextEntry = g_DevelopQueue.nextEntry;
-}
-
-void RestoreModelSnapshot(const SnapshotBlocks& from, const SnapshotExtras& extras)
-{
-    if (from.wells && g_WellBlock)
-        std::memcpy(g_WellBlock, from.wells, sizeof(WellBlock));
-    if (from.reservoirs && g_ReservoirBlock)
-        std::memcpy(g_ReservoirBlock, from.reservoirs, sizeof(ReservoirBlock));
-    // Levels allocated after the snapshot have no copy of their own: they stay as they are.
-    for (int level = 1; level <= std::min(extras.levelsAllocated, kLevelSlots - 1); ++level)
-        RestoreLevel(level, from.nodes[level], extras);
-    g_CurrentTime = extras.time;
-    g_WellCount = extras.wellCount;
-    g_ReservoirCount = extras.reservoirCount;
-    g_LevelCount = extras.levelCount;
-    std::copy(std::begin(extras.nodeCounts), std::end(extras.nodeCounts), g_NodeCounts);
-    std::copy(std::begin(extras.levelActive), std::end(extras.levelActive), g_LevelActive);
-    g_DevelopQueue.nextEntry = extras.developNextEntry;
-}
-
-void ModelSnapshot::Take()
-{
-    // The blocks are trivially copyable and filled by the copy, so they are not zeroed first.
-    if (!m_wells)
-        m_wells = std::make_unique_for_overwrite<WellBlock>();
-    if (!m_reservoirs)
-        m_reservoirs = std::make_unique_for_overwrite<ReservoirBlock>();
-    SnapshotBlocks blocks;
-    blocks.wells = m_wells.get();
-    blocks.reservoirs = m_reservoirs.get();
-    for (int level = 1; level < kLevelSlots; ++level) {
-        if (!g_NodeBlocks[level])
-            m_nodes[level].reset();  // no copy, so a restore leaves the level alone
-        else if (!m_nodes[level])
-            m_nodes[level] = std::make_unique_for_overwrite<NodeBlock>();
-        blocks.nodes[level] = m_nodes[level].get();
-    }
-    TakeModelSnapshot(blocks, m_extras);
-}
-
 void ModelSnapshot::Restore() const
 {
-    if (!m_extras.taken)
+    if (!m_taken)
         return;
-    SnapshotBlocks blocks;
-    blocks.wells = m_wells.get();
-    blocks.reservoirs = m_reservoirs.get();
-    for (int level = 1; level < kLevelSlots; ++level)
-        blocks.nodes[level] = m_nodes[level].get();
-    RestoreModelSnapshot(blocks, m_extras);
+    if (g_WellBlock && !m_wells.Empty())
+        m_wells.Restore(g_WellBlock);
+    if (g_ReservoirBlock && !m_reservoirs.Empty())
+        m_reservoirs.Restore(g_ReservoirBlock);
+    // Levels allocated after the snapshot have no copy of their own: they stay as they are.
+    for (int level = 1; level <= std::min(m_levelsAllocated, kLevelSlots - 1); ++level)
+        restoreLevel(level);
+    g_CurrentTime = m_time;
+    g_WellCount = m_wellCount;
+    g_ReservoirCount = m_reservoirCount;
+    g_LevelCount = m_levelCount;
+    std::copy(std::begin(m_nodeCounts), std::end(m_nodeCounts), g_NodeCounts);
+    std::copy(std::begin(m_levelActive), std::end(m_levelActive), g_LevelActive);
+    g_DevelopQueue.nextEntry = m_developNextEntry;
 }
 
 void ModelSnapshot::Clear()
 {
-    m_wells.reset();
-    m_reservoirs.reset();
-    for (auto& level : m_nodes)
-        level.reset();
-    m_extras = SnapshotExtras{};
+    m_taken = false;
+    m_wells.Clear();
+    m_reservoirs.Clear();
+    for (SharedChunks& level : m_nodes)
+        level.Clear();
+    for (auto& records : m_records)
+        records.reset();
 }

@@ -1,66 +1,61 @@
 #pragma once
-// A copy of everything a solve or a forecast step can change: byte copies of the well, reservoir
-// and node blocks (every record of a well or reservoir lives inside its block) and, beside them,
-// what a byte copy of the blocks misses: the contents of each node's equipment record (jumper
-// state lives there), the counts, the clock and the position in the development queue.
+// A copy of everything a solve or a forecast step can change: the well, reservoir and node blocks
+// (every record of a well or reservoir lives inside its block) and, beside them, what a copy of
+// the blocks misses: the contents of each node's equipment record (jumper state lives there), the
+// counts, the clock and the position in the development queue.
+//
+// A snapshot taken after another shares with it every part that is still the same (see
+// shared_chunks.h): the step-back stack's eight snapshots thus hold the inputs of the model once
+// and a copy each only of what their steps changed, and each still restores the whole model
+// exactly as it stood, edits made between steps included.
+#include "engine/forecast/shared_chunks.h"
 #include "model/store/capacities.h"
 #include "model/store/node_type_data.h"
 
 #include <memory>
 #include <vector>
 
-struct WellBlock;
-struct ReservoirBlock;
-struct NodeBlock;
+class ModelSnapshot {
+public:
+    // Copies the live model, sharing with `previous` (a snapshot of the same store, or nullptr)
+    // whatever is the same in both.
+    void Take(const ModelSnapshot* previous = nullptr);
+    // Puts the live model back as it was taken; nothing when nothing was taken. The live blocks
+    // keep their own record pointers: each record takes back the contents it had, a record made
+    // since goes, and a node whose record kind changed gets a record of the saved kind.
+    void Restore() const;
+    bool Taken() const { return m_taken; }
+    // Forgets the copy and gives back the memory it held alone.
+    void Clear();
 
-// Where a snapshot's block copies are held; a level without a copy is neither taken nor restored.
-struct SnapshotBlocks {
-    WellBlock* wells = nullptr;
-    ReservoirBlock* reservoirs = nullptr;
-    NodeBlock* nodes[kLevelSlots] = {};
-};
+    // The copies of the blocks, for other copies of them to share chunks with.
+    const SharedChunks& WellCopy() const { return m_wells; }
+    const SharedChunks& ReservoirCopy() const { return m_reservoirs; }
+    const SharedChunks& NodeCopy(int level) const { return m_nodes[level]; }
 
-// What a byte copy of the blocks does not hold.
-struct SnapshotExtras {
+private:
     // One node's equipment record as it stood when the snapshot was taken.
     struct RecordCopy {
-        int level;
         int node;
         int kind;
         NodeTypeData data;
     };
-    bool taken = false;
-    float time = 0.0f;
-    int wellCount = 0;
-    int reservoirCount = 0;
-    int levelCount = 0;
-    int levelsAllocated = 0;
-    int nodeCounts[kLevelSlots] = {};
-    int levelActive[kLevelSlots] = {};
-    int developNextEntry = 0;
-    std::vector<RecordCopy> records;
-};
+    using LevelRecords = std::vector<RecordCopy>;
 
-// Copies the live model into `into`; `extras` takes the rest and is marked taken.
-void TakeModelSnapshot(const SnapshotBlocks& into, SnapshotExtras& extras);
+    void takeRecords(int level, const ModelSnapshot* previous);
+    void restoreLevel(int level) const;
 
-// Puts the live model back as `from` and `extras` hold it. The live blocks keep their own record
-// pointers; each record takes back the contents it had, and a record made since goes.
-void RestoreModelSnapshot(const SnapshotBlocks& from, const SnapshotExtras& extras);
-
-// A snapshot with blocks of its own, outside the step-back stack.
-class ModelSnapshot {
-public:
-    void Take();
-    // Restores what Take copied; nothing when nothing was taken.
-    void Restore() const;
-    bool Taken() const { return m_extras.taken; }
-    // Forgets the copy and gives its memory back.
-    void Clear();
-
-private:
-    std::unique_ptr<WellBlock> m_wells;
-    std::unique_ptr<ReservoirBlock> m_reservoirs;
-    std::unique_ptr<NodeBlock> m_nodes[kLevelSlots];
-    SnapshotExtras m_extras;
+    bool m_taken = false;
+    SharedChunks m_wells;
+    SharedChunks m_reservoirs;
+    SharedChunks m_nodes[kLevelSlots];  // empty: the level had no blocks, and a restore leaves it alone
+    std::shared_ptr<const LevelRecords> m_records[kLevelSlots];
+    float m_time = 0.0f;
+    int m_wellCount = 0;
+    int m_reservoirCount = 0;
+    int m_levelCount = 0;
+    int m_levelsAllocated = 0;
+    int m_nodeCounts[kLevelSlots] = {};
+    int m_levelActive[kLevelSlots] = {};
+    int m_developNextEntry = 0;
 };

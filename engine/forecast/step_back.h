@@ -1,7 +1,8 @@
 #pragma once
 // The step-back stack: eight snapshots of everything a forecast step can change, newest first, so
 // that a step undone and run again gives the same blocks and the same run logs. Each holds a model
-// snapshot (model_snapshot.h) and, pushed with it, the run logs' lengths and the step number.
+// snapshot (model_snapshot.h), sharing with the one pushed before it what the step between them
+// left as it was, and, pushed with it, the run logs' lengths and the step number.
 #include "model/store/capacities.h"
 
 // Snapshot d := snapshot d-1 for d = 7..1 (the oldest is dropped), lengths likewise; snapshot 0 :=
@@ -13,5 +14,11 @@ void PushStepBack(float lengths[kStepBackDepth]);
 // RewindRunLogs cuts them back to the mark pushed with the snapshot.
 void PopStepBack(float lengths[kStepBackDepth]);
 
-// Forgets every snapshot (a new run); the buffers stay allocated.
+class ModelSnapshot;
+
+// The snapshot the last push took (nothing taken when the stack is empty): other copies of the
+// blocks share with it what they hold in common.
+const ModelSnapshot& NewestStepBackSnapshot();
+
+// Forgets every snapshot (a new run) and gives their memory back.
 void ClearStepBack();

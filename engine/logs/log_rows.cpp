@@ -212,42 +212,68 @@ void AppendLevelBalanceRow(std::string& out, int level, double time, std::string
     row.number<BalLiquids>(totals[BalanceLiquidOut]);
 }
 
-void AppendCompositionLogRow(std::string& row, std::string_view kind, int index, const char* name,
-                             const CompositionRecord& composition, double time, std::string_view date)
+std::string CompositionRowLead(double time, std::string_view date)
 {
-    const std::string_view shown = LogName(name);
-    // "%9.3f\t%10s\t%2d\t%-32s\t%s" (minimum widths: a longer value widens the row, which this
-    // log, read by line, allows), built without printf for the thousands of rows of a step.
-    char buffer[kGeneralBuffer];
-    auto pad = [&row](std::string_view text, std::size_t width, bool left) {
-        if (!left && text.size() < width)
-            row.append(width - text.size(), ' ');
-        row.append(text);
-        if (left && text.size() < width)
-            row.append(width - text.size(), ' ');
-    };
-    auto digits = [&buffer](auto value, auto... format) {
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
-        return std::string_view(buffer, error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
-    };
-    pad(digits(time, std::chars_format::fixed, 3), 9, false);
-    row.push_back('\t');
-    pad(date.substr(0, std::min<std::size_t>(date.size(), 32)), 10, false);
-    row.push_back('\t');
-    pad(digits(index + 1), 2, false);
-    row.push_back('\t');
-    pad(shown, 32, true);
-    row.push_back('\t');
-    row.append(kind);
-    // "\t%10.4g" for each value: printf's digits without parsing a format each time.
+    // "%9.3f\t%10s\t": minimum widths, so a longer value widens the row (this log is read by line).
+    char digits[kGeneralBuffer];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, time, std::chars_format::fixed, 3);
+    const std::string_view shownTime(digits, error == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
+    const std::string_view shownDate = date.substr(0, std::min<std::size_t>(date.size(), 32));
+    std::string lead;
+    lead.append(shownTime.size() < 9 ? 9 - shownTime.size() : 0, ' ').append(shownTime).push_back('\t');
+    lead.append(shownDate.size() < 10 ? 10 - shownDate.size() : 0, ' ').append(shownDate).push_back('\t');
+    return lead;
+}
+
+std::string CompositionValuesText(const CompositionRecord& composition)
+{
+    // "\t%10.4g" for each value, then the line end: printf's digits without parsing a format.
+    constexpr std::size_t kValueField = 10;
+    std::string text;
     for (int i = 0; i < kCompositionLogValues; ++i) {
-        const std::size_t length = FormatGeneral(buffer, static_cast<double>(composition.component[i]), 4);
-        row.push_back('\t');
-        if (length < 10)
-            row.append(10 - length, ' ');
-        row.append(buffer, length);
+        char value[kGeneralBuffer];
+        const std::size_t length = FormatGeneral(value, static_cast<double>(composition.component[i]), 4);
+        text.push_back('\t');
+        text.append(length < kValueField ? kValueField - length : 0, ' ');
+        text.append(value, length);
     }
-    row.append("\r\n");
+    text.append("\r\n");
+    return text;
+}
+
+void AppendCompositionLogRow(std::string& row, std::string_view lead, std::string_view kind, int index,
+                             const char* name, std::string_view values)
+{
+    // "<lead>%2d\t%-32s\t%s<values>", built without printf for the thousands of rows of a step: the
+    // row's room is made once and each field written into it.
+    constexpr std::size_t kIndexField = 2, kNameField = 32;
+    constexpr std::size_t kWidestIndex = 12;  // the digits and sign of any int
+    const std::string_view shown = LogName(name);
+    const std::size_t room = lead.size() + kWidestIndex + 1 + kNameField + 1 + kind.size() + values.size();
+    const std::size_t at = row.size();
+    row.resize(at + room);
+    char* p = row.data() + at;
+    auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    auto blanks = [&p](std::size_t count) {
+        std::memset(p, ' ', count);
+        p += count;
+    };
+    put(lead);
+    char digits[kWidestIndex];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, index + 1);
+    const std::size_t indexLength = error == std::errc() ? static_cast<std::size_t>(end - digits) : 0;
+    blanks(indexLength < kIndexField ? kIndexField - indexLength : 0);
+    put(std::string_view(digits, indexLength));
+    *p++ = '\t';
+    put(shown);
+    blanks(kNameField - shown.size());  // a name has at most 31 characters
+    *p++ = '\t';
+    put(kind);
+    put(values);
+    row.resize(static_cast<std::size_t>(p - row.data()));
 }
 
 std::string WellLogRow(int well, double time, std::string_view date)

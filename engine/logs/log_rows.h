@@ -16,9 +16,15 @@ void AppendWellLogRow(std::string& out, int well, double time, std::string_view 
 void AppendNodeLogRow(std::string& out, int level, int node, double time, std::string_view date);
 void AppendReservoirLogRow(std::string& out, int reservoir, double time, std::string_view date);
 void AppendLevelBalanceRow(std::string& out, int level, double time, std::string_view date);
-// A composition row, "Well" or "Node" by `kind`, with the ten logged components of `composition`.
-void AppendCompositionLogRow(std::string& out, std::string_view kind, int index, const char* name,
-                             const CompositionRecord& composition, double time, std::string_view date);
+// The time and date every composition row of a block begins with.
+std::string CompositionRowLead(double time, std::string_view date);
+// The ten logged components of a composition as a composition row ends with them ("\t%10.4g"
+// each, then the line end).
+std::string CompositionValuesText(const CompositionRecord& composition);
+// A composition row, "Well" or "Node" by `kind`, after the block's `lead` (CompositionRowLead) and
+// ending with the `values` of its composition (CompositionValuesText).
+void AppendCompositionLogRow(std::string& out, std::string_view lead, std::string_view kind, int index,
+                             const char* name, std::string_view values);
 
 // One row as its own text (the writers above append to a step's buffer instead).
 std::string WellLogRow(int well, double time, std::string_view date);

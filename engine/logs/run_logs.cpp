@@ -1,5 +1,8 @@
 #include "engine/logs/run_logs.h"
 
+#include "engine/forecast/step_back.h"
+#include "engine/logs/block_source.h"
+#include "engine/logs/composition_texts.h"
 #include "engine/logs/log_rows.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -22,9 +25,13 @@ RunLogOffsets g_RunLogMarks[kStepBackDepth] = {};
 namespace {
 
 // One log file: its descriptor (-1 when closed) and its length, which is where the next row goes.
+// While a block is written again in place of the last one, the file still holds the old block
+// beyond `length` (`fileLength`): the new rows overwrite it rather than the file being cut and
+// grown again, and whatever the new block leaves over is cut when it is written.
 struct LogFile {
     int fd = -1;
     std::int64_t length = 0;
+    std::int64_t fileLength = 0;
     std::string pending;  // rows of the step being written, flushed in one write
 };
 
@@ -41,6 +48,8 @@ struct LastBlock {
     RunLogLengths start;
 };
 LastBlock g_lastBlock;
+BlockSource g_lastBlockSource;  // what the last block written was formatted from
+CompositionTexts g_compositionTexts;
 
 void Close(LogFile& log)
 {
@@ -49,20 +58,23 @@ void Close(LogFile& log)
     log = LogFile{};
 }
 
-void Append(LogFile& log, std::string_view bytes)
+// False when a write failed: that leaves the log short, and nothing reports it.
+bool Append(LogFile& log, std::string_view bytes)
 {
     if (log.fd < 0)
-        return;
+        return true;
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::pwrite(log.fd, data, left, log.length);
         if (written <= 0)
-            return;  // a failed write leaves the log short; nothing reports it
+            return false;
         data += written;
         left -= static_cast<std::size_t>(written);
         log.length += written;
+        log.fileLength = std::max(log.fileLength, log.length);
     }
+    return true;
 }
 
 // Rows of one step are gathered and written together: a large network writes thousands of rows a
@@ -75,12 +87,21 @@ void Queue(LogFile& log, AppendRow appendRow, const Args&... args)
         appendRow(log.pending, args...);
 }
 
-void Flush(LogFile& log)
+// Writes the block's rows and cuts off what is left of a longer block written before it; false
+// when the log does not hold them exactly.
+bool Flush(LogFile& log)
 {
-    if (log.pending.empty())
-        return;
-    Append(log, log.pending);
-    log.pending.clear();
+    bool written = true;
+    if (!log.pending.empty()) {
+        written = Append(log, log.pending);
+        log.pending.clear();
+    }
+    if (log.fd >= 0 && log.fileLength > log.length) {
+        if (::ftruncate(log.fd, log.length) != 0)
+            return false;
+        log.fileLength = log.length;
+    }
+    return written;
 }
 
 // Deletes any old file and creates the log afresh with its header.
@@ -94,24 +115,36 @@ void Create(LogFile& log, const std::string& name, std::string_view header)
     Append(log, header);
 }
 
-// Cuts a log back to `length`; a length beyond the file's end changes nothing.
+// Cuts a log back to `length`; a length beyond the log's end changes nothing.
 void CutBack(LogFile& log, std::int64_t length)
 {
     if (log.fd < 0 || length < 0 || length > log.length)
         return;
     if (::ftruncate(log.fd, length) == 0)
-        log.length = length;
+        log.length = log.fileLength = length;
 }
 
-void CutBackTo(const RunLogLengths& lengths)
+// Moves a log's end back to `length` for a block to be written again there; the file keeps the
+// old block until the new one is flushed over it.
+void RewindForRewrite(LogFile& log, std::int64_t length)
 {
-    CutBack(g_wellLog, lengths.well);
-    CutBack(g_reservoirLog, lengths.reservoir);
-    CutBack(g_balanceLog, lengths.balance);
-    CutBack(g_compositionLog, lengths.composition);
-    for (int level = 1; level <= kNodeLogFiles; ++level)
-        CutBack(g_nodeLogs[level], lengths.node[level]);
+    if (log.fd < 0 || length < 0 || length > log.length)
+        return;
+    log.length = length;
 }
+
+template <typename Cut>
+void EachLog(const RunLogLengths& lengths, Cut cut)
+{
+    cut(g_wellLog, lengths.well);
+    cut(g_reservoirLog, lengths.reservoir);
+    cut(g_balanceLog, lengths.balance);
+    cut(g_compositionLog, lengths.composition);
+    for (int level = 1; level <= kNodeLogFiles; ++level)
+        cut(g_nodeLogs[level], lengths.node[level]);
+}
+
+void CutBackTo(const RunLogLengths& lengths) { EachLog(lengths, CutBack); }
 
 // The levels whose nodes are logged: the consecutive active levels from 1 (levels are in use from
 // the first one on, so the first inactive level ends them).
@@ -226,6 +259,8 @@ int OpenRunLogs()
     std::fill(std::begin(g_StepNumberStack), std::end(g_StepNumberStack), 0);
     std::fill(std::begin(g_RunLogMarks), std::end(g_RunLogMarks), RunLogOffsets{});
     g_lastBlock = LastBlock{};
+    g_lastBlockSource.Forget();
+    g_compositionTexts.Clear();
     return 0;
 }
 
@@ -238,14 +273,22 @@ void CloseRunLogs()
     for (LogFile& log : g_nodeLogs)
         Close(log);
     g_lastBlock = LastBlock{};
+    g_lastBlockSource.Forget();
+    g_compositionTexts.Clear();
 }
 
 void WriteStepResults()
 {
     if (!g_WellBlock || !g_ReservoirBlock)
         return;
+    UpdateCurrentDate(g_CurrentTime);
+    const double time = g_CurrentTime;
+    const std::string_view date(g_CurrentDateText, strnlen(g_CurrentDateText, sizeof g_CurrentDateText));
+    const bool compositions = g_CompositionsOn != 0;
     if (g_lastBlock.known && g_lastBlock.time == g_CurrentTime && g_StepNumber > 0) {
-        CutBackTo(g_lastBlock.start);
+        if (g_lastBlockSource.Same(time, date, compositions))
+            return;  // the logs hold the very rows this state gives
+        EachLog(g_lastBlock.start, RewindForRewrite);
         --g_StepNumber;
     } else {
         g_lastBlock.start = CurrentRunLogOffsets().end;
@@ -253,18 +296,16 @@ void WriteStepResults()
     g_lastBlock.known = true;
     g_lastBlock.time = g_CurrentTime;
     ++g_StepNumber;
-    UpdateCurrentDate(g_CurrentTime);
-    const double time = g_CurrentTime;
-    const std::string_view date(g_CurrentDateText, strnlen(g_CurrentDateText, sizeof g_CurrentDateText));
-    const bool compositions = g_CompositionsOn != 0;
+    const std::string lead = compositions ? CompositionRowLead(time, date) : std::string();
+    const std::string_view leadView(lead);
 
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w)
         Queue(g_wellLog, AppendWellLogRow, w, time, date);
     if (compositions)
         for (int w = 0; w < wells; ++w)
-            Queue(g_compositionLog, AppendCompositionLogRow, std::string_view("Well"), w, g_WellBlock->name[w],
-                  g_WellBlock->composition[w], time, date);
+            Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Well"), w,
+                  g_WellBlock->name[w], g_compositionTexts.Of(g_WellBlock->composition[w]));
 
     const int levels = LoggedLevelCount();
     for (int level = 1; level <= levels; ++level) {
@@ -273,8 +314,8 @@ void WriteStepResults()
         for (int n = 0; n < nodes; ++n) {
             Queue(g_nodeLogs[level], AppendNodeLogRow, level, n, time, date);
             if (compositions)
-                Queue(g_compositionLog, AppendCompositionLogRow, std::string_view("Node"), n, block.name[n],
-                      block.composition[n], time, date);
+                Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Node"), n, block.name[n],
+                      g_compositionTexts.Of(block.composition[n]));
         }
     }
 
@@ -284,10 +325,16 @@ void WriteStepResults()
     for (int level = 1; level <= levels; ++level)
         Queue(g_balanceLog, AppendLevelBalanceRow, level, time, date);
 
+    bool written = true;
     for (LogFile* log : {&g_wellLog, &g_compositionLog, &g_reservoirLog, &g_balanceLog})
-        Flush(*log);
+        written = Flush(*log) && written;
     for (LogFile& log : g_nodeLogs)
-        Flush(log);
+        written = Flush(log) && written;
+    // A block the logs did not take whole is written again in full, however little changed.
+    if (written)
+        g_lastBlockSource.Record(time, date, compositions, NewestStepBackSnapshot());
+    else
+        g_lastBlockSource.Forget();
 }
 
 RunLogOffsets CurrentRunLogOffsets()
@@ -313,6 +360,7 @@ void RestoreRunLogOffsets(const RunLogOffsets& offsets)
     if (!offsets.valid)
         return;
     CutBackTo(offsets.end);
+    g_lastBlockSource.Forget();  // the block it was recorded for may be gone
     g_StepNumber = offsets.stepNumber;
     g_lastBlock.known = offsets.blockKnown;
     g_lastBlock.time = offsets.blockTime;

@@ -38,7 +38,6 @@ ResultRowStepBlock* g_ResultRowSteps = nullptr;
 ChartSeries* g_ChartSeries[kChartSeriesCount] = {};
 ReservoirGasTable* g_ReservoirGasTable = nullptr;
 WellInflowWork* g_WellInflowWork = nullptr;
-StepBackStack g_StepBackStack = {};
 float g_StepBackLengths[kStepBackDepth] = {};
 std::size_t g_AllocatedBytes = 0;
 
@@ -75,8 +74,6 @@ void AllocateLevel(int level)
     Allocate(g_NodeCurveMain[level]);
     Allocate(g_NodeCurvePressures[level]);
     Allocate(g_NodeBlocks[level]);
-    for (NodeBlock*& copy : g_StepBackStack.nodes[level])
-        Allocate(copy);
     if (fresh && g_storeReady)
         DefaultNewLevel(level);
 }
@@ -92,8 +89,6 @@ void ReleaseLevel(int level)
     Release(g_NodeCurveMain[level]);
     Release(g_NodeCurvePressures[level]);
     Release(g_SourceShares[level]);
-    for (NodeBlock*& copy : g_StepBackStack.nodes[level])
-        Release(copy);
 }
 
 }  // namespace
@@ -146,10 +141,6 @@ int AllocateDataStore()
     Allocate(g_WellCurveRates);
     Allocate(g_WellCurvePressures);
     Allocate(g_WellRateTime);
-    for (WellBlock*& copy : g_StepBackStack.wells)
-        Allocate(copy);
-    for (ReservoirBlock*& copy : g_StepBackStack.reservoirs)
-        Allocate(copy);
     Allocate(g_ReservoirBlock);
 
     g_LevelsAllocated = g_LevelCount = kNewStoreLevels;
@@ -208,10 +199,6 @@ void ReleaseDataStore()
     Release(g_WellCurveRates);
     Release(g_WellCurvePressures);
     Release(g_WellRateTime);
-    for (WellBlock*& copy : g_StepBackStack.wells)
-        Release(copy);
-    for (ReservoirBlock*& copy : g_StepBackStack.reservoirs)
-        Release(copy);
     Release(g_CapitalTable);
     for (ResultSeriesBlock*& series : g_ResultSeries)
         Release(series);

@@ -49,14 +49,8 @@ extern ChartSeries* g_ChartSeries[kChartSeriesCount];
 extern ReservoirGasTable* g_ReservoirGasTable;
 extern WellInflowWork* g_WellInflowWork;
 
-// The eight step-back copies of the well, reservoir and node blocks (the forecast driver pushes
-// and pops them) and the step length of each.
-struct StepBackStack {
-    WellBlock* wells[kStepBackDepth];
-    ReservoirBlock* reservoirs[kStepBackDepth];
-    NodeBlock* nodes[kLevelSlots][kStepBackDepth];
-};
-extern StepBackStack g_StepBackStack;
+// The step length of each of the eight step-back snapshots (the forecast driver keeps the
+// snapshots themselves, engine/forecast/step_back.h).
 extern float g_StepBackLengths[kStepBackDepth];
 
 // Bytes the store holds in model blocks and records.

@@ -6,68 +6,16 @@
 
 namespace {
 
-// W1 alone cannot meet the contract's 8 MMscf/d; W2 (no wells yet) is the one entry of the queue.
-constexpr const char* kContractProject = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-WELLNAME W2
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-NUMWELLS 0.00
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-AUTODRILL N2
-DRILLINGORDER W2
-DEMANDTAB
-ELAPSEDYEARS	GASDEMANDMMSCFPD
- 0.0 3.0
- 0.1 8.0
- 10.0 8.0
-
-END
-)";
+// W1 alone cannot meet the contract's 8 MMscf/d (demand from 0.1 years on); W2 (no wells yet) is
+// the one entry of the queue.
+std::string ContractProject() { return std::string(KORVANE_TEST_DATA) + "/projects/contract_drilling.pro"; }
 
 class DevelopmentDriverTest : public ForecastTest {
 protected:
     void SetUp() override
     {
         ForecastTest::SetUp();
-        ASSERT_EQ(openText(kContractProject), 0);
+        ASSERT_EQ(open(ContractProject()), 0);
         ASSERT_EQ(g_AutoDevelop, 1);
         ASSERT_EQ(g_DevelopQueue.entryCount, 1);
         ASSERT_EQ(g_WellBlock->numWells[1], 0.0f);
@@ -94,7 +42,7 @@ TEST_F(DevelopmentDriverTest, EachAnswerToTheDrillingQuestion)
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.why);
-        ASSERT_EQ(openText(kContractProject), 0);
+        ASSERT_EQ(open(ContractProject()), 0);
         useDayUnits();
         ui.clearRecord();
         ui.queueAnswer(c.answer);

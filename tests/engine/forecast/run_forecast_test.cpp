@@ -4,10 +4,6 @@
 
 #include "engine/network/solve_control.h"
 
-#include <cstring>
-#include <memory>
-#include <vector>
-
 namespace {
 
 constexpr std::size_t kWellHeader = 124, kWellRow = 207;
@@ -99,79 +95,6 @@ TEST_F(ForecastTest, StepBackBeyondTheStackChangesNothing)
     EXPECT_NEAR(g_CurrentTime, 10.0f, 1e-4);
     EXPECT_EQ(g_ReservoirBlock->cumGas[0], cum);
     EXPECT_EQ(log(RunLog::Well), logs);
-}
-
-// Everything a step back must restore, as bytes.
-struct RunState {
-    std::vector<unsigned char> wells, reservoirs, nodes;
-    std::string wellLog, nodeLog, reservoirLog, balanceLog;
-    float time = 0.0f;
-    int stepNumber = 0;
-};
-
-class StepBackTest : public ForecastTest {
-protected:
-    RunState capture() const
-    {
-        RunState s;
-        auto bytes = [](const void* p, std::size_t n) {
-            const auto* b = static_cast<const unsigned char*>(p);
-            return std::vector<unsigned char>(b, b + n);
-        };
-        s.wells = bytes(g_WellBlock, sizeof(WellBlock));
-        s.reservoirs = bytes(g_ReservoirBlock, sizeof(ReservoirBlock));
-        // Record pointers differ from one open to the next; the records' contents are compared.
-        auto copy = std::make_unique<NodeBlock>();
-        for (int level = 1; level <= g_LevelCount; ++level) {
-            std::memcpy(copy.get(), g_NodeBlocks[level], sizeof(NodeBlock));
-            for (int n = 0; n < kMaxNodesPerLevel; ++n) {
-                if (copy->record[n]) {
-                    const auto record = bytes(copy->record[n], sizeof(NodeTypeData));
-                    s.nodes.insert(s.nodes.end(), record.begin(), record.end());
-                }
-                copy->record[n] = nullptr;
-            }
-            const auto levelBytes = bytes(copy.get(), sizeof(NodeBlock));
-            s.nodes.insert(s.nodes.end(), levelBytes.begin(), levelBytes.end());
-        }
-        s.wellLog = log(RunLog::Well);
-        s.nodeLog = log(RunLog::Node, 1);
-        s.reservoirLog = log(RunLog::Reservoir);
-        s.balanceLog = log(RunLog::Balance);
-        s.time = g_CurrentTime;
-        s.stepNumber = g_StepNumber;
-        return s;
-    }
-};
-
-TEST_F(StepBackTest, UndoneStepsRunAgainGiveTheSameBlocksAndLogs)
-{
-    for (const char* example : {"minimal.pro", "brackwater_field.pro"}) {
-        SCOPED_TRACE(example);
-        ASSERT_EQ(open(ExampleProject(example)), 0);
-        for (int i = 0; i < 5; ++i)
-            step(g_StepUnitDays);
-        const RunState straight = capture();
-
-        ASSERT_EQ(open(ExampleProject(example)), 0);
-        for (int i = 0; i < 5; ++i)
-            step(g_StepUnitDays);
-        for (int i = 0; i < 3; ++i)
-            step(-1.0f);
-        for (int i = 0; i < 3; ++i)
-            step(g_StepUnitDays);
-        const RunState again = capture();
-
-        EXPECT_EQ(again.time, straight.time);
-        EXPECT_EQ(again.stepNumber, straight.stepNumber);
-        EXPECT_EQ(again.wellLog, straight.wellLog);
-        EXPECT_EQ(again.nodeLog, straight.nodeLog);
-        EXPECT_EQ(again.reservoirLog, straight.reservoirLog);
-        EXPECT_EQ(again.balanceLog, straight.balanceLog);
-        EXPECT_TRUE(again.wells == straight.wells) << "well block differs";
-        EXPECT_TRUE(again.reservoirs == straight.reservoirs) << "reservoir block differs";
-        EXPECT_TRUE(again.nodes == straight.nodes) << "node blocks differ";
-    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/logs/composition_texts.h"
 #include "engine/logs/fixed_row.h"
 #include "engine/logs/log_columns.h"
 #include "engine/logs/log_rows.h"
@@ -8,12 +9,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -281,6 +284,104 @@ TEST_F(RunLogsTest, CompositionRowsFollowTheirWellsAndNodes)
     EXPECT_EQ(text.substr(3 * 173 + 56, 5), "\tNode");
 }
 
+// What a block written at one time holds, log by log.
+std::vector<std::string> AllLogs(const TempFolder& folder)
+{
+    std::vector<std::string> logs;
+    for (RunLog log : {RunLog::Well, RunLog::Reservoir, RunLog::Balance, RunLog::Composition})
+        logs.push_back(folder.read(RunLogFileName(log)));
+    for (int level = 1; level <= 3; ++level)
+        logs.push_back(folder.read(RunLogFileName(RunLog::Node, level)));
+    return logs;
+}
+
+struct RewriteCase {
+    const char* what;
+    void (*change)();
+};
+
+// A block written again for the same time (the block a step ended on, written again as the next
+// step starts from it) holds the state as it stands then, whatever changed in between, and the
+// logs are then exactly what writing that state alone gives; shorter composition rows leave no
+// tail of the longer ones behind.
+TEST_F(RunLogsTest, BlockWrittenAgainHoldsTheStateAsItStandsThen)
+{
+    const RewriteCase cases[] = {
+        {"nothing", [] {}},
+        {"a well's rate", [] { g_WellBlock->gasRate[1] = 2.5f; }},
+        {"a reservoir's pressure", [] { g_ReservoirBlock->currentPressure[1] = 1234.5f; }},
+        {"a node's inlet pressure on level 2", [] { g_NodeBlocks[2]->inletPressure[0] = 345.0f; }},
+        {"a level's balance", [] { g_NodeBlocks[1]->levelBalance[BalanceFuel] = 0.25f; }},
+        {"a node name", [] { std::snprintf(g_NodeBlocks[1]->name[1], kNameLength, "%s", "Renamed"); }},
+        {"a composition to a shorter value", [] { g_WellBlock->composition[0].component[0] = 0.0f; }},
+        {"the compositions switched off", [] { g_CompositionsOn = 0; }},
+        {"a node fewer", [] { g_NodeCounts[1] = 1; }},
+        {"a level made inactive", [] { g_LevelActive[2] = 0; }},
+        {"the start date", [] { SetStartDate("07/02/2022"); }},
+    };
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetStartDate("07/01/2022");
+        g_NodeCounts[1] = 2;
+        g_LevelActive[2] = 1;
+        g_CompositionsOn = 1;
+        g_WellBlock->composition[0].component[0] = 0.875f;
+        g_CurrentTime = 0.0f;
+        g_StepNumber = 0;
+        OpenRunLogs();
+        const std::vector<std::string> headers = AllLogs(folder);
+        WriteStepResults();
+        const std::vector<std::string> first = AllLogs(folder);
+        g_CurrentTime = 31.0f;
+        WriteStepResults();
+        const std::vector<std::string> before = AllLogs(folder);
+        c.change();
+        WriteStepResults();
+        const std::vector<std::string> again = AllLogs(folder);
+        EXPECT_EQ(g_StepNumber, 2);
+
+        // The block of the changed state written alone, after the block of time 0.
+        g_StepNumber = 0;
+        OpenRunLogs();
+        WriteStepResults();
+        const std::vector<std::string> alone = AllLogs(folder);
+        for (std::size_t i = 0; i < again.size(); ++i)
+            EXPECT_TRUE(again[i] == first[i] + alone[i].substr(headers[i].size())) << "log " << i;
+        EXPECT_EQ(again == before, std::string(c.what) == "nothing") << "the change shows in the logs";
+    }
+}
+
+// A block that a failed write left short is written whole the next time its time is written,
+// though nothing it holds has changed since.
+TEST_F(RunLogsTest, BlockLeftShortIsWrittenWholeAgain)
+{
+    g_CompositionsOn = 1;
+    WriteStepResults();
+    const std::vector<std::string> first = AllLogs(folder);
+    g_CurrentTime = 31.0f;
+    // Files may not grow past what the first block made of them: the next block's writes fail.
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit kept = limit;
+    limit.rlim_cur = static_cast<rlim_t>(first[0].size());
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    WriteStepResults();
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(AllLogs(folder)[0], first[0]) << "the well log took none of the block";
+
+    WriteStepResults();
+    const std::vector<std::string> again = AllLogs(folder);
+    g_StepNumber = 0;
+    g_CurrentTime = 0.0f;
+    OpenRunLogs();
+    WriteStepResults();
+    g_CurrentTime = 31.0f;
+    WriteStepResults();
+    EXPECT_TRUE(again == AllLogs(folder));
+}
+
 class RewindTest : public RunLogsTest {
 protected:
     struct Sizes {
@@ -498,6 +599,41 @@ TEST(FixedRowFields, NearHalvesRoundAsPrintfDoes)
             EXPECT_EQ(FitNumber(value, 12, precision), std::string(expected, static_cast<std::size_t>(n)))
                 << value << " to " << precision << " decimals";
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A kept text is the one formatting gives, for the same bits only: a negative zero, a NaN and the
+// smallest float keep texts of their own, and texts kept past the most kept are formatted afresh.
+TEST(CompositionTextsTest, KeptTextsAreTheFormattedOnes)
+{
+    auto composition = [](float first) {
+        CompositionRecord record{};
+        record.component[0] = first;
+        record.component[9] = 0.3333333f;
+        return record;
+    };
+    const CompositionRecord cases[] = {
+        composition(0.0f),
+        composition(-0.0f),
+        composition(std::numeric_limits<float>::quiet_NaN()),
+        composition(std::numeric_limits<float>::denorm_min()),
+        composition(1.0e30f),
+        composition(0.875f),
+    };
+    CompositionTexts texts;
+    for (int round = 0; round < 2; ++round)
+        for (const CompositionRecord& c : cases)
+            EXPECT_EQ(texts.Of(c), CompositionValuesText(c)) << c.component[0];
+    EXPECT_NE(texts.Of(cases[0]), texts.Of(cases[1])) << "0 and -0 are written apart";
+    for (int i = 0; i < 5000; ++i) {
+        const CompositionRecord c = composition(static_cast<float>(i) * 0.001f);
+        ASSERT_EQ(texts.Of(c), CompositionValuesText(c)) << i;
+    }
+    for (const CompositionRecord& c : cases)
+        EXPECT_EQ(texts.Of(c), CompositionValuesText(c)) << c.component[0];
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -38,14 +39,12 @@ struct TempFolder {
 
 bool LevelHasBlocks(int level)
 {
-    return g_NodeBlocks[level] && g_NodeCurveMain[level] && g_NodeCurvePressures[level] && g_SourceShares[level]
-        && g_StepBackStack.nodes[level][0] && g_StepBackStack.nodes[level][kStepBackDepth - 1];
+    return g_NodeBlocks[level] && g_NodeCurveMain[level] && g_NodeCurvePressures[level] && g_SourceShares[level];
 }
 
 bool LevelHasNoBlocks(int level)
 {
-    return !g_NodeBlocks[level] && !g_NodeCurveMain[level] && !g_NodeCurvePressures[level] && !g_SourceShares[level]
-        && !g_StepBackStack.nodes[level][0];
+    return !g_NodeBlocks[level] && !g_NodeCurveMain[level] && !g_NodeCurvePressures[level] && !g_SourceShares[level];
 }
 
 }  // namespace
@@ -59,10 +58,6 @@ TEST_F(StoreTest, StartUpAllocatesLevelsOneAndTwoOnly)
     EXPECT_TRUE(LevelHasBlocks(2));
     for (int level = 3; level <= kMaxLevels; ++level)
         EXPECT_TRUE(LevelHasNoBlocks(level)) << "level " << level;
-    for (int d = 0; d < kStepBackDepth; ++d) {
-        EXPECT_NE(g_StepBackStack.wells[d], nullptr);
-        EXPECT_NE(g_StepBackStack.reservoirs[d], nullptr);
-    }
     EXPECT_NE(g_StatusMessages, nullptr);
     EXPECT_NE(g_HistoryRecords, nullptr);
     EXPECT_EQ(g_AllocatedBytes, CountedBytesInUse());
@@ -307,11 +302,11 @@ TEST_F(StoreDeathTest, FailedAllocationLaterOffersSaveAsThenExits)
 
 // The step-back copies are byte copies of the blocks; every record of a well or reservoir rides
 // in its block, so restoring a copy restores zone lists, shares, influx and hydrate state too.
-TEST_F(StoreTest, StepBackCopyOfTheBlocksCarriesTheirRecords)
+TEST_F(StoreTest, ByteCopyOfTheBlocksCarriesTheirRecords)
 {
-    std::memcpy(g_StepBackStack.wells[0], g_WellBlock, sizeof(WellBlock));
-    std::memcpy(g_StepBackStack.reservoirs[0], g_ReservoirBlock, sizeof(ReservoirBlock));
-    std::memcpy(g_StepBackStack.nodes[1][0], g_NodeBlocks[1], sizeof(NodeBlock));
+    const auto wells = std::make_unique<WellBlock>(*g_WellBlock);
+    const auto reservoirs = std::make_unique<ReservoirBlock>(*g_ReservoirBlock);
+    const auto nodes = std::make_unique<NodeBlock>(*g_NodeBlocks[1]);
 
     g_WellBlock->completion[0].zone[1] = 4;
     g_WellBlock->completion[0].share[0] = 0.5f;
@@ -320,9 +315,9 @@ TEST_F(StoreTest, StepBackCopyOfTheBlocksCarriesTheirRecords)
     g_ReservoirBlock->hydrate[0].hydrateContact = 7000.0f;
     g_NodeBlocks[1]->composition[1].component[0] = 0.9f;
 
-    std::memcpy(g_WellBlock, g_StepBackStack.wells[0], sizeof(WellBlock));
-    std::memcpy(g_ReservoirBlock, g_StepBackStack.reservoirs[0], sizeof(ReservoirBlock));
-    std::memcpy(g_NodeBlocks[1], g_StepBackStack.nodes[1][0], sizeof(NodeBlock));
+    std::memcpy(g_WellBlock, wells.get(), sizeof(WellBlock));
+    std::memcpy(g_ReservoirBlock, reservoirs.get(), sizeof(ReservoirBlock));
+    std::memcpy(g_NodeBlocks[1], nodes.get(), sizeof(NodeBlock));
     EXPECT_EQ(g_WellBlock->completion[0].zone[1], -1);
     EXPECT_FLOAT_EQ(g_WellBlock->completion[0].share[0], 0.0f);
     EXPECT_FLOAT_EQ(g_WellBlock->composition[0].component[2], 0.0f);
