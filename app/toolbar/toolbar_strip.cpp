@@ -2,7 +2,6 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
-#include "app/diagram/tool_commands.h"
 #include "app/resources/listing_painter.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_button.h"
