@@ -6,6 +6,7 @@ class QMdiArea;
 class QWidget;
 class ListWindow;
 class NetworkDiagramWindow;
+class PlotWindow;
 class FrameLink;
 
 #include <functional>
@@ -21,7 +22,7 @@ struct AppWindows {
     ListWindow* nodeListing = nullptr;        // "NodeClass", "Network Listing"
     ListWindow* reservoirs = nullptr;         // "ResClass", "Reservoirs"
     NetworkDiagramWindow* diagram = nullptr;  // "MdiDrawChild", "Network Diagram"
-    QWidget* historyPlot = nullptr;           // "Plot", "Production History"
+    PlotWindow* historyPlot = nullptr;        // "Plot", "Production History"
     ListWindow* materialBalance = nullptr;    // "MatBalClass", "Material Balance"
     ListWindow* status = nullptr;             // "StatusClass", "Status Window"
 

@@ -9,9 +9,11 @@
 # fail as well: a new folder is given its place in the table when it is made. Quoted includes whose
 # first folder is not one of the tree's (a library's own "fluid/...") are the library's business.
 #
-# Program, top to bottom: the frame (menus, start-up); the dialogs; the windows, which may use one
-# another; the services every window uses; the program's own files in app/; the Qt adapters. The
-# windows and dialogs reach the frame through app/frame_link.h, never through app/frame/.
+# Program, top to bottom: the frame (menus, start-up); the dialogs; the windows, in one order (the
+# diagram, the list windows, the charts, the toolbar: each may include those after it, never those
+# before); the services every window uses; the program's own files in app/; the Qt adapters. The
+# windows and dialogs reach the frame through app/frame_link.h, never through app/frame/. One file
+# stands above the windows: the views' one repaint entry, which repaints every window by its kind.
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
@@ -19,30 +21,32 @@ endif()
 # Groups of folders, as the rows name them (blank-separated: each row is one string).
 set(KORVANE_LAYER_CORE "platform model engine reports analysis hydraulics")
 set(KORVANE_LAYER_SERVICES "app/mdi app/printing app/progress app/resources")
-set(KORVANE_LAYER_WINDOWS "app/diagram app/views app/toolbar reports/charts")
+set(KORVANE_LAYER_WINDOWS "app/diagram app/views reports/charts app/toolbar")
+set(KORVANE_LAYER_BELOW_WINDOWS "${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}")
 
 set(KORVANE_LAYER_TABLE
-  # folder        | may include
-  "app/main.cpp   | app/frame"
-  "app/frame      | dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "dialogs        | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/diagram    | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/views      | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/toolbar    | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "reports/charts | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/mdi        | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/printing   | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/progress   | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/resources  | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/*          | platform/qt ${KORVANE_LAYER_CORE}"
-  "platform/qt    | platform model"
+  # folder                        | may include
+  "app/main.cpp                   | app/frame"
+  "app/frame                      | dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "dialogs                        | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/views/refresh_displays.cpp | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/diagram                    | app/views reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/views                      | reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "reports/charts                 | app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/toolbar                    | ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/mdi                        | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/printing                   | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/progress                   | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/resources                  | app/* platform/qt ${KORVANE_LAYER_CORE}"
+  "app/*                          | platform/qt ${KORVANE_LAYER_CORE}"
+  "platform/qt                    | platform model"
   # The core, headless (no Qt: CheckNoQtInCore.cmake), and the two libraries, which use nothing of ours.
-  "reports        | engine model platform"
-  "engine         | model platform analysis hydraulics"
-  "model          | platform"
-  "platform       | "
-  "analysis       | "
-  "hydraulics     | "
+  "reports                        | engine model platform"
+  "engine                         | model platform analysis hydraulics"
+  "model                          | platform"
+  "platform                       | "
+  "analysis                       | "
+  "hydraulics                     | "
 )
 
 # The row of `path` (a file or an include, relative to the source root), or "" when no row takes

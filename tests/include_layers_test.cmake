@@ -17,7 +17,8 @@ set(expected
   "app/gadgets/gadget.cpp is in no folder of the layer table"
   "dialogs/report_dialog.cpp includes \"app/frame/report_commands.h\": dialogs may not include app/frame"
   "platform/qt/message_adapter.cpp includes \"app/app_windows.h\": platform/qt may not include app/*"
-  "model/store.h includes \"engine/solve.h\": model may not include engine")
+  "model/store.h includes \"engine/solve.h\": model may not include engine"
+  "app/toolbar/toolbar_strip.cpp includes \"app/views/list_window.h\": app/toolbar may not include app/views")
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
@@ -25,9 +26,10 @@ foreach(line IN LISTS expected)
   endif()
 endforeach()
 
-# The includes the rows allow are not reported: a dialog may include the program's own files, and
-# the engine the model.
-foreach(allowed "report_dialog.cpp includes \"app/app_windows.h\"" "engine/solve.h includes")
+# The includes the rows allow are not reported: a dialog may include the program's own files, the
+# engine the model, and a list window the toolbar below it.
+foreach(allowed "report_dialog.cpp includes \"app/app_windows.h\"" "engine/solve.h includes"
+                "app/views/list_window.h includes")
   string(FIND "${output}" "${allowed}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "The layer check reported an allowed include (${allowed}):\n${output}")

@@ -14,4 +14,6 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/network_diagram_gestures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_diagram_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_diagram_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.h
 )

@@ -12,6 +12,7 @@
 #include "model/diagram/diagram_state.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
+#include "reports/charts/result_chart_window.h"
 #include "reports/converters/result_dumps.h"
 
 #include <QAction>
@@ -226,7 +227,7 @@ void FrameWindow::subWindowActivated(QMdiSubWindow* window)
         setMenuSet(MenuSet::Network);
         m_toolBar->showToolButtons(true);
     } else {
-        setMenuSet(child && child->objectName() == "MDIGraph" ? MenuSet::Graph : MenuSet::Main);
+        setMenuSet(qobject_cast<ResultChartWindow*>(child) ? MenuSet::Graph : MenuSet::Main);
         m_toolBar->showToolButtons(false);
     }
 }

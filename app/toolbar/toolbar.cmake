@@ -5,8 +5,6 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/step_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/tool_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_button.h
-  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tool_commands.h
   ${CMAKE_CURRENT_LIST_DIR}/toolbar_strip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolbar_strip.h
 )

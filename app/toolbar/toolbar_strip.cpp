@@ -2,10 +2,9 @@
 
 #include "app/app_windows.h"
 #include "app/commands.h"
+#include "app/resources/listing_painter.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/tool_button.h"
-#include "app/toolbar/tool_commands.h"
-#include "app/views/listing_painter.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/network/solve_control.h"
 #include "model/listings/toolbar_texts.h"

@@ -1,7 +1,7 @@
 #include "app/views/mat_bal_window.h"
 
 #include "app/resources/drawing_resources.h"
-#include "app/views/listing_painter.h"
+#include "app/resources/listing_painter.h"
 #include "model/listings/balance_listing.h"
 #include "model/store/capacities.h"
 

@@ -3,7 +3,7 @@
 #include "app/app_windows.h"
 #include "app/commands.h"
 #include "app/resources/drawing_resources.h"
-#include "app/views/listing_painter.h"
+#include "app/resources/listing_painter.h"
 #include "app/views/node_picker_widgets.h"
 #include "app/views/solve_guard.h"
 #include "model/listings/listing_scroll.h"

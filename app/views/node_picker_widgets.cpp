@@ -1,6 +1,6 @@
 #include "app/views/node_picker_widgets.h"
 
-#include "app/views/listing_painter.h"
+#include "app/resources/listing_painter.h"
 #include "model/store/data_store.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/views/status_window.h"
 
 #include "app/resources/drawing_resources.h"
-#include "app/views/listing_painter.h"
+#include "app/resources/listing_painter.h"
 #include "model/listings/balance_listing.h"
 
 #include <QPainter>

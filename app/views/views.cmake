@@ -3,8 +3,6 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/grid_list_window.h
   ${CMAKE_CURRENT_LIST_DIR}/list_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/listing_painter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/listing_painter.h
   ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/node_list_window.cpp

@@ -147,7 +147,7 @@ void PlotWindow::chartMouseMoved()
     setChartCursor();
 }
 
-PlotWindow* HistoryPlotWindow() { return qobject_cast<PlotWindow*>(App().historyPlot); }
+PlotWindow* HistoryPlotWindow() { return App().historyPlot; }
 
 void UpdateRateChart()
 {

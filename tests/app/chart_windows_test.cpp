@@ -252,6 +252,25 @@ TEST_F(ChartWindowsTest, UpdatePlotDrawsTheResultChartFromAFullReport)
     EXPECT_EQ(chart.xAxis()->categoriesLabels().front().toStdString(), MonthsToMonthYear(0));
 }
 
+// The result chart brings the graph menus, whatever its object name; the production-history
+// chart, a chart as well, keeps the main ones.
+TEST_F(ChartWindowsTest, TheResultChartBringsTheGraphMenus)
+{
+    openExample();
+    stepMonths(3);
+    selectThreeWellRates(false);
+    ASSERT_NE(CreateResultChart(), nullptr);
+    ResultChartWindow* result = CurrentResultChartWindow();
+    ASSERT_NE(result, nullptr);
+    result->setObjectName("Renamed");
+    frame().mdiArea()->setActiveSubWindow(SubWindowOf(HistoryPlotWindow()));
+    EXPECT_EQ(action(Cmd::Print)->text().toStdString(), "&Print Graph");
+    frame().mdiArea()->setActiveSubWindow(SubWindowOf(result));
+    EXPECT_EQ(action(Cmd::Print)->text().toStdString(), "Print");
+    frame().mdiArea()->setActiveSubWindow(SubWindowOf(HistoryPlotWindow()));
+    EXPECT_EQ(action(Cmd::Print)->text().toStdString(), "&Print Graph");
+}
+
 TEST_F(ChartWindowsTest, TheResultWindowClosesWithTheProjectAndKeepsItsPlace)
 {
     openExample();

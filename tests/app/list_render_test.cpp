@@ -2,8 +2,8 @@
 // (only on rows that hold an item), levels folded from their heading, and the repaint entry.
 #include "tests/app/list_fixture.h"
 
+#include "app/resources/listing_painter.h"
 #include "app/toolbar/toolbar_strip.h"
-#include "app/views/listing_painter.h"
 #include "model/listings/node_grid.h"
 #include "model/listings/reservoir_listing.h"
 #include "model/util/number_format.h"

@@ -10,6 +10,7 @@
 #include "app/views/list_window.h"
 #include "model/listings/reservoir_listing.h"
 #include "model/util/start_semaphore.h"
+#include "reports/charts/plot_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

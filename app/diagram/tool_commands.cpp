@@ -1,4 +1,4 @@
-#include "app/toolbar/tool_commands.h"
+#include "app/diagram/tool_commands.h"
 
 #include "app/app_windows.h"
 #include "app/commands.h"

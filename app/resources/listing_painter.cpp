@@ -1,4 +1,4 @@
-#include "app/views/listing_painter.h"
+#include "app/resources/listing_painter.h"
 
 #include "app/resources/drawing_resources.h"
 
