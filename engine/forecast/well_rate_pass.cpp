@@ -207,7 +207,7 @@ float PassWell(int w, ReservoirRollUp& rollUp)
 
     if (IsCommingledModel(model)) {
         if (held)
-            BackPressureForRate(w, rate);
+            SetSharesForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
         rollUp.Update();
@@ -242,7 +242,7 @@ void ApplyWellCutBackShares(int well, float rate)
 {
     if (!IsWellSlot(well))
         return;
-    BackPressureForRate(well, rate);
+    SetSharesForRate(well, rate);
     UpdateWellStreams(well);
     SetWellReservoirShares(well, rate);
 }
