@@ -156,7 +156,7 @@ float PassWell(int w, ReservoirRollUp& rollUp)
         wells.oilRate[w] = 0.0f;
         ScaleWellShares(w, 0.0f);
         if (IsCommingledModel(model))
-            rollUp.Update();
+            rollUp.Update(w);
         return 0.0f;
     }
 
@@ -210,7 +210,7 @@ float PassWell(int w, ReservoirRollUp& rollUp)
             SetSharesForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
-        rollUp.Update();
+        rollUp.Update(w);
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];
