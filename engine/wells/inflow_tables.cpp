@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -110,16 +111,18 @@ void BuildWellInflow(int well)
     }
     // The passes of a step build the same tables again and again while the reservoirs stand
     // still: a build with the inputs of the well's last one takes its block.
-    const std::vector<std::uint32_t> inputs = RadialInflowInputs(well, count);
-    if (const float* kept = InflowTablesOfStep().Find(well, inputs)) {
-        std::copy_n(kept, kWellInflowWorkWords, g_WellInflowWork->value);
+    std::vector<std::uint32_t> inputs = RadialInflowInputs(well, count);
+    if (const InflowWorkBlock* kept = InflowTablesOfStep().Find(well, inputs)) {
+        std::copy(kept->begin(), kept->end(), g_WellInflowWork->value);
         return;
     }
     for (int k = 0; k < count; ++k)
         RadialInflowPseudoPressure(g_WellBlock->ipr[well][k], ConnectionInflowReservoir(well, k), 1.0f,
                                    ConnectionRates(k), ConnectionPressures(k), kInflowPoints, false);
     FinishCombinedTable(count);
-    InflowTablesOfStep().Remember(well, inputs, g_WellInflowWork->value);
+    InflowWorkBlock built;
+    std::copy_n(g_WellInflowWork->value, kWellInflowWorkWords, built.begin());
+    InflowTablesOfStep().Remember(well, std::move(inputs), built);
 }
 
 void CombineInflowTables(int count, float* pressuresOut, float* ratesOut)
