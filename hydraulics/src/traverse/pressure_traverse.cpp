@@ -191,11 +191,11 @@ private:
     double factor_ = 1.0;                             // step-length factor
     double segmentTop_[TAVIK_MAX_SEGMENTS + 1] = {};  // MD at each segment's top
     bool heatBalance_ = false;                        // temperatures by the heat balance (temploc 2 with profiles)
-    bool rows_ = true;                                // the points' rows are worked out
     bool ended_ = false;                              // the march stopped early (failed PVT, step or restriction)
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
+    bool rows_ = true;  // the points' rows are worked out
     // The z of the last PVT point: the next point's z solve starts from it. Kept per traverse, so
     // a traverse's results depend on its own inputs alone.
     double lastZ_ = 0.0;
