@@ -76,13 +76,11 @@ void SetHydraulicsDefaults()
 double CallHydraulics(double knownPressure)
 {
     double answer = knownPressure;
-    char text[72] = {};
-    char detailPath[72] = {};  // empty: no detail report
     // The library's error report goes with the run logs, whatever folder the program started in
     // (an unset work folder leaves it in the system's temporary folder).
     SetErrorReportFolder(g_WorkDir.c_str());
-    zidodiz(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock, text,
-            detailPath);
+    // The engine reads the far-end pressure alone: the points' rows are not worked out.
+    zidodizAnswer(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock);
     return answer;
 }
 

@@ -4,8 +4,8 @@
 // the well models and the "3 Phase" pipeline nodes ask of `zidodiz`.
 #include "tavik.h"
 
-// Input of every call (filled here), the result rows (read back only through the answer), and the
-// two table blocks, passed empty: the engine's traverses use correlations only.
+// Input of every call (filled here), the result record (the answer alone: the engine asks for no
+// rows), and the two table blocks, passed empty: the engine's traverses use correlations only.
 extern HydraulicsStructure g_HydraulicsInput;
 extern MPOStructure g_HydraulicsResults;
 extern PvtTableBlock g_PvtTableBlock;
@@ -32,8 +32,9 @@ WellTubing WellTubingOf(int well);
 // set itself).
 void SetHydraulicsDefaults();
 
-// Runs `zidodiz` on g_HydraulicsInput with `knownPressure` and returns its answer (a pressure or
-// one of the library's sentinels). The library's error report goes to the work folder g_WorkDir.
+// Runs the library's traverse on g_HydraulicsInput with `knownPressure` and returns its answer (a
+// pressure or one of the library's sentinels), the answer `zidodiz` gives, without the points'
+// rows. The library's error report goes to the work folder g_WorkDir.
 double CallHydraulics(double knownPressure);
 
 // The pressure at the other end of the tubing, psia: the bottom when tvd is positive. Rates in

@@ -150,34 +150,48 @@ std::vector<int> ReservoirRollUp::ReservoirsOf(int w) const
     return reservoirs;
 }
 
-void ReservoirRollUp::Update()
+bool ReservoirRollUp::Look(int w, std::vector<char>& dirty, bool& any)
+{
+    WellInputs& seen = m_seen[static_cast<std::size_t>(w)];
+    const WellInputs now = InputsOf(w);
+    if (SameBits(now, seen))
+        return true;
+    if (!SameReservoirs(now, seen))
+        return false;
+    seen = now;
+    for (int r : ReservoirsOf(w))
+        dirty[static_cast<std::size_t>(r)] = 1;
+    any = true;
+    return true;
+}
+
+void ReservoirRollUp::Update(int well)
 {
     if (!g_ReservoirBlock || !g_WellBlock)
         return;
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
+    const int reached = m_reached;
+    m_reached = well;
     if (m_wells < 0 || wells != m_wells || reservoirs != m_reservoirs || !KeptAnswersUsed()) {
         Full(wells, reservoirs);
         return;
     }
     // Only the reservoirs of wells whose booking changed since the last roll-up are summed
     // again, each over all its wells in their order: the sums come out as a full roll-up makes
-    // them. A well that moved to other reservoirs rebuilds the whole roll-up.
+    // them. A well that moved to other reservoirs rebuilds the whole roll-up. The pass changes
+    // only the well it is at, so the wells it went through since the last roll-up are the ones
+    // to look at.
+    const bool onward = reached < well && well < wells;
+    const int first = onward ? reached + 1 : 0;
+    const int last = onward ? well : wells - 1;
     std::vector<char> dirty(static_cast<std::size_t>(reservoirs), 0);
     bool any = false;
-    for (int w = 0; w < wells; ++w) {
-        WellInputs& seen = m_seen[static_cast<std::size_t>(w)];
-        const WellInputs now = InputsOf(w);
-        if (SameBits(now, seen))
-            continue;
-        if (!SameReservoirs(now, seen)) {
+    for (int w = first; w <= last; ++w) {
+        if (!Look(w, dirty, any)) {
             Full(wells, reservoirs);
             return;
         }
-        seen = now;
-        for (int r : ReservoirsOf(w))
-            dirty[static_cast<std::size_t>(r)] = 1;
-        any = true;
     }
     if (!any)
         return;

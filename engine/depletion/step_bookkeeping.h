@@ -29,13 +29,15 @@ void UpdateReservoirRates();
 // The same with the yields of a pass in which the reservoirs' state does not change.
 void UpdateReservoirRates(ReservoirYields& yields);
 
-// The roll-up of one pass over the wells, repeated after each well: the first in full, each
-// later one summing again only the reservoirs whose wells changed what they book (rate, shares)
-// since. The reservoirs' own state must stand still through the pass; the wells' may change in
-// any way (a well moved to other reservoirs rolls up in full again).
+// The roll-up of one pass over the wells in their order, repeated after each well: the first in
+// full, each later one summing again only the reservoirs whose wells changed what they book
+// (rate, shares) since. The reservoirs' own state must stand still through the pass (a well moved
+// to other reservoirs rolls up in full again).
 class ReservoirRollUp {
 public:
-    void Update();
+    // The pass has reached `well`: only the wells after the one of the last roll-up, up to this
+    // one, can have changed what they book since. A well at or before that one looks at every well.
+    void Update(int well);
 
 private:
     struct WellInputs {
@@ -51,10 +53,13 @@ private:
     static bool SameReservoirs(const WellInputs& a, const WellInputs& b);
     std::vector<int> ReservoirsOf(int w) const;
     void Full(int wells, int reservoirs);
+    // Books well `w` again when it changed; false when it moved to other reservoirs.
+    bool Look(int w, std::vector<char>& dirty, bool& any);
 
     ReservoirYields m_yields;
     int m_wells = -1;
     int m_reservoirs = -1;
+    int m_reached = -1;                       // the well of the last roll-up
     std::vector<WellInputs> m_seen;           // by well, as of the last roll-up
     std::vector<std::vector<int>> m_booksTo;  // by reservoir, the wells booking to it in order
 };

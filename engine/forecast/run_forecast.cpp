@@ -16,6 +16,7 @@
 #include "engine/network/solve_control.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
+#include "engine/wells/inflow_table_reuse.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -210,17 +211,19 @@ int SolveStep(CNetwork& net)
 
 namespace {
 
-// Traverses and converged well solves are reused within one step, and only there.
+// Traverses, inflow tables and converged well solves are reused within one step, and only there.
 class StepReuse {
 public:
     StepReuse()
     {
         TubingTraversesOfStep().Start();
+        InflowTablesOfStep().Start();
         ConvergedWellRatesOfStep().Start();
     }
     ~StepReuse()
     {
         TubingTraversesOfStep().Stop();
+        InflowTablesOfStep().Stop();
         ConvergedWellRatesOfStep().Stop();
     }
     StepReuse(const StepReuse&) = delete;

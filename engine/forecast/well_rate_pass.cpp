@@ -156,7 +156,7 @@ float PassWell(int w, ReservoirRollUp& rollUp)
         wells.oilRate[w] = 0.0f;
         ScaleWellShares(w, 0.0f);
         if (IsCommingledModel(model))
-            rollUp.Update();
+            rollUp.Update(w);
         return 0.0f;
     }
 
@@ -207,10 +207,10 @@ float PassWell(int w, ReservoirRollUp& rollUp)
 
     if (IsCommingledModel(model)) {
         if (held)
-            BackPressureForRate(w, rate);
+            SetSharesForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);
-        rollUp.Update();
+        rollUp.Update(w);
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];
@@ -242,7 +242,7 @@ void ApplyWellCutBackShares(int well, float rate)
 {
     if (!IsWellSlot(well))
         return;
-    BackPressureForRate(well, rate);
+    SetSharesForRate(well, rate);
     UpdateWellStreams(well);
     SetWellReservoirShares(well, rate);
 }

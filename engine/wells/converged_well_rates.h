@@ -5,10 +5,8 @@
 // takes that answer instead of searching again. The search stops wherever its tolerances are
 // first met, so its starting rate is an input like any other: a solve started elsewhere is a new
 // solve. Inputs are compared bit for bit, so a kept answer is the answer a search would give.
+#include "engine/wells/kept_per_well.h"
 #include "model/store/capacities.h"
-
-#include <cstdint>
-#include <vector>
 
 // What a solve leaves behind in the well block besides its answer.
 struct ConvergedWellSolve {
@@ -21,30 +19,7 @@ struct ConvergedWellSolve {
     float share[kMaxWellZones] = {};
 };
 
-class ConvergedWellRates {
-public:
-    // A forecast step starts: solves are remembered and reused until Stop. Outside a step every
-    // solve searches.
-    void Start();
-    void Stop();
-    // The solve of `well` remembered with exactly `inputs` in this step, or null.
-    const ConvergedWellSolve* Find(int well, const std::vector<std::uint32_t>& inputs) const;
-    void Remember(int well, std::vector<std::uint32_t> inputs, const ConvergedWellSolve& solve);
-    // A new step: every well searches afresh.
-    void Forget();
-    // Solves answered from the table since the process started.
-    std::uint64_t Reused() const { return m_reused; }
-
-private:
-    struct Entry {
-        std::vector<std::uint32_t> inputs;
-        ConvergedWellSolve solve;
-        bool known = false;
-    };
-    std::vector<Entry> m_wells;
-    bool m_active = false;
-    mutable std::uint64_t m_reused = 0;
-};
+using ConvergedWellRates = KeptPerWell<ConvergedWellSolve>;
 
 // The solves of the running step (one forecast at a time, on one thread).
 ConvergedWellRates& ConvergedWellRatesOfStep();

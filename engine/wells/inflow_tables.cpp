@@ -1,15 +1,20 @@
 #include "engine/wells/inflow_tables.h"
 
+#include "engine/properties/reservoir_gas_tables.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/inflow_table_reuse.h"
 #include "engine/wells/inflow_work.h"
+#include "engine/wells/input_bits.h"
 #include "engine/wells/quadratic_crossing.h"
 #include "engine/wells/radial_inflow.h"
+#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/well_block.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,6 +30,35 @@ void FinishCombinedTable(int count)
 }
 
 void ClearWork() { std::fill_n(g_WellInflowWork->value, kWellInflowWorkWords, 0.0f); }
+
+// Everything the pseudo-pressure build of a well's `count` connections reads: per connection its
+// record and its reservoir's state and pseudo-pressure table, and the interpolation setting that
+// the table look-ups and the combination of the tables follow.
+std::vector<std::uint32_t> RadialInflowInputs(int well, int count)
+{
+    InputBits in;
+    in.add(count);
+    in.add(g_UseSecondOrderInterpolation);
+    in.add(g_ReservoirGasTable != nullptr ? 1 : 0);
+    for (int k = 0; k < count; ++k) {
+        in.addWords(g_WellBlock->ipr[well][k]);
+        const InflowReservoir state = ConnectionInflowReservoir(well, k);
+        in.add(state.reservoir);
+        in.add(state.pressure);
+        in.add(state.temperature);
+        in.add(state.gasGravity);
+        in.add(state.initialViscosity);
+        if (g_ReservoirGasTable == nullptr)
+            continue;
+        const int points = GasTablePointCount(state.reservoir);
+        in.add(points);
+        if (points >= 2 && points <= kPseudoPressurePoints) {
+            in.add(GasTablePressures(state.reservoir), points);
+            in.add(GasTablePseudoPressures(state.reservoir), points);
+        }
+    }
+    return in.take();
+}
 
 }  // namespace
 
@@ -75,10 +109,20 @@ void BuildWellInflow(int well)
         FinishCombinedTable(1);
         return;
     }
+    // The passes of a step build the same tables again and again while the reservoirs stand
+    // still: a build with the inputs of the well's last one takes its block.
+    std::vector<std::uint32_t> inputs = RadialInflowInputs(well, count);
+    if (const InflowWorkBlock* kept = InflowTablesOfStep().Find(well, inputs)) {
+        std::copy(kept->begin(), kept->end(), g_WellInflowWork->value);
+        return;
+    }
     for (int k = 0; k < count; ++k)
         RadialInflowPseudoPressure(g_WellBlock->ipr[well][k], ConnectionInflowReservoir(well, k), 1.0f,
                                    ConnectionRates(k), ConnectionPressures(k), kInflowPoints, false);
     FinishCombinedTable(count);
+    InflowWorkBlock built;
+    std::copy_n(g_WellInflowWork->value, kWellInflowWorkWords, built.begin());
+    InflowTablesOfStep().Remember(well, std::move(inputs), built);
 }
 
 void CombineInflowTables(int count, float* pressuresOut, float* ratesOut)

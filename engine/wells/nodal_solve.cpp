@@ -6,6 +6,7 @@
 #include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_tables.h"
 #include "engine/wells/inflow_work.h"
+#include "engine/wells/input_bits.h"
 #include "engine/wells/liquid_yield.h"
 #include "engine/wells/model_reservoir.h"
 #include "engine/wells/quadratic_crossing.h"
@@ -14,7 +15,6 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -90,30 +90,11 @@ void SetConnectionSharesAt(int well, float pressure)
     }
 }
 
-// Every input of a well's solve, as the bits of its numbers.
-class SolveInputs {
-public:
-    void add(float v) { m_words.push_back(std::bit_cast<std::uint32_t>(v)); }
-    void add(double v)
-    {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
-        m_words.push_back(static_cast<std::uint32_t>(bits));
-        m_words.push_back(static_cast<std::uint32_t>(bits >> 32));
-    }
-    void add(int v) { m_words.push_back(static_cast<std::uint32_t>(v)); }
-    void add(const void* p) { add(static_cast<double>(reinterpret_cast<std::uintptr_t>(p))); }
-    std::vector<std::uint32_t> take() { return std::move(m_words); }
-
-private:
-    std::vector<std::uint32_t> m_words;
-};
-
 std::vector<std::uint32_t> CommingledSolveInputs(int well, float wellhead, const WellTubing& tubing, bool liquids,
                                                  bool dryCorrelation)
 {
-    SolveInputs in;
-    for (float v : g_WellInflowWork->value)
-        in.add(v);
+    InputBits in;
+    in.add(g_WellInflowWork->value, kWellInflowWorkWords);
     in.add(wellhead);
     for (double v : {tubing.tvd, tubing.md, tubing.id, tubing.rough, tubing.wellheadTemperature,
                      tubing.reservoirTemperature, tubing.gasGravity, tubing.co2Fraction})

@@ -56,6 +56,13 @@ float UpwardTraverse(int well, float bottomHolePressure, float rateMscf)
         BottomHolePressure(well, tubing, bottomHolePressure, -std::fabs(rateMscf), 0.0, 0.0, &status));
 }
 
+// One well's share of the entry's `rate` MMscf/d, in Mscf/d.
+float PerWellRateMscf(int well, float rate)
+{
+    const float wells = g_WellBlock->numWells[well];
+    return wells > 0.0f ? rate * 1000.0f / wells : rate * 1000.0f;
+}
+
 }  // namespace
 
 float WellDeliverability(int well, int* status)
@@ -110,19 +117,24 @@ float WellheadPressureAtRate(int well, float rate)
     return UpwardTraverse(well, bottomHole, rateMscf);
 }
 
-float BackPressureForRate(int well, float rate)
+float SetSharesForRate(int well, float rate)
 {
     if (!IsWellSlot(well))
         return 0.0f;
     BuildWellInflow(well);
-    const float wells = g_WellBlock->numWells[well];
-    const float perWell = wells > 0.0f ? rate * 1000.0f / wells : rate * 1000.0f;
-    int status = 0;
-    float bottomHole = Interpolate(CombinedRates(), CombinedPressures(), perWell, kInflowPoints, 0, 0, &status);
+    float bottomHole =
+        Interpolate(CombinedRates(), CombinedPressures(), PerWellRateMscf(well, rate), kInflowPoints, 0, 0, nullptr);
     if (!(bottomHole >= 1.0f))
         bottomHole = 1.0f;
-    const float wellhead = UpwardTraverse(well, bottomHole, perWell);
     ConnectionRatesAtPressure(well, bottomHole);
     SetWellReservoirShares(well, rate);
-    return wellhead;
+    return bottomHole;
+}
+
+float BackPressureForRate(int well, float rate)
+{
+    if (!IsWellSlot(well))
+        return 0.0f;
+    const float bottomHole = SetSharesForRate(well, rate);
+    return UpwardTraverse(well, bottomHole, PerWellRateMscf(well, rate));
 }

@@ -12,6 +12,11 @@ float WellDeliverability(int well, int* status);
 // injection table), at most 22500, carried up the tubing.
 float WellheadPressureAtRate(int well, float rate);
 
-// The wellhead pressure at which the entry delivers `rate` MMscf/d in all; also sets each
-// connection's rate at that bottom-hole pressure and the shares of `rate`.
+// The entry delivers `rate` MMscf/d in all: the bottom-hole pressure its inflow table gives for
+// one well's part (at least 1 psia) is returned, each connection's rate at that pressure goes to
+// its share, and the shares are made to add up to `rate`.
+float SetSharesForRate(int well, float rate);
+
+// The wellhead pressure at which the entry delivers `rate` MMscf/d in all: SetSharesForRate's
+// bottom-hole pressure carried up the tubing.
 float BackPressureForRate(int well, float rate);

@@ -2,6 +2,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ab_curve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/closed_form_rates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/converged_well_rates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/inflow_table_reuse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inflow_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inflow_work.cpp
   ${CMAKE_CURRENT_LIST_DIR}/liquid_yield.cpp

@@ -57,6 +57,7 @@
  *  28 printCompleteDetailReport        57 testint64bittavik
  *  29 calShiuBeggsT                    58 dppipeX
  *                                      59 SetErrorReportFolder
+ *                                      60 zidodizAnswer
  *
  * Ordinal 6 is named `restrict`, a keyword of C99; it is declared for C++ callers only.
  */
@@ -441,6 +442,13 @@ TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn 
  * It is created only when a line is written. Returns a TAVIK_ZIDODIZ_ status. */
 TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
                           ProfileTableBlock* profile, char* text, const char* detailPath);
+
+/* zidodiz for a caller that needs the far-end pressure alone: the same *answer and error report,
+ * without the points' rows (their columns, minimum lift and erosional rates are not worked out;
+ * `out` holds the answer and the point count). A heat balance (temploc 2), which reads the rows,
+ * works them out all the same. No detail report. */
+TAVIK_API int32_t zidodizAnswer(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
+                                ProfileTableBlock* profile);
 
 /* Temperature profile: topT[i] at the top and tmpbeg[i] at the lower end of each segment. */
 TAVIK_API void caltemp(int32_t nsegs, const double* segmentLengths, double totalMD, double tbh, double surtemp,

@@ -103,7 +103,7 @@ void prepareLiftGas(HydraulicsStructure& hs, TraverseRequest& request)
 }  // namespace
 
 int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
-                ProfileTableBlock* profile, const char* detailPath)
+                ProfileTableBlock* profile, const char* detailPath, bool rows)
 {
     CalculationFiles files(detailPath);
     if (!out || !answer) {
@@ -156,6 +156,7 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
     }
     request->overrideWarnings = hs->OverRideWarnings;
     request->traverseFlag = hs->OtherFlags[3];
+    request->rows = rows;
 
     const int32_t status = runPressureTraverse(*request);
 
@@ -173,4 +174,11 @@ extern "C" TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MP
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     return tavik::zidodiz(hs, answer, out, pvt, profile, detailPath);
+}
+
+extern "C" TAVIK_API int32_t zidodizAnswer(HydraulicsStructure* hs, double* answer, MPOStructure* out,
+                                           PvtTableBlock* pvt, ProfileTableBlock* profile)
+{
+    tavik::ExportLock lock(tavik::libraryMutex());
+    return tavik::zidodiz(hs, answer, out, pvt, profile, nullptr, false);
 }

@@ -5,7 +5,8 @@
 
 namespace tavik {
 
+// `rows` false: the answer alone (TraverseRequest::rows).
 int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
-                ProfileTableBlock* profile, const char* detailPath);
+                ProfileTableBlock* profile, const char* detailPath, bool rows = true);
 
 }  // namespace tavik

@@ -200,6 +200,7 @@ private:
     // Temperatures of the points from the last heat balance, for the next pass.
     std::array<double, TAVIK_MAX_POINTS> passTemperatures_{};
     int passPoints_ = 0;
+    bool rows_ = true;  // the points' rows are worked out
     // The z of the last PVT point: the next point's z solve starts from it. Kept per traverse, so
     // a traverse's results depend on its own inputs alone.
     double lastZ_ = 0.0;
@@ -556,6 +557,7 @@ int32_t Traverse::run()
         cumulativeTvd_[seg] = tvd;
     }
     heatBalance_ = hs_.temploc == kHeatBalanceTemperatures && rq_.profile != nullptr;
+    rows_ = rq_.rows || heatBalance_ || g_DetailFile != nullptr;
 
     // One pass, or with the heat balance passes until the temperatures settle. A detail report
     // gets the rows of the final pass only, marched once more at the settled temperatures.
@@ -668,7 +670,7 @@ MarchState Traverse::startPass(bool firstPass)
     const FlowGeometry geo = segmentGeometry(hs_, first);
     StepFluid start;
     const FlowState& s = stateFor(first, m.md + direction_ * 0.5);
-    if (fluidAt(start, s, geo, first, m.pressure, m.temperature, 0.0, 0.0, m.pressure)) {
+    if (fluidAt(start, s, geo, first, m.pressure, m.temperature, 0.0, 0.0, m.pressure) && rows_) {
         recordPoint(0, first, m.md, m.tvd, m.pressure, m.temperature, s, start, 0.0);
         if (direction_ > 0) {
             c[TAVIK_COL_TUBEID][0] = 0.0;
@@ -933,6 +935,8 @@ double Traverse::atInjectionPoint(MarchState& m, double md, double answer)
 void Traverse::recordStep(int point, const SegmentRun& run, const Step& step, double answer, double restrictionSize,
                           const FlowState& state, const StepFluid& fluid, bool writeRows)
 {
+    if (!rows_)
+        return;
     recordPoint(point, run.seg, step.endMd, step.endTvd, answer, step.endTemperature, state, fluid, restrictionSize);
     const SegmentGradientArgs& a = fluid.args;
     const double total = a.frictionGradient + a.elevationGradient + a.accelerationGradient;

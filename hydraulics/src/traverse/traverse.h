@@ -25,6 +25,10 @@ struct TraverseRequest {
     int32_t direction = 1;          // +1 marching down from the top, -1 up from the bottom
     int32_t overrideWarnings = 0;
     int32_t traverseFlag = 0;  // OtherFlags[3], handed on to the PVT calculation
+    // The points' rows are worked out (their columns, minimum lift and erosional rates). Without
+    // them `out` holds the answer and the point count alone; a heat balance, which reads the
+    // rows, and an open detail report take them all the same.
+    bool rows = true;
 };
 
 // Runs the rate split and the pressure traverse: fills `out` and returns a TAVIK_ZIDODIZ_

@@ -5,6 +5,7 @@
 #include "tests/engine/depletion/depletion_fixture.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -295,6 +296,59 @@ TEST_F(NetworkBookkeepingTest, BackPressures)
     // tubing pressure, never above its reservoir's.
     EXPECT_GE(wells().backPressure[cut], 500.0f);
     EXPECT_LE(wells().backPressure[cut], 5000.0f);
+}
+
+// The roll-up of a pass sums again only what the wells passed since its last roll-up changed:
+// the reservoirs' rates come out bit for bit as a full roll-up makes them, a well passed without
+// a roll-up of its own (not commingled) included, and a roll-up at a well already passed looks at
+// every well.
+TEST_F(BookkeepingTest, PassRollUpMatchesAFullOne)
+{
+    res().yieldMode[1] = 1;
+    res().yieldValue[1][0] = 20.0f;
+    const int first = AddWell(WellUseTbgData, 9.0f, {0, 1}, {6000.0f, 3000.0f});
+    const int curves = AddWell(WellUseCnData, 5.0f, {0});
+    const int second = AddWell(WellUseTbgData, 4.0f, {1}, {4000.0f});
+    const int third = AddWell(WellUseTbgData, 7.0f, {0}, {7000.0f});
+
+    struct Rates {
+        float gas[2], oil[2], water[2], injection[2];
+    };
+    const auto rates = [this] {
+        Rates r;
+        for (int k = 0; k < 2; ++k) {
+            r.gas[k] = res().gasRate[k];
+            r.oil[k] = res().oilRate[k];
+            r.water[k] = res().waterRate[k];
+            r.injection[k] = ReservoirInjectionSum(k);
+        }
+        return r;
+    };
+    const auto expectFull = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Rates rolled = rates();
+        UpdateReservoirRates();
+        const Rates full = rates();
+        EXPECT_EQ(std::memcmp(&rolled, &full, sizeof rolled), 0);
+    };
+
+    ReservoirRollUp rollUp;
+    rollUp.Update(first);
+    expectFull("the first roll-up");
+    wells().gasRate[curves] = 2.5f;
+    wells().completion[second].share[0] = 1500.0f;
+    wells().gasRate[second] = 1.5f;
+    rollUp.Update(second);
+    expectFull("after a well without a roll-up of its own");
+    wells().completion[third].share[0] = -2000.0f;
+    wells().gasRate[third] = -2.0f;
+    rollUp.Update(third);
+    expectFull("after an injecting well");
+    // A new pass with the same roll-up: the well it starts at is not the only one to look at.
+    wells().completion[second].share[0] = 3000.0f;
+    wells().gasRate[second] = 3.0f;
+    rollUp.Update(first);
+    expectFull("at a well already passed");
 }
 
 }  // namespace

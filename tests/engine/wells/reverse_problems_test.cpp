@@ -5,7 +5,9 @@
 #include "engine/wells/well_deliverability.h"
 #include "tests/engine/wells/well_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +46,25 @@ TEST_F(ReverseProblemsTest, BackPressureForRateSetsTheSharesOfTheRate)
     const WellCompletion& c = g_WellBlock->completion[0];
     EXPECT_NEAR(c.share[0] + c.share[1], 4000.0f, 1.0f);
     EXPECT_GT(c.share[0], c.share[1]);
+}
+
+// A held or cut-back well needs only its shares: they, the inflow tables and the bottom-hole
+// pressure are those of the back pressure's, without carrying the pressure up the tubing.
+TEST_F(ReverseProblemsTest, SetSharesForRateSetsWhatBackPressureForRateSets)
+{
+    AddConnection(0, 1, 1);
+    g_WellBlock->deliverabilityModel[0] = WellUseTbgData;
+    g_WellBlock->numWells[0] = 2.0f;
+    BackPressureForRate(0, 4.0f);
+    const WellCompletion withWellhead = g_WellBlock->completion[0];
+    const WellInflowWork tables = *g_WellInflowWork;
+    g_WellBlock->completion[0].share[0] = g_WellBlock->completion[0].share[1] = 0.0f;
+    std::fill_n(g_WellInflowWork->value, kWellInflowWorkWords, 0.0f);
+
+    const float bottom = SetSharesForRate(0, 4.0f);
+    EXPECT_EQ(bottom, Interpolate(CombinedRates(), CombinedPressures(), 2000.0f, kInflowPoints, 0, 0));
+    EXPECT_EQ(std::memcmp(&g_WellBlock->completion[0], &withWellhead, sizeof withWellhead), 0);
+    EXPECT_EQ(std::memcmp(g_WellInflowWork, &tables, sizeof tables), 0);
 }
 
 TEST(LiquidYield, ByYieldMode)

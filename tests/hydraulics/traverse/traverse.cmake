@@ -14,6 +14,7 @@ endforeach()
 
 korvane_add_test(tavik_traverse_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/answer_alone_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/chokes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hagedorn_brown_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heat_balance_test.cpp

@@ -1,0 +1,7 @@
+#include "engine/wells/inflow_table_reuse.h"
+
+InflowTableReuse& InflowTablesOfStep()
+{
+    static InflowTableReuse tables;
+    return tables;
+}
