@@ -33,7 +33,7 @@ QPoint WellMaximumCell()
 // The live chart shows points of a time after the start.
 bool PlottedPastTimeZero()
 {
-    const PlotWindow* plot = qobject_cast<PlotWindow*>(App().historyPlot);
+    PlotWindow* plot = qobject_cast<PlotWindow*>(App().historyPlot);
     const ChartControl* chart = plot ? plot->chart() : nullptr;
     if (!chart)
         return false;
