@@ -174,7 +174,14 @@ void ChartControl::setXRange(double end, double labelStep)
     applyXAxis();
 }
 
-void ChartControl::setChartTitle(const std::string& text) { m_chart->setTitle(LatinText(text)); }
+void ChartControl::setChartTitle(const std::string& text)
+{
+    // Setting a title lays the whole chart out again, even the same title: a step that keeps it
+    // keeps the layout.
+    const QString title = LatinText(text);
+    if (m_chart->title() != title)
+        m_chart->setTitle(title);
+}
 
 void ChartControl::setXAxisTitle(const std::string& text) { m_xAxis->setTitleText(LatinText(text)); }
 
@@ -273,12 +280,19 @@ void ChartControl::applyYAxis()
     // range (the maximum set before the minimum, a cumulative after a rate) it would make
     // hundreds of thousands of ticks. A fixed tick count while the range and interval change
     // keeps each step cheap.
-    m_yAxis->setTickType(QValueAxis::TicksFixed);
-    m_yAxis->setRange(low, high);
-    m_yAxis->setTickAnchor(low);
-    m_yAxis->setTickInterval(step);
-    m_yAxis->setTickType(QValueAxis::TicksDynamic);
-    m_yAxis->setLabelFormat(QString("%.%1f").arg(DecimalsOf(step)));
+    const QString format = QString("%.%1f").arg(DecimalsOf(step));
+    // Each of these lays the chart out again even when it changes nothing; a step whose rates stay
+    // within the axis keeps it as it is.
+    const bool same = m_yAxis->tickType() == QValueAxis::TicksDynamic && m_yAxis->min() == low && m_yAxis->max() == high
+        && m_yAxis->tickAnchor() == low && m_yAxis->tickInterval() == step && m_yAxis->labelFormat() == format;
+    if (!same) {
+        m_yAxis->setTickType(QValueAxis::TicksFixed);
+        m_yAxis->setRange(low, high);
+        m_yAxis->setTickAnchor(low);
+        m_yAxis->setTickInterval(step);
+        m_yAxis->setTickType(QValueAxis::TicksDynamic);
+        m_yAxis->setLabelFormat(format);
+    }
     m_yAxis->setGridLineVisible(m_settings.grid);
 }
 
@@ -286,21 +300,32 @@ void ChartControl::applyXAxis()
 {
     const double end = m_xEnd > 0.0 ? m_xEnd : 1.0;
     const double step = m_xLabelStep > 0.0 ? m_xLabelStep : end;
-    for (const QString& label : m_xAxis->categoriesLabels())
-        m_xAxis->remove(label);
-    m_xAxis->setStartValue(0.0);
-    m_xAxis->setRange(0.0, end);
     // Two labels that read the same (months shorter than a step unit) cannot both be categories:
     // the later one is left out.
-    QStringList used;
+    QStringList labels;
+    QList<double> values;
     for (int k = 0; k * step <= end * (1.0 + 1e-9); ++k) {
         const double value = k * step;
         const QString label = m_formatX ? QString::fromStdString(m_formatX(value)) : QString::number(value);
-        if (used.contains(label))
+        if (labels.contains(label))
             continue;
-        used.append(label);
-        m_xAxis->append(label, value);
+        labels.append(label);
+        values.append(value);
     }
+    // Every category removed or added lays the chart out again; a step that only lengthens the
+    // axis within its label step keeps the categories it has.
+    bool sameLabels = m_xAxis->startValue() == 0.0 && m_xAxis->categoriesLabels() == labels;
+    for (qsizetype k = 0; sameLabels && k < labels.size(); ++k)
+        sameLabels = m_xAxis->endValue(labels[k]) == values[k];
+    if (!sameLabels) {
+        for (const QString& label : m_xAxis->categoriesLabels())
+            m_xAxis->remove(label);
+        m_xAxis->setStartValue(0.0);
+    }
+    m_xAxis->setRange(0.0, end);
+    if (!sameLabels)
+        for (qsizetype k = 0; k < labels.size(); ++k)
+            m_xAxis->append(labels[k], values[k]);
     m_xAxis->setGridLineVisible(m_settings.grid);
 }
 

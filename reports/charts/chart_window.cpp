@@ -7,6 +7,8 @@
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
+#include <QEvent>
+#include <QGraphicsLayout>
 #include <QPainter>
 
 #include <cstdio>
@@ -41,6 +43,8 @@ ChartControl* ChartWindow::ensureChart()
     m_chart->setXAxisTitle(kDateAxisTitle);
     m_chart->setChartTitle(g_ProjectPath);
     m_chart->setXLabelFormatter([this](double x) { return dateText(x); });
+    // A window uncovered again is painted: a redraw put off meanwhile is made before it is.
+    m_chart->viewport()->installEventFilter(this);
     connect(m_chart, &ChartControl::mouseMoved, this, [this] { chartMouseMoved(); });
     connect(m_chart, &ChartControl::dragStarted, this, [this] { chartDragStarted(); });
     connect(m_chart, &ChartControl::dragEnded, this, [this] { chartDragEnded(); });
@@ -53,6 +57,46 @@ void ChartWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_chart)
         m_chart->setGeometry(rect());
+}
+
+ChartControl* ChartWindow::chart()
+{
+    catchUp();
+    return m_chart;
+}
+
+bool ChartWindow::putOffWhileUnseen()
+{
+    if (isVisible() && !visibleRegion().isEmpty())
+        return false;
+    m_putOff = true;
+    return true;
+}
+
+void ChartWindow::catchUp()
+{
+    if (!m_putOff)
+        return;
+    m_putOff = false;
+    redraw();
+    // The chart is laid out now rather than on the posted request, so that the paint under way
+    // draws it as it is.
+    if (m_chart && m_chart->chart()->layout())
+        m_chart->chart()->layout()->activate();
+}
+
+bool ChartWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
+        catchUp();
+    return QWidget::event(event);
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_chart && watched == m_chart->viewport())
+        catchUp();
+    return QWidget::eventFilter(watched, event);
 }
 
 std::string ChartWindow::settingsPath() const { return JoinPath(g_WorkDir, m_settingsFile); }
@@ -68,9 +112,9 @@ std::string ChartWindow::readOut(double x, double y) const
 
 bool ChartWindow::command(int id)
 {
-    if (id != Cmd::Print || !m_chart)
+    ChartControl* chart = id == Cmd::Print ? this->chart() : nullptr;
+    if (!chart)
         return false;
-    ChartControl* chart = m_chart;
     bool ok = false;
     // The chart fills the page, turned to landscape when it is wider than tall.
     const QString pdf =

@@ -19,7 +19,9 @@ inline constexpr const char* kDateAxisTitle = "Date (MM/YY)";
 class ChartWindow : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
-    ChartControl* chart() const { return m_chart; }
+    // The chart, brought up to date first when a redraw was put off while the window could not be
+    // seen; nullptr before the window has made one.
+    ChartControl* chart();
 
     // Commands sent to the window by the frame: Print (120) prints the chart; other ids are not
     // handled.
@@ -37,6 +39,14 @@ protected:
     ChartWindow(const QString& className, const QString& title, int chartId, std::string_view settingsFile,
                 QWidget* parent);
 
+    // The chart as it stands, not brought up to date.
+    ChartControl* currentChart() const { return m_chart; }
+    // A redraw of a window nobody can see (hidden, minimised, or covered by other windows) is put
+    // off: true when it is, and redraw() then runs when the window is next painted or its chart is
+    // asked for. A step's redraw of a covered chart would otherwise lay the chart out for nothing.
+    bool putOffWhileUnseen();
+    virtual void redraw() {}
+
     // The chart, made when absent: it fills the window, applies the settings file when there is
     // one, and gets the standard titles with the project path on top.
     ChartControl* ensureChart();
@@ -47,9 +57,14 @@ protected:
     virtual void chartDragStarted() {}
     virtual void chartDragEnded() {}
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int m_chartId;
     std::string m_settingsFile;
     ChartControl* m_chart = nullptr;
+    bool m_putOff = false;
+
+    void catchUp();
 };

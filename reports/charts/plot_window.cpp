@@ -29,19 +29,33 @@ std::string PlotWindow::dateText(double x) const { return TimeToMonthYear(x); }
 
 void PlotWindow::refresh()
 {
+    if (putOffWhileUnseen())
+        return;
+    redraw();
+}
+
+void PlotWindow::redraw()
+{
     if (g_ProjectLoaded) {
-        updateRateChart();
-    } else if (ChartControl* c = chart()) {
+        drawRates();
+    } else if (ChartControl* c = currentChart()) {
         c->clearSeries();
     }
 }
 
 void PlotWindow::updateRateChart()
 {
+    if (putOffWhileUnseen())
+        return;
+    drawRates();
+}
+
+void PlotWindow::drawRates()
+{
     const int seriesCount = RateSeriesCount();
     if (seriesCount == 0) {
         // Nothing is flagged for plotting (or nothing stepped yet): no lines of an earlier run stay.
-        if (ChartControl* c = chart())
+        if (ChartControl* c = currentChart())
             c->clearSeries();
         return;
     }

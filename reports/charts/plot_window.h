@@ -13,9 +13,10 @@ public:
     explicit PlotWindow(QWidget* parent = nullptr);
 
     // UpdateRateChart: the chart from the rate history; made on the first update that has series.
+    // Put off while the window cannot be seen (ChartWindow::putOffWhileUnseen).
     void updateRateChart();
     // What the window's repaint does: the chart brought up to date while a project is open, emptied
-    // when none is.
+    // when none is; put off in the same way.
     void refresh();
 
     // The series and point under the cursor (-1 when none), and whether the cursor is over one.
@@ -23,12 +24,14 @@ public:
     bool hot() const { return m_hot; }
 
 protected:
+    void redraw() override;
     std::string dateText(double x) const override;
     void chartMouseMoved() override;
     void chartDragStarted() override;
     void chartDragEnded() override;
 
 private:
+    void drawRates();
     void setChartCursor();
 
     SeriesPoint m_under;

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -306,6 +308,57 @@ TEST(ChartControl, AYAxisWidenedAThousandfoldKeepsItsTicksToTheNewStep)
     EXPECT_DOUBLE_EQ(chart.yAxis()->max(), 2.0e6);
     EXPECT_DOUBLE_EQ(chart.yAxis()->tickInterval(), 500000.0);  // 0 to 2e6 in five steps
     EXPECT_EQ(chart.yAxis()->tickType(), QValueAxis::TicksDynamic);
+}
+
+// A month's rates as the production chart gives them on a step: the series lengthened by a point,
+// the title set again, the axes to the new span and value range.
+struct ChartState {
+    int months = 0;
+    double top = 0.0;  // the y axis's maximum
+    const char* title = "";
+};
+
+void ShowState(ChartControl& chart, const ChartState& state)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int m = 0; m < state.months; ++m) {
+        x.push_back(m);
+        y.push_back(10.0 + (m * 7) % 13);
+    }
+    chart.setXLabelFormatter([](double value) { return std::to_string(static_cast<int>(value)) + "/27"; });
+    chart.setChartTitle(state.title);
+    chart.setSeriesCount(1);
+    chart.setSeriesPoints(0, x, y);
+    chart.setSeriesName(0, "WELL-1");
+    chart.setYRange(0.0, state.top);
+    const double span = state.months;
+    chart.setXRange(span, XLabelStep(span));
+}
+
+// A chart kept through a run of steps keeps its axes and title where they do not change; what it
+// draws after each step is, pixel for pixel, what a chart given that step's values afresh draws.
+TEST(ChartControl, AChartKeptThroughStepsDrawsWhatAFreshChartDraws)
+{
+    // Steps within a label step, across one (a new label), across a change of label step, a
+    // wider value axis, a new title, and back again (a step back).
+    const ChartState steps[] = {
+        {2, 30.0, "a.pro"},  {3, 30.0, "a.pro"},  {4, 30.0, "a.pro"},  {5, 30.0, "a.pro"},
+        {12, 30.0, "a.pro"}, {13, 30.0, "a.pro"}, {14, 40.0, "a.pro"}, {14, 40.0, "b.pro"},
+        {13, 30.0, "a.pro"}, {61, 30.0, "a.pro"}, {62, 30.0, "a.pro"}, {60, 30.0, "a.pro"},
+    };
+    ShownChart kept;
+    for (const ChartState& step : steps) {
+        ShowState(*kept.chart, step);
+        kept.layOut();
+        ShownChart fresh;
+        ShowState(*fresh.chart, step);
+        fresh.layOut();
+        const QImage keptImage = kept.chart->grab().toImage();
+        const QImage freshImage = fresh.chart->grab().toImage();
+        EXPECT_EQ(keptImage, freshImage) << step.months << " months, up to " << step.top << ", " << step.title;
+        EXPECT_EQ(kept.chart->xAxis()->categoriesLabels(), fresh.chart->xAxis()->categoriesLabels());
+    }
 }
 
 TEST(ChartPens, PairsAdvanceColourFirstThenStyle)

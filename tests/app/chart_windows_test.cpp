@@ -18,10 +18,13 @@
 #include "reports/plot/plot_items.h"
 #include "reports/text/report_selection.h"
 
+#include <QBackingStore>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
+#include <QImage>
 #include <QLineSeries>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
@@ -124,6 +127,46 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
     // A step back takes the newest point off.
     command(Cmd::StepBack);
     EXPECT_EQ(LiveChart().drawnPoints(0).size(), 23);
+}
+
+// What the top-level window shows of `widget`: its part of the backing store, as last painted.
+QImage ShownPart(QWidget& widget)
+{
+    QBackingStore* store = widget.window()->backingStore();
+    const auto* shown = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!shown)
+        return {};
+    const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    return shown->copy(area);
+}
+
+// A chart covered by another window is not redrawn by the steps taken meanwhile; when it is
+// uncovered the user sees what a chart redrawn on every step shows.
+TEST_F(ChartWindowsTest, ACoveredChartShowsWhenUncoveredWhatAChartRedrawnEveryStepShows)
+{
+    openExample();
+    PlotWindow* plot = HistoryPlotWindow();
+    QMdiSubWindow* sub = SubWindowOf(plot);
+    QMdiSubWindow* cover = SubWindowOf(App().wells);
+    stepMonths(2);
+    cover->setGeometry(sub->geometry().adjusted(-10, -10, 10, 10));
+    frame().mdiArea()->setActiveSubWindow(cover);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(plot->visibleRegion().isEmpty());
+
+    stepMonths(13);  // across a label of the x axis
+    frame().mdiArea()->setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    const QImage uncovered = ShownPart(*plot);
+    ASSERT_FALSE(uncovered.isNull());
+
+    // Redrawn now, in front.
+    plot->refresh();
+    plot->repaint();
+    plot->chart()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uncovered, ShownPart(*plot));
+    EXPECT_EQ(LiveChart().drawnPoints(0).size(), 15);
 }
 
 TEST_F(ChartWindowsTest, ADraggedPointChangesTheLiveChartUntilItIsDrawnAgain)

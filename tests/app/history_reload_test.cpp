@@ -33,7 +33,7 @@ QPoint WellMaximumCell()
 // The live chart shows points of a time after the start.
 bool PlottedPastTimeZero()
 {
-    const PlotWindow* plot = App().historyPlot;
+    PlotWindow* plot = App().historyPlot;
     const ChartControl* chart = plot ? plot->chart() : nullptr;
     if (!chart)
         return false;
