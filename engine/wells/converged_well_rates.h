@@ -1,10 +1,10 @@
 #pragma once
 // The converged tubing-model solve of each well in the running step. The network passes of a
 // step solve every well again; a well whose solve sees exactly the inputs of its last solve in
-// the step (its starting rate, the inflow tables, wellhead pressure, tubing, yields and settings)
-// takes that answer instead of searching again. The search stops wherever its tolerances are
-// first met, so its starting rate is an input like any other: a solve started elsewhere is a new
-// solve. Inputs are compared bit for bit, so a kept answer is the answer a search would give.
+// the step (the inflow tables, wellhead pressure, tubing, yields and settings) takes that answer
+// instead of searching again. The search walks down from the open-flow rate, so its answer
+// depends on those inputs alone. Inputs are compared bit for bit, so a kept answer is the answer
+// a search would give.
 #include "engine/wells/kept_per_well.h"
 #include "model/store/capacities.h"
 
