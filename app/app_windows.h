@@ -38,6 +38,9 @@ struct AppWindows {
     // writes the Network Listing, Wells and Reservoirs listings as text to a file (command 127);
     // false when the file could not be written. The command stays greyed until it is set.
     std::function<bool(const std::string& path)> exportTextWindows;
+    // repaints the Network Diagram: the views' repaint entry (app/views/refresh_displays.h) reaches
+    // the diagram, which sits above the views, through it. Set when the diagram is made.
+    std::function<void()> repaintDiagram;
 };
 
 // The one set of windows of this process.

@@ -9,10 +9,10 @@
 #include "app/frame/startup.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
+#include "bench/program_bench_start.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "platform/instance_lock.h"
 #include "platform/recording_ui_services.h"
 #include "tools/make_largest_project.h"
 
@@ -24,11 +24,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -45,23 +43,13 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 }
 
 struct ProgramBench {
-    std::string folder;
+    ProgramBenchFolder folder{"korvane-views-bench"};
     RecordingUiServices prompts;  // answers any box the large project raises
     std::unique_ptr<Program> program;
 
     ProgramBench()
     {
-        char name[] = "/tmp/korvane-views-bench-XXXXXX";
-        if (!::mkdtemp(name))
-            std::abort();  // never fall back on a shared folder: it is removed at the end
-        folder = std::string(name) + "/";
-        qputenv("KORVANE_CONFIG_DIR", QByteArray::fromStdString(folder));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
-        // A copy of the program running on this desktop must not stop the benchmark's.
-        SetInstanceLockFolder(folder);
-        std::ofstream(folder + "korvane.ini", std::ios::binary)
-            << "[Colors]\r\nblack=0,0,0\r\n[Paths]\r\nWorkDir=" << folder << "\r\n[Korvane]\r\n";
-        const std::string project = folder + "largest.pro";
+        const std::string project = folder.path() + "largest.pro";
         LargestProjectSize size;
         size.wellModelCase = 3;  // back-pressure wells, as the forecast benchmark has them
         size.lineLoops = false;
@@ -82,12 +70,8 @@ struct ProgramBench {
         frame.toolBar()->updateStepButtons();
         QApplication::processEvents();
     }
-    ~ProgramBench()
-    {
-        program.reset();
-        SetInstanceLockFolder("");
-        std::filesystem::remove_all(folder);
-    }
+    // The program goes before its folder.
+    ~ProgramBench() { program.reset(); }
 };
 
 ProgramBench& Bench()
@@ -176,14 +160,5 @@ BENCHMARK(BM_ToolbarStepAgainstHeadless)->Unit(benchmark::kMillisecond)->UseManu
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Bench().program.reset();
-    return 0;
+    return RunProgramBenchmarks(argc, argv, [] { Bench().program.reset(); });
 }

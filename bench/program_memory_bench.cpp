@@ -9,11 +9,11 @@
 #include "app/frame/frame_window.h"
 #include "app/frame/startup.h"
 #include "app/toolbar/toolbar_strip.h"
+#include "bench/program_bench_start.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "platform/instance_lock.h"
 #include "platform/recording_ui_services.h"
 #include "tools/make_largest_project.h"
 
@@ -24,7 +24,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
@@ -82,16 +81,8 @@ void WriteLargestProject(const std::string& path)
 
 void BM_ProgramMemoryLargestProject(benchmark::State& state)
 {
-    char name[] = "/tmp/korvane-program-memory-XXXXXX";
-    if (!::mkdtemp(name))
-        std::abort();  // never fall back on a shared folder: it is removed at the end
-    const std::string folder = std::string(name) + "/";
-    qputenv("KORVANE_CONFIG_DIR", QByteArray::fromStdString(folder));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder));
-    SetInstanceLockFolder(folder);
-    std::ofstream(folder + "korvane.ini", std::ios::binary)
-        << "[Colors]\r\nblack=0,0,0\r\n[Paths]\r\nWorkDir=" << folder << "\r\n[Korvane]\r\n";
-    const std::string project = folder + "largest.pro";
+    const ProgramBenchFolder folder("korvane-program-memory");
+    const std::string project = folder.path() + "largest.pro";
     WriteLargestProject(project);
 
     RecordingUiServices prompts;  // answers any box the large project raises
@@ -122,22 +113,9 @@ void BM_ProgramMemoryLargestProject(benchmark::State& state)
         state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
         state.counters["days"] = g_CurrentTime;
     }
-    SetInstanceLockFolder("");
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ProgramMemoryLargestProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunProgramBenchmarks(argc, argv); }

@@ -12,8 +12,8 @@
 # Program, top to bottom: the frame (menus, start-up); the dialogs; the windows, in one order (the
 # diagram, the list windows, the charts, the toolbar: each may include those after it, never those
 # before); the services every window uses; the program's own files in app/; the Qt adapters. The
-# windows and dialogs reach the frame through app/frame_link.h, never through app/frame/. One file
-# stands above the windows: the views' one repaint entry, which repaints every window by its kind.
+# windows and dialogs reach the frame through app/frame_link.h, never through app/frame/; the views
+# reach the diagram above them through the repaint it registers in app/app_windows.h.
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
@@ -29,7 +29,6 @@ set(KORVANE_LAYER_TABLE
   "app/main.cpp                   | app/frame"
   "app/frame                      | dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
   "dialogs                        | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "app/views/refresh_displays.cpp | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
   "app/diagram                    | app/views reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
   "app/views                      | reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
   "reports/charts                 | app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"

@@ -112,6 +112,7 @@ bool CreateChildWindows()
     ApplySubWindowPlacement(*AddChild(app.reservoirs, "Reservoirs", WindowIconKind::Reservoirs),
                             Saved(PlacedWindow::Reservoirs));
     app.diagram = new NetworkDiagramWindow;
+    app.repaintDiagram = [diagram = app.diagram] { diagram->update(); };
     ApplySubWindowPlacement(*AddChild(app.diagram, "Network Diagram", WindowIconKind::Diagram),
                             Saved(PlacedWindow::Network));
     app.historyPlot = new PlotWindow;

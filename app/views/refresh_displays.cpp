@@ -1,7 +1,6 @@
 #include "app/views/refresh_displays.h"
 
 #include "app/app_windows.h"
-#include "app/diagram/network_diagram_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/grid_list_window.h"
 #include "model/diagram/diagram_hit_test.h"
@@ -29,6 +28,12 @@ void Repaint(QWidget* window)
         window->update();
 }
 
+void RepaintDiagram(const AppWindows& app)
+{
+    if (app.repaintDiagram)
+        app.repaintDiagram();
+}
+
 }  // namespace
 
 void RefreshDisplays(AppView target)
@@ -41,7 +46,7 @@ void RefreshDisplays(AppView target)
         Repaint(app.wells);
         Repaint(app.nodeListing);
         Repaint(app.reservoirs);
-        Repaint(app.diagram);
+        RepaintDiagram(app);
         Repaint(app.materialBalance);
         Repaint(app.historyPlot);
         Repaint(app.status);
@@ -52,7 +57,7 @@ void RefreshDisplays(AppView target)
     case AppView::Reservoirs: Repaint(app.reservoirs); return;
     case AppView::NetworkDiagram:
         ShowProjectDescriptionByDefault();
-        Repaint(app.diagram);
+        RepaintDiagram(app);
         return;
     case AppView::MaterialBalance: Repaint(app.materialBalance); return;
     case AppView::Toolbar: Repaint(app.toolBar); return;

@@ -9,6 +9,8 @@
 // Wells, Network Listing, Reservoirs, diagram, Material Balance, production-history chart and
 // toolbar windows, in that order (each list window first fits its scroll bars to the counts; the
 // chart is drawn again from the rate history). A view whose window does not exist yet is skipped.
+// The diagram, above the views, is reached through the repaint it registers in
+// App().repaintDiagram, never by its type.
 void RefreshDisplays(AppView target);
 
 // After a new project: the list windows' tops go back to their first rows and their scroll ranges

@@ -7,10 +7,12 @@
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/command_table.h"
 #include "app/frame/recent_files.h"
+#include "app/views/refresh_displays.h"
 #include "model/diagram/diagram_state.h"
 #include "model/store/node_type_data.h"
 
 #include <QImage>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -339,6 +341,45 @@ TEST_F(FrameTest, ShowScrollBarsHidesTheDiagramsScrollBars)
     EXPECT_EQ(diagram->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     action(Cmd::ShowScrollBars)->trigger();
     EXPECT_EQ(diagram->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The views' repaint entry sits below the diagram and knows it only through the repaint the frame
+// registers when it makes it: a whole-program repaint and the diagram's own both reach it.
+TEST_F(FrameTest, TheViewsRepaintEntryRepaintsTheDiagram)
+{
+    start();
+    openProject(ExampleProjectPath("minimal.pro"));
+    frame().showNormal();
+    NetworkDiagramWindow* diagram = Diagram();
+    App().mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(diagram->parentWidget()));
+    PaintCounter counter;
+    diagram->viewport()->installEventFilter(&counter);
+    for (AppView view : {AppView::All, AppView::NetworkDiagram}) {
+        QApplication::processEvents();
+        counter.paints = 0;
+        RefreshDisplays(view);
+        QApplication::processEvents();
+        EXPECT_GT(counter.paints, 0) << static_cast<int>(view);
+    }
+    // Views that are not the diagram leave it alone.
+    QApplication::processEvents();
+    counter.paints = 0;
+    RefreshDisplays(AppView::Wells);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    diagram->viewport()->removeEventFilter(&counter);
 }
 
 // True when some pixel of the image has a colour that is not a grey.
