@@ -221,9 +221,7 @@ void FinishRead(ReaderState& state)
 
 }  // namespace
 
-ReaderState::ReaderState()
-    : nodeLinkNames(static_cast<std::size_t>(kLevelSlots) * kMaxNodesPerLevel, NameField{}),
-      wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells)
+ReaderState::ReaderState() : wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells)
 {
     numberRefusals = ScanLineRefusals();
 }

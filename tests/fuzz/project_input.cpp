@@ -77,7 +77,8 @@ void ReleaseInputRecords()
     ReleaseLevelsAbove(kNewStoreLevels);
     for (int level = 1; level <= g_LevelsAllocated; ++level)
         for (int node = 0; node < kMaxNodesPerLevel; ++node)
-            FreeNodeTypeData(level, node);
+            if (g_NodeBlocks[level] && g_NodeBlocks[level]->record[node])
+                FreeNodeTypeData(level, node);
     for (int well = 0; well < kMaxWells; ++well) {
         FreeWellVfpTable(well);
         std::string().swap(g_WellVfpFileNames[well]);
