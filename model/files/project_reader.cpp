@@ -28,8 +28,6 @@
 #include <vector>
 
 double g_FileDate = 1990.0;
-int g_DemandMode = 0;
-int g_AllocationFirstPeriod = 0;
 ReaderState* g_ActiveReader = nullptr;
 
 namespace {
