@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the pure carbon-dioxide tables: viscosity (cp), density (lb/ft3) and z-factor on 110
 pressures (100 to 11,000 psia) by 30 temperatures (60 to 350 F), temperature varying fastest, into
-one header (hydraulics/src/fluid/co2_grid_data.h) that the hydraulics library and the forecast
+one header (hydraulics/data/co2_grid_data.h) that the hydraulics library and the forecast
 engine both compile, each giving the grids its own names; neither library depends on the other.
 
 Density and z from the Span-Wagner equation of state (R. Span, W. Wagner, "A New Equation of State
@@ -186,7 +186,7 @@ def data_header(pressures, visc, dens, zfac):
         ""])
 
 
-OUTPUTS = [("hydraulics/src/fluid/co2_grid_data.h", data_header)]
+OUTPUTS = [("hydraulics/data/co2_grid_data.h", data_header)]
 
 
 def main():

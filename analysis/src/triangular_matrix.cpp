@@ -14,26 +14,42 @@ using Detail::Access;
 
 CTriangularMatrixData* NewData(int n) { return n > 0 ? new CTriangularMatrixData(n) : nullptr; }
 
-// Triangles are equal when they share their data or hold the same order and elements.
-bool SameTriangle(const CTriangularMatrixData* a, const CTriangularMatrixData* b) noexcept {
-  if (a == b) return true;
-  if (a == nullptr || b == nullptr) return false;
-  return a->n == b->n && a->elements == b->elements;
+// The work the lower and upper matrices share, over the columns of row i that lie inside the
+// triangle (j <= i for the lower, j >= i for the upper), in the order of j; `element(i, j)`
+// reads the matrix there.
+int FirstColumn(int i, bool lower) noexcept { return lower ? 0 : i; }
+int EndColumn(int n, int i, bool lower) noexcept { return lower ? i + 1 : n; }
+
+template <typename Triangle>
+Triangle IdentityOf(int n) {
+  Triangle result(n);
+  for (int i = 0; i < n; ++i) result.GetElement(i, i) = 1.0;
+  return result;
 }
 
-// Element (i, j), j >= i, of the upper packing; 0.0 outside the triangle.
-double ReadPacked(const CTriangularMatrixData* data, int i, int j) noexcept {
-  const int n = data ? data->n : 0;
-  if (i < 0 || j < i || j >= n) return 0.0;
-  return data->elements[UpperIndex(n, i, j)];
+template <typename Element>
+CVector MultiplyTriangle(int n, bool lower, Element element, const CVector& column) {
+  if (n == 0 || column.GetRows() != n) return CVector();
+  CVector result(n);
+  const double* v = Access::Read(column);
+  double* r = Access::Write(result);
+  for (int i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (int j = FirstColumn(i, lower); j < EndColumn(n, i, lower); ++j) sum += element(i, j) * v[j];
+    r[i] = sum;
+  }
+  return result;
 }
 
-// The same element to write, on data of the handle's own; outside the triangle the write is lost.
-double& WritePacked(CTriangularMatrixData*& data, int i, int j) {
-  const int n = data ? data->n : 0;
-  if (i < 0 || j < i || j >= n) return ScratchDouble();
-  MakePrivate(data);
-  return data->elements[UpperIndex(n, i, j)];
+template <typename Element>
+CMatrix TriangleToMatrix(int n, bool lower, Element element) {
+  CMatrix result(n, n);
+  if (n == 0) return result;
+  double* m = Access::Write(result);
+  for (int i = 0; i < n; ++i)
+    for (int j = FirstColumn(i, lower); j < EndColumn(n, i, lower); ++j)
+      m[static_cast<size_t>(i) * n + j] = element(i, j);
+  return result;
 }
 
 // Writes one row of a triangle: blanks for the columns outside it, numbers inside.
@@ -54,50 +70,68 @@ void DumpRow(int n, int row, bool lower, double (*element)(const void*, int, int
 
 }  // namespace
 
-// ---- CLowerMatrix
+// ---- Detail::TriangleHandle
 
-CLowerMatrix::CLowerMatrix(int n) : m_data(NewData(n)) {}
-CLowerMatrix::CLowerMatrix(CTriangularMatrixData* data) noexcept : m_data(ShareData(data)) {}
-CLowerMatrix::CLowerMatrix(const CLowerMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
-CLowerMatrix::CLowerMatrix(CLowerMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
-CLowerMatrix::~CLowerMatrix() { ReleaseData(m_data); }
-CLowerMatrix& CLowerMatrix::operator=(const CLowerMatrix& other) noexcept {
+namespace Detail {
+
+TriangleHandle::TriangleHandle(int n) : m_data(NewData(n)) {}
+TriangleHandle::TriangleHandle(CTriangularMatrixData* data) noexcept : m_data(ShareData(data)) {}
+TriangleHandle::TriangleHandle(const TriangleHandle& other) noexcept : m_data(ShareData(other.m_data)) {}
+TriangleHandle::TriangleHandle(TriangleHandle&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
+TriangleHandle::~TriangleHandle() { ReleaseData(m_data); }
+TriangleHandle& TriangleHandle::operator=(const TriangleHandle& other) noexcept {
   AssignData(m_data, other.m_data);
   return *this;
 }
-CLowerMatrix& CLowerMatrix::operator=(CLowerMatrix&& other) noexcept {
+TriangleHandle& TriangleHandle::operator=(TriangleHandle&& other) noexcept {
   MoveData(m_data, other.m_data);
   return *this;
 }
 
-int CLowerMatrix::GetSize() const noexcept { return m_data ? m_data->n : 0; }
+int TriangleHandle::GetSize() const noexcept { return m_data ? m_data->n : 0; }
 
-bool CLowerMatrix::operator==(const CLowerMatrix& other) const noexcept { return SameTriangle(m_data, other.m_data); }
+// Triangles are equal when they share their data or hold the same order and elements.
+bool TriangleHandle::SameTriangle(const TriangleHandle& other) const noexcept {
+  const CTriangularMatrixData* a = m_data;
+  const CTriangularMatrixData* b = other.m_data;
+  if (a == b) return true;
+  if (a == nullptr || b == nullptr) return false;
+  return a->n == b->n && a->elements == b->elements;
+}
+
+double TriangleHandle::ReadPacked(int i, int j) const noexcept {
+  const int n = GetSize();
+  if (i < 0 || j < i || j >= n) return 0.0;
+  return m_data->elements[UpperIndex(n, i, j)];
+}
+
+// The element on data of the handle's own.
+double& TriangleHandle::WritePacked(int i, int j) {
+  const int n = GetSize();
+  if (i < 0 || j < i || j >= n) return ScratchDouble();
+  MakePrivate(m_data);
+  return m_data->elements[UpperIndex(n, i, j)];
+}
+
+void TriangleHandle::PrepareChange() { MakePrivate(m_data); }
+
+}  // namespace Detail
+
+// ---- CLowerMatrix
+
+bool CLowerMatrix::operator==(const CLowerMatrix& other) const noexcept { return SameTriangle(other); }
 
 // The lower matrix keeps (i, j) where the upper packing keeps (j, i).
-double CLowerMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(m_data, j, i); }
-double& CLowerMatrix::GetElement(int i, int j) { return WritePacked(m_data, j, i); }
+double CLowerMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(j, i); }
+double& CLowerMatrix::GetElement(int i, int j) { return WritePacked(j, i); }
 
 CUpperMatrix CLowerMatrix::Transpose() const noexcept { return CUpperMatrix(m_data); }
 
-CLowerMatrix CLowerMatrix::Identity(int n) {
-  CLowerMatrix result(n);
-  for (int i = 0; i < n; ++i) result.GetElement(i, i) = 1.0;
-  return result;
-}
+CLowerMatrix CLowerMatrix::Identity(int n) { return IdentityOf<CLowerMatrix>(n); }
 
 CVector CLowerMatrix::operator*(const CVector& column) const {
-  const int n = GetSize();
-  if (n == 0 || column.GetRows() != n) return CVector();
-  CVector result(n);
-  const double* v = Access::Read(column);
-  double* r = Access::Write(result);
-  for (int i = 0; i < n; ++i) {
-    double sum = 0.0;
-    for (int j = 0; j <= i; ++j) sum += GetElement(i, j) * v[j];
-    r[i] = sum;
-  }
-  return result;
+  return MultiplyTriangle(
+      GetSize(), true, [this](int i, int j) { return GetElement(i, j); }, column);
 }
 
 CMatrix CLowerMatrix::operator*(const CUpperMatrix& upper) const {
@@ -107,11 +141,7 @@ CMatrix CLowerMatrix::operator*(const CUpperMatrix& upper) const {
 }
 
 CMatrix CLowerMatrix::ToMatrix() const {
-  const int n = GetSize();
-  CMatrix result(n, n);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j <= i; ++j) result.GetElement(i, j) = GetElement(i, j);
-  return result;
+  return TriangleToMatrix(GetSize(), true, [this](int i, int j) { return GetElement(i, j); });
 }
 
 void CLowerMatrix::ForwardSubstitute(CVector& b) const {
@@ -140,66 +170,29 @@ void CLowerMatrix::Dump() const {
   for (int i = 0; i < n; ++i) DumpRow(n, i, true, element, this);
 }
 
-void CLowerMatrix::PrepareChange() { MakePrivate(m_data); }
-
 // ---- CUpperMatrix
 
-CUpperMatrix::CUpperMatrix(int n) : m_data(NewData(n)) {}
-CUpperMatrix::CUpperMatrix(CTriangularMatrixData* data) noexcept : m_data(ShareData(data)) {}
-CUpperMatrix::CUpperMatrix(const CUpperMatrix& other) noexcept : m_data(ShareData(other.m_data)) {}
-CUpperMatrix::CUpperMatrix(CUpperMatrix&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
-CUpperMatrix::~CUpperMatrix() { ReleaseData(m_data); }
-CUpperMatrix& CUpperMatrix::operator=(const CUpperMatrix& other) noexcept {
-  AssignData(m_data, other.m_data);
-  return *this;
-}
-CUpperMatrix& CUpperMatrix::operator=(CUpperMatrix&& other) noexcept {
-  MoveData(m_data, other.m_data);
-  return *this;
-}
+bool CUpperMatrix::operator==(const CUpperMatrix& other) const noexcept { return SameTriangle(other); }
 
-int CUpperMatrix::GetSize() const noexcept { return m_data ? m_data->n : 0; }
-
-bool CUpperMatrix::operator==(const CUpperMatrix& other) const noexcept { return SameTriangle(m_data, other.m_data); }
-
-double CUpperMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(m_data, i, j); }
-double& CUpperMatrix::GetElement(int i, int j) { return WritePacked(m_data, i, j); }
+double CUpperMatrix::GetElement(int i, int j) const noexcept { return ReadPacked(i, j); }
+double& CUpperMatrix::GetElement(int i, int j) { return WritePacked(i, j); }
 
 CLowerMatrix CUpperMatrix::Transpose() const noexcept { return CLowerMatrix(m_data); }
 
-CUpperMatrix CUpperMatrix::Identity(int n) {
-  CUpperMatrix result(n);
-  for (int i = 0; i < n; ++i) result.GetElement(i, i) = 1.0;
-  return result;
-}
+CUpperMatrix CUpperMatrix::Identity(int n) { return IdentityOf<CUpperMatrix>(n); }
 
+// The upper matrix reads its packing directly: its rows lie in it one after another.
 CVector CUpperMatrix::operator*(const CVector& column) const {
   const int n = GetSize();
-  if (n == 0 || column.GetRows() != n) return CVector();
-  CVector result(n);
-  const double* v = Access::Read(column);
   const double* u = Access::Read(*this);
-  double* r = Access::Write(result);
-  for (int i = 0; i < n; ++i) {
-    const double* row = u + UpperIndex(n, i, i);
-    double sum = 0.0;
-    for (int j = i; j < n; ++j) sum += row[j - i] * v[j];
-    r[i] = sum;
-  }
-  return result;
+  return MultiplyTriangle(
+      n, false, [u, n](int i, int j) { return u[UpperIndex(n, i, j)]; }, column);
 }
 
 CMatrix CUpperMatrix::ToMatrix() const {
   const int n = GetSize();
-  CMatrix result(n, n);
-  if (n == 0) return result;
   const double* u = Access::Read(*this);
-  double* m = Access::Write(result);
-  for (int i = 0; i < n; ++i) {
-    const double* row = u + UpperIndex(n, i, i);
-    for (int j = i; j < n; ++j) m[static_cast<size_t>(i) * n + j] = row[j - i];
-  }
-  return result;
+  return TriangleToMatrix(n, false, [u, n](int i, int j) { return u[UpperIndex(n, i, j)]; });
 }
 
 void CUpperMatrix::FromMatrix(const CMatrix& matrix) {
@@ -235,7 +228,5 @@ void CUpperMatrix::Dump() const {
   auto element = [](const void* m, int i, int j) { return static_cast<const CUpperMatrix*>(m)->GetElement(i, j); };
   for (int i = 0; i < n; ++i) DumpRow(n, i, false, element, this);
 }
-
-void CUpperMatrix::PrepareChange() { MakePrivate(m_data); }
 
 }  // namespace Analysis

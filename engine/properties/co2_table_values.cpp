@@ -2,7 +2,7 @@
 // compiles too: one set of values for both.
 #include "engine/properties/co2_tables.h"
 
-#include "hydraulics/src/fluid/co2_grid_data.h"
+#include "hydraulics/data/co2_grid_data.h"
 
 static_assert(co2_grid::kValues == kCO2TableValues, "the generated grids are the size the engine reads");
 

@@ -279,3 +279,13 @@ int ScanLine(const char* text, const char* format, ...)
 }
 
 unsigned long ScanLineRefusals() { return t_refusals; }
+
+bool StoreZeroBased(int oneBased, int& slot)
+{
+    if (oneBased == INT_MIN) {
+        ++t_refusals;
+        return false;
+    }
+    slot = oneBased - 1;
+    return true;
+}

@@ -24,3 +24,8 @@ int ScanLine(const char* text, const char* format, ...) KORVANE_SCANF_FORMAT(2, 
 // How many numbers ScanLine has refused in this thread so far. A reader compares it before and
 // after a line to learn that a value on the line was refused.
 unsigned long ScanLineRefusals();
+
+// Stores in `slot` the 0-based form of `oneBased`, a 1-based number ScanLine read (a node, a
+// receiving node, a switch position). The one int that has none (INT_MIN) is refused and counted
+// as ScanLine counts its own refusals, and `slot` keeps its value. False when refused.
+bool StoreZeroBased(int oneBased, int& slot);

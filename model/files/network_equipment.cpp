@@ -109,7 +109,7 @@ void ReadJumper(ReaderState& state)
              &j.farLevel, &farNode, &j.insideDiameter, &j.length, &j.elevationChange, &j.roughness,
              &j.averageTemperature, &j.gasGravity, &j.outletPressureMin, &j.outletPressureStep, &j.outletPressureMax,
              &j.rateMin, &j.rateStep2, &j.rateMax, &j.numberInParallel, &j.twoPhaseCorrelation);
-    j.farNode = farNode - 1;
+    StoreZeroBased(farNode, j.farNode);
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = j.farLevel;
     CurrentNodeBlock().secondOutletNode[g_CurrentNode] = j.farNode;
     ++g_JumperCount;
@@ -155,7 +155,7 @@ void ReadDewData(ReaderState& state)
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %f %f %f %f %f %f %f %f", &d.level, &d.node, &d.productLevel,
              &d.productNode, &yield, &d.richBypassPercent, &d.bypassHeatingValue, &d.secondBypassPercent,
              &d.leanHeatingValue, &d.residueSplitPercent, &d.residueSplitHeatingValue, &d.c3ToSplit, &d.c4ToSplit);
-    d.yieldSwitch = yield - 1;
+    StoreZeroBased(yield, d.yieldSwitch);
     OwnedBy(d);
 }
 
@@ -167,7 +167,7 @@ void ReadCo2Removal(ReaderState& state)
     int receiver = c.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f", &c.level, &c.node, &c.receiverLevel, &receiver,
              &c.maxCo2Percent);
-    c.receiverNode = receiver - 1;
+    StoreZeroBased(receiver, c.receiverNode);
     OwnedBy(c);
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = c.receiverLevel;
     CurrentNodeBlock().secondOutletNode[g_CurrentNode] = c.receiverNode;
@@ -183,7 +183,7 @@ void ReadSplitPri(ReaderState& state)
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %d %d %d %f %f", &b.secondOutletLevel[g_CurrentNode],
              &b.secondOutletNode[g_CurrentNode], &s.mode2, &mode3, &s.level, &s.node, &s.flowSplitter, &s.mode5,
              &s.value6, &s.value7);
-    s.mode3 = mode3 - 1;
+    StoreZeroBased(mode3, s.mode3);
     OwnedBy(s);
 }
 
@@ -195,7 +195,7 @@ void ReadRefrPlant(ReaderState& state)
     int receiver = l.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f %f", &l.level, &l.node, &l.receiverLevel, &receiver,
              &l.passHeatingValue, &l.incrementalYield);
-    l.receiverNode = receiver - 1;
+    StoreZeroBased(receiver, l.receiverNode);
     OwnedBy(l);
 }
 

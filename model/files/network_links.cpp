@@ -200,7 +200,7 @@ void ResolveNetworkLinks(ReaderState& state)
             continue;
         NodeBlock& b = *g_NodeBlocks[level];
         for (int node = 0; node < g_NodeCounts[level]; ++node) {
-            const char* name = state.nodeLinkName(level, node);
+            const char* name = state.foundNodeLinkName(level, node);
             const NodeRef* found = name[0] ? Find(nodes, name) : nullptr;
             if (name[0] && !found && std::strcmp(name, "<none>") != 0)
                 noteUnknown(b.name[node], name);

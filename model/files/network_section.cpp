@@ -261,9 +261,10 @@ bool ReadNetworkKeyword(ReaderState& state, int keyword)
     switch (keyword) {
     case KeyNodeAsgnGrp: {
         int target = 0;
-        if (ScanLine(AfterFirstWord(state.line), "%d", &target) == 1) {
+        int slot = 0;
+        if (ScanLine(AfterFirstWord(state.line), "%d", &target) == 1 && StoreZeroBased(target, slot)) {
             b.flowToLevel[node] = g_CurrentLevel + 1;
-            b.flowToNode[node] = target - 1;
+            b.flowToNode[node] = slot;
         }
         break;
     }

@@ -28,8 +28,6 @@
 #include <vector>
 
 double g_FileDate = 1990.0;
-int g_DemandMode = 0;
-int g_AllocationFirstPeriod = 0;
 ReaderState* g_ActiveReader = nullptr;
 
 namespace {
@@ -221,9 +219,7 @@ void FinishRead(ReaderState& state)
 
 }  // namespace
 
-ReaderState::ReaderState()
-    : nodeLinkNames(static_cast<std::size_t>(kLevelSlots) * kMaxNodesPerLevel, NameField{}),
-      wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells)
+ReaderState::ReaderState() : wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells)
 {
     numberRefusals = ScanLineRefusals();
 }

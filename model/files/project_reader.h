@@ -7,12 +7,6 @@
 // The decimal-year date on the first line of the last file read; 1990.0 when it carries none.
 extern double g_FileDate;
 
-// DEMANDTAB: 0 the rates are gas demand (GASDEMANDMMSCFPD), 1 a swing (GASSWINGMMSCFPD).
-extern int g_DemandMode;
-
-// RESVALLOC: the period of the allocation table's first row.
-extern int g_AllocationFirstPeriod;
-
 // Reads g_ProjectPath into the model, which the caller has reset to a new project. `lenient` 1 (the
 // user's Retry) looks for DATESTART, WELLNAME or NOTE in the first 21 lines when the first line is
 // not "SOURCE Korvane". A foreign file is imported instead (foreign_import.h): a well file whose

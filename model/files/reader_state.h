@@ -76,7 +76,7 @@ struct ReaderState {
     bool levelRefused = false;       // a GRPLEVEL past the last level was refused
     bool reservoirFinished = false;  // the last reservoir's end work has run
 
-    std::vector<NameField> nodeLinkNames;          // [level * 300 + node]: LINKTO of each node
+    std::map<int, NameField> nodeLinkNames;        // [level * 300 + node]: LINKTO of each node that has one
     std::vector<NameField> wellLinkNames;          // LINKTO of each well slot
     std::vector<std::string> asgnResLines;         // the ASGNRES line of each well slot
     std::vector<std::string> wellAsgnGrpLines;     // the ASGNGRP line of each well slot
@@ -94,7 +94,15 @@ struct ReaderState {
     bool nodeLimitWarned = false;
 
     ReaderState();
+    // A node's LINKTO entry, made empty on first use; kept only for the nodes that have a LINKTO line, so
+    // that a read does not clear a table the size of a full network first.
     char* nodeLinkName(int level, int node) { return nodeLinkNames[level * kMaxNodesPerLevel + node].data(); }
+    // A node's LINKTO name, "" for a node that has none.
+    const char* foundNodeLinkName(int level, int node) const
+    {
+        const auto found = nodeLinkNames.find(level * kMaxNodesPerLevel + node);
+        return found == nodeLinkNames.end() ? "" : found->second.data();
+    }
 };
 
 // The identity of the file at `path`, so one file named two ways is known as one.

@@ -112,10 +112,11 @@ void ReadWellAsgnGrp(ReaderState& state)
     if (!HasWell(state, KeyAsgnGrp))
         return;
     int node = 0;
-    if (ScanLine(AfterFirstWord(state.line), "%d", &node) != 1)
+    int slot = 0;
+    if (ScanLine(AfterFirstWord(state.line), "%d", &node) != 1 || !StoreZeroBased(node, slot))
         return;
     g_WellBlock->flowToLevel[g_CurrentWell] = 1;
-    g_WellBlock->flowToNode[g_CurrentWell] = node - 1;
+    g_WellBlock->flowToNode[g_CurrentWell] = slot;
     state.wellAsgnGrpLines[g_CurrentWell] = LineLabel(state);  // checked when the network is known
 }
 

@@ -1,6 +1,5 @@
 #include "model/settings/allocation_form.h"
 
-#include "model/files/project_reader.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 

@@ -1,7 +1,5 @@
 #include "model/settings/development_form.h"
 
-#include "model/files/project_reader.h"
-#include "model/files/project_writer.h"
 #include "model/store/data_store.h"
 #include "model/store/object_lookup.h"
 #include "model/util/text_utils.h"

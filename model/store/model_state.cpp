@@ -49,5 +49,7 @@ int g_NetworkTopRow = 0;
 
 DevelopQueue g_DevelopQueue = {};
 DemandSchedule g_DemandCurve = {};
+int g_DemandMode = 0;
+int g_AllocationFirstPeriod = 0;
 int g_ContractLevel = 1;
 int g_ContractNode = 0;

@@ -76,5 +76,7 @@ struct DemandSchedule {
     std::int32_t maxWells;
 };
 extern DemandSchedule g_DemandCurve;
-extern int g_ContractLevel;  // the AUTODRILL node
+extern int g_DemandMode;  // DEMANDTAB: 0 the rates are gas demand (GASDEMANDMMSCFPD), 1 a swing (GASSWINGMMSCFPD)
+extern int g_AllocationFirstPeriod;  // RESVALLOC: the period of the allocation table's first row
+extern int g_ContractLevel;          // the AUTODRILL node
 extern int g_ContractNode;

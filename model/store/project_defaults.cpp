@@ -10,11 +10,15 @@
 #include "platform/counting_allocator.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace {
+
+constexpr int kSlotNumberChars = 4;  // room for the digits of the largest slot number
+static_assert(kMaxWells < 10000 && kMaxReservoirs < 10000 && kMaxNodesPerLevel < 10000);
 
 void ClearWellCurves(int well)
 {
@@ -27,26 +31,77 @@ void ClearWellCurves(int well)
     std::memset(g_WellCurveRates->value[well], 0, sizeof(g_WellCurveRates->value[well]));
 }
 
+// Appends `number` left-justified in `width` columns, as "%-<width>d" prints it. A new project
+// names every well, reservoir and node slot, and a formatted print a name cost more than the rest
+// of the slot's defaults.
+char* AppendSlotNumber(char* out, int number, int width)
+{
+    char* const digits = out;
+    out = std::to_chars(out, digits + kSlotNumberChars, number).ptr;
+    while (out - digits < width)
+        *out++ = ' ';
+    return out;
+}
+
+// A slot's default name: `prefix` and the slot's number (at least two columns), or for a node,
+// "NodeL", the level, "N" and the node's number.
+void WriteSlotName(char* name, std::string_view prefix, int number)
+{
+    char* end = std::copy(prefix.begin(), prefix.end(), name);
+    *AppendSlotNumber(end, number, 2) = '\0';
+}
+
+void WriteNodeName(char* name, int level, int node)
+{
+    char* end = AppendSlotNumber(std::copy_n("NodeL", 5, name), level, 1);
+    *end++ = 'N';
+    *AppendSlotNumber(end, node, 1) = '\0';
+}
+
+template <class Block>
+void ClearInPlace(Block* block)
+{
+    static_assert(std::is_trivially_copyable_v<Block>);
+    if (block)
+        std::memset(static_cast<void*>(block), 0, sizeof(Block));
+}
+
+// The curve points of the wells whose curves DefaultWell clears (the first rows), cleared in
+// place; the rest of the block given back.
+void ClearWellCurvePoints(WellCurvePoints* block)
+{
+    if (!block)
+        return;
+    constexpr std::size_t kDefaultRows = sizeof(block->value[0]) * kWellsWithDefaultCurves;
+    std::memset(block->value, 0, kDefaultRows);
+    ZeroCountedBlock(reinterpret_cast<char*>(block->value) + kDefaultRows, sizeof(WellCurvePoints) - kDefaultRows);
+}
+
 // Everything a previous project left in the slots goes, so a file that omits a keyword reads as
-// the default and not as the last project's value. The large blocks give their pages back as they
-// are cleared: what the next project does not fill costs no memory.
+// the default and not as the last project's value. The blocks of each level, up to 19 of each,
+// give their pages back as they are cleared: what the next project does not fill costs no memory.
+// The blocks there is one of are cleared in place: a new project's defaults and run state write
+// into most of their pages again at once (a record for every well and reservoir slot, the curves
+// of the first wells), and a page given back would only be faulted in again, a kernel round trip
+// a page for every project opened, to save a few hundred kilobytes.
 void ClearProjectSlots()
 {
     for (int well = 0; well < kMaxWells; ++well) {
         FreeWellVfpTable(well);
         g_WellVfpFileNames[well].clear();
     }
-    ZeroCountedBlock(g_WellBlock, sizeof(WellBlock));
-    ZeroCountedBlock(g_ReservoirBlock, sizeof(ReservoirBlock));
-    ZeroCountedBlock(g_WellCurveHead, sizeof(WellCurveHead));
-    ZeroCountedBlock(g_WellCurvePressures, sizeof(WellCurvePoints));
-    ZeroCountedBlock(g_WellCurveRates, sizeof(WellCurvePoints));
-    ZeroCountedBlock(g_WellRateTime, sizeof(WellRateTimeBlock));
+    ClearInPlace(g_WellBlock);
+    ClearInPlace(g_ReservoirBlock);
+    ClearInPlace(g_WellRateTime);
+    ClearInPlace(g_WellCurveHead);
+    ClearWellCurvePoints(g_WellCurvePressures);
+    ClearWellCurvePoints(g_WellCurveRates);
     for (int level = 1; level <= kMaxLevels; ++level) {
         if (!g_NodeBlocks[level])
             continue;
         for (int node = 0; node < kMaxNodesPerLevel; ++node)
-            FreeNodeTypeData(level, node);
+            if (g_NodeBlocks[level]->record[node])
+                FreeNodeTypeData(level, node);
         ZeroCountedBlock(g_NodeBlocks[level], sizeof(NodeBlock));
         ZeroCountedBlock(g_NodeCurveMain[level], sizeof(NodeCurveMain));
         ZeroCountedBlock(g_NodeCurvePressures[level], sizeof(NodeCurvePressures));
@@ -119,7 +174,7 @@ void DefaultWell(int well)
     if (!g_WellBlock || !IsWellSlot(well))
         return;
     WellBlock& w = *g_WellBlock;
-    std::snprintf(w.name[well], kNameLength, "Well%-2d", well + 1);
+    WriteSlotName(w.name[well], "Well", well + 1);
     w.firstReservoir[well] = 0;
     w.rteMaxWell[well] = DefaultMaximumRate();
     w.rteMinWell[well] = 0.0f;
@@ -168,7 +223,7 @@ void DefaultReservoir(int reservoir)
         return;
     ReservoirBlock& r = *g_ReservoirBlock;
     const int i = reservoir;
-    std::snprintf(r.name[i], kNameLength, "Resvr%-2d", i + 1);
+    WriteSlotName(r.name[i], "Resvr", i + 1);
     r.recFactPercent[i] = 100.0f;
     r.prsRes[i] = 5000.0f;
     r.currentPressure[i] = 5000.0f;
@@ -208,7 +263,7 @@ namespace {
 void DefaultNodeFields(int level, int node)
 {
     NodeBlock& b = *g_NodeBlocks[level];
-    std::snprintf(b.name[node], kNameLength, "NodeL%1dN%d", level, node + 1);
+    WriteNodeName(b.name[node], level, node + 1);
     b.nodeType[node] = NodeGather;
     b.maximumUnit[node] = MaximumRate;
     b.flareExcess[node] = 0;

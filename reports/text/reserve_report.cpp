@@ -4,8 +4,8 @@
 // total is the sum of the periods written above it; sales are what is left of the gas after fuel
 // and flare.
 #include "engine/logs/log_columns.h"
-#include "model/files/project_reader.h"
 #include "model/store/data_store.h"
+#include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "reports/text/report_record.h"
 #include "reports/text/report_walks.h"

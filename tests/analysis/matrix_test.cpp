@@ -95,6 +95,12 @@ TEST(TriangularMatrix, TransposeSharesAndCopiesOnWrite) {
   L.GetElement(0, 2) = 9.0;
   EXPECT_EQ(L.GetElement(0, 2), 0.0);
   EXPECT_TRUE(L * U.Transpose().Transpose() == L.ToMatrix() * U.ToMatrix());
+  // Each triangle multiplies as the full matrix it stands for.
+  const CVector v = VectorOf({1, -2, 3});
+  EXPECT_TRUE(L * v == L.ToMatrix() * v);
+  EXPECT_TRUE(U * v == U.ToMatrix() * v);
+  EXPECT_TRUE(L.ToMatrix() == MatrixOf({{1, 0, 0}, {2, 3, 0}, {4, 5, 6}}));
+  EXPECT_TRUE(U.ToMatrix() == MatrixOf({{1, 2, 40}, {0, 3, 5}, {0, 0, 6}}));
 }
 
 TEST(TriangularMatrix, Substitution) {

@@ -70,14 +70,22 @@ void WriteInput(std::string_view bytes)
         Fail("ftruncate");
 }
 
-// Gives back what the input made beyond a new project: levels above a new store's (only an input
+// Levels kept allocated from one input to the next. A level's blocks (about 2.7 MB with its
+// step-back copies) are a dozen large allocations, which AddressSanitizer maps, poisons and unmaps
+// one by one: allocated and given back for each input that declared the level, they cost an input
+// about 2.6 ms a level, where a kept level costs each input's new project about 0.08 ms. The
+// examples and most inputs use at most five levels.
+constexpr int kKeptLevels = 5;
+
+// Gives back what the input made beyond a new project: levels above the kept ones (only an input
 // that declared them pays for them), node records and lift tables.
 void ReleaseInputRecords()
 {
-    ReleaseLevelsAbove(kNewStoreLevels);
+    ReleaseLevelsAbove(kKeptLevels);
     for (int level = 1; level <= g_LevelsAllocated; ++level)
         for (int node = 0; node < kMaxNodesPerLevel; ++node)
-            FreeNodeTypeData(level, node);
+            if (g_NodeBlocks[level] && g_NodeBlocks[level]->record[node])
+                FreeNodeTypeData(level, node);
     for (int well = 0; well < kMaxWells; ++well) {
         FreeWellVfpTable(well);
         std::string().swap(g_WellVfpFileNames[well]);

@@ -5,10 +5,10 @@
 //
 // One input costs what reading it costs: the store is allocated once, the scratch file is kept
 // open and rewritten in place, message boxes are answered without being recorded, and what an
-// input made beyond a new project (node records, lift tables, network levels above the two a new
-// project has) is given back after it, so that clearing the store for the next input touches only
-// the blocks a new project uses, and every input frees what it allocated (libFuzzer's leak check
-// then has nothing to chase).
+// input made beyond a new project (node records, lift tables, network levels above the fifth) is
+// given back after it, so that every input frees what it allocated (libFuzzer's leak check then
+// has nothing to chase). The first five levels stay allocated: allocating a level under
+// AddressSanitizer costs far more than a new project's clearing of a kept one.
 #include <string>
 #include <string_view>
 

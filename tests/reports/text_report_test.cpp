@@ -5,7 +5,7 @@
 #include "reports/text/run_log_rows.h"
 #include "reports/text/text_report.h"
 
-#include "model/files/project_reader.h"
+#include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "tests/model/store/store_fixture.h"

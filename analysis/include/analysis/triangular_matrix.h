@@ -12,7 +12,38 @@ namespace Analysis {
 
 class CTriangularMatrixData;
 
-class ANALYSIS_API CLowerMatrix {
+namespace Detail {
+
+// The handle the lower and upper matrices share: a counted reference to packed triangle data,
+// copied on write. The element (i, j), j >= i, of the upper packing is read and written here; each
+// matrix says which of its elements that is.
+class ANALYSIS_API TriangleHandle {
+ public:
+  explicit TriangleHandle(int n);
+  explicit TriangleHandle(CTriangularMatrixData* data) noexcept;  // adopts, adds one reference
+
+  int GetSize() const noexcept;
+
+ protected:
+  // Copied, moved and destroyed only as part of a lower or upper matrix.
+  TriangleHandle() noexcept = default;
+  TriangleHandle(const TriangleHandle& other) noexcept;
+  TriangleHandle(TriangleHandle&& other) noexcept;
+  ~TriangleHandle();
+  TriangleHandle& operator=(const TriangleHandle& other) noexcept;
+  TriangleHandle& operator=(TriangleHandle&& other) noexcept;
+
+  bool SameTriangle(const TriangleHandle& other) const noexcept;
+  double ReadPacked(int i, int j) const noexcept;  // 0.0 outside the triangle
+  double& WritePacked(int i, int j);               // outside the triangle the write is lost
+  void PrepareChange();
+
+  CTriangularMatrixData* m_data = nullptr;
+};
+
+}  // namespace Detail
+
+class ANALYSIS_API CLowerMatrix : public Detail::TriangleHandle {
  public:
   class ConstRow {
    public:
@@ -34,15 +65,8 @@ class ANALYSIS_API CLowerMatrix {
   };
 
   CLowerMatrix() noexcept = default;
-  explicit CLowerMatrix(int n);
-  explicit CLowerMatrix(CTriangularMatrixData* data) noexcept;  // adopts, adds one reference
-  CLowerMatrix(const CLowerMatrix& other) noexcept;
-  CLowerMatrix(CLowerMatrix&& other) noexcept;
-  ~CLowerMatrix();
-  CLowerMatrix& operator=(const CLowerMatrix& other) noexcept;
-  CLowerMatrix& operator=(CLowerMatrix&& other) noexcept;
+  using TriangleHandle::TriangleHandle;  // (int n), and (CTriangularMatrixData*), which adopts the data
 
-  int GetSize() const noexcept;
   bool operator==(const CLowerMatrix& other) const noexcept;
 
   double GetElement(int i, int j) const noexcept;
@@ -63,13 +87,10 @@ class ANALYSIS_API CLowerMatrix {
   void Dump() const;
 
  private:
-  void PrepareChange();
-
-  CTriangularMatrixData* m_data = nullptr;
   friend struct Detail::Access;
 };
 
-class ANALYSIS_API CUpperMatrix {
+class ANALYSIS_API CUpperMatrix : public Detail::TriangleHandle {
  public:
   class ConstRow {
    public:
@@ -91,15 +112,8 @@ class ANALYSIS_API CUpperMatrix {
   };
 
   CUpperMatrix() noexcept = default;
-  explicit CUpperMatrix(int n);
-  explicit CUpperMatrix(CTriangularMatrixData* data) noexcept;
-  CUpperMatrix(const CUpperMatrix& other) noexcept;
-  CUpperMatrix(CUpperMatrix&& other) noexcept;
-  ~CUpperMatrix();
-  CUpperMatrix& operator=(const CUpperMatrix& other) noexcept;
-  CUpperMatrix& operator=(CUpperMatrix&& other) noexcept;
+  using TriangleHandle::TriangleHandle;  // (int n), and (CTriangularMatrixData*), which adopts the data
 
-  int GetSize() const noexcept;
   bool operator==(const CUpperMatrix& other) const noexcept;
 
   double GetElement(int i, int j) const noexcept;
@@ -121,9 +135,6 @@ class ANALYSIS_API CUpperMatrix {
   void Dump() const;
 
  private:
-  void PrepareChange();
-
-  CTriangularMatrixData* m_data = nullptr;
   friend struct Detail::Access;
 };
 

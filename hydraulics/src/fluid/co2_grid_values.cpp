@@ -1,7 +1,7 @@
 // The library's names for the generated carbon-dioxide grids.
 #include "fluid/co2_grids.h"
 
-#include "fluid/co2_grid_data.h"
+#include "../../data/co2_grid_data.h"
 
 static_assert(co2_grid::kValues == kCo2Values, "the generated grids are the size the library reads");
 

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-FILES = ["hydraulics/src/fluid/co2_grid_data.h"]
+FILES = ["hydraulics/data/co2_grid_data.h"]
 
 # psia, deg F, density lb/ft3, viscosity cp, z, relative tolerance (evaluated from the two reference
 # equations; the two points near the critical point without the non-analytic terms of Span and

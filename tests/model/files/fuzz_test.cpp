@@ -5,6 +5,10 @@
 #include "tests/model/files/project_mutator.h"
 #include "tools/make_largest_project.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 namespace {
 
 constexpr int kShards = 8;
@@ -56,5 +60,25 @@ TEST_P(ProjectFuzz, MutatedProjectsKeepTheInvariants)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ProjectFuzz, ::testing::Range(0, kShards));
+
+// The inputs on which the libFuzzer harness (tests/fuzz) found a fault, read as it reads them
+// (leniently when the size is odd): each read stays within the invariants and saves, with no
+// sanitizer report.
+using FuzzFindings = ProjectFileTest;
+
+TEST_F(FuzzFindings, ReadWithinTheInvariants)
+{
+    std::vector<std::filesystem::path> findings;
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataPath("fuzz_findings")))
+        findings.push_back(entry.path());
+    std::sort(findings.begin(), findings.end());
+    ASSERT_FALSE(findings.empty());
+    for (const auto& path : findings) {
+        const std::string text = ReadFileText(path.string());
+        readText(text, static_cast<int>(text.size() % 2));
+        EXPECT_EQ(CheckModelInvariants(), "") << path.filename();
+        EXPECT_FALSE(ComposeProjectText().empty()) << path.filename();
+    }
+}
 
 }  // namespace

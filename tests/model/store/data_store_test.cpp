@@ -94,6 +94,8 @@ TEST_F(StoreTest, SkippedLevelsAreAllocatedOnTheWay)
     // A level added after start-up holds node defaults like every other allocated level.
     EXPECT_STREQ(g_NodeBlocks[5]->name[0], "NodeL5N1");
     EXPECT_EQ(g_NodeCounts[5], 0);
+    ASSERT_TRUE(EnsureLevelAllocated(12));
+    EXPECT_STREQ(g_NodeBlocks[12]->name[299], "NodeL12N300");
 }
 
 TEST_F(StoreTest, LevelsOutsideOneToNineteenAreRefused)

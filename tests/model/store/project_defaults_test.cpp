@@ -27,7 +27,9 @@ TEST_F(ProjectDefaultsTest, NewProjectIsOneWellOneReservoirAndThreeNodes)
     // "Well%-2d" leaves a blank after a one-digit number.
     EXPECT_STREQ(g_WellBlock->name[0], "Well1 ");
     EXPECT_STREQ(g_WellBlock->name[9], "Well10");
+    EXPECT_STREQ(g_WellBlock->name[299], "Well300");
     EXPECT_STREQ(g_ReservoirBlock->name[0], "Resvr1 ");
+    EXPECT_STREQ(g_ReservoirBlock->name[199], "Resvr200");
     EXPECT_STREQ(g_NodeBlocks[1]->name[0], "NodeL1N1");
     EXPECT_STREQ(g_NodeBlocks[2]->name[299], "NodeL2N300");
     EXPECT_EQ(g_WellBlock->flowToLevel[0], 1);
