@@ -246,6 +246,10 @@ void RunForecast()
     const double endTime = static_cast<double>(g_CurrentTime) + static_cast<double>(g_StepLength);
     float passLength = g_StepLength;
     bool pushed = false;  // one snapshot for the whole call, however often development restarts
+    // The snapshot just pushed, while it still is the blocks as they stand: from the push to the
+    // first sub-step's rows nothing writes to the blocks (the step-back button is enabled, the
+    // jumpers' records are reset, the step is aligned), so those rows are checked against it.
+    const ModelSnapshot* blocksAsPushed = nullptr;
     bool steppedBack = false;
     // The call that runs the initial solve ends with it; the time-0 rows wait for the state the
     // next call settles on.
@@ -275,6 +279,7 @@ void RunForecast()
             if (!pushed) {
                 PushStepBack(g_StepBackLengths);
                 pushed = true;
+                blocksAsPushed = &NewestStepBackSnapshot();
                 Ui().enableStepBack(true);
                 g_StepBackDepth = std::min(kStepBackDepth, g_StepBackDepth + 1);
             }
@@ -302,9 +307,10 @@ void RunForecast()
                 // first sub-step of a step or the twelfth.
                 ResetJumpers();
                 AlignStepToMonth(g_CurrentTime, g_StepLength);
-                WriteStepResults();  // the state the sub-step starts from, in place of its time's rows
+                WriteStepResults(blocksAsPushed);  // the state the sub-step starts from, in place of its time's rows
                 Ui().paintToolBarStatus();
             }
+            blocksAsPushed = nullptr;  // the step writes to the blocks from here on
             g_CurrentTime += g_StepLength;
 
             int r = 0;

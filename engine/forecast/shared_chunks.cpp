@@ -53,6 +53,22 @@ bool SharedChunks::Same(const void* live, std::size_t bytes) const
     return true;
 }
 
+bool SharedChunks::Same(const SharedChunks& other) const
+{
+    if (other.m_bytes != m_bytes || other.m_chunks.size() != m_chunks.size())
+        return false;
+    for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+        const Chunk* mine = m_chunks[i].get();
+        const Chunk* theirs = other.m_chunks[i].get();
+        if (mine == theirs)
+            continue;
+        const std::size_t offset = i * kChunkBytes;
+        if (std::memcmp(mine->bytes, theirs->bytes, std::min(kChunkBytes, m_bytes - offset)) != 0)
+            return false;
+    }
+    return true;
+}
+
 void SharedChunks::Clear()
 {
     std::vector<std::shared_ptr<Chunk>>().swap(m_chunks);

@@ -18,6 +18,9 @@ public:
     void Restore(void* live) const;
     // True when `bytes` bytes at `live` are those of the copy.
     bool Same(const void* live, std::size_t bytes) const;
+    // True when `other` holds the same bytes. A chunk the two copies share is the same by
+    // construction (a shared chunk is never written); only chunks each holds of its own are compared.
+    bool Same(const SharedChunks& other) const;
     std::size_t Bytes() const { return m_bytes; }
     bool Empty() const { return m_chunks.empty(); }
     // Forgets the copy; chunks shared with no other copy are freed.

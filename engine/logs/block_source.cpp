@@ -61,6 +61,19 @@ bool BlockSource::Same(double time, std::string_view date, bool compositions) co
     return true;
 }
 
+bool BlockSource::Same(double time, std::string_view date, bool compositions, const ModelSnapshot& live) const
+{
+    if (!m_recorded || !live.Taken() || time != m_time || date != m_date || compositions != m_compositions
+        || !(CountsNow() == m_counts))
+        return false;
+    if (!m_wells.Same(live.WellCopy()) || !m_reservoirs.Same(live.ReservoirCopy()))
+        return false;
+    for (int level = 1; level < kLevelSlots; ++level)
+        if (!m_nodes[level].Same(live.NodeCopy(level)))
+            return false;
+    return true;
+}
+
 void BlockSource::Forget()
 {
     // The copies go too: the chunks they alone held are given back.

@@ -19,6 +19,10 @@ public:
     void Record(double time, std::string_view date, bool compositions, const ModelSnapshot& shareWith);
     // True when a block at `time` would be formatted from exactly what was recorded.
     bool Same(double time, std::string_view date, bool compositions) const;
+    // The same, where `live` is a snapshot of the blocks as they stand now (taken since the last
+    // write to them): the blocks are compared copy to copy, so the parts the recorded copy shares
+    // with the snapshot need no comparing, and only the chunks the last step changed are compared.
+    bool Same(double time, std::string_view date, bool compositions, const ModelSnapshot& live) const;
     // Nothing recorded: the next block is written whatever it holds.
     void Forget();
 

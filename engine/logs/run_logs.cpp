@@ -277,7 +277,7 @@ void CloseRunLogs()
     g_compositionTexts.Clear();
 }
 
-void WriteStepResults()
+void WriteStepResults(const ModelSnapshot* blocksNow)
 {
     if (!g_WellBlock || !g_ReservoirBlock)
         return;
@@ -286,7 +286,8 @@ void WriteStepResults()
     const std::string_view date(g_CurrentDateText, strnlen(g_CurrentDateText, sizeof g_CurrentDateText));
     const bool compositions = g_CompositionsOn != 0;
     if (g_lastBlock.known && g_lastBlock.time == g_CurrentTime && g_StepNumber > 0) {
-        if (g_lastBlockSource.Same(time, date, compositions))
+        if (blocksNow ? g_lastBlockSource.Same(time, date, compositions, *blocksNow)
+                      : g_lastBlockSource.Same(time, date, compositions))
             return;  // the logs hold the very rows this state gives
         EachLog(g_lastBlock.start, RewindForRewrite);
         --g_StepNumber;

@@ -63,7 +63,10 @@ void CloseRunLogs();
 // block written is of this same time (written when the step that reached it ended, and the state
 // at that time solved again since: an edit, a drilled well, the next step starting from it), it is
 // replaced, so the logs hold every time stepped to once, as it stood when the forecast left it.
-void WriteStepResults();
+// `blocksNow`, when given, is a snapshot taken of the blocks with nothing written to them since:
+// the blocks are then compared with the last block's model through it, copy to copy.
+class ModelSnapshot;
+void WriteStepResults(const ModelSnapshot* blocksNow = nullptr);
 
 // The logs' lengths now, and g_StepNumber.
 RunLogOffsets CurrentRunLogOffsets();

@@ -1,3 +1,4 @@
+#include "engine/forecast/step_back.h"
 #include "engine/logs/composition_texts.h"
 #include "engine/logs/fixed_row.h"
 #include "engine/logs/log_columns.h"
@@ -303,7 +304,9 @@ struct RewriteCase {
 // A block written again for the same time (the block a step ended on, written again as the next
 // step starts from it) holds the state as it stands then, whatever changed in between, and the
 // logs are then exactly what writing that state alone gives; shorter composition rows leave no
-// tail of the longer ones behind.
+// tail of the longer ones behind. So too when the blocks are compared through a step-back snapshot
+// taken of them after the change, which shares with the copy of the last block's model every chunk
+// the change left alone.
 TEST_F(RunLogsTest, BlockWrittenAgainHoldsTheStateAsItStandsThen)
 {
     const RewriteCase cases[] = {
@@ -319,36 +322,60 @@ TEST_F(RunLogsTest, BlockWrittenAgainHoldsTheStateAsItStandsThen)
         {"a level made inactive", [] { g_LevelActive[2] = 0; }},
         {"the start date", [] { SetStartDate("07/02/2022"); }},
     };
-    for (const RewriteCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetStartDate("07/01/2022");
-        g_NodeCounts[1] = 2;
-        g_LevelActive[2] = 1;
-        g_CompositionsOn = 1;
-        g_WellBlock->composition[0].component[0] = 0.875f;
-        g_CurrentTime = 0.0f;
-        g_StepNumber = 0;
-        OpenRunLogs();
-        const std::vector<std::string> headers = AllLogs(folder);
-        WriteStepResults();
-        const std::vector<std::string> first = AllLogs(folder);
-        g_CurrentTime = 31.0f;
-        WriteStepResults();
-        const std::vector<std::string> before = AllLogs(folder);
-        c.change();
-        WriteStepResults();
-        const std::vector<std::string> again = AllLogs(folder);
-        EXPECT_EQ(g_StepNumber, 2);
+    // What the cases change, put back before each.
+    const float wellRate = g_WellBlock->gasRate[1];
+    const float reservoirPressure = g_ReservoirBlock->currentPressure[1];
+    const float inletPressure = g_NodeBlocks[2]->inletPressure[0];
+    const float fuel = g_NodeBlocks[1]->levelBalance[BalanceFuel];
+    char nodeName[kNameLength];
+    std::memcpy(nodeName, g_NodeBlocks[1]->name[1], kNameLength);
+    for (const bool throughSnapshot : {false, true}) {
+        for (const RewriteCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (throughSnapshot ? ", through a snapshot" : ""));
+            SetStartDate("07/01/2022");
+            g_NodeCounts[1] = 2;
+            g_LevelActive[2] = 1;
+            g_CompositionsOn = 1;
+            g_WellBlock->composition[0].component[0] = 0.875f;
+            g_WellBlock->gasRate[1] = wellRate;
+            g_ReservoirBlock->currentPressure[1] = reservoirPressure;
+            g_NodeBlocks[2]->inletPressure[0] = inletPressure;
+            g_NodeBlocks[1]->levelBalance[BalanceFuel] = fuel;
+            std::memcpy(g_NodeBlocks[1]->name[1], nodeName, kNameLength);
+            g_CurrentTime = 0.0f;
+            g_StepNumber = 0;
+            ClearStepBack();
+            OpenRunLogs();
+            const std::vector<std::string> headers = AllLogs(folder);
+            WriteStepResults();
+            const std::vector<std::string> first = AllLogs(folder);
+            float lengths[kStepBackDepth] = {};
+            if (throughSnapshot)
+                PushStepBack(lengths);  // the last block's model shares its chunks
+            g_CurrentTime = 31.0f;
+            WriteStepResults();
+            const std::vector<std::string> before = AllLogs(folder);
+            c.change();
+            if (throughSnapshot) {
+                PushStepBack(lengths);
+                WriteStepResults(&NewestStepBackSnapshot());
+            } else {
+                WriteStepResults();
+            }
+            const std::vector<std::string> again = AllLogs(folder);
+            EXPECT_EQ(g_StepNumber, 2);
 
-        // The block of the changed state written alone, after the block of time 0.
-        g_StepNumber = 0;
-        OpenRunLogs();
-        WriteStepResults();
-        const std::vector<std::string> alone = AllLogs(folder);
-        for (std::size_t i = 0; i < again.size(); ++i)
-            EXPECT_TRUE(again[i] == first[i] + alone[i].substr(headers[i].size())) << "log " << i;
-        EXPECT_EQ(again == before, std::string(c.what) == "nothing") << "the change shows in the logs";
+            // The block of the changed state written alone, after the block of time 0.
+            g_StepNumber = 0;
+            OpenRunLogs();
+            WriteStepResults();
+            const std::vector<std::string> alone = AllLogs(folder);
+            for (std::size_t i = 0; i < again.size(); ++i)
+                EXPECT_TRUE(again[i] == first[i] + alone[i].substr(headers[i].size())) << "log " << i;
+            EXPECT_EQ(again == before, std::string(c.what) == "nothing") << "the change shows in the logs";
+        }
     }
+    ClearStepBack();
 }
 
 // A block that a failed write left short is written whole the next time its time is written,
