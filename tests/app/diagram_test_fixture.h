@@ -3,6 +3,7 @@
 // the engine's hooks, shown offscreen at a fixed size, with a recording UI. Gestures are sent as
 // mouse events to the window's viewport, in its client pixels.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/diagram/diagram_items.h"
 
 #include "app/app_windows.h"
 #include "app/diagram/network_diagram_window.h"
@@ -95,33 +96,12 @@ protected:
         release(to, modifiers);
     }
 
-    static DiagramItem Node(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectNode);
-        EXPECT_EQ(ref.kind, ObjectNode) << name;
-        return {ItemNode, ref.level, ref.index};
-    }
-    static DiagramItem Well(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectWell);
-        EXPECT_EQ(ref.kind, ObjectWell) << name;
-        return {ItemWell, 0, ref.index};
-    }
-    static DiagramItem Reservoir(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectReservoir);
-        EXPECT_EQ(ref.kind, ObjectReservoir) << name;
-        return {ItemReservoir, 0, ref.index};
-    }
+    static DiagramItem Node(const char* name) { return NamedItem(name, ObjectNode); }
+    static DiagramItem Well(const char* name) { return NamedItem(name, ObjectWell); }
+    static DiagramItem Reservoir(const char* name) { return NamedItem(name, ObjectReservoir); }
     static QPoint At(const DiagramItem& item)
     {
-        PixelPoint p{};
-        if (item.kind == ItemNode)
-            p = NodePixel(item.level, item.index);
-        else if (item.kind == ItemWell)
-            p = WellPixel(item.index);
-        else
-            p = ReservoirPixel(item.index);
+        const PixelPoint p = ItemPixel(item);
         return {p.x, p.y};
     }
 

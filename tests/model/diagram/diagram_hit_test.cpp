@@ -3,6 +3,7 @@
 // one), at any zoom; and the links. The diagram is laid out as a window of 1000 x 700 client
 // pixels lays it out, without a window.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/diagram/diagram_items.h"
 
 #include "model/diagram/diagram_hit_test.h"
 #include "model/diagram/diagram_scene.h"
@@ -63,32 +64,10 @@ protected:
         BuildDiagramScene(SceneMetrics{});
     }
 
-    static DiagramItem Node(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectNode);
-        EXPECT_EQ(ref.kind, ObjectNode) << name;
-        return {ItemNode, ref.level, ref.index};
-    }
-    static DiagramItem Well(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectWell);
-        EXPECT_EQ(ref.kind, ObjectWell) << name;
-        return {ItemWell, 0, ref.index};
-    }
-    static DiagramItem Reservoir(const char* name)
-    {
-        const ObjectRef ref = LookupObject(name, ObjectReservoir);
-        EXPECT_EQ(ref.kind, ObjectReservoir) << name;
-        return {ItemReservoir, 0, ref.index};
-    }
-    static PixelPoint At(const DiagramItem& item)
-    {
-        if (item.kind == ItemNode)
-            return NodePixel(item.level, item.index);
-        if (item.kind == ItemWell)
-            return WellPixel(item.index);
-        return ReservoirPixel(item.index);
-    }
+    static DiagramItem Node(const char* name) { return NamedItem(name, ObjectNode); }
+    static DiagramItem Well(const char* name) { return NamedItem(name, ObjectWell); }
+    static DiagramItem Reservoir(const char* name) { return NamedItem(name, ObjectReservoir); }
+    static PixelPoint At(const DiagramItem& item) { return ItemPixel(item); }
 
     // Every item measured in pixels, in the search order.
     static DiagramItem Reference(PixelPoint p)
