@@ -2,6 +2,7 @@
 // back-pressure model, 19 levels of 300 nodes) opened, 120 monthly steps run with the step-back
 // stack full, then the same project opened again. The goals: at most 64 MiB above the process's
 // start after the steps, and no growth from the second open. Figures in MiB above the start.
+#include "bench/open_for_monthly_steps.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
@@ -59,17 +60,6 @@ std::string WriteLargestProject(const std::string& folder)
     return path;
 }
 
-void Open(const std::string& path)
-{
-    ClearStepBack();
-    g_NetworkChanged = 1;
-    g_ProjectPath = path;
-    if (OpenProjectCommand(0) != 1)
-        std::abort();
-    g_TimeStepsSizeIndex = 0;
-    g_StepUnitDays = MonthStepDays;
-}
-
 void BM_CoreMemoryLargestProject(benchmark::State& state)
 {
     char name[] = "/tmp/korvane-memory-bench-XXXXXX";
@@ -81,7 +71,7 @@ void BM_CoreMemoryLargestProject(benchmark::State& state)
     InstallForecastHooks();
     AllocateDataStore();
     for (auto _ : state) {
-        Open(path);
+        OpenForMonthlySteps(path);
         state.counters["openMiB"] = ResidentMiB() - g_StartMiB;
         for (int month = 0; month < 120; ++month) {
             g_StepLength = g_StepUnitDays;
@@ -96,10 +86,10 @@ void BM_CoreMemoryLargestProject(benchmark::State& state)
         state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
         state.counters["mappedMiB"] = static_cast<double>(heap.hblkhd) / (1024.0 * 1024.0);
         const double stepped = ResidentMiB();
-        Open(path);
+        OpenForMonthlySteps(path);
         state.counters["reopenGrowthMiB"] = ResidentMiB() - stepped;
         const double reopened = ResidentMiB();
-        Open(path);
+        OpenForMonthlySteps(path);
         state.counters["thirdOpenGrowthMiB"] = ResidentMiB() - reopened;
         const struct mallinfo2 after = ::mallinfo2();
         state.counters["heapUsedAfterMiB"] = static_cast<double>(after.uordblks) / (1024.0 * 1024.0);

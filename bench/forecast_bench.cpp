@@ -3,6 +3,7 @@
 // on its tubing model, and of the realistic example; and the open of the tubing project. The goals
 // on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
 // at most 15 s, its open in at most 2 s.
+#include "bench/open_for_monthly_steps.h"
 #include "engine/bridge/reuse_switch.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/forecast/run_forecast.h"
@@ -80,24 +81,13 @@ ForecastBench& Bench()
     return bench;
 }
 
-void Open(const std::string& path)
-{
-    ClearStepBack();
-    g_NetworkChanged = 1;
-    g_ProjectPath = path;
-    if (OpenProjectCommand(0) != 1)
-        std::abort();
-    g_TimeStepsSizeIndex = 0;
-    g_StepUnitDays = MonthStepDays;
-}
-
 void RunMonths(benchmark::State& state, const std::string& path)
 {
     const std::uint64_t runBefore = TubingTraversesOfStep().Run();
     const std::uint64_t reusedBefore = TubingTraversesOfStep().Reused();
     for (auto _ : state) {
         state.PauseTiming();
-        Open(path);
+        OpenForMonthlySteps(path);
         state.ResumeTiming();
         for (int month = 0; month < 120; ++month) {
             g_StepLength = g_StepUnitDays;
@@ -123,7 +113,7 @@ void BM_OpenLargestTubingProject(benchmark::State& state)
 {
     const std::string path = Bench().tubing;
     for (auto _ : state)
-        Open(path);
+        OpenForMonthlySteps(path);
     state.counters["wells"] = g_WellCount;
 }
 

@@ -2,6 +2,7 @@
 // back-pressure model, 200 reservoirs, 19 levels of 300 nodes) after one monthly step: each
 // benchmark formats every row of one log once per iteration, so the time per row is the time over
 // the rows counter. A forecast step writes all of them; the node rows are most of them.
+#include "bench/open_for_monthly_steps.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/log_rows.h"
@@ -46,13 +47,7 @@ struct SteppedProject {
         size.lineLoops = false;
         const std::string path = folder + "largest.pro";
         std::ofstream(path, std::ios::binary) << MakeLargestProject(size);
-        ClearStepBack();
-        g_NetworkChanged = 1;
-        g_ProjectPath = path;
-        if (OpenProjectCommand(0) != 1)
-            std::abort();
-        g_TimeStepsSizeIndex = 0;
-        g_StepUnitDays = MonthStepDays;
+        OpenForMonthlySteps(path);
         g_StepLength = g_StepUnitDays;
         RunForecast();  // rates, cumulatives and pressures of a solved month in every field
     }
