@@ -1,6 +1,8 @@
 target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram_layer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_layer.h
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_layout_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_layout_cache.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram_menu_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_menu_checks.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram_painter.cpp

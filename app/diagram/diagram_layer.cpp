@@ -19,21 +19,16 @@ long long Packed(PixelPoint p) { return (static_cast<long long>(p.x) << 32) | st
 
 long long Bits(double value) { return std::bit_cast<long long>(value); }
 
-// Everything the still layer's pixels depend on, one number after another; two scenes with equal
-// descriptions draw equal pictures. An arrowhead is worked out from its link's ends and the
-// arrowheads' scale alone (ComputeArrowHead), so the ends, whether it is drawn and the scale stand
-// for it.
-std::vector<long long> Describe(const DiagramScene& scene, const DiagramPaintStyle& style, QSize size, double ratio)
+// Everything the still layer's pixels depend on besides the scene's geometry, one number after
+// another.
+std::vector<long long> DescribeStyle(const DiagramPaintStyle& style, QSize size, double ratio)
 {
     std::vector<long long> d;
-    d.reserve(16 + 2 * scene.reservoirLines.size() + 2 * scene.reservoirs.size()
-              + 3 * (scene.links.size() + scene.equipmentLinks.size()) + 2 * scene.symbols.size());
     d.push_back(size.width());
     d.push_back(size.height());
     d.push_back(Bits(ratio));
     d.push_back(style.symbolScale);
     d.push_back(g_ShowColor != 0);  // the symbols are drawn in greys without it
-    d.push_back(scene.empty);
     const bool background = style.background && !style.background->isNull();
     d.push_back(background ? style.background->cacheKey() : 0);
     if (background) {
@@ -44,19 +39,32 @@ std::vector<long long> Describe(const DiagramScene& scene, const DiagramPaintSty
             d.push_back(Bits(v));
         d.push_back(g_DiagramMargin);
     }
-    d.push_back(static_cast<long long>(scene.reservoirLines.size()));
-    for (const SceneSegment& line : scene.reservoirLines) {
+    return d;
+}
+
+// The scene's geometry the same way: two scenes with equal descriptions draw equal pictures. An
+// arrowhead is worked out from its link's ends and the arrowheads' scale alone (ComputeArrowHead),
+// so the ends, whether it is drawn and the scale (in the style's part) stand for it.
+std::vector<long long> DescribeGeometry(const DiagramScene& scene)
+{
+    const DiagramGeometry& g = scene.geometry();
+    std::vector<long long> d;
+    d.reserve(8 + 2 * g.reservoirLines.size() + 2 * g.reservoirs.size() + 3 * (g.links.size() + g.equipmentLinks.size())
+              + 2 * g.symbols.size());
+    d.push_back(g.empty);
+    d.push_back(static_cast<long long>(g.reservoirLines.size()));
+    for (const SceneSegment& line : g.reservoirLines) {
         d.push_back(Packed(line.from));
         d.push_back(Packed(line.to));
     }
-    for (const auto* symbols : {&scene.reservoirs, &scene.symbols}) {
+    for (const auto* symbols : {&g.reservoirs, &g.symbols}) {
         d.push_back(static_cast<long long>(symbols->size()));
         for (const SceneSymbol& symbol : *symbols) {
             d.push_back(symbol.kind);
             d.push_back(Packed(symbol.at));
         }
     }
-    for (const auto* links : {&scene.links, &scene.equipmentLinks}) {
+    for (const auto* links : {&g.links, &g.equipmentLinks}) {
         d.push_back(static_cast<long long>(links->size()));
         for (const SceneLink& link : *links) {
             d.push_back(Packed(link.from));
@@ -94,9 +102,19 @@ void DiagramStillLayer::paint(QPainter& painter, const DiagramScene& scene, cons
     const double ratio = device ? device->devicePixelRatio() : 1.0;
     const QRect whole(QPoint(0, 0), size);
     const QRegion part = style.exposed.isEmpty() ? QRegion(whole) : style.exposed.intersected(whole);
-    std::vector<long long> now = Describe(scene, style, size, ratio);
+    std::vector<long long> styleNow = DescribeStyle(style, size, ratio);
     m_copied = false;
-    if (m_picture.isNull() || now != m_drawnFrom) {
+    // A layout is never changed once made, so a scene of the layout the picture was drawn from has
+    // its geometry; a scene of another layout is compared line by line.
+    bool same = !m_picture.isNull() && styleNow == m_drawnStyle;
+    std::vector<long long> geometry;
+    if (same && scene.layout != m_drawnLayout) {
+        geometry = DescribeGeometry(scene);
+        same = geometry == m_drawnGeometry;
+        if (same)
+            m_drawnLayout = scene.layout;
+    }
+    if (!same) {
         if (2 * AreaOf(part) < static_cast<long long>(size.width()) * size.height()) {
             painter.fillRect(whole, DiagramColour::Window);
             PaintDiagramGeometry(painter, scene, style);
@@ -111,7 +129,9 @@ void DiagramStillLayer::paint(QPainter& painter, const DiagramScene& scene, cons
         PaintDiagramGeometry(on, scene, everything);
         on.end();
         m_picture = std::move(picture);
-        m_drawnFrom = std::move(now);
+        m_drawnStyle = std::move(styleNow);
+        m_drawnGeometry = geometry.empty() ? DescribeGeometry(scene) : std::move(geometry);
+        m_drawnLayout = scene.layout;
         ++m_drawn;
     }
     for (const QRect& r : part)
@@ -123,11 +143,13 @@ void DiagramStillLayer::paint(QPainter& painter, const DiagramScene& scene, cons
 void DiagramStillLayer::clear()
 {
     m_picture = QImage();
-    m_drawnFrom.clear();
-    m_drawnFrom.shrink_to_fit();
+    std::vector<long long>().swap(m_drawnStyle);
+    std::vector<long long>().swap(m_drawnGeometry);
+    m_drawnLayout.reset();
 }
 
 std::size_t DiagramStillLayer::bytes() const
 {
-    return static_cast<std::size_t>(m_picture.sizeInBytes()) + m_drawnFrom.capacity() * sizeof(long long);
+    return static_cast<std::size_t>(m_picture.sizeInBytes())
+        + (m_drawnStyle.capacity() + m_drawnGeometry.capacity()) * sizeof(long long);
 }

@@ -16,6 +16,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -40,7 +41,10 @@ public:
     std::size_t bytes() const;
 
 private:
-    std::vector<long long> m_drawnFrom;  // what the picture shows, as describe() gives it
+    // What the picture shows: the style and size, the geometry, and the layout it came from.
+    std::vector<long long> m_drawnStyle;
+    std::vector<long long> m_drawnGeometry;
+    std::shared_ptr<const DiagramLayout> m_drawnLayout;
     QImage m_picture;
     bool m_copied = false;
     int m_drawn = 0;

@@ -234,7 +234,8 @@ void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const Diagr
 
 void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)
 {
-    if (scene.empty)
+    const DiagramGeometry& geometry = scene.geometry();
+    if (geometry.empty)
         return;
     const int scale = style.symbolScale;
     if (style.background && !style.background->isNull())
@@ -245,28 +246,29 @@ void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const Di
     auto shows = [&](const QRect& box) { return part.shows(box); };
 
     std::vector<QLine> reservoirLines;
-    reservoirLines.reserve(scene.reservoirLines.size());
-    for (const SceneSegment& line : scene.reservoirLines)
+    reservoirLines.reserve(geometry.reservoirLines.size());
+    for (const SceneSegment& line : geometry.reservoirLines)
         if (shows(SpanOf(line.from, line.to, scale)))
             reservoirLines.emplace_back(ToQPoint(line.from), ToQPoint(line.to));
     painter.setPen(QPen(DiagramColour::LightGrey, scale));
     painter.drawLines(reservoirLines.data(), static_cast<int>(reservoirLines.size()));
     const int reach = (kSymbolHalfSize + 1) * scale;
     auto symbolShows = [&](const SceneSymbol& symbol) { return shows(SpanOf(symbol.at, symbol.at, reach)); };
-    for (const SceneSymbol& symbol : scene.reservoirs)
+    for (const SceneSymbol& symbol : geometry.reservoirs)
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
 
-    PaintDiagramLinks(painter, scene.links.data(), scene.links.size(), scale, visible);
-    PaintDiagramLinks(painter, scene.equipmentLinks.data(), scene.equipmentLinks.size(), scale, visible);
-    for (const SceneSymbol& symbol : scene.symbols)
+    PaintDiagramLinks(painter, geometry.links.data(), geometry.links.size(), scale, visible);
+    PaintDiagramLinks(painter, geometry.equipmentLinks.data(), geometry.equipmentLinks.size(), scale, visible);
+    for (const SceneSymbol& symbol : geometry.symbols)
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
 }
 
 void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)
 {
-    if (scene.empty)
+    const DiagramGeometry& geometry = scene.geometry();
+    if (geometry.empty)
         return;
     const VisiblePart part(painter, style.exposed);
     auto shows = [&](const QRect& box) { return part.shows(box); };
@@ -292,6 +294,6 @@ void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const Diag
                                  QString::fromLatin1(text.text.data(), static_cast<qsizetype>(text.text.size())));
     }
 
-    if (scene.showTitle)
-        PaintTitleBox(painter, scene.titleAt, style.titleFont);
+    if (geometry.showTitle)
+        PaintTitleBox(painter, geometry.titleAt, style.titleFont);
 }

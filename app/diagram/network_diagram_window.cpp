@@ -15,7 +15,6 @@
 #include "model/diagram/diagram_scroll.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/diagram_zoom.h"
-#include "model/diagram/label_room.h"
 #include "model/edit/diagram_edits.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -72,8 +71,6 @@ NetworkDiagramWindow::PrintDialogRunner& PrintRunner()
 }
 
 PixelPoint ToPixel(QPoint p) { return {p.x(), p.y()}; }
-
-LabelRoom EmptyLabelRoom() { return LabelRoom(1, 1, 1, 0); }
 
 QCursor ZoomCursor()
 {
@@ -146,7 +143,6 @@ NetworkDiagramWindow::NetworkDiagramWindow(QWidget* parent) : QAbstractScrollAre
     }
     m_popupRunner = [](QMenu& menu, QPoint at) { return menu.exec(at); };
     m_glyphs = std::make_unique<DiagramLabelGlyphs>();
-    m_labelRoom = std::make_unique<LabelRoom>(EmptyLabelRoom());  // the first layout replaces it
     applyCursor();
 }
 
@@ -210,9 +206,10 @@ void NetworkDiagramWindow::draw(QPainter& painter)
         painter.restore();
         return;
     }
-    // The links and symbols come from the still layer's picture; only the labels, whose numbers
-    // change with each step, are drawn every time.
-    const DiagramScene scene = BuildDiagramScene(metrics, m_labelRoom.get());
+    // The layout is kept while nothing it depends on changes, and the links and symbols come from
+    // the still layer's picture; only the labels, whose numbers change with each step, are written
+    // and drawn every time.
+    const DiagramScene scene = m_layoutCache.scene(metrics);
     m_layer.paint(painter, scene, style, QSize(width, height));
     PaintDiagramLabels(painter, scene, style);
     painter.restore();
@@ -285,10 +282,10 @@ void NetworkDiagramWindow::paintEvent(QPaintEvent* event)
 
 void NetworkDiagramWindow::hideEvent(QHideEvent* event)
 {
-    // A window nobody sees keeps no picture of itself nor its labels' room; the first paint after
+    // A window nobody sees keeps no picture of itself, no layout nor its labels' room; the first paint after
     // it shows again makes them afresh.
     m_layer.clear();
-    *m_labelRoom = EmptyLabelRoom();
+    m_layoutCache.clear();
     QAbstractScrollArea::hideEvent(event);
 }
 

@@ -6,6 +6,7 @@
 // mouse's gestures are defined in network_diagram_gestures.cpp.
 #include "app/command_target.h"
 #include "app/diagram/diagram_layer.h"
+#include "app/diagram/diagram_layout_cache.h"
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_value_boxes.h"
 #include "model/edit/diagram_copies.h"
@@ -24,7 +25,6 @@
 #include <vector>
 
 class DiagramLabelGlyphs;
-class LabelRoom;
 class QAction;
 class QMenu;
 class QPainter;
@@ -100,6 +100,8 @@ public:
 
     // The picture of the links and symbols that paints copy (diagram_layer.h).
     const DiagramStillLayer& stillLayer() const { return m_layer; }
+    // The layout that paints write their labels from (diagram_layout_cache.h).
+    const DiagramLayoutCache& layoutCache() const { return m_layoutCache; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -170,7 +172,7 @@ private:
     QString m_backgroundPath;
     QImage m_background;
     std::unique_ptr<DiagramLabelGlyphs> m_glyphs;
-    std::unique_ptr<LabelRoom> m_labelRoom;  // kept from one paint to the next
     DiagramStillLayer m_layer;
+    DiagramLayoutCache m_layoutCache;
     QRegion m_exposed;  // the part the paint event in progress asks for
 };

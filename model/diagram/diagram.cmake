@@ -1,6 +1,7 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_hit_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_scroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_state.cpp

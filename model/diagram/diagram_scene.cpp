@@ -1,5 +1,6 @@
 #include "model/diagram/diagram_scene.h"
 
+#include "model/diagram/diagram_layout.h"
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/label_room.h"
@@ -19,11 +20,8 @@ namespace {
 // A well whose outlet pressure and flowing tubing pressure differ by more than the solve tolerance
 // plus this shows both.
 constexpr float kPressureShownAlike = 0.1f;
-// The two-pressure text of a well is written this much further left, so that it stays readable.
-constexpr int kTwoPressureShift = 30;
 // Label lines of the pipeline details lie closer together than the other labels.
 constexpr int kPipelineLineTighten = 4;
-constexpr int kLabelLineTighten = 2;
 
 bool Shows(int bit) { return (g_ShowWhatFlags & bit) != 0; }
 
@@ -73,28 +71,6 @@ void AddLines(DiagramScene& scene, PixelPoint at, int offset, int pitch, const s
 
 int Flag(int bit) { return Shows(bit) ? 1 : 0; }
 
-bool IsTransferUnnamed(int type) { return type == NodeTransfer && (g_IgnoreTransfers || g_HideTransferNames); }
-
-int NodeLabelOffset(int type, const SceneMetrics& m)
-{
-    return type == NodeTransfer ? m.transferOffset : type == NodeJumper ? m.jumperOffset : m.labelOffset;
-}
-
-bool NodeSymbolShown(int type, PixelPoint at)
-{
-    return g_ShowSymbols && at.x > 0 && at.y > 0 && (type != NodeTransfer || !g_IgnoreTransfers);
-}
-
-// Every item of the diagram with the room its label may take, in the order the labels are added:
-// the reservoirs, the nodes from the highest level down, the wells. `room` is the one this layout
-// uses: a room kept from the last layout when its items are the same, else `collected`.
-struct LabelItems {
-    LabelRoom collected;
-    const LabelRoom* room = &collected;
-    int firstNode[kLevelSlots] = {};
-    int firstWell = 0;
-};
-
 // The lines an item's label shows. When not even its name fits whole nothing after the name can
 // show, and the numbers after it are not formatted.
 template <typename Lines>
@@ -108,141 +84,17 @@ std::vector<LabelLine> FittedLabel(const LabelRoom& room, int self, std::string_
     return room.fit(self, lines());
 }
 
-void CollectLabelItems(LabelItems& items, const SceneMetrics& m)
+void AddReservoirLabels(DiagramScene& scene, const SceneMetrics& m, const DiagramLayout& layout, const LabelRoom& room)
 {
-    LabelRoom& room = items.collected;
-    if (Shows(ShowReservoirs)) {
-        const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
-        for (int r = 0; r < reservoirs; ++r)
-            room.add({ReservoirPixel(r), m.labelOffset, Flag(ShowNames), 0, -1, true});
-    }
-    for (int level = DrawnLevelCount(); level >= 1; --level) {
-        const int count = DrawnNodeCount(level);
-        items.firstNode[level] = room.count();
-        const NodeBlock& b = *g_NodeBlocks[level];
-        for (int n = 0; n < count; ++n) {
-            const int type = b.nodeType[n];
-            const PixelPoint at = NodePixel(level, n);
-            const int lines = IsTransferUnnamed(type) ? 0 : NodeLabelLineCount();
-            room.add({at, NodeLabelOffset(type, m), lines, 0, -1, NodeSymbolShown(type, at)});
-        }
-    }
-    const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-    items.firstWell = room.count();
-    // A well's two pressures, the line after its name and rate, are written further left.
-    const int pressureLine = Shows(ShowOutletPressures) ? Flag(ShowNames) + Flag(ShowCurrentGasRates) : -1;
-    for (int i = 0; i < wells; ++i)
-        room.add(
-            {WellPixel(i), m.labelOffset, WellLabelLineCount(i), kTwoPressureShift, pressureLine, g_ShowSymbols != 0});
-}
-
-void AddLink(DiagramScene& scene, PixelPoint from, PixelPoint to, const SceneMetrics& m)
-{
-    scene.links.push_back({from, to, ComputeArrowHead(from, to, m.arrowScale)});
-}
-
-void AddNodeLinks(DiagramScene& scene, const SceneMetrics& m)
-{
-    const int levels = DrawnLevelCount();
-    for (int level = 1; level <= levels; ++level) {
-        const int count = DrawnNodeCount(level);
-        if (count == 0)
-            continue;
-        NodeBlock& b = *g_NodeBlocks[level];
-        for (int n = 0; n < count; ++n) {
-            const int type = b.nodeType[n];
-            // A jumper's own gas flows on to its downstream node like any node's: that link is drawn
-            // too, beside the jumper's line between its two ends.
-            if (type == NodeTransfer && g_IgnoreTransfers)
-                continue;
-            const PixelPoint at = NodePixel(level, n);
-            int toLevel = 0;
-            int toNode = 0;
-            if (g_IgnoreTransfers && FindDownstreamNode(level, n, toLevel, toNode)) {
-                AddLink(scene, at, NodePixel(toLevel, toNode), m);
-            } else if (IsLinkTarget(b.flowToLevel[n], b.flowToNode[n])) {
-                toLevel = b.flowToLevel[n];
-                toNode = b.flowToNode[n];
-                const PixelPoint down = NodePixel(toLevel, toNode);
-                // Gas flowing back from the downstream node turns the arrow round.
-                if (g_NodeBlocks[toLevel]->outletRate[toNode] >= 0.0f)
-                    AddLink(scene, at, down, m);
-                else
-                    AddLink(scene, down, at, m);
-            } else {
-                continue;
-            }
-            const ArrowHead& arrow = scene.links.back().arrow;
-            if (arrow.drawn) {
-                b.diagramX[n] = static_cast<float>(arrow.baseX);
-                b.diagramY[n] = static_cast<float>(arrow.baseY);
-            }
-        }
-    }
-}
-
-// The arrowhead pixels kept with the nodes belong to one drawing: each drawing starts them afresh.
-void ResetArrowPositions()
-{
-    const int levels = DrawnLevelCount();
-    for (int level = 1; level <= levels; ++level) {
-        const int count = DrawnNodeCount(level);
-        if (count == 0)
-            continue;
-        NodeBlock& b = *g_NodeBlocks[level];
-        std::fill(b.diagramX, b.diagramX + count, 0.0f);
-        std::fill(b.diagramY, b.diagramY + count, 0.0f);
-    }
-}
-
-void AddWellLinks(DiagramScene& scene, const SceneMetrics& m)
-{
-    const WellBlock& w = *g_WellBlock;
-    const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-    for (int i = 0; i < wells; ++i) {
-        const PixelPoint at = WellPixel(i);
-        int toLevel = 0;
-        int toNode = 0;
-        if (g_IgnoreTransfers && FindDownstreamNode(0, i, toLevel, toNode)) {
-            scene.links.push_back({at, NodePixel(toLevel, toNode), {}});
-        } else if (IsLinkTarget(w.flowToLevel[i], w.flowToNode[i])) {
-            const PixelPoint node = NodePixel(w.flowToLevel[i], w.flowToNode[i]);
-            if (w.rteMaxWell[i] >= 0.0f)
-                AddLink(scene, at, node, m);
-            else
-                AddLink(scene, node, at, m);
-        }
-    }
-}
-
-void AddReservoirs(DiagramScene& scene, const SceneMetrics& m, const LabelRoom& room)
-{
-    const WellBlock& w = *g_WellBlock;
-    const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-    for (int i = 0; i < wells; ++i) {
-        const PixelPoint at = WellPixel(i);
-        auto lineTo = [&](int reservoir) {
-            if (IsReservoirInUse(reservoir))
-                scene.reservoirLines.push_back({at, ReservoirPixel(reservoir)});
-        };
-        lineTo(w.firstReservoir[i]);
-        for (int zone = 1; zone < kMaxWellZones; ++zone) {
-            const int reservoir = w.completion[i].zone[zone];
-            if (reservoir < 0)
-                break;
-            lineTo(reservoir);
-        }
-    }
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs; ++r) {
-        const PixelPoint at = ReservoirPixel(r);
-        scene.reservoirs.push_back({SymbolReservoir, at});
-        if (Shows(ShowNames) && LabelMayShow(m, at))
+        const PixelPoint at = layout.anchors[static_cast<std::size_t>(r)];
+        if (LabelMayShow(m, at))
             AddLines(scene, at, m.labelOffset, m.textHeight - kLabelLineTighten, room.fit(r, {{ReservoirName(r)}}));
     }
 }
 
-void AddPipelineDetails(DiagramScene& scene, int level, int node, const SceneMetrics& m)
+void AddPipelineDetails(DiagramScene& scene, int level, int node, PixelPoint at, const SceneMetrics& m)
 {
     const NodeBlock& b = *g_NodeBlocks[level];
     const NodeTypeData* record = b.record[node];
@@ -251,7 +103,6 @@ void AddPipelineDetails(DiagramScene& scene, int level, int node, const SceneMet
     const PipelineData& pipe = record->pipeline;
     if (!(pipe.length > 0.0f))
         return;
-    PixelPoint at = NodePixel(level, node);
     if (b.diagramX[node] > 0.0f)
         at = {static_cast<int>(b.diagramX[node]), static_cast<int>(b.diagramY[node])};
     if (!LabelMayShow(m, at))
@@ -264,7 +115,7 @@ void AddPipelineDetails(DiagramScene& scene, int level, int node, const SceneMet
     scene.texts.push_back({{x, at.y + 2 * pitch}, FormatText("%7.3f psi/ft", gradient)});
 }
 
-void AddNodes(DiagramScene& scene, const SceneMetrics& m, const LabelItems& items)
+void AddNodeLabels(DiagramScene& scene, const SceneMetrics& m, const DiagramLayout& layout, const LabelRoom& room)
 {
     const int levels = DrawnLevelCount();
     const int pitch = m.textHeight - kLabelLineTighten;
@@ -275,47 +126,30 @@ void AddNodes(DiagramScene& scene, const SceneMetrics& m, const LabelItems& item
         const NodeBlock& b = *g_NodeBlocks[level];
         for (int n = 0; n < count; ++n) {
             const int type = b.nodeType[n];
-            const PixelPoint at = NodePixel(level, n);
-            if (g_ShowSymbols && at.x > 0 && at.y > 0) {
-                if (NodeSymbolShown(type, at))
-                    scene.symbols.push_back({type, at});
-                ForEachEquipmentLink(level, n, [&](int toLevel, int toNode, int) {
-                    const PixelPoint to = NodePixel(toLevel, toNode);
-                    scene.equipmentLinks.push_back({at, to, ComputeArrowHead(at, to, m.arrowScale)});
-                });
-                int fromLevel = 0, fromNode = 0, toLevel = 0, toNode = 0;
-                if (type == NodeJumper && JumperLink(level, n, fromLevel, fromNode, toLevel, toNode)) {
-                    const PixelPoint from = NodePixel(fromLevel, fromNode);
-                    const PixelPoint to = NodePixel(toLevel, toNode);
-                    scene.equipmentLinks.push_back({from, to, ComputeArrowHead(from, to, m.arrowScale)});
-                }
-            }
             if (IsTransferUnnamed(type))
                 continue;
+            const int self = layout.firstNode[level] + n;
+            const PixelPoint at = layout.anchors[static_cast<std::size_t>(self)];
             if (LabelMayShow(m, at)) {
                 AddLines(scene, at, NodeLabelOffset(type, m), pitch,
-                         FittedLabel(*items.room, items.firstNode[level] + n, FieldText(b.name[n]),
-                                     [&] { return NodeLabelLines(level, n); }));
+                         FittedLabel(room, self, FieldText(b.name[n]), [&] { return NodeLabelLines(level, n); }));
             }
             if (Shows(ShowPipelineDetails))
-                AddPipelineDetails(scene, level, n, m);
+                AddPipelineDetails(scene, level, n, at, m);
         }
     }
 }
 
-void AddWells(DiagramScene& scene, const SceneMetrics& m, const LabelItems& items)
+void AddWellLabels(DiagramScene& scene, const SceneMetrics& m, const DiagramLayout& layout, const LabelRoom& room)
 {
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     const int pitch = m.textHeight - kLabelLineTighten;
     for (int i = 0; i < wells; ++i) {
-        const PixelPoint at = WellPixel(i);
-        if (g_ShowSymbols)
-            scene.symbols.push_back(
-                {g_WellBlock->deliverabilityModel[i] == WellUseStreamData ? SymbolStreamWell : SymbolWell, at});
+        const int self = layout.firstWell + i;
+        const PixelPoint at = layout.anchors[static_cast<std::size_t>(self)];
         if (LabelMayShow(m, at)) {
             AddLines(scene, at, m.labelOffset, pitch,
-                     FittedLabel(*items.room, items.firstWell + i, FieldText(g_WellBlock->name[i]),
-                                 [&] { return WellLabelLines(i); }));
+                     FittedLabel(room, self, FieldText(g_WellBlock->name[i]), [&] { return WellLabelLines(i); }));
         }
     }
 }
@@ -398,44 +232,36 @@ std::string DiagramHoverText(int kind, int level, int index)
     return text;
 }
 
-DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept)
+const DiagramGeometry& DiagramScene::geometry() const
+{
+    static const DiagramGeometry kNothing;
+    return layout ? layout->geometry : kNothing;
+}
+
+DiagramScene LabelDiagram(std::shared_ptr<const DiagramLayout> layout, const SceneMetrics& metrics,
+                          const LabelRoom& room)
 {
     DiagramScene scene;
-    if (!g_WellBlock || g_WellCount <= 0)
-        return scene;
-    scene.empty = false;
-    const int backgroundPath =
-        g_ProjectHeader ? static_cast<int>(strnlen(g_ProjectHeader->backgroundBitmap, kBackgroundPathLength)) : 0;
-    ComputeNetworkExtents(0, backgroundPath);
-    GuardDiagramExtents();
-    ResetArrowPositions();
-    // A link and a symbol at most for each node and well.
-    std::size_t drawn = static_cast<std::size_t>(std::clamp(g_WellCount, 0, kMaxWells));
-    for (int level = DrawnLevelCount(); level >= 1; --level)
-        drawn += static_cast<std::size_t>(DrawnNodeCount(level));
-    scene.links.reserve(drawn);
-    scene.symbols.reserve(drawn);
-
-    LabelItems items{
-        LabelRoom(metrics.charWidth, metrics.textHeight, metrics.textHeight - kLabelLineTighten, metrics.symbolHalf)};
-    items.collected.setRightEdge(metrics.rightEdge);
-    CollectLabelItems(items, metrics);
-    if (kept) {
-        // The fits the kept room has found hold while its items are the same.
-        if (!kept->sameItems(items.collected))
-            *kept = std::move(items.collected);
-        items.room = kept;
-    }
-    if (Shows(ShowReservoirs))
-        AddReservoirs(scene, metrics, *items.room);
-    if (g_ShowConnections) {
-        AddNodeLinks(scene, metrics);
-        AddWellLinks(scene, metrics);
-    }
-    AddNodes(scene, metrics, items);
-    AddWells(scene, metrics, items);
-    scene.showTitle = Shows(ShowProjectDescription) && g_ProjectHeader && g_ProjectHeader->titleLineCount >= 1;
-    if (scene.showTitle)
-        scene.titleAt = TitlePixel();
+    scene.layout = std::move(layout);
+    const DiagramLayout& laid = *scene.layout;
+    if (Shows(ShowReservoirs) && Shows(ShowNames))
+        AddReservoirLabels(scene, metrics, laid, room);
+    AddNodeLabels(scene, metrics, laid, room);
+    AddWellLabels(scene, metrics, laid, room);
     return scene;
+}
+
+DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept)
+{
+    if (!DiagramHasItems())
+        return {};
+    PrepareDiagramExtents();
+    std::shared_ptr<const DiagramLayout> layout = LayOutDiagram(metrics);
+    MarkArrowPositions(*layout);
+    if (!kept)
+        return LabelDiagram(layout, metrics, layout->room);
+    // The fits the kept room has found hold while its items are the same.
+    if (!kept->sameItems(layout->room))
+        *kept = layout->room;
+    return LabelDiagram(std::move(layout), metrics, *kept);
 }

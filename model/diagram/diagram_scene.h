@@ -5,6 +5,7 @@
 // lists in order; nothing here knows about fonts beyond the sizes it is given.
 #include "model/diagram/diagram_geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,17 +62,27 @@ struct SceneText {
     int label = -1;  // the item's label the line belongs to (-1: a pipeline detail)
 };
 
-struct DiagramScene {
+// The lines and symbols of the diagram: everything it draws but the labels' texts.
+struct DiagramGeometry {
     bool empty = true;  // a project without wells draws nothing
     std::vector<SceneSegment> reservoirLines;
     std::vector<SceneSymbol> reservoirs;
     std::vector<SceneLink> links;           // downstream links and wells' links
     std::vector<SceneLink> equipmentLinks;  // drawn with the node symbols
     std::vector<SceneSymbol> symbols;       // nodes (highest level first), then wells
-    std::vector<SceneText> texts;
-    int labelCount = 0;
     bool showTitle = false;
     PixelPoint titleAt;
+};
+
+struct DiagramLayout;
+
+// A layout (diagram_layout.h), shared by the scenes written from it, with its labels' texts.
+struct DiagramScene {
+    std::shared_ptr<const DiagramLayout> layout;  // none for a project without wells
+    std::vector<SceneText> texts;
+    int labelCount = 0;
+    // The layout's geometry; an empty one without a layout.
+    const DiagramGeometry& geometry() const;
 };
 
 class LabelRoom;
@@ -81,6 +92,13 @@ class LabelRoom;
 // details are written. With `kept`, the label room of the last layout is used again when its items
 // are where they were (label_room.h), and replaced by this layout's otherwise.
 DiagramScene BuildDiagramScene(const SceneMetrics& metrics, LabelRoom* kept = nullptr);
+
+// The scene of a layout: its geometry with the labels that the display flags ask for, fitted to
+// `room` and written from the present rates and pressures. `room` holds the layout's label items
+// (the layout's own room, or one kept with what its fits have found). The layout's arrowhead pixels
+// must be in the node blocks (MarkArrowPositions), as the pipeline details start there.
+DiagramScene LabelDiagram(std::shared_ptr<const DiagramLayout> layout, const SceneMetrics& metrics,
+                          const LabelRoom& room);
 
 // One line of an item's label: its text and how far left of the label's column it starts.
 struct LabelLine {

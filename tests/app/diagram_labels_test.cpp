@@ -193,10 +193,11 @@ TEST_F(DiagramLabelsTest, AJumperNodesLinkToItsDownstreamNodeIsDrawn)
     const PixelPoint from = NodePixel(jumper.level, jumper.index);
     const PixelPoint to = NodePixel(split.level, split.index);
     const DiagramScene laid = scene();
-    const bool drawn = std::any_of(laid.links.begin(), laid.links.end(), [&](const SceneLink& link) {
-        return link.from.x == from.x && link.from.y == from.y && link.to.x == to.x && link.to.y == to.y
-            && link.arrow.drawn;
-    });
+    const bool drawn =
+        std::any_of(laid.geometry().links.begin(), laid.geometry().links.end(), [&](const SceneLink& link) {
+            return link.from.x == from.x && link.from.y == from.y && link.to.x == to.x && link.to.y == to.y
+                && link.arrow.drawn;
+        });
     EXPECT_TRUE(drawn);
 }
 

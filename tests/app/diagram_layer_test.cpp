@@ -8,6 +8,7 @@
 #include "app/diagram/diagram_style.h"
 #include "model/diagram/diagram_scene.h"
 #include "model/diagram/diagram_transforms.h"
+#include "model/edit/diagram_copies.h"
 #include "model/edit/diagram_edits.h"
 #include "model/util/text_utils.h"
 
@@ -121,6 +122,73 @@ TEST_F(DiagramLayerTest, WhatTheWindowShowsIsTheSceneDrawnStraightAfterEveryChan
     }
 }
 
+// The window keeps its layout while steps change only the numbers, and lays the diagram out again
+// after a change that moves, adds, links or turns round anything, or that changes what is shown or
+// how: each time it shows, pixel for pixel, the scene laid out afresh.
+TEST_F(DiagramLayerTest, TheLayoutIsKeptThroughStepsAndMadeAgainAfterEveryChangeOfIt)
+{
+    const DiagramItem g1 = Node("G1");
+    const DiagramItem well = Well("N-01");
+    struct Change {
+        const char* note;
+        std::function<void()> make;
+        bool laysOut;
+    };
+    const Change changes[] = {
+        {"a month's step", [&] { step(30.0f); }, false},
+        {"another month's step", [&] { step(30.0f); }, false},
+        {"a step back", [&] { step(-30.0f); }, false},
+        {"a well renamed", [&] { CopyName(g_WellBlock->name[well.index], sizeof g_WellBlock->name[0], "RENAMED"); },
+         false},
+        {"a node moved",
+         [&] {
+             const QPoint at = At(g1) + QPoint(-50, 35);
+             MoveItemTo(g1, ScreenToWorldX(at.x()), ScreenToWorldY(at.y()));
+         },
+         true},
+        {"a well added",
+         [&] {
+             const QPoint at = At(well) + QPoint(60, 40);
+             ASSERT_TRUE(DuplicateItem(well, ScreenToWorldX(at.x()), ScreenToWorldY(at.y())).found());
+         },
+         true},
+        {"a well linked to another node",
+         [&] {
+             WellBlock& w = *g_WellBlock;
+             const int other = w.flowToLevel[well.index] == 1 && w.flowToNode[well.index] == 0 ? 1 : 0;
+             w.flowToLevel[well.index] = 1;
+             w.flowToNode[well.index] = other;
+         },
+         true},
+        {"a step after the edits", [&] { step(30.0f); }, false},
+        {"zoomed in",
+         [&] {
+             ZoomInAtPoint({kDiagramClientWidth / 3, kDiagramClientHeight / 3});
+         },
+         true},
+        {"a step at that zoom", [&] { step(30.0f); }, false},
+        {"a flow turned round", [&] { g_NodeBlocks[g1.level]->outletRate[g1.index] = -1.0f; }, true},
+        {"a node made a transfer", [&] { g_NodeBlocks[g1.level]->nodeType[g1.index] = NodeTransfer; }, true},
+        {"transfers ignored", [&] { g_IgnoreTransfers = 1; }, true},
+        {"rates no longer shown", [&] { g_ShowWhatFlags &= ~ShowCurrentGasRates; }, true},
+        {"resized",
+         [&] {
+             window->resize(window->size() + QSize(90, -50));
+             QApplication::processEvents();
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.note);
+        const int layouts = window->layoutCache().layoutCount();
+        change.make();
+        const QImage expected = direct();
+        EXPECT_EQ(Differing(shown(), expected), 0);
+        EXPECT_EQ(Differing(render(), expected), 0);
+        EXPECT_EQ(window->layoutCache().layoutCount(), layouts + (change.laysOut ? 1 : 0));
+    }
+}
+
 // A step changes the numbers in the labels, never the links and symbols: their picture is not
 // drawn again, and a repaint of a window nobody changed copies it whole.
 TEST_F(DiagramLayerTest, AStepDrawsOnlyTheLabelsAgain)
@@ -156,12 +224,14 @@ TEST_F(DiagramLayerTest, ACoveredWindowDrawsWhatShowsWithoutAPicture)
     EXPECT_EQ(window->stillLayer().pictureCount(), pictures + 1);
 }
 
-// A hidden window lets its picture go.
+// A hidden window lets its picture and its layout go.
 TEST_F(DiagramLayerTest, AHiddenWindowKeepsNoPicture)
 {
     ASSERT_GT(window->stillLayer().bytes(), 0u);
+    ASSERT_GT(window->layoutCache().bytes(), 0u);
     window->hide();
     EXPECT_EQ(window->stillLayer().bytes(), 0u);
+    EXPECT_EQ(window->layoutCache().bytes(), 0u);
     window->show();
     EXPECT_EQ(Differing(render(), direct()), 0);
 }
