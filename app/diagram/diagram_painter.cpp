@@ -72,7 +72,9 @@ void PaintBackground(QPainter& painter, const QImage& background)
     painter.drawImage(target, background, source);
 }
 
-void PaintTitleBox(QPainter& painter, PixelPoint at, const QFont& font)
+// The project description box, unless it lies wholly outside `part`.
+template <typename Shows>
+void PaintTitleBox(QPainter& painter, PixelPoint at, const QFont& font, Shows shows)
 {
     ProjectHeader& h = *g_ProjectHeader;
     const QFontMetrics metrics(font);
@@ -82,6 +84,14 @@ void PaintTitleBox(QPainter& painter, PixelPoint at, const QFont& font)
     const int lineHeight = metrics.height() + 2;
     const int width = h.longestTitle * (metrics.averageCharWidth()) + kTitleBoxPadding;
     const int height = (lineHeight + 1) * lines;
+    // What the box can touch: its frame and shadow, and its lines of text, however long, each as
+    // wide as its characters at the font's widest.
+    const int textWidth = static_cast<int>(sizeof h.title[0]) * metrics.maxWidth();
+    const QRect reach =
+        QRect(at.x - 2, at.y - 2, std::max(width, textWidth) + kTitleShadow + 1, height + kTitleShadow + 1)
+            .adjusted(-metrics.height(), -metrics.height(), metrics.height(), metrics.height());
+    if (!shows(reach))
+        return;
     painter.setPen(DiagramColour::Black);
     painter.setBrush(DiagramColour::Black);
     painter.drawRect(at.x - 2 + kTitleShadow, at.y - 2 + kTitleShadow, width, height);
@@ -295,5 +305,5 @@ void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const Diag
     }
 
     if (geometry.showTitle)
-        PaintTitleBox(painter, geometry.titleAt, style.titleFont);
+        PaintTitleBox(painter, geometry.titleAt, style.titleFont, shows);
 }

@@ -201,6 +201,14 @@ public:
         for (int i = 0; i < count; ++i)
             add(values[i]);
     }
+    // A block's positions as they are stored, bit for bit.
+    void addAll(const float* values, int count)
+    {
+        static_assert(sizeof(float) == sizeof(std::uint32_t));
+        const std::size_t at = words.size();
+        words.resize(at + static_cast<std::size_t>(count));
+        std::memcpy(words.data() + at, values, static_cast<std::size_t>(count) * sizeof(float));
+    }
 };
 
 // What a node's equipment record holds of its links (ForEachEquipmentLink, JumperLink): read, as

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/diagram_style.h"
+#include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_scene.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/edit/diagram_copies.h"
@@ -13,6 +14,7 @@
 #include "model/util/text_utils.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -222,6 +224,34 @@ TEST_F(DiagramLayerTest, ACoveredWindowDrawsWhatShowsWithoutAPicture)
 
     EXPECT_EQ(Differing(render(), expected), 0);
     EXPECT_EQ(window->stillLayer().pictureCount(), pictures + 1);
+}
+
+// A paint of a strip of the window shows there what the whole paint shows, wherever the strip cuts
+// the project description box or passes beside it (the box is left out of a paint it cannot reach).
+TEST_F(DiagramLayerTest, AStripPaintedAloneShowsWhatTheWholePaintShowsThere)
+{
+    const QImage whole = direct();
+    const PixelPoint title = TitlePixel();
+    const QFontMetrics metrics(DiagramFont());
+    const int boxBottom = title.y + (metrics.height() + 3) * g_ProjectHeader->titleLineCount;
+    struct Strip {
+        const char* note;
+        QRect rect;
+    };
+    const Strip strips[] = {
+        {"through the box's first line", QRect(0, title.y + 2, kDiagramClientWidth, 4)},
+        {"along the box's bottom and shadow", QRect(0, boxBottom - 3, kDiagramClientWidth, 6)},
+        {"just below the box", QRect(0, boxBottom + 2, kDiagramClientWidth, 5)},
+        {"down the box's left edge", QRect(title.x - 4, 0, 5, kDiagramClientHeight)},
+        {"across the bottom of the window", QRect(0, kDiagramClientHeight - 5, kDiagramClientWidth, 5)},
+    };
+    for (const Strip& strip : strips) {
+        SCOPED_TRACE(strip.note);
+        QImage painted(whole.size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        viewport()->render(&painted, strip.rect.topLeft(), QRegion(strip.rect));
+        EXPECT_EQ(Differing(painted.copy(strip.rect), whole.copy(strip.rect)), 0);
+    }
 }
 
 // A hidden window lets its picture and its layout go.
