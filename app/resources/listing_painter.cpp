@@ -156,6 +156,32 @@ void DrawLatin1(QPainter& painter, QPoint origin, std::string_view text)
 
 QRect CellRect(int left, int right, int y) { return QRect(left, y, right - left, kCellHeight); }
 
+namespace {
+
+// Draws `text` within `box` as QPainter::drawText(box, AlignVCenter | AlignLeft or AlignRight |
+// TextSingleLine) draws it: centred on the line's height, from the box's left edge or ending at its
+// right edge (trailing blanks included), clipped to the box when `clip` is set and the text does not
+// fit. False, with nothing drawn, when the glyphs cannot be placed here.
+bool DrawPlacedText(QPainter& painter, const QRect& box, std::string_view text, bool rightAligned, bool clip)
+{
+    LatinGlyphs* glyphs = GlyphsOf(painter);
+    const qreal width = glyphs ? glyphs->width(text) : -1.0;
+    if (width < 0.0)
+        return false;
+    const qreal x = rightAligned ? box.x() + box.width() - width : box.x();
+    const qreal top = box.y() + (box.height() - glyphs->lineHeight) / 2.0;
+    const QPointF origin(x, top + glyphs->ascent);
+    if (!clip || width <= box.width())
+        return glyphs->draw(painter, origin, text, RightLimit(painter));
+    painter.save();
+    painter.setClipRect(box);
+    const bool drawn = glyphs->draw(painter, origin, text, RightLimit(painter));
+    painter.restore();
+    return drawn;
+}
+
+}  // namespace
+
 void DrawCellText(QPainter& painter, const QRect& cell, std::string_view text, bool rightAligned, Rgb colour)
 {
     const QRect inside = cell.adjusted(kCellTextInset, 0, 0, 0);
@@ -165,17 +191,9 @@ void DrawCellText(QPainter& painter, const QRect& cell, std::string_view text, b
         shown = FitNumber(text, static_cast<std::size_t>(std::max(0, inside.width()) / advance));
     }
     painter.setPen(ToQColor(colour));
-    // Text that fits its cell needs no clipping; it is placed as the text engine would place it,
-    // centred on the line's height and against the cell's left or right edge.
-    LatinGlyphs* glyphs = GlyphsOf(painter);
-    const qreal width = glyphs ? glyphs->width(shown) : -1.0;
-    const bool trailingBlank = !shown.empty() && shown.back() == ' ';
-    if (width >= 0.0 && width <= inside.width() && !(rightAligned && trailingBlank)) {
-        const qreal x = rightAligned ? inside.x() + inside.width() - width : inside.x();
-        const qreal top = inside.y() + (inside.height() - glyphs->lineHeight) / 2.0;
-        if (glyphs->draw(painter, QPointF(x, top + glyphs->ascent), shown, RightLimit(painter)))
-            return;
-    }
+    // The glyphs are placed as the text engine would place them.
+    if (DrawPlacedText(painter, inside, shown, rightAligned, true))
+        return;
     painter.save();
     painter.setClipRect(inside);
     const Qt::Alignment align = Qt::AlignVCenter | (rightAligned ? Qt::AlignRight : Qt::AlignLeft);
@@ -220,6 +238,8 @@ void DrawEditText(QPainter& painter, const QRect& cell, std::string_view text)
 void DrawColumnHeading(QPainter& painter, const QRect& cell, std::string_view text, bool rightAligned)
 {
     painter.setPen(QColor(0, 0, 0));
+    if (DrawPlacedText(painter, cell, text, rightAligned, false))
+        return;
     const Qt::Alignment align = Qt::AlignVCenter | (rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     painter.drawText(cell, static_cast<int>(align) | Qt::TextSingleLine | Qt::TextDontClip, Latin1(text));
 }

@@ -71,6 +71,9 @@ TEST_F(ListWindowTest, PlacedGlyphsDrawWhatTheTextEngineDraws)
                                  "-0-",
                                  "G1 ",
                                  "[+] Level 3",
+                                 "  12.50  ",
+                                 "   ",
+                                 "Gas Rate (mmscfd) at the outlet",
                                  "\xb0"
                                  "F \xe9"
                                  "t\xe9"};
@@ -109,6 +112,28 @@ TEST_F(ListWindowTest, PlacedGlyphsDrawWhatTheTextEngineDraws)
                         << (inCell ? (rightAligned ? ", right in a cell" : ", in a cell") : "");
                 }
             }
+        }
+    }
+    // Column headings: within their cell, not clipped to it.
+    for (const char* text : texts) {
+        for (const bool rightAligned : {false, true}) {
+            QImage placed(160, 20, QImage::Format_RGB32);
+            QImage laidOut(placed.size(), placed.format());
+            for (QImage* image : {&placed, &laidOut}) {
+                image->fill(Qt::white);
+                QPainter painter(image);
+                painter.setFont(res.boldFont);
+                if (image == &laidOut) {
+                    painter.setPen(QColor(0, 0, 0));
+                    painter.drawText(cell,
+                                     Qt::AlignVCenter | (rightAligned ? Qt::AlignRight : Qt::AlignLeft)
+                                         | Qt::TextSingleLine | Qt::TextDontClip,
+                                     Latin1(text));
+                } else {
+                    DrawColumnHeading(painter, cell, text, rightAligned);
+                }
+            }
+            EXPECT_TRUE(placed == laidOut) << "heading \"" << text << "\"" << (rightAligned ? ", right" : "");
         }
     }
     // The toolbar's font, drawn 7 pixels a character, and its top-aligned texts.
