@@ -211,11 +211,16 @@ public:
     }
 };
 
-// What a node's equipment record holds of its links (ForEachEquipmentLink, JumperLink): read, as
-// there, only for the kinds of node whose links it gives.
+// The kinds of node whose equipment record gives links (ForEachEquipmentLink, JumperLink).
+bool RecordGivesLinks(int type)
+{
+    return type == NodeDpControl || type == NodeRefrPlant || type == NodeLineLoop || type == NodeJumper;
+}
+
+// What a node's equipment record holds of its links: read, as there, only for those kinds.
 void AddRecordLinks(Inputs& in, const NodeBlock& b, int n, int type)
 {
-    if (type != NodeDpControl && type != NodeRefrPlant && type != NodeLineLoop && type != NodeJumper)
+    if (!RecordGivesLinks(type))
         return;
     const NodeTypeData* record = b.record[n];
     const int kind = b.recordKind[n];
@@ -309,6 +314,11 @@ std::vector<std::uint32_t> DiagramLayoutInputs(const SceneMetrics& m)
         if (count == 0)
             continue;
         const NodeBlock& b = *g_NodeBlocks[level];
+        // Each record is an allocation of its own: asked for all at once, they arrive together
+        // rather than one after another as the loop below reaches them.
+        for (int n = 0; n < count; ++n)
+            if (RecordGivesLinks(b.nodeType[n]) && b.record[n])
+                __builtin_prefetch(b.record[n]);
         in.addAll(b.x, count);
         in.addAll(b.y, count);
         for (int n = 0; n < count; ++n) {
