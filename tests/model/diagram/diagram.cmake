@@ -2,6 +2,7 @@ korvane_add_test(model_diagram_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/diagram_hit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/diagram_items.h
+    ${CMAKE_CURRENT_LIST_DIR}/diagram_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/diagram_scroll_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/diagram_transforms_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/diagram_zoom_test.cpp
