@@ -84,7 +84,10 @@ double solveZ(double Tpr, double Ppr, double zNear, tavik::PvtMemo* memo)
         return 1.0;  // the ideal-gas limit
     const double t = Tpr <= 1.01 ? 1.0 : 1.0 / Tpr;
     HallYarboroughEquation equation;
-    equation.A = 0.06125 * t * tavik::repeatExp(memo ? &memo->zTemperatureTerm : nullptr, -1.2 * (1.0 - t) * (1.0 - t));
+    const double temperatureExponent = -1.2 * (1.0 - t) * (1.0 - t);
+    equation.A = 0.06125 * t
+        * tavik::repeatExp(tavik::slotOf(memo ? &memo->zTemperatureTerm : nullptr, temperatureExponent),
+                           temperatureExponent);
     equation.B = t * (14.76 - 9.76 * t + 4.58 * t * t);
     equation.C = t * (90.7 - 242.2 * t + 42.4 * t * t);
     equation.D = 2.18 + 2.82 * t;
@@ -155,7 +158,8 @@ double calcGasViscosity(double TR, double p, double gg, double z, double yCO2, t
     if (p > 15000.0)
         return 0.1;
     const double M = 28.966 * gg;
-    const double K = (9.4 + 0.02 * M) * tavik::repeatPow(memo ? &memo->gasViscosityTemperatureTerm : nullptr, TR, 1.5)
+    const double K = (9.4 + 0.02 * M)
+        * tavik::repeatPow(tavik::slotOf(memo ? &memo->gasViscosityTemperatureTerm : nullptr, TR, 1.5), TR, 1.5)
         / (209.0 + 19.0 * M + TR);
     const double X = 3.5 + 986.0 / TR + 0.01 * M;
     const double Y = 2.4 - 0.2 * X;

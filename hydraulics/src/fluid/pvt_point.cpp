@@ -234,7 +234,7 @@ bool oilFormationVolumeFactor(const PvtPointInput& in, const PvtOptions& options
         if (rec.fvfcorl == 3)
             rec.fvfcorl = 0;
         calfvf(&c.T, &c.p, &rec.api, &rec.gasGravity, &correctedGravity, &out.pb, &rec.gor, &out.rs, &out.bo,
-               &rec.fvfcorl, &out.status);
+               &rec.fvfcorl, &out.status, in.memo);
         if (out.status != 0
             && failureBox(rec.overRideWarnings, "Bad return code form CALCFVF()\nCheck Error Report\n", true, false))
             return false;
