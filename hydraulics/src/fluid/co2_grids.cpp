@@ -20,16 +20,30 @@ void bracket(Axis axis, int count, double value, int& k, double& fraction)
 
 }  // namespace
 
+Co2GridPoint co2GridPointOf(double temperatureF, double pressurePsia)
+{
+    Co2GridPoint point;
+    point.inside = pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0;
+    if (!point.inside)
+        return point;
+    bracket(pressureAxis, kCo2Pressures, pressurePsia, point.j, point.fp);
+    bracket(temperatureAxis, kCo2Temperatures, temperatureF, point.i, point.ft);
+    return point;
+}
+
 double co2GridLookup(const double* grid, double temperatureF, double pressurePsia)
 {
-    if (!(pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0))
+    return co2GridValue(grid, co2GridPointOf(temperatureF, pressurePsia));
+}
+
+double co2GridValue(const double* grid, const Co2GridPoint& point)
+{
+    if (!point.inside)
         return 1.0;
-    int j = 0;
-    int i = 0;
-    double fp = 0.0;
-    double ft = 0.0;
-    bracket(pressureAxis, kCo2Pressures, pressurePsia, j, fp);
-    bracket(temperatureAxis, kCo2Temperatures, temperatureF, i, ft);
+    const int j = point.j;
+    const int i = point.i;
+    const double fp = point.fp;
+    const double ft = point.ft;
     const auto at = [grid](int jj, int ii) {
         if (jj > kCo2Pressures - 1)
             jj = kCo2Pressures - 1;

@@ -9,6 +9,7 @@
 // traverses the memo served before. Callers without one pass null and compute all.
 #pragma once
 
+#include "fluid/co2_grids.h"
 #include "interpolation/interpolation.h"
 #include "repeat_slot.h"
 
@@ -40,6 +41,7 @@ struct PvtMemo {
     RepeatTable<1> zTemperatureTerm;                     // exp(-1.2 (1 - t)^2) of Hall-Yarborough
     RepeatSlot<3> z;                                     // the Hall-Yarborough z of (Tpr, Ppr, zNear)
     RepeatTable<1, SolubilityRows, 256> solubilityRows;  // by temperature
+    RepeatSlot<2, Co2GridPoint> co2GridPoint;            // the point's place in the CO2 grids, by (T, p)
     RepeatSlot<1> glasoGravityTerm;                      // (gas / oil gravity)^0.526 of Glaso's Bo
 };
 

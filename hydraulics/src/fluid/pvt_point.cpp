@@ -424,7 +424,7 @@ void gasPhase(const PvtPointInput& in, const PointConditions& c, const PvtPointR
     }
     out.z = zFromTable ? value : calcGasZ(c.TR, c.Tpc, c.p, c.Ppc, in.yCO2, in.zNear, in.memo);
     const double Bg = c.TR * field_units::kStandardPressure * out.z / (c.p * 520.0);
-    out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2);
+    out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2, in.memo);
     out.vsg = (in.gasMass - dissolvedMass) / (std::max(out.gasDensity, 1e-06) * in.area);
     if (tableValue(in.tables, kGasViscosityTable, c.T, c.p, value, out.status))
         out.gasViscosity = value;

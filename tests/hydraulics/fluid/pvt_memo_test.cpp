@@ -223,6 +223,28 @@ TEST(PvtMemo, TemperatureTermsAreKeptPerGravity)
     }
 }
 
+// A point's place in the carbon-dioxide grids is found once for its z, density and viscosity: a
+// point at the same temperature and another pressure, or the same pressure and another
+// temperature, finds its own place.
+TEST(PvtMemo, CarbonDioxideGridsAreReadAtEachPointsOwnPlace)
+{
+    auto memo = std::make_unique<PvtMemo>();
+    const double points[][2] = {
+        {150.0, 2000.0}, {150.0, 2000.0}, {150.0, 2050.0}, {165.0, 2050.0}, {165.0, std::nextafter(2050.0, 3000.0)},
+        {40.0, 2050.0},  {165.0, 50.0},   {349.0, 10950.0}};
+    for (const auto& [T, p] : points) {
+        const double TR = T + 460.0;
+        EXPECT_EQ(bits(calcGasZ(TR, 370.0, p, 665.0, 0.2, 0.0, memo.get())), bits(calcGasZ(TR, 370.0, p, 665.0, 0.2)))
+            << T << " " << p;
+        EXPECT_EQ(bits(calcGasDensity(TR, p, 0.01, 0.65, 0.2, memo.get())),
+                  bits(calcGasDensity(TR, p, 0.01, 0.65, 0.2)))
+            << T << " " << p;
+        EXPECT_EQ(bits(calcGasViscosity(TR, p, 0.65, 0.9, 0.2, memo.get())),
+                  bits(calcGasViscosity(TR, p, 0.65, 0.9, 0.2)))
+            << T << " " << p;
+    }
+}
+
 // The z solve and the chart look-up alone, with arguments that repeat, alternate and differ in
 // the last bit only.
 TEST(PvtMemo, RepeatedAndNeighbouringArgumentsGiveTheUncachedAnswers)
