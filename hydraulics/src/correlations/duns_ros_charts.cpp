@@ -69,16 +69,24 @@ double chartLog(double x) { return x > 0.0 ? std::log(x) : -700.0; }
 
 }  // namespace
 
-double dunsRosFactor(DunsRosFactor factor, double nl)
+DunsRosAbscissa dunsRosAbscissa(double number) { return {chartLog(number)}; }
+
+double dunsRosFactor(DunsRosFactor factor, DunsRosAbscissa nl)
 {
     const int k = static_cast<int>(factor);
-    const double y = chartValue(charts().lnNl, charts().factors[k], kNlPoints, chartLog(nl));
+    const double y = chartValue(charts().lnNl, charts().factors[k], kNlPoints, nl.log);
     return kLogOrdinate[k] ? std::exp(y) : y;
 }
 
-double dunsRosL1(double nd) { return chartValue(charts().lnNd, kL1, kNdPoints, chartLog(nd)); }
+double dunsRosL1(DunsRosAbscissa nd) { return chartValue(charts().lnNd, kL1, kNdPoints, nd.log); }
 
-double dunsRosL2(double nd) { return chartValue(charts().lnNd, kL2, kNdPoints, chartLog(nd)); }
+double dunsRosL2(DunsRosAbscissa nd) { return chartValue(charts().lnNd, kL2, kNdPoints, nd.log); }
+
+double dunsRosFactor(DunsRosFactor factor, double nl) { return dunsRosFactor(factor, dunsRosAbscissa(nl)); }
+
+double dunsRosL1(double nd) { return dunsRosL1(dunsRosAbscissa(nd)); }
+
+double dunsRosL2(double nd) { return dunsRosL2(dunsRosAbscissa(nd)); }
 
 double dunsRosF2(double abscissa)
 {

@@ -16,6 +16,16 @@ double dunsRosFactor(DunsRosFactor factor, double nl);
 double dunsRosL1(double nd);
 double dunsRosL2(double nd);
 
+// A number on the charts' logarithmic axis, for a caller that reads it in several charts: the
+// logarithm is taken once. The readings are those of the functions above at the number.
+struct DunsRosAbscissa {
+    double log = 0.0;
+};
+DunsRosAbscissa dunsRosAbscissa(double number);
+double dunsRosFactor(DunsRosFactor factor, DunsRosAbscissa nl);
+double dunsRosL1(DunsRosAbscissa nd);
+double dunsRosL2(DunsRosAbscissa nd);
+
 // f2 at the abscissa f1 (vsg/vsL) ND^(2/3).
 double dunsRosF2(double abscissa);
 
