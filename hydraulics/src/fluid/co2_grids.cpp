@@ -3,16 +3,24 @@
 
 namespace {
 
-double pressureAxis(int j) { return 100.0 * (j + 1); }
+constexpr double kPressureStep = 100.0;    // psia, from 100
+constexpr double kTemperatureStep = 10.0;  // F, from 60
 
-double temperatureAxis(int i) { return 60.0 + 10.0 * i; }
+double pressureAxis(int j) { return kPressureStep * (j + 1); }
+
+double temperatureAxis(int i) { return 60.0 + kTemperatureStep * i; }
 
 // The bracket along one axis: the first index k from 1 whose axis value exceeds the argument, at
-// most count - 1, and the fraction of the way from k - 1 to k.
+// most count - 1, and the fraction of the way from k - 1 to k. The axis rises by `step`: the
+// search starts a little below where the value lies, once the axis is checked to be no higher
+// than the value just before the start (so no index skipped could have been the first).
 template <typename Axis>
-void bracket(Axis axis, int count, double value, int& k, double& fraction)
+void bracket(Axis axis, double step, int count, double value, int& k, double& fraction)
 {
     k = 1;
+    const int below = static_cast<int>((value - axis(0)) / step) - 1;
+    if (below > 1 && below < count - 1 && !(axis(below - 1) > value))
+        k = below;
     while (k < count - 1 && !(axis(k) > value))
         ++k;
     fraction = (value - axis(k - 1)) / (axis(k) - axis(k - 1));
@@ -26,8 +34,8 @@ Co2GridPoint co2GridPointOf(double temperatureF, double pressurePsia)
     point.inside = pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0;
     if (!point.inside)
         return point;
-    bracket(pressureAxis, kCo2Pressures, pressurePsia, point.j, point.fp);
-    bracket(temperatureAxis, kCo2Temperatures, temperatureF, point.i, point.ft);
+    bracket(pressureAxis, kPressureStep, kCo2Pressures, pressurePsia, point.j, point.fp);
+    bracket(temperatureAxis, kTemperatureStep, kCo2Temperatures, temperatureF, point.i, point.ft);
     return point;
 }
 
