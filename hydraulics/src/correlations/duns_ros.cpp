@@ -68,11 +68,11 @@ GradientResult DunsRosGradient(const SegmentGradientArgs& s)
     const double nd = s.diameterNumber;
     const double ls = 50.0 + 36.0 * nlv;
     const double lm = 75.0 + 84.0 * std::pow(nlv, 0.75);
-    const DunsRosAbscissa ndAxis = dunsRosAbscissa(nd);
+    const DunsRosAbscissa ndAxis = dunsRosDiameterAbscissa(nd);
     const double lb = dunsRosL1(ndAxis) + dunsRosL2(ndAxis) * nlv;
 
     if (ngv <= lb) {
-        const DunsRosAbscissa nl = dunsRosAbscissa(s.liquidViscosityNumber);
+        const DunsRosAbscissa nl = dunsRosViscosityAbscissa(s.liquidViscosityNumber);
         const double f3 =
             dunsRosFactor(DunsRosFactor::F3, nl) - (nd > 0.0 ? dunsRosFactor(DunsRosFactor::F4, nl) / nd : 0.0);
         const double ratio = ngv / (1.0 + nlv);
@@ -83,7 +83,7 @@ GradientResult DunsRosGradient(const SegmentGradientArgs& s)
     if (ngv > lm)
         return dunsRosMistGradient(s, kLeastCoreVelocity);
 
-    const DunsRosAbscissa nl = dunsRosAbscissa(s.liquidViscosityNumber);
+    const DunsRosAbscissa nl = dunsRosViscosityAbscissa(s.liquidViscosityNumber);
     const double f6 = 0.029 * nd + dunsRosFactor(DunsRosFactor::F6, nl);
     const double denominator = 1.0 + dunsRosFactor(DunsRosFactor::F7, nl) * nlv;
     const double slip =

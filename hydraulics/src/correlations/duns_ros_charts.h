@@ -5,6 +5,8 @@
 // ordinates of F1, F2, F3, F5, F7 and f2 logarithmic too) and holds its end value outside.
 #pragma once
 
+#include "interpolation/interpolation.h"
+
 namespace tavik {
 
 enum class DunsRosFactor { F1, F2, F3, F4, F5, F6, F7 };
@@ -16,15 +18,19 @@ double dunsRosFactor(DunsRosFactor factor, double nl);
 double dunsRosL1(double nd);
 double dunsRosL2(double nd);
 
-// A number on the charts' logarithmic axis, for a caller that reads it in several charts: the
-// logarithm is taken once. The readings are those of the functions above at the number.
+// A number placed on the logarithmic axis its charts share, for a caller that reads it in several
+// of them: the logarithm and the interpolation window are worked out once. The readings are those
+// of the functions above at the number.
 struct DunsRosAbscissa {
     double log = 0.0;
+    LagrangeWindow window;
+    bool windowUsable = false;  // else each reading interpolates on its own (and reports why)
 };
-DunsRosAbscissa dunsRosAbscissa(double number);
-double dunsRosFactor(DunsRosFactor factor, DunsRosAbscissa nl);
-double dunsRosL1(DunsRosAbscissa nd);
-double dunsRosL2(DunsRosAbscissa nd);
+DunsRosAbscissa dunsRosViscosityAbscissa(double nl);
+DunsRosAbscissa dunsRosDiameterAbscissa(double nd);
+double dunsRosFactor(DunsRosFactor factor, const DunsRosAbscissa& nl);
+double dunsRosL1(const DunsRosAbscissa& nd);
+double dunsRosL2(const DunsRosAbscissa& nd);
 
 // f2 at the abscissa f1 (vsg/vsL) ND^(2/3).
 double dunsRosF2(double abscissa);
