@@ -42,6 +42,69 @@ private:
     bool held_ = false;
 };
 
+// The last evaluations of one pure function of N doubles at many arguments: each argument list
+// belongs to a set of two slots, picked by a hash of its bits, and takes the one used less lately
+// when neither holds it. An evaluation that comes back after others (a temperature a traverse
+// meets at every step and the next traverse of the same string meets again) finds its answer
+// unless two later ones took its set. The slot still compares the whole key, so what it answers
+// is what the evaluation gives.
+template <int N, class Value = double, int Slots = 512>
+class RepeatTable {
+    static constexpr int kSets = Slots / 2;
+    static_assert(kSets >= 2 && (kSets & (kSets - 1)) == 0, "a power of two sets: the set is the hash's top bits");
+    static constexpr int kSetBits = std::countr_zero(static_cast<unsigned>(kSets));
+
+public:
+    // The slot holding `args`, or the one to keep their evaluation in.
+    RepeatSlot<N, Value>& slotFor(const double (&args)[N])
+    {
+        // Multiplicative hashing: the product's top bits depend on every bit of the argument, so
+        // arguments that differ only in their leading bits (round temperatures) spread too.
+        constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15ull;
+        std::uint64_t hash = 0;
+        for (int i = 0; i < N; ++i) {
+            hash = (hash ^ std::bit_cast<std::uint64_t>(args[i])) * kGolden;
+            hash ^= hash >> 32;
+        }
+        Set& set = sets_[(hash * kGolden) >> (64 - kSetBits)];
+        int way = 0;
+        if (set.ways[0].holds(args))
+            way = 0;
+        else if (set.ways[1].holds(args))
+            way = 1;
+        else
+            way = set.lastUsed ^ 1;
+        set.lastUsed = way;
+        return set.ways[way];
+    }
+
+private:
+    struct Set {
+        RepeatSlot<N, Value> ways[2];
+        int lastUsed = 1;
+    };
+    Set sets_[kSets];
+};
+
+// The slot of `table` for x, or null (compute) without a table.
+template <class Value, int Slots>
+inline RepeatSlot<1, Value>* slotOf(RepeatTable<1, Value, Slots>* table, double x)
+{
+    if (!table)
+        return nullptr;
+    const double args[1] = {x};
+    return &table->slotFor(args);
+}
+
+template <class Value, int Slots>
+inline RepeatSlot<2, Value>* slotOf(RepeatTable<2, Value, Slots>* table, double x, double y)
+{
+    if (!table)
+        return nullptr;
+    const double args[2] = {x, y};
+    return &table->slotFor(args);
+}
+
 // std::pow(x, y), from `slot` when x and y are its last ones; a null slot computes.
 inline double repeatPow(RepeatSlot<2>* slot, double x, double y)
 {

@@ -11,6 +11,7 @@ korvane_add_test(tavik_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/core/layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/liquid_pressure_drop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/quiet_error_report.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/core/repeat_table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/survey_and_temperature_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/wrappers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/core/zidodiz_test.cpp

@@ -11,7 +11,7 @@ double chartValue(const double* xs, const double* ys, int count, double x)
 {
     const int32_t points = count;
     int32_t status = 0;
-    return flagr(xs, ys, x, 2, &points, &status);
+    return flagr(xs, ys, x, kChartDegree, &points, &status);
 }
 
 double moodyFriction(double reynolds, double relativeRoughness) { return frfact(reynolds, relativeRoughness); }

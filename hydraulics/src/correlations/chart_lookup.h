@@ -3,6 +3,9 @@
 
 namespace tavik {
 
+// The degree of the Lagrange windows charts are read with: three points.
+constexpr int kChartDegree = 2;
+
 // Three-point Lagrange interpolation in a digitised chart (the end ordinate outside it).
 double chartValue(const double* xs, const double* ys, int count, double x);
 

@@ -66,12 +66,13 @@ GradientResult DunsRosGradient(const SegmentGradientArgs& s)
     const double nlv = s.liquidVelocityNumber;
     const double ngv = s.gasVelocityNumber;
     const double nd = s.diameterNumber;
-    const double nl = s.liquidViscosityNumber;
     const double ls = 50.0 + 36.0 * nlv;
     const double lm = 75.0 + 84.0 * std::pow(nlv, 0.75);
-    const double lb = dunsRosL1(nd) + dunsRosL2(nd) * nlv;
+    const DunsRosAbscissa ndAxis = dunsRosDiameterAbscissa(nd);
+    const double lb = dunsRosL1(ndAxis) + dunsRosL2(ndAxis) * nlv;
 
     if (ngv <= lb) {
+        const DunsRosAbscissa nl = dunsRosViscosityAbscissa(s.liquidViscosityNumber);
         const double f3 =
             dunsRosFactor(DunsRosFactor::F3, nl) - (nd > 0.0 ? dunsRosFactor(DunsRosFactor::F4, nl) / nd : 0.0);
         const double ratio = ngv / (1.0 + nlv);
@@ -82,6 +83,7 @@ GradientResult DunsRosGradient(const SegmentGradientArgs& s)
     if (ngv > lm)
         return dunsRosMistGradient(s, kLeastCoreVelocity);
 
+    const DunsRosAbscissa nl = dunsRosViscosityAbscissa(s.liquidViscosityNumber);
     const double f6 = 0.029 * nd + dunsRosFactor(DunsRosFactor::F6, nl);
     const double denominator = 1.0 + dunsRosFactor(DunsRosFactor::F7, nl) * nlv;
     const double slip =

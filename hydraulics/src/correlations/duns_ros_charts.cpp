@@ -67,18 +67,47 @@ const LogCharts& charts()
 // ln x, with a non-positive x taken as far below every chart (its first value).
 double chartLog(double x) { return x > 0.0 ? std::log(x) : -700.0; }
 
+// One chart at a placed abscissa: through its window, which is chartValue's answer there, or by
+// chartValue itself where the window could not be set up.
+double readChart(const double* xs, const double* ys, int count, const DunsRosAbscissa& at)
+{
+    return at.windowUsable ? lagrangeWindowValue(at.window, ys) : chartValue(xs, ys, count, at.log);
+}
+
 }  // namespace
 
-double dunsRosFactor(DunsRosFactor factor, double nl)
+DunsRosAbscissa dunsRosViscosityAbscissa(double nl)
+{
+    DunsRosAbscissa a;
+    a.log = chartLog(nl);
+    a.windowUsable = lagrangeWindowOf(charts().lnNl, a.log, kChartDegree, kNlPoints, a.window);
+    return a;
+}
+
+DunsRosAbscissa dunsRosDiameterAbscissa(double nd)
+{
+    DunsRosAbscissa a;
+    a.log = chartLog(nd);
+    a.windowUsable = lagrangeWindowOf(charts().lnNd, a.log, kChartDegree, kNdPoints, a.window);
+    return a;
+}
+
+double dunsRosFactor(DunsRosFactor factor, const DunsRosAbscissa& nl)
 {
     const int k = static_cast<int>(factor);
-    const double y = chartValue(charts().lnNl, charts().factors[k], kNlPoints, chartLog(nl));
+    const double y = readChart(charts().lnNl, charts().factors[k], kNlPoints, nl);
     return kLogOrdinate[k] ? std::exp(y) : y;
 }
 
-double dunsRosL1(double nd) { return chartValue(charts().lnNd, kL1, kNdPoints, chartLog(nd)); }
+double dunsRosL1(const DunsRosAbscissa& nd) { return readChart(charts().lnNd, kL1, kNdPoints, nd); }
 
-double dunsRosL2(double nd) { return chartValue(charts().lnNd, kL2, kNdPoints, chartLog(nd)); }
+double dunsRosL2(const DunsRosAbscissa& nd) { return readChart(charts().lnNd, kL2, kNdPoints, nd); }
+
+double dunsRosFactor(DunsRosFactor factor, double nl) { return dunsRosFactor(factor, dunsRosViscosityAbscissa(nl)); }
+
+double dunsRosL1(double nd) { return dunsRosL1(dunsRosDiameterAbscissa(nd)); }
+
+double dunsRosL2(double nd) { return dunsRosL2(dunsRosDiameterAbscissa(nd)); }
 
 double dunsRosF2(double abscissa)
 {

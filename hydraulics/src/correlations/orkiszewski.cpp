@@ -10,6 +10,7 @@
 
 #include "correlations/chart_lookup.h"
 #include "correlations/duns_ros_regions.h"
+#include "correlations/gradient_memo.h"
 #include "correlations/griffith_bubble.h"
 #include "interpolation/interpolation.h"
 
@@ -58,17 +59,22 @@ GradientResult bubbleFlow(const SegmentGradientArgs& s)
     return r;
 }
 
-// Orkiszewski's liquid distribution coefficient, oil-continuous forms (log10, d in ft).
-double distributionCoefficient(double muL, double d, double vm)
+// Orkiszewski's liquid distribution coefficient, oil-continuous forms (log10, d in ft). The
+// diameter's terms repeat at every step of a segment: from the memo when there is one.
+double distributionCoefficient(double muL, double d, double vm, GradientMemo* memo)
 {
     const double viscosityTerm = std::log10(muL + 1.0);
+    const double log10d = repeatLog10(memo ? &memo->diameterLog : nullptr, d);
     if (vm <= 10.0) {
-        const double gamma =
-            0.0127 * viscosityTerm / std::pow(d, 1.415) - 0.284 + 0.167 * std::log10(vm) + 0.113 * std::log10(d);
+        const double gamma = 0.0127 * viscosityTerm / repeatPow(memo ? &memo->diameterPowerSlow : nullptr, d, 1.415)
+            - 0.284 + 0.167 * std::log10(vm) + 0.113 * log10d;
         return std::max(gamma, -0.065 * vm);
     }
-    const double x = -std::log10(vm) * (0.01 * viscosityTerm / std::pow(d, 1.571) + 0.397 + 0.63 * std::log10(d));
-    return 0.0274 * viscosityTerm / std::pow(d, 1.371) + 0.161 + 0.569 * std::log10(d) + x;
+    const double x = -std::log10(vm)
+        * (0.01 * viscosityTerm / repeatPow(memo ? &memo->diameterPowerSlope : nullptr, d, 1.571) + 0.397
+           + 0.63 * log10d);
+    return 0.0274 * viscosityTerm / repeatPow(memo ? &memo->diameterPowerFast : nullptr, d, 1.371) + 0.161
+        + 0.569 * log10d + x;
 }
 
 // Griffith-Wallis slug flow.
@@ -111,7 +117,7 @@ GradientResult slugFlow(const SegmentGradientArgs& s)
     }
     r.converged = settled;
 
-    double gamma = distributionCoefficient(muL, d, vm);
+    double gamma = distributionCoefficient(muL, d, vm, s.memo);
     auto slugDensity = [&] { return (rhoL * (vsl + vb) + rhoG * vsg) / (vm + vb) + rhoL * gamma; };
     double density = slugDensity();
     if (vm > 10.0 && rhoL > 0.0) {

@@ -23,7 +23,8 @@ void calpb(const double* T, double* gg, const double* api, const double* gor, co
 // Oil formation volume factor. fvfcorl: 0 Vazquez-Beggs, 1 Standing, 2 Glaso. An out-of-range Pb
 // is reset in place.
 void calfvf(const double* T, const double* p, const double* api, const double* gg, const double* correctedGravity,
-            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status);
+            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status,
+            tavik::PvtMemo* memo = nullptr);
 
 // Gravity of the gas dissolved in the oil.
 void calsgdg(const double* p, const double* T, const double* gg, const double* api, const double* oilRate,

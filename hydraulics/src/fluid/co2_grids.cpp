@@ -3,16 +3,24 @@
 
 namespace {
 
-double pressureAxis(int j) { return 100.0 * (j + 1); }
+constexpr double kPressureStep = 100.0;    // psia, from 100
+constexpr double kTemperatureStep = 10.0;  // F, from 60
 
-double temperatureAxis(int i) { return 60.0 + 10.0 * i; }
+double pressureAxis(int j) { return kPressureStep * (j + 1); }
+
+double temperatureAxis(int i) { return 60.0 + kTemperatureStep * i; }
 
 // The bracket along one axis: the first index k from 1 whose axis value exceeds the argument, at
-// most count - 1, and the fraction of the way from k - 1 to k.
+// most count - 1, and the fraction of the way from k - 1 to k. The axis rises by `step`: the
+// search starts a little below where the value lies, once the axis is checked to be no higher
+// than the value just before the start (so no index skipped could have been the first).
 template <typename Axis>
-void bracket(Axis axis, int count, double value, int& k, double& fraction)
+void bracket(Axis axis, double step, int count, double value, int& k, double& fraction)
 {
     k = 1;
+    const int below = static_cast<int>((value - axis(0)) / step) - 1;
+    if (below > 1 && below < count - 1 && !(axis(below - 1) > value))
+        k = below;
     while (k < count - 1 && !(axis(k) > value))
         ++k;
     fraction = (value - axis(k - 1)) / (axis(k) - axis(k - 1));
@@ -20,16 +28,30 @@ void bracket(Axis axis, int count, double value, int& k, double& fraction)
 
 }  // namespace
 
+Co2GridPoint co2GridPointOf(double temperatureF, double pressurePsia)
+{
+    Co2GridPoint point;
+    point.inside = pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0;
+    if (!point.inside)
+        return point;
+    bracket(pressureAxis, kPressureStep, kCo2Pressures, pressurePsia, point.j, point.fp);
+    bracket(temperatureAxis, kTemperatureStep, kCo2Temperatures, temperatureF, point.i, point.ft);
+    return point;
+}
+
 double co2GridLookup(const double* grid, double temperatureF, double pressurePsia)
 {
-    if (!(pressurePsia >= 100.0 && pressurePsia <= 11000.0 && temperatureF >= 60.0 && temperatureF <= 350.0))
+    return co2GridValue(grid, co2GridPointOf(temperatureF, pressurePsia));
+}
+
+double co2GridValue(const double* grid, const Co2GridPoint& point)
+{
+    if (!point.inside)
         return 1.0;
-    int j = 0;
-    int i = 0;
-    double fp = 0.0;
-    double ft = 0.0;
-    bracket(pressureAxis, kCo2Pressures, pressurePsia, j, fp);
-    bracket(temperatureAxis, kCo2Temperatures, temperatureF, i, ft);
+    const int j = point.j;
+    const int i = point.i;
+    const double fp = point.fp;
+    const double ft = point.ft;
     const auto at = [grid](int jj, int ii) {
         if (jj > kCo2Pressures - 1)
             jj = kCo2Pressures - 1;

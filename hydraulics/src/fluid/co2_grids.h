@@ -16,3 +16,15 @@ extern const double (&kCo2ZFactor)[kCo2Values];
 // Bilinear lookup in one grid at (temperature F, pressure psia). Outside the grid the answer is
 // 1.0, which every caller reads as "no value".
 double co2GridLookup(const double* grid, double temperatureF, double pressurePsia);
+
+// Where a (temperature, pressure) lies in the grids, the same in each: a point that reads several
+// grids finds its place once. co2GridValue(grid, co2GridPointOf(T, p)) is co2GridLookup(grid, T, p).
+struct Co2GridPoint {
+    bool inside = false;  // within the grids' range
+    int j = 0;            // the pressure row above the point
+    int i = 0;            // the temperature column above it
+    double fp = 0.0;      // the fraction of the way from row j - 1 to j
+    double ft = 0.0;      // and from column i - 1 to i
+};
+Co2GridPoint co2GridPointOf(double temperatureF, double pressurePsia);
+double co2GridValue(const double* grid, const Co2GridPoint& point);

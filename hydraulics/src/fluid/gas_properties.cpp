@@ -84,7 +84,10 @@ double solveZ(double Tpr, double Ppr, double zNear, tavik::PvtMemo* memo)
         return 1.0;  // the ideal-gas limit
     const double t = Tpr <= 1.01 ? 1.0 : 1.0 / Tpr;
     HallYarboroughEquation equation;
-    equation.A = 0.06125 * t * tavik::repeatExp(memo ? &memo->zTemperatureTerm : nullptr, -1.2 * (1.0 - t) * (1.0 - t));
+    const double temperatureExponent = -1.2 * (1.0 - t) * (1.0 - t);
+    equation.A = 0.06125 * t
+        * tavik::repeatExp(tavik::slotOf(memo ? &memo->zTemperatureTerm : nullptr, temperatureExponent),
+                           temperatureExponent);
     equation.B = t * (14.76 - 9.76 * t + 4.58 * t * t);
     equation.C = t * (90.7 - 242.2 * t + 42.4 * t * t);
     equation.D = 2.18 + 2.82 * t;
@@ -99,6 +102,19 @@ double solveZ(double Tpr, double Ppr, double zNear, tavik::PvtMemo* memo)
     const double y = solveReducedDensity(equation, tolerance, nearStart ? yNear : kStartDensity, nearStart);
     const double z = y > 0.0 ? equation.A * Ppr / y : 0.0;
     return std::isfinite(z) && z > 0.0 ? z : 1.0;  // no usable root: the ideal gas
+}
+
+// One carbon-dioxide grid at the point (T in R): the point's place in the grids is found once for
+// the z, density and viscosity it reads.
+double co2Value(const double* grid, double TR, double p, tavik::PvtMemo* memo)
+{
+    const double T = TR - field_units::kRankineOffset;
+    if (!memo)
+        return co2GridLookup(grid, T, p);
+    const double key[2] = {T, p};
+    if (!memo->co2GridPoint.holds(key))
+        memo->co2GridPoint.keep(key, co2GridPointOf(T, p));
+    return co2GridValue(grid, memo->co2GridPoint.value());
 }
 
 }  // namespace
@@ -119,7 +135,7 @@ double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double
         return 1.0;
     double z = hallYarboroughZ(TR / Tpc, p / Ppc, zNear, memo);
     if (yCO2 > 0.0) {
-        const double zCO2 = co2GridLookup(kCo2ZFactor, TR - field_units::kRankineOffset, p);
+        const double zCO2 = co2Value(kCo2ZFactor, TR, p, memo);
         if (zCO2 != 1.0)
             z = zCO2 * yCO2 + (1.0 - yCO2) * z;
     }
@@ -139,11 +155,11 @@ double zFactorOfGravity(double T, double p, double gg, double zNear, tavik::PvtM
                            p / standing::pseudoCriticalPressure(gg), zNear, memo);
 }
 
-double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2)
+double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2, tavik::PvtMemo* memo)
 {
     const double base = gasGravity * 0.0764 / Bg;
     if (yCO2 > 0.0) {
-        const double rhoCO2 = co2GridLookup(kCo2Density, TR - field_units::kRankineOffset, p);
+        const double rhoCO2 = co2Value(kCo2Density, TR, p, memo);
         if (rhoCO2 != 1.0)
             return base * (1.0 - yCO2) + rhoCO2 * yCO2;
     }
@@ -155,14 +171,15 @@ double calcGasViscosity(double TR, double p, double gg, double z, double yCO2, t
     if (p > 15000.0)
         return 0.1;
     const double M = 28.966 * gg;
-    const double K = (9.4 + 0.02 * M) * tavik::repeatPow(memo ? &memo->gasViscosityTemperatureTerm : nullptr, TR, 1.5)
+    const double K = (9.4 + 0.02 * M)
+        * tavik::repeatPow(tavik::slotOf(memo ? &memo->gasViscosityTemperatureTerm : nullptr, TR, 1.5), TR, 1.5)
         / (209.0 + 19.0 * M + TR);
     const double X = 3.5 + 986.0 / TR + 0.01 * M;
     const double Y = 2.4 - 0.2 * X;
     const double rho = p * M / (669.8 * z * TR);  // g/cm3
     double viscosity = K * std::pow(2.7182818, X * std::pow(rho, Y)) / 10000.0;
     if (yCO2 > 0.0 && p <= 10000.0) {
-        const double muCO2 = co2GridLookup(kCo2Viscosity, TR - field_units::kRankineOffset, p);
+        const double muCO2 = co2Value(kCo2Viscosity, TR, p, memo);
         if (muCO2 != 1.0)
             viscosity = muCO2 * yCO2 + (1.0 - yCO2) * viscosity;
     }

@@ -26,6 +26,6 @@ double calcGasZ(double TR, double Tpc, double p, double Ppc, double yCO2, double
 void calcZFactor(const double* T, const double* p, const double* gg, double* z);
 double zFactorOfGravity(double T, double p, double gg, double zNear, tavik::PvtMemo* memo = nullptr);
 
-double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2);
+double calcGasDensity(double TR, double p, double Bg, double gasGravity, double yCO2, tavik::PvtMemo* memo = nullptr);
 double calcGasViscosity(double TR, double p, double gg, double z, double yCO2, tavik::PvtMemo* memo = nullptr);
 double calcOilSurfaceTension(const double* p, const double* referenceSurfaceTension);

@@ -26,7 +26,8 @@ void writeValueLine(double value, const char* text)
 
 double waterViscosityCorrelation(double T, tavik::PvtMemo* memo)
 {
-    return tavik::repeatExp(memo ? &memo->waterViscosity : nullptr, 1.003 - 0.01479 * T + 1.982e-5 * T * T);
+    const double x = 1.003 - 0.01479 * T + 1.982e-5 * T * T;
+    return tavik::repeatExp(tavik::slotOf(memo ? &memo->waterViscosity : nullptr, x), x);
 }
 
 void liqvis(double T, const double* api, double rs, double p, double pb, double* deadOilViscosity, double* oilViscosity,
@@ -82,11 +83,22 @@ void liqvis(double T, const double* api, double rs, double p, double pb, double*
         *waterViscosity = waterViscosityCorrelation(T, memo);
     double dead = 0.0;
     if (*ovcorl == 1) {
-        dead = 3.141e10 * std::pow(T, -3.444) * std::pow(std::log10(*api), 10.313 * std::log10(T) - 36.447);
+        const auto glaso = [api](double t) {
+            return 3.141e10 * std::pow(t, -3.444) * std::pow(std::log10(*api), 10.313 * std::log10(t) - 36.447);
+        };
+        tavik::RepeatSlot<2>* slot = tavik::slotOf(memo ? &memo->glasoDeadOil : nullptr, T, *api);
+        const double key[2] = {T, *api};
+        if (!slot)
+            dead = glaso(T);
+        else if (slot->holds(key))
+            dead = slot->value();
+        else
+            slot->keep(key, dead = glaso(T));
     } else {
-        const double x = tavik::repeatPow(memo ? &memo->deadOilApiTerm : nullptr, 10.0, 3.0324 - 0.02023 * *api)
-            / tavik::repeatPow(memo ? &memo->deadOilTemperatureTerm : nullptr, T, 1.163);
-        dead = tavik::repeatPow(memo ? &memo->deadOilPower : nullptr, 10.0, x) - 1.0;
+        const double apiTerm = tavik::repeatPow(memo ? &memo->deadOilApiTerm : nullptr, 10.0, 3.0324 - 0.02023 * *api);
+        const double x = apiTerm
+            / tavik::repeatPow(tavik::slotOf(memo ? &memo->deadOilTemperatureTerm : nullptr, T, 1.163), T, 1.163);
+        dead = tavik::repeatPow(tavik::slotOf(memo ? &memo->deadOilPower : nullptr, 10.0, x), 10.0, x) - 1.0;
     }
     *deadOilViscosity = dead;
     if (!(dead <= 99999.0)) {

@@ -6,6 +6,7 @@
 //   Glaso, "Generalized Pressure-Volume-Temperature Correlations", JPT 32 (1980) 785.
 #include "fluid/black_oil.h"
 #include "fluid/library_services.h"
+#include "fluid/pvt_memo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -60,9 +61,12 @@ double standingBo(const FvfPoint& x, double R)
     return 0.972 + 0.000147 * std::pow(R * std::sqrt(x.gg / x.go) + 1.25 * x.t, 1.175);
 }
 
-double glasoBo(const FvfPoint& x, double R)
+double glasoBo(const FvfPoint& x, double R, tavik::PvtMemo* memo)
 {
-    const double L = std::log10(R * std::pow(x.gg / x.go, 0.526) + 0.968 * x.t);
+    // The gravities are the record's: the term repeats at every point.
+    const double gravityTerm = tavik::repeatOf(memo ? &memo->glasoGravityTerm : nullptr, x.gg / x.go,
+                                               [](double ratio) { return std::pow(ratio, 0.526); });
+    const double L = std::log10(R * gravityTerm + 0.968 * x.t);
     return 1.0 + std::pow(10.0, -6.58511 + 2.91329 * L - 0.27683 * L * L);
 }
 
@@ -175,7 +179,8 @@ void resetFvfRangeMessages()
 }
 
 void calfvf(const double* T, const double* p, const double* api, const double* gg, const double* correctedGravity,
-            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status)
+            double* pb, const double* gor, const double* rs, double* bo, const int32_t* fvfcorl, int32_t* status,
+            tavik::PvtMemo* memo)
 {
     *status = 0;
     *bo = 1.0;
@@ -197,7 +202,7 @@ void calfvf(const double* T, const double* p, const double* api, const double* g
         switch (*fvfcorl) {
         case kVazquezBeggs: return vazquezBeggsBo(x, R);
         case kStanding: return standingBo(x, R);
-        default: return glasoBo(x, R);
+        default: return glasoBo(x, R, memo);
         }
     };
     if (*p < *pb) {

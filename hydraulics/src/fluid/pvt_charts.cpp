@@ -64,12 +64,13 @@ double gasSolubilityInWater(double p, double T, int32_t* status, tavik::PvtMemo*
     // time: it is never kept.
     if (memo && !std::isnan(T)) {
         const double key[1] = {T};
-        if (!memo->solubilityRows.holds(key)) {
+        tavik::RepeatSlot<1, tavik::SolubilityRows>& slot = memo->solubilityRows.slotFor(key);
+        if (!slot.holds(key)) {
             tavik::SolubilityRows fresh;
             fresh.windowUsable = tavik::lagrangeWindowOf(kSolubilityTemperature, T, kDegree, 4, fresh.window);
-            memo->solubilityRows.keep(key, fresh);
+            slot.keep(key, fresh);
         }
-        tavik::SolubilityRows& rows = memo->solubilityRows.value();
+        tavik::SolubilityRows& rows = slot.value();
         for (int k = first; k <= last; ++k) {
             if (!rows.read[k]) {
                 int32_t rowStatus = 0;

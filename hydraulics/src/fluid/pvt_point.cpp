@@ -234,7 +234,7 @@ bool oilFormationVolumeFactor(const PvtPointInput& in, const PvtOptions& options
         if (rec.fvfcorl == 3)
             rec.fvfcorl = 0;
         calfvf(&c.T, &c.p, &rec.api, &rec.gasGravity, &correctedGravity, &out.pb, &rec.gor, &out.rs, &out.bo,
-               &rec.fvfcorl, &out.status);
+               &rec.fvfcorl, &out.status, in.memo);
         if (out.status != 0
             && failureBox(rec.overRideWarnings, "Bad return code form CALCFVF()\nCheck Error Report\n", true, false))
             return false;
@@ -424,7 +424,7 @@ void gasPhase(const PvtPointInput& in, const PointConditions& c, const PvtPointR
     }
     out.z = zFromTable ? value : calcGasZ(c.TR, c.Tpc, c.p, c.Ppc, in.yCO2, in.zNear, in.memo);
     const double Bg = c.TR * field_units::kStandardPressure * out.z / (c.p * 520.0);
-    out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2);
+    out.gasDensity = calcGasDensity(c.TR, c.p, Bg, freeGravity, in.yCO2, in.memo);
     out.vsg = (in.gasMass - dissolvedMass) / (std::max(out.gasDensity, 1e-06) * in.area);
     if (tableValue(in.tables, kGasViscosityTable, c.T, c.p, value, out.status))
         out.gasViscosity = value;

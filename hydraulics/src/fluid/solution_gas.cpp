@@ -52,6 +52,13 @@ double oilMolecularWeight(double api, int32_t* status, tavik::PvtMemo* memo)
     return keptChartRead(memo ? &memo->oilMolecularWeight : nullptr, api, status, oilMolecularWeightChart);
 }
 
+// Vazquez and Beggs' 10^(c3 API / T(R)), which Rs and Pb both take.
+double temperatureTerm(tavik::PvtMemo* memo, double exponent)
+{
+    return tavik::repeatPow(tavik::slotOf(memo ? &memo->vazquezBeggsTemperatureTerm : nullptr, 10.0, exponent), 10.0,
+                            exponent);
+}
+
 double oilSpecificGravity(double api) { return 141.5 / (api + 131.5); }
 
 bool allFinite(std::initializer_list<double> values)
@@ -117,8 +124,7 @@ void calsolg(const double* p, const double* T, double* gg, const double* api, co
         *correctedGravity = *gg * (1.0 + 0.5912 * *api * *separatorT * 0.0001 * separatorTerm);
         const VazquezBeggsConstants c = vazquezBeggs(*api);
         *rs = *correctedGravity * std::pow(*p, c.c1) / c.c2
-            * tavik::repeatPow(memo ? &memo->vazquezBeggsTemperatureTerm : nullptr, 10.0,
-                               c.c3 * *api / (*T + field_units::kRankineOffset));
+            * temperatureTerm(memo, c.c3 * *api / (*T + field_units::kRankineOffset));
         break;
     }
     case 3: {
@@ -162,10 +168,9 @@ void calpb(const double* T, double* gg, const double* api, const double* gor, co
     case 1: result = 18.0 / std::pow(10.0, 0.0125 * *api - 0.00091 * *T) * std::pow(R / *gg, 0.83); break;
     case 2: {
         const VazquezBeggsConstants c = vazquezBeggs(*api);
-        const double temperatureTerm = tavik::repeatPow(memo ? &memo->vazquezBeggsTemperatureTerm : nullptr, 10.0,
-                                                        c.c3 * *api / (*T + field_units::kRankineOffset));
-        result = tavik::repeatPow(memo ? &memo->bubblePointPower : nullptr,
-                                  c.c2 * R / (*correctedGravity * temperatureTerm), 1.0 / c.c1);
+        const double term = temperatureTerm(memo, c.c3 * *api / (*T + field_units::kRankineOffset));
+        result = tavik::repeatPow(memo ? &memo->bubblePointPower : nullptr, c.c2 * R / (*correctedGravity * term),
+                                  1.0 / c.c1);
         break;
     }
     case 3: {

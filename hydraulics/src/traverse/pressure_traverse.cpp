@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace tavik {
 namespace {
@@ -123,6 +124,15 @@ struct StepAnswer {
     bool converged = true;
 };
 
+// The PVT memo the traverses of this thread share. Its answers are keyed on the whole of their
+// arguments, so a traverse takes from it exactly what it would compute; the next traverse of the
+// same string meets the same temperatures at the same depths and finds what depends on them.
+PvtMemo& sharedPvtMemo()
+{
+    static thread_local std::unique_ptr<PvtMemo> memo = std::make_unique<PvtMemo>();
+    return *memo;
+}
+
 bool isSinglePhase(int correlation) { return correlation == kCullenderSmith || correlation == kWaterOnly; }
 
 // An estimate is kept inside the range the march works in.
@@ -205,7 +215,7 @@ private:
     // a traverse's results depend on its own inputs alone.
     double lastZ_ = 0.0;
     // What the PVT points leave to the points after them (a memo's answers are the computed ones).
-    PvtMemo memo_;
+    PvtMemo& memo_ = sharedPvtMemo();
     GradientMemo gradientMemo_;  // what the gradient calls leave to the calls after them
 };
 

@@ -6,6 +6,7 @@
 #include "correlations/gradient_memo.h"
 #include "correlations/hagedorn_brown.h"
 #include "correlations/minami_beggs_brill.h"
+#include "correlations/orkiszewski.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,30 @@ TEST(GradientMemo, CallsInATraverseOrderGiveTheUncachedGradients)
             expectSameResult(MinamiBeggsBrillGradient(cached), MinamiBeggsBrillGradient(plain));
             expectSameResult(HagedornBrownGradient(cached), HagedornBrownGradient(plain));
             EXPECT_EQ(bits(elevationGradient(47.61, angle, &memo)), bits(elevationGradient(47.61, angle)));
+        }
+}
+
+// Orkiszewski's slug flow takes the diameter's logarithm and powers from the memo: diameters that
+// alternate or differ in the last bit, at mixture velocities on both sides of 10 ft/s.
+TEST(GradientMemo, OrkiszewskiSlugFlowAcrossDiameters)
+{
+    GradientMemo memo;
+    const double diameters[] = {0.5, 0.5, std::nextafter(0.5, 1.0), 0.2, 0.5, 0.2};
+    const double velocities[][2] = {{1.5, 2.0}, {3.97, 3.86}, {4.0, 9.0}, {3.0, 12.0}};
+    for (double d : diameters)
+        for (const auto& [vsl, vsg] : velocities) {
+            SCOPED_TRACE(testing::Message() << "d " << d << " vsL " << vsl << " vsg " << vsg);
+            SegmentGradientArgs plain = step(0.0, vsl, vsg);
+            const double x25 = std::pow(plain.liquidDensity / plain.surfaceTension, 0.25);
+            plain.diameter = d;
+            plain.relativeRoughness = 0.00006 / d;
+            plain.gasVelocityNumber = 1.938 * vsg * x25;
+            plain.diameterNumber = 120.872 * d * std::sqrt(plain.liquidDensity / plain.surfaceTension);
+            plain.liquidViscosityNumber = 0.0045;
+            SegmentGradientArgs cached = plain;
+            cached.memo = &memo;
+            const GradientResult expected = OrkiszewskiGradient(plain);
+            expectSameResult(OrkiszewskiGradient(cached), expected);
         }
 }
 

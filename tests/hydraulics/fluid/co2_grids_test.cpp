@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,54 @@ TEST(Co2Grids, InterpolatesBetweenGridPoints)
     const double corners =
         kCo2Viscosity[9 * 30 + 4] + kCo2Viscosity[9 * 30 + 5] + kCo2Viscosity[10 * 30 + 4] + kCo2Viscosity[10 * 30 + 5];
     EXPECT_NEAR(co2GridLookup(kCo2Viscosity, 105.0, 1050.0), corners / 4.0, 1e-12);
+}
+
+// The grid cell of a state found by walking each axis from its start: the last node at or below
+// the state and the next one (the last cell at the top of an axis).
+Co2GridPoint cellByWalking(double T, double p)
+{
+    Co2GridPoint point;
+    point.inside = true;
+    point.j = 1;
+    while (point.j < kCo2Pressures - 1 && !(100.0 * (point.j + 1) > p))
+        ++point.j;
+    point.i = 1;
+    while (point.i < kCo2Temperatures - 1 && !(60.0 + 10.0 * point.i > T))
+        ++point.i;
+    point.fp = (p - 100.0 * point.j) / (100.0 * (point.j + 1) - 100.0 * point.j);
+    point.ft = (T - (60.0 + 10.0 * (point.i - 1))) / (60.0 + 10.0 * point.i - (60.0 + 10.0 * (point.i - 1)));
+    return point;
+}
+
+// The cell is found from where the state lies on each axis; at every node, beside it by one unit
+// of the last place and between nodes it is the cell the walk finds, and so is every value read.
+TEST(Co2Grids, TheCellIsTheOneTheWalkAlongTheAxesFinds)
+{
+    std::vector<double> pressures, temperatures;
+    for (int j = 0; j < kCo2Pressures; ++j) {
+        const double p = 100.0 * (j + 1);
+        for (double v : {std::nextafter(p, 0.0), p, std::nextafter(p, 1e9), p + 37.5})
+            if (v >= 100.0 && v <= 11000.0)
+                pressures.push_back(v);
+    }
+    for (int i = 0; i < kCo2Temperatures; ++i) {
+        const double T = 60.0 + 10.0 * i;
+        for (double v : {std::nextafter(T, 0.0), T, std::nextafter(T, 1e9), T + 3.3})
+            if (v >= 60.0 && v <= 350.0)
+                temperatures.push_back(v);
+    }
+    for (double p : pressures)
+        for (double T : temperatures) {
+            const Co2GridPoint found = co2GridPointOf(T, p);
+            const Co2GridPoint walked = cellByWalking(T, p);
+            ASSERT_TRUE(found.inside);
+            ASSERT_EQ(found.j, walked.j) << T << " F, " << p << " psia";
+            ASSERT_EQ(found.i, walked.i) << T << " F, " << p << " psia";
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(found.fp), std::bit_cast<std::uint64_t>(walked.fp));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(found.ft), std::bit_cast<std::uint64_t>(walked.ft));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(co2GridLookup(kCo2ZFactor, T, p)),
+                      std::bit_cast<std::uint64_t>(co2GridValue(kCo2ZFactor, walked)));
+        }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A PVT point computed with a memo of the points before it is, bit for bit, the point computed
 // without one: the memo only ever hands back what the same evaluation gave.
+#include "fluid/black_oil.h"
 #include "fluid/gas_properties.h"
+#include "fluid/liquid_viscosity.h"
 #include "fluid/pvt_charts.h"
 #include "fluid/pvt_memo.h"
 #include "fluid/pvt_point.h"
@@ -10,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -124,6 +127,121 @@ TEST(PvtMemo, TraverseOrderOfPointsGivesTheUncachedPoints)
             const double endZ = zFactorOfGravity(T, p, 0.65, zNear, &memo);
             EXPECT_EQ(bits(endZ), bits(zFactorOfGravity(T, p, 0.65, zNear)));
         }
+    }
+}
+
+// One memo serves every traverse, as the traverses of a thread share it: each fluid's traverse
+// runs twice, the second time against what its first run and the other fluids' runs left.
+TEST(PvtMemo, AMemoSharedByTraversesGivesTheUncachedPoints)
+{
+    auto memo = std::make_unique<PvtMemo>();
+    for (int round = 0; round < 2; ++round) {
+        for (const Fluid& f : kFluids) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " gorcorl " << f.gorcorl << " gor " << f.gor);
+            double zNear = 0.0;
+            double p = 300.0;
+            double T = 90.0;
+            for (int step = 0; step < 30; ++step) {
+                const double endT = T + 3.1;
+                const double meanT = 0.5 * (T + endT);
+                const double points[][2] = {{p, T}, {p + 50.0, meanT}, {p + 51.0, meanT}};
+                for (const auto& [pp, tt] : points) {
+                    PvtPointInput in = inputAt(f, tt);
+                    in.zNear = zNear;
+                    PvtPointRecord plainRecord = recordAt(f, pp);
+                    PvtPointResult plain;
+                    calcPvtPoint(in, plainRecord, plain);
+                    in.memo = memo.get();
+                    PvtPointRecord memoRecord = recordAt(f, pp);
+                    PvtPointResult cached;
+                    calcPvtPoint(in, memoRecord, cached);
+                    expectSamePoint(cached, plain, memoRecord, plainRecord);
+                    zNear = plain.z;
+                }
+                p += 101.0;
+                T = endT;
+            }
+        }
+    }
+}
+
+// What the memo keeps by temperature is keyed on every argument the value depends on: the same
+// temperature with another API gravity, gas gravity or reduced temperature is computed afresh.
+TEST(PvtMemo, TemperatureTermsAreKeptPerGravity)
+{
+    auto memo = std::make_unique<PvtMemo>();
+    const double temperatures[] = {150.0, std::nextafter(150.0, 200.0), 150.0, 212.5};
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (double T : temperatures) {
+            for (double api : {35.0, 20.0, std::nextafter(35.0, 40.0)}) {
+                for (int32_t ovcorl : {0, 1}) {
+                    double deadPlain = 0.0, oilPlain = 0.0, deadCached = 0.0, oilCached = 0.0;
+                    int32_t statusPlain = -1, statusCached = -1;
+                    liqvis(T, &api, 300.0, 2000.0, 2500.0, &deadPlain, &oilPlain, nullptr, &ovcorl, &statusPlain);
+                    liqvis(T, &api, 300.0, 2000.0, 2500.0, &deadCached, &oilCached, nullptr, &ovcorl, &statusCached,
+                           memo.get());
+                    EXPECT_EQ(bits(deadCached), bits(deadPlain)) << T << " " << api << " " << ovcorl;
+                    EXPECT_EQ(bits(oilCached), bits(oilPlain)) << T << " " << api << " " << ovcorl;
+                    EXPECT_EQ(statusCached, statusPlain);
+                }
+                for (double gg : {0.65, 0.8}) {
+                    for (int32_t fvfcorl : {0, 2}) {
+                        double pb = 2500.0, pbCached = 2500.0, bo = 0.0, boCached = 0.0;
+                        int32_t status = -1, statusCached = -1;
+                        const double gor = 400.0, rs = 350.0, p = 2000.0;
+                        calfvf(&T, &p, &api, &gg, &gg, &pb, &gor, &rs, &bo, &fvfcorl, &status);
+                        calfvf(&T, &p, &api, &gg, &gg, &pbCached, &gor, &rs, &boCached, &fvfcorl, &statusCached,
+                               memo.get());
+                        EXPECT_EQ(bits(boCached), bits(bo)) << T << " " << api << " " << gg;
+                        EXPECT_EQ(statusCached, status);
+                    }
+                    const double TR = T + 460.0;
+                    EXPECT_EQ(bits(calcGasViscosity(TR, 1500.0, gg, 0.9, 0.0, memo.get())),
+                              bits(calcGasViscosity(TR, 1500.0, gg, 0.9, 0.0)))
+                        << T << " " << gg;
+                    for (double ppr : {1.0, 2.5})
+                        EXPECT_EQ(bits(hallYarboroughZ(TR / (170.0 + 300.0 * gg), ppr, 0.0, memo.get())),
+                                  bits(hallYarboroughZ(TR / (170.0 + 300.0 * gg), ppr)))
+                            << T << " " << gg << " " << ppr;
+                }
+            }
+            EXPECT_EQ(bits(waterViscosityCorrelation(T, memo.get())), bits(waterViscosityCorrelation(T)));
+            for (int32_t gorcorl : {0, 2}) {
+                double gg = 0.65, ggCached = 0.65, api = 35.0, gor = 400.0, rs = 0.0, rsCached = 0.0;
+                double corrected = 0.0, correctedCached = 0.0, pb = 0.0, pbCached = 0.0;
+                const double p = 1000.0, sepT = 60.0, sepP = 100.0;
+                int32_t status = -1, statusCached = -1;
+                calsolg(&p, &T, &gg, &api, &gor, &sepT, &sepP, &rs, &corrected, &gorcorl, &status);
+                calsolg(&p, &T, &ggCached, &api, &gor, &sepT, &sepP, &rsCached, &correctedCached, &gorcorl,
+                        &statusCached, memo.get());
+                EXPECT_EQ(bits(rsCached), bits(rs)) << T << " " << gorcorl;
+                calpb(&T, &gg, &api, &gor, &corrected, &pb, &gorcorl, &status);
+                calpb(&T, &ggCached, &api, &gor, &correctedCached, &pbCached, &gorcorl, &statusCached, memo.get());
+                EXPECT_EQ(bits(pbCached), bits(pb)) << T << " " << gorcorl;
+            }
+        }
+    }
+}
+
+// A point's place in the carbon-dioxide grids is found once for its z, density and viscosity: a
+// point at the same temperature and another pressure, or the same pressure and another
+// temperature, finds its own place.
+TEST(PvtMemo, CarbonDioxideGridsAreReadAtEachPointsOwnPlace)
+{
+    auto memo = std::make_unique<PvtMemo>();
+    const double points[][2] = {
+        {150.0, 2000.0}, {150.0, 2000.0}, {150.0, 2050.0}, {165.0, 2050.0}, {165.0, std::nextafter(2050.0, 3000.0)},
+        {40.0, 2050.0},  {165.0, 50.0},   {349.0, 10950.0}};
+    for (const auto& [T, p] : points) {
+        const double TR = T + 460.0;
+        EXPECT_EQ(bits(calcGasZ(TR, 370.0, p, 665.0, 0.2, 0.0, memo.get())), bits(calcGasZ(TR, 370.0, p, 665.0, 0.2)))
+            << T << " " << p;
+        EXPECT_EQ(bits(calcGasDensity(TR, p, 0.01, 0.65, 0.2, memo.get())),
+                  bits(calcGasDensity(TR, p, 0.01, 0.65, 0.2)))
+            << T << " " << p;
+        EXPECT_EQ(bits(calcGasViscosity(TR, p, 0.65, 0.9, 0.2, memo.get())),
+                  bits(calcGasViscosity(TR, p, 0.65, 0.9, 0.2)))
+            << T << " " << p;
     }
 }
 
