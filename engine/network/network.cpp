@@ -86,6 +86,7 @@ CNetwork::~CNetwork() { Clear(); }
 
 void CNetwork::Clear()
 {
+    m_marks.Forget();
     m_terminals.clear();
     m_wells.clear();
     // Nodes hold pointers to each other's parts: destroy upstream members (made last) first.
@@ -160,8 +161,7 @@ void CNetwork::Refresh()
     g_CutBackCount = 0;
     g_RefreshCount += 1;
     try {
-        for (CNode* node : m_terminals)
-            node->MarkDirty();
+        m_marks.MarkFrom(m_terminals);
         for (CNode* node : m_terminals)
             node->EvaluateFlow();
         for (auto& member : m_members)

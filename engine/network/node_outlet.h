@@ -13,7 +13,8 @@ public:
     bool LinkOutlets(CNetwork& network) override;
 
     void EvaluateFlow() override { CNode::EvaluateFlow(); }
-    void MarkDirty() override { CNode::MarkDirty(); }
+    using CNode::MarkDirty;
+    CNode* UpstreamNode() override { return this; }
     double GetRate() override;
     double GetOilRate() override;
     double GetWaterRate() override;

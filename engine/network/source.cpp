@@ -2,6 +2,12 @@
 #include "engine/network/loop_exception.h"
 #include "engine/network/node.h"
 
+void ISource::MarkDirty()
+{
+    if (CNode* node = UpstreamNode())
+        node->MarkDirty();
+}
+
 double ISource::GetComponent(int k) { return k >= 0 && k < 10 ? Component(k) : 0.0; }
 
 std::string CLoopException::Text() const

@@ -14,8 +14,12 @@ public:
     virtual void SetOwner(CNode* node) = 0;
     // Brings the source's rates up to date; for a node's outlet this evaluates that node.
     virtual void EvaluateFlow() = 0;
-    // Marks the source and everything upstream of it as needing evaluation.
-    virtual void MarkDirty() = 0;
+    // Marks the source and everything upstream of it as needing evaluation: the node behind it
+    // and, through that node's sources, everything upstream of the node.
+    void MarkDirty();
+    // The node behind the source, whose outlet it is: the node MarkDirty marks and walks on from.
+    // nullptr for a source with nothing of the network upstream (a well, a line loop's feeder).
+    virtual CNode* UpstreamNode() = 0;
 
     virtual double GetRate() = 0;
     virtual double GetOilRate() = 0;

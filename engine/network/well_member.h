@@ -12,7 +12,7 @@ public:
     void SetWellIndex(int well) { m_well = well; }
 
     void EvaluateFlow() override {}
-    void MarkDirty() override {}
+    CNode* UpstreamNode() override { return nullptr; }
     double GetRate() override;
     double GetOilRate() override;
     double GetWaterRate() override;

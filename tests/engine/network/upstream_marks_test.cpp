@@ -1,0 +1,123 @@
+// The refresh marks the network through a flat list of the nodes upstream of the terminals. The
+// list is found again whenever the graph's shape changes, so no edit can leave a stale one, and
+// from every state of the nodes it leaves them marked as the walk through the sources would.
+#include "tests/engine/network/network_fixture.h"
+
+#include "engine/network/upstream_marks.h"
+
+#include <vector>
+
+namespace {
+
+class UpstreamMarksTest : public NetworkTest {
+protected:
+    // Two trees: delivery (2,0) <- gather (1,0) <- well, and delivery (2,1) <- split (1,1) <- well,
+    // the split's second outlet feeding gather (1,2), which flows to (2,0).
+    void TwoTrees()
+    {
+        AddNode(2, 0, NodeDelivery, 0, 0);
+        AddNode(2, 1, NodeDelivery, 0, 0);
+        AddNode(1, 0, NodeGather, 2, 0);
+        AddNode(1, 1, NodeSplitPri, 2, 1);
+        Level(1).secondOutletLevel[1] = 1;
+        Level(1).secondOutletNode[1] = 2;
+        AddNode(1, 2, NodeGather, 2, 0);
+        AddWell(1, 0, 5.0f);
+        AddWell(1, 1, 7.0f);
+        BuildIfChanged();
+    }
+
+    std::vector<CNode*> Nodes()
+    {
+        std::vector<CNode*> nodes;
+        for (int level = 1; level <= 2; ++level)
+            for (int n = 0; n < g_NodeCounts[level]; ++n)
+                nodes.push_back(network.NodeAt(level, n));
+        return nodes;
+    }
+
+    static std::vector<int> States(const std::vector<CNode*>& nodes)
+    {
+        std::vector<int> states;
+        for (const CNode* node : nodes)
+            states.push_back(node->GetState());
+        return states;
+    }
+
+    static void SetStates(const std::vector<CNode*>& nodes, unsigned markedBits)
+    {
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->SetState((markedBits >> i) & 1u ? CNode::Marked : CNode::Evaluated);
+    }
+};
+
+// From every mix of marked and evaluated nodes, marking through the list leaves the states the
+// walk leaves (the walk stops at a marked node, and so reaches less from some of them).
+TEST_F(UpstreamMarksTest, MarksAsTheWalkDoesFromEveryState)
+{
+    TwoTrees();
+    const std::vector<CNode*> nodes = Nodes();
+    ASSERT_EQ(nodes.size(), 5u);
+    const std::vector<CNode*> terminals = network.TerminalNodes();
+    ASSERT_EQ(terminals.size(), 2u);
+    UpstreamMarks marks;
+    for (unsigned bits = 0; bits < (1u << nodes.size()); ++bits) {
+        SetStates(nodes, bits);
+        for (CNode* terminal : terminals)
+            terminal->MarkDirty();
+        const std::vector<int> walked = States(nodes);
+        SetStates(nodes, bits);
+        marks.MarkFrom(terminals);
+        EXPECT_EQ(States(nodes), walked) << "marked before: " << bits;
+    }
+}
+
+// A source added after the list was found (a shape the list never saw) is marked with the rest.
+TEST_F(UpstreamMarksTest, SourceAddedSinceTheListWasFoundIsMarked)
+{
+    TwoTrees();
+    const std::vector<CNode*> nodes = Nodes();
+    CNode* terminal = network.NodeAt(2, 1);
+    CNode* gather = network.NodeAt(1, 0);  // of the other tree
+    UpstreamMarks marks;
+    SetStates(nodes, 0);
+    marks.MarkFrom({terminal});
+    EXPECT_EQ(gather->GetState(), CNode::Evaluated);
+
+    terminal->AddSource(dynamic_cast<ISource*>(gather));
+    SetStates(nodes, 0);
+    marks.MarkFrom({terminal});
+    EXPECT_EQ(gather->GetState(), CNode::Marked);
+}
+
+// A node moved to the other tree between refreshes, the network built again in place: the blocks
+// come out as a network built afresh from the same blocks leaves them.
+TEST_F(UpstreamMarksTest, ShapeEditBetweenRefreshesGivesWhatAFreshNetworkGives)
+{
+    TwoTrees();
+    Pass();
+    Pass();
+    Level(1).flowToNode[0] = 1;  // gather (1,0) now flows to delivery (2,1)
+    Level(2).maximum[1] = 9.0f;  // which cuts it back
+    g_NetworkChanged = 1;
+    const std::vector<unsigned char> before = Snapshot();
+    const int iteration = g_SolveControl.iteration;
+    Pass();
+    Pass();
+    const std::vector<unsigned char> edited = Snapshot();
+
+    Restore(before);
+    g_SolveControl.iteration = iteration;
+    {
+        CNetwork fresh;
+        fresh.Build();
+        for (int pass = 0; pass < 2; ++pass) {
+            SetCapacities();
+            fresh.Refresh();
+            g_SolveControl.iteration += 1;
+        }
+    }
+    EXPECT_TRUE(Snapshot() == edited) << "the network built in place gave other blocks";
+}
+
+}  // namespace
