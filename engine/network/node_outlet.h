@@ -20,7 +20,9 @@ public:
     double GetWaterRate() override;
     double GetHeatingValue() override;
     double GetCO2Rate() override;
-    double Component(int k) override;
+    // Final, so that AddWeightedComponents reads what Component gives for every kind of node.
+    double Component(int k) final;
+    void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]) final;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;

@@ -6,6 +6,8 @@
 //
 // Rates are MMscf/d for gas and the model's liquid units for oil and water.
 
+#include "model/store/records.h"
+
 class CNode;
 
 class ISource {
@@ -46,6 +48,11 @@ public:
     virtual void CutBack(double amount) = 0;
     // True when `node` is the node that stands behind this source.
     virtual bool IsSameSource(const CNode* node) = 0;
+
+    // weighted[k] += rate x GetComponent(k) for k = 0..9, in that order: the node's sum of its
+    // sources' compositions in one call a source rather than ten. A source whose Component reads
+    // a record it can reach directly does the same arithmetic on it.
+    virtual void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]);
 
     // The k-th entry of the composition, k = 0..9 (0 outside), and the ten by name.
     double GetComponent(int k);
