@@ -3,7 +3,7 @@
 // refresh that evaluates it once per network pass. The step driver rebuilds it whenever
 // g_NetworkChanged is set or the counts no longer match.
 #include "engine/network/network_member.h"
-#include "engine/network/upstream_marks.h"
+#include "engine/network/upstream_order.h"
 
 #include <memory>
 #include <vector>

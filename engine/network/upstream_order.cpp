@@ -1,4 +1,4 @@
-#include "engine/network/upstream_marks.h"
+#include "engine/network/upstream_order.h"
 
 #include "engine/network/node.h"
 #include "engine/network/source.h"

@@ -3,7 +3,7 @@
 // from every state of the nodes it leaves them marked as the walk through the sources would.
 #include "tests/engine/network/network_fixture.h"
 
-#include "engine/network/upstream_marks.h"
+#include "engine/network/upstream_order.h"
 
 #include <vector>
 
