@@ -47,7 +47,7 @@ private:
     std::vector<CNode*> m_terminals;
     std::vector<CWell*> m_wells;
     std::vector<CNode*> m_grid;  // 20 levels x 300 nodes of the last build
-    UpstreamMarks m_marks;       // what the refresh marks first
+    UpstreamOrder m_flow;        // the nodes the flow pass marks and evaluates
     bool m_neverBuilt = true;
 };
 

@@ -105,7 +105,7 @@ public:
     void GiveBack(double amount);
 
     // Counts every change to the sources of any node, and every node destroyed: what a walk over
-    // the graph found (UpstreamMarks) stands as long as the count does.
+    // the graph found (UpstreamOrder) stands as long as the count does.
     static std::uint64_t ShapeVersion() { return s_shapeVersion; }
 
     int GetState() const { return m_state; }
