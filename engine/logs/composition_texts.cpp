@@ -2,6 +2,7 @@
 
 #include "engine/logs/log_rows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -22,16 +23,44 @@ std::size_t CompositionTexts::KeyHash::operator()(const Key& key) const
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-std::string_view CompositionTexts::Of(const CompositionRecord& composition)
+CompositionTexts::Key CompositionTexts::KeyOf(const CompositionRecord& composition)
 {
     Key key;
     static_assert(sizeof(key) == kCompositionLogValues * sizeof(composition.component[0]));
     std::memcpy(key.data(), composition.component, sizeof(key));
-    if (const auto kept = m_texts.find(key); kept != m_texts.end())
-        return kept->second;
-    if (m_texts.size() >= kMostTextsKept)
-        m_texts.clear();
-    return m_texts.emplace(key, CompositionValuesText(composition)).first->second;
+    return key;
 }
 
-void CompositionTexts::Clear() { std::unordered_map<Key, std::string, KeyHash>().swap(m_texts); }
+const CompositionTexts::Texts::value_type& CompositionTexts::find(const Key& key, const CompositionRecord& composition)
+{
+    if (const auto kept = m_texts.find(key); kept != m_texts.end())
+        return *kept;
+    if (m_texts.size() >= kMostTextsKept) {
+        m_texts.clear();
+        std::fill(m_lastOfSlot.begin(), m_lastOfSlot.end(), nullptr);  // they named the entries dropped
+    }
+    return *m_texts.emplace(key, CompositionValuesText(composition)).first;
+}
+
+std::string_view CompositionTexts::Of(const CompositionRecord& composition)
+{
+    return find(KeyOf(composition), composition).second;
+}
+
+std::string_view CompositionTexts::Of(const CompositionRecord& composition, std::size_t slot)
+{
+    const Key key = KeyOf(composition);
+    if (slot >= m_lastOfSlot.size())
+        m_lastOfSlot.resize(slot + 1, nullptr);
+    if (const Texts::value_type* last = m_lastOfSlot[slot]; last && last->first == key)
+        return last->second;
+    const Texts::value_type& entry = find(key, composition);
+    m_lastOfSlot[slot] = &entry;
+    return entry.second;
+}
+
+void CompositionTexts::Clear()
+{
+    Texts().swap(m_texts);
+    std::vector<const Texts::value_type*>().swap(m_lastOfSlot);
+}

@@ -11,11 +11,16 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class CompositionTexts {
 public:
     // The text of `composition` (CompositionValuesText), formatted on first use.
     std::string_view Of(const CompositionRecord& composition);
+    // The same, for the row at `slot` of a block (a well's or a node's; any number): a row's
+    // composition mostly stays from one step to the next, and the text that row had last is
+    // taken again when its bits are the same, with no look-up.
+    std::string_view Of(const CompositionRecord& composition, std::size_t slot);
     // Forgets every text and gives their memory back.
     void Clear();
 
@@ -24,5 +29,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    std::unordered_map<Key, std::string, KeyHash> m_texts;
+    using Texts = std::unordered_map<Key, std::string, KeyHash>;
+    static Key KeyOf(const CompositionRecord& composition);
+    const Texts::value_type& find(const Key& key, const CompositionRecord& composition);
+
+    Texts m_texts;
+    // The kept text each slot had last (its key beside it); null when none. Entries of an
+    // unordered_map stay where they are until erased, and the slots are forgotten with them.
+    std::vector<const Texts::value_type*> m_lastOfSlot;
 };

@@ -144,6 +144,12 @@ void EachLog(const RunLogLengths& lengths, Cut cut)
         cut(g_nodeLogs[level], lengths.node[level]);
 }
 
+// The row of the composition log a well (level 0) or a node stands on, for the texts each row had.
+std::size_t CompositionSlot(int level, int index)
+{
+    return static_cast<std::size_t>(level) * kMaxNodesPerLevel + static_cast<std::size_t>(index);
+}
+
 void CutBackTo(const RunLogLengths& lengths) { EachLog(lengths, CutBack); }
 
 // The levels whose nodes are logged: the consecutive active levels from 1 (levels are in use from
@@ -306,7 +312,7 @@ void WriteStepResults(const ModelSnapshot* blocksNow)
     if (compositions)
         for (int w = 0; w < wells; ++w)
             Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Well"), w,
-                  g_WellBlock->name[w], g_compositionTexts.Of(g_WellBlock->composition[w]));
+                  g_WellBlock->name[w], g_compositionTexts.Of(g_WellBlock->composition[w], CompositionSlot(0, w)));
 
     const int levels = LoggedLevelCount();
     for (int level = 1; level <= levels; ++level) {
@@ -316,7 +322,7 @@ void WriteStepResults(const ModelSnapshot* blocksNow)
             Queue(g_nodeLogs[level], AppendNodeLogRow, level, n, time, date);
             if (compositions)
                 Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Node"), n, block.name[n],
-                      g_compositionTexts.Of(block.composition[n]));
+                      g_compositionTexts.Of(block.composition[n], CompositionSlot(level, n)));
         }
     }
 

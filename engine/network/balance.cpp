@@ -26,8 +26,7 @@ SourceTotals CNode::SumSources(CompositionRecord* composition)
         t.co2 += source->GetCO2Rate();
         if (g_TrackComposition != 0) {
             // Mole fractions mix weighted by the gas rate of each source.
-            for (int k = 0; k < kCompositionLogValues; ++k)
-                weighted[k] += r * source->GetComponent(k);
+            source->AddWeightedComponents(r, weighted);
         }
         if (g_LiquidYieldSwitch != 0) {
             const double c3 = r * source->GetC3Yield();

@@ -12,7 +12,7 @@ std::unique_ptr<CNode> CreateLineLoopNode(int level, int index)
 // ---- CLineLoopExtra: the loop node's outlet values times the line's fraction
 
 void CLineLoopExtra::EvaluateFlow() { m_loop.EvaluateFlow(); }
-void CLineLoopExtra::MarkDirty() { m_loop.MarkDirty(); }
+CNode* CLineLoopExtra::UpstreamNode() { return &m_loop; }
 double CLineLoopExtra::GetRate() { return m_loop.Block().outletRate[m_loop.Index()] * m_fraction; }
 double CLineLoopExtra::GetOilRate() { return m_loop.Block().oilRate[m_loop.Index()] * m_fraction; }
 double CLineLoopExtra::GetWaterRate() { return m_loop.Block().waterRate[m_loop.Index()] * m_fraction; }

@@ -28,7 +28,7 @@ public:
     void SetFraction(double fraction) { m_fraction = fraction; }
 
     void EvaluateFlow() override;
-    void MarkDirty() override;
+    CNode* UpstreamNode() override;
     double GetRate() override;
     double GetOilRate() override;
     double GetWaterRate() override;

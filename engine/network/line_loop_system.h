@@ -26,7 +26,7 @@ public:
     void Reset();
 
     void EvaluateFlow() override {}
-    void MarkDirty() override {}
+    CNode* UpstreamNode() override { return nullptr; }
     double GetRate() override { return m_gas; }
     double GetOilRate() override { return m_oil * Scale(); }
     double GetWaterRate() override { return m_water * Scale(); }
@@ -83,7 +83,8 @@ public:
 
     // ISource: the loop's outflow, as gathered in the collector.
     void EvaluateFlow() override { CNode::EvaluateFlow(); }
-    void MarkDirty() override { CNode::MarkDirty(); }
+    using CNode::MarkDirty;
+    CNode* UpstreamNode() override { return this; }
     double GetRate() override { return m_collector.Totals().gas; }
     double GetOilRate() override { return m_collector.Totals().oil; }
     double GetWaterRate() override { return m_collector.Totals().water; }

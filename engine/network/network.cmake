@@ -17,6 +17,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/solve_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/split_node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/upstream_order.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_member.cpp)
 
 # Until the line-loop node is built, a LINELOOP node is made as a transfer node.

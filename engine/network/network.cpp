@@ -86,6 +86,7 @@ CNetwork::~CNetwork() { Clear(); }
 
 void CNetwork::Clear()
 {
+    m_flow.Forget();
     m_terminals.clear();
     m_wells.clear();
     // Nodes hold pointers to each other's parts: destroy upstream members (made last) first.
@@ -160,10 +161,8 @@ void CNetwork::Refresh()
     g_CutBackCount = 0;
     g_RefreshCount += 1;
     try {
-        for (CNode* node : m_terminals)
-            node->MarkDirty();
-        for (CNode* node : m_terminals)
-            node->EvaluateFlow();
+        m_flow.MarkFrom(m_terminals);
+        m_flow.EvaluateFrom(m_terminals);
         for (auto& member : m_members)
             member->EvaluateFlow();
         for (CWell* well : m_wells)

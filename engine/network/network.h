@@ -3,6 +3,7 @@
 // refresh that evaluates it once per network pass. The step driver rebuilds it whenever
 // g_NetworkChanged is set or the counts no longer match.
 #include "engine/network/network_member.h"
+#include "engine/network/upstream_order.h"
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     std::vector<CNode*> m_terminals;
     std::vector<CWell*> m_wells;
     std::vector<CNode*> m_grid;  // 20 levels x 300 nodes of the last build
+    UpstreamOrder m_flow;        // the nodes the flow pass marks and evaluates
     bool m_neverBuilt = true;
 };
 

@@ -33,6 +33,8 @@ void EvaluateNeighbour(CNode* node, Evaluate evaluate)
 
 }  // namespace
 
+CNode::~CNode() { ++s_shapeVersion; }
+
 bool CNode::BeginEvaluation()
 {
     if (m_state == Busy) {
@@ -124,4 +126,5 @@ void CNode::ReplaceSources(ISourceReplace& replace, ISource* newSource)
     }
     if (newSource != nullptr)
         m_sources.push_back(newSource);
+    ++s_shapeVersion;
 }

@@ -7,6 +7,8 @@
 #include "engine/network/network_member.h"
 #include "engine/network/source.h"
 
+#include <atomic>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ public:
     CNode() = default;
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
+    ~CNode() override;
 
     // Flow pass: the sources first, then Balance() until it asks for no further round and its
     // sources still send what it summed. A source that a cut moved is marked, so the next round
@@ -77,7 +80,11 @@ public:
     virtual int Level() const { return 0; }
     virtual int Index() const { return -1; }
 
-    void AddSource(ISource* source) { m_sources.push_back(source); }
+    void AddSource(ISource* source)
+    {
+        m_sources.push_back(source);
+        ++s_shapeVersion;
+    }
     const std::vector<ISource*>& Sources() const { return m_sources; }
     // Removes every source that `replace` takes away (in order) and then appends `newSource`
     // (when not null).
@@ -97,6 +104,10 @@ public:
     void CutBack(double amount);
     void GiveBack(double amount);
 
+    // Counts every change to the sources of any node, and every node destroyed: what a walk over
+    // the graph found (UpstreamOrder) stands as long as the count does.
+    static std::uint64_t ShapeVersion() { return s_shapeVersion; }
+
     int GetState() const { return m_state; }
     void SetState(int state) { m_state = state; }
     // The pressure search runs for this node (cleared inside a line loop, whose solver sets them).
@@ -114,6 +125,8 @@ private:
     // while it is being evaluated lies on a cycle: it is left evaluated and the cycle is thrown
     // (CLoopException).
     bool BeginEvaluation();
+
+    static inline std::atomic<std::uint64_t> s_shapeVersion = 0;
 
     int m_state = Marked;
     bool m_pressureSearch = true;

@@ -31,6 +31,13 @@ double CNodeOutlet::GetCuttableRate() { return Block().outletRate[m_index]; }
 
 double CNodeOutlet::Component(int k) { return Block().composition[m_index].component[k]; }
 
+void CNodeOutlet::AddWeightedComponents(double rate, double weighted[kCompositionLogValues])
+{
+    const CompositionRecord& composition = Block().composition[m_index];
+    for (int k = 0; k < kCompositionLogValues; ++k)
+        weighted[k] += rate * static_cast<double>(composition.component[k]);
+}
+
 void CNodeOutlet::CutBack(double amount)
 {
     NodeBlock& b = Block();

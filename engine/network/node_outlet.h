@@ -13,13 +13,16 @@ public:
     bool LinkOutlets(CNetwork& network) override;
 
     void EvaluateFlow() override { CNode::EvaluateFlow(); }
-    void MarkDirty() override { CNode::MarkDirty(); }
+    using CNode::MarkDirty;
+    CNode* UpstreamNode() override { return this; }
     double GetRate() override;
     double GetOilRate() override;
     double GetWaterRate() override;
     double GetHeatingValue() override;
     double GetCO2Rate() override;
-    double Component(int k) override;
+    // Final, so that AddWeightedComponents reads what Component gives for every kind of node.
+    double Component(int k) final;
+    void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]) final;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;

@@ -2,6 +2,18 @@
 #include "engine/network/loop_exception.h"
 #include "engine/network/node.h"
 
+void ISource::MarkDirty()
+{
+    if (CNode* node = UpstreamNode())
+        node->MarkDirty();
+}
+
+void ISource::AddWeightedComponents(double rate, double weighted[kCompositionLogValues])
+{
+    for (int k = 0; k < kCompositionLogValues; ++k)
+        weighted[k] += rate * GetComponent(k);
+}
+
 double ISource::GetComponent(int k) { return k >= 0 && k < 10 ? Component(k) : 0.0; }
 
 std::string CLoopException::Text() const

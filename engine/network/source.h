@@ -6,6 +6,8 @@
 //
 // Rates are MMscf/d for gas and the model's liquid units for oil and water.
 
+#include "model/store/records.h"
+
 class CNode;
 
 class ISource {
@@ -14,8 +16,12 @@ public:
     virtual void SetOwner(CNode* node) = 0;
     // Brings the source's rates up to date; for a node's outlet this evaluates that node.
     virtual void EvaluateFlow() = 0;
-    // Marks the source and everything upstream of it as needing evaluation.
-    virtual void MarkDirty() = 0;
+    // Marks the source and everything upstream of it as needing evaluation: the node behind it
+    // and, through that node's sources, everything upstream of the node.
+    void MarkDirty();
+    // The node behind the source, whose outlet it is: the node MarkDirty marks and walks on from.
+    // nullptr for a source with nothing of the network upstream (a well, a line loop's feeder).
+    virtual CNode* UpstreamNode() = 0;
 
     virtual double GetRate() = 0;
     virtual double GetOilRate() = 0;
@@ -42,6 +48,11 @@ public:
     virtual void CutBack(double amount) = 0;
     // True when `node` is the node that stands behind this source.
     virtual bool IsSameSource(const CNode* node) = 0;
+
+    // weighted[k] += rate x GetComponent(k) for k = 0..9, in that order: the node's sum of its
+    // sources' compositions in one call a source rather than ten. A source whose Component reads
+    // a record it can reach directly does the same arithmetic on it.
+    virtual void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]);
 
     // The k-th entry of the composition, k = 0..9 (0 outside), and the ten by name.
     double GetComponent(int k);

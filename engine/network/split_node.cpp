@@ -19,7 +19,7 @@ constexpr float kRateStreamEndMonths = 500.0f;
 }
 
 void CSplitExtra::EvaluateFlow() { m_split.CNode::EvaluateFlow(); }
-void CSplitExtra::MarkDirty() { m_split.CNode::MarkDirty(); }
+CNode* CSplitExtra::UpstreamNode() { return &m_split; }
 double CSplitExtra::GetOutletPressure() { return m_split.GetOutletPressure(); }
 bool CSplitExtra::IsSameSource(const CNode* node) { return node == &m_split; }
 

@@ -14,7 +14,7 @@ public:
     virtual ~CSplitExtra() = default;
 
     void EvaluateFlow() override;
-    void MarkDirty() override;
+    CNode* UpstreamNode() override;
     double GetRate() override { return gasRate; }
     double GetOilRate() override { return oilRate; }
     double GetWaterRate() override { return waterRate; }

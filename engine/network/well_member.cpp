@@ -60,6 +60,13 @@ double CWell::GetResidueFraction()
 
 double CWell::Component(int k) { return g_WellBlock->composition[m_well].component[k]; }
 
+void CWell::AddWeightedComponents(double rate, double weighted[kCompositionLogValues])
+{
+    const CompositionRecord& composition = g_WellBlock->composition[m_well];
+    for (int k = 0; k < kCompositionLogValues; ++k)
+        weighted[k] += rate * static_cast<double>(composition.component[k]);
+}
+
 double CWell::GetCuttableRate()
 {
     const float rate = g_WellBlock->gasRate[m_well];

@@ -12,13 +12,15 @@ public:
     void SetWellIndex(int well) { m_well = well; }
 
     void EvaluateFlow() override {}
-    void MarkDirty() override {}
+    CNode* UpstreamNode() override { return nullptr; }
     double GetRate() override;
     double GetOilRate() override;
     double GetWaterRate() override;
     double GetHeatingValue() override;
     double GetCO2Rate() override;
-    double Component(int k) override;
+    // Final, so that AddWeightedComponents reads what Component gives.
+    double Component(int k) final;
+    void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]) final;
     double GetC3Yield() override;
     double GetC4Yield() override;
     double GetResidueFraction() override;

@@ -1,5 +1,6 @@
 #include "engine/tables/table_sorting.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,6 +30,18 @@ void SortRowsDescending(float* key, float* const* columns, int columnCount, int 
 {
     if (!key || n < 2)
         return;
+    // Rows in strictly ascending order, as a well's curves at one rate mostly come, hold no ties and
+    // come out of the insertion sort below reversed: reversed here, without its n x n / 2 swaps.
+    bool ascending = true;
+    for (int i = 1; i < n && ascending; ++i)
+        ascending = key[i - 1] < key[i];
+    if (ascending) {
+        std::reverse(key, key + n);
+        for (int c = 0; c < columnCount; ++c)
+            if (columns[c] != key)
+                std::reverse(columns[c], columns[c] + n);
+        return;
+    }
     NudgeTies(key, n);
     // Insertion sort: stable, and the tables hold at most a few dozen rows.
     for (int i = 1; i < n; ++i) {

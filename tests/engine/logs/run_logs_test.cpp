@@ -663,4 +663,28 @@ TEST(CompositionTextsTest, KeptTextsAreTheFormattedOnes)
         EXPECT_EQ(texts.Of(c), CompositionValuesText(c)) << c.component[0];
 }
 
+// A row's text taken again when its composition stays, and looked up afresh when it changes, or
+// when the kept texts were dropped since (past the most kept: the slots must not name them).
+TEST(CompositionTextsTest, EachRowsTextFollowsItsComposition)
+{
+    auto composition = [](int i) {
+        CompositionRecord record{};
+        record.component[0] = static_cast<float>(i) * 0.001f;
+        record.component[9] = i % 2 ? -0.0f : 0.0f;
+        return record;
+    };
+    CompositionTexts texts;
+    constexpr std::size_t kRows = 7;
+    for (int i = 0; i < 9000; ++i) {  // 3000 compositions: the kept texts are dropped once
+        const std::size_t row = static_cast<std::size_t>(i) % kRows;
+        const CompositionRecord c = composition(i / 3);  // each row keeps a composition for a while
+        ASSERT_EQ(texts.Of(c, row), CompositionValuesText(c)) << i;
+        ASSERT_EQ(texts.Of(c, row), CompositionValuesText(c)) << i;
+        ASSERT_EQ(texts.Of(c, row + 1000), CompositionValuesText(c)) << i;
+    }
+    texts.Clear();
+    const CompositionRecord c = composition(1);
+    EXPECT_EQ(texts.Of(c, 3), CompositionValuesText(c));
+}
+
 }  // namespace

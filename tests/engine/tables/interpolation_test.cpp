@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,33 @@ TEST(SortRowsDescending, EveryColumnMovesWithItsRow)
     EXPECT_EQ(a[0], 3.0f);
     EXPECT_EQ(b[0], -3.0f);
     EXPECT_EQ(b[2], -1.0f);
+}
+
+// Rows already in ascending order come out reversed, every column with its row, the key too when
+// it is also given as a column; a tie or a NaN among them still takes the sort's own way.
+TEST(SortRowsDescending, AscendingRowsComeOutReversed)
+{
+    using Floats = std::vector<float>;
+    float p[] = {100.0f, 200.0f, 300.0f, 400.0f};
+    float a[] = {1.0f, 2.0f, 3.0f, 4.0f};
+    float* const columns[] = {a, p};
+    SortRowsDescending(p, columns, 2, 4);
+    EXPECT_EQ(Floats(p, p + 4), (Floats{400.0f, 300.0f, 200.0f, 100.0f}));
+    EXPECT_EQ(Floats(a, a + 4), (Floats{4.0f, 3.0f, 2.0f, 1.0f}));
+
+    float tied[] = {100.0f, 200.0f, 200.0f};
+    float b[] = {1.0f, 2.0f, 3.0f};
+    SortPointsDescending(tied, b, 3);
+    EXPECT_EQ(Floats(tied, tied + 3), (Floats{200.0f * 1.00001f, 200.0f, 100.0f}));  // the tie's first raised
+    EXPECT_EQ(Floats(b, b + 3), (Floats{2.0f, 3.0f, 1.0f}));
+
+    float withNan[] = {1.0f, std::nanf(""), 3.0f};  // NaN is neither above nor below: nothing moves
+    float c[] = {10.0f, 20.0f, 30.0f};
+    SortPointsDescending(withNan, c, 3);
+    EXPECT_EQ(withNan[0], 1.0f);
+    EXPECT_TRUE(std::isnan(withNan[1]));
+    EXPECT_EQ(withNan[2], 3.0f);
+    EXPECT_EQ(Floats(c, c + 3), (Floats{10.0f, 20.0f, 30.0f}));
 }
 
 TEST(SortPointsAscending, CarriesTheIndexes)
