@@ -33,9 +33,7 @@ double CNodeOutlet::Component(int k) { return Block().composition[m_index].compo
 
 void CNodeOutlet::AddWeightedComponents(double rate, double weighted[kCompositionLogValues])
 {
-    const CompositionRecord& composition = Block().composition[m_index];
-    for (int k = 0; k < kCompositionLogValues; ++k)
-        weighted[k] += rate * static_cast<double>(composition.component[k]);
+    AddWeightedComposition(Block().composition[m_index], rate, weighted);
 }
 
 void CNodeOutlet::CutBack(double amount)

@@ -14,6 +14,13 @@ void ISource::AddWeightedComponents(double rate, double weighted[kCompositionLog
         weighted[k] += rate * GetComponent(k);
 }
 
+void ISource::AddWeightedComposition(const CompositionRecord& composition, double rate,
+                                     double weighted[kCompositionLogValues])
+{
+    for (int k = 0; k < kCompositionLogValues; ++k)
+        weighted[k] += rate * static_cast<double>(composition.component[k]);
+}
+
 double ISource::GetComponent(int k) { return k >= 0 && k < 10 ? Component(k) : 0.0; }
 
 std::string CLoopException::Text() const

@@ -53,6 +53,9 @@ public:
     // sources' compositions in one call a source rather than ten. A source whose Component reads
     // a record it can reach directly does the same arithmetic on it.
     virtual void AddWeightedComponents(double rate, double weighted[kCompositionLogValues]);
+    // The same over a record the source reads its Component from directly.
+    static void AddWeightedComposition(const CompositionRecord& composition, double rate,
+                                       double weighted[kCompositionLogValues]);
 
     // The k-th entry of the composition, k = 0..9 (0 outside), and the ten by name.
     double GetComponent(int k);

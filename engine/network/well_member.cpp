@@ -62,9 +62,7 @@ double CWell::Component(int k) { return g_WellBlock->composition[m_well].compone
 
 void CWell::AddWeightedComponents(double rate, double weighted[kCompositionLogValues])
 {
-    const CompositionRecord& composition = g_WellBlock->composition[m_well];
-    for (int k = 0; k < kCompositionLogValues; ++k)
-        weighted[k] += rate * static_cast<double>(composition.component[k]);
+    AddWeightedComposition(g_WellBlock->composition[m_well], rate, weighted);
 }
 
 double CWell::GetCuttableRate()

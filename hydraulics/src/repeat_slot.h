@@ -105,15 +105,22 @@ inline RepeatSlot<2, Value>* slotOf(RepeatTable<2, Value, Slots>* table, double 
     return &table->slotFor(args);
 }
 
+// f(x, y) for a pure f, from `slot` when x and y are its last arguments; a null slot computes.
+template <class F>
+inline double repeatOf(RepeatSlot<2>* slot, double x, double y, F f)
+{
+    if (!slot)
+        return f(x, y);
+    const double args[2] = {x, y};
+    if (!slot->holds(args))
+        slot->keep(args, f(x, y));
+    return slot->value();
+}
+
 // std::pow(x, y), from `slot` when x and y are its last ones; a null slot computes.
 inline double repeatPow(RepeatSlot<2>* slot, double x, double y)
 {
-    if (!slot)
-        return std::pow(x, y);
-    const double args[2] = {x, y};
-    if (!slot->holds(args))
-        slot->keep(args, std::pow(x, y));
-    return slot->value();
+    return repeatOf(slot, x, y, [](double a, double b) { return std::pow(a, b); });
 }
 
 // f(x) for a pure f, from `slot` when x is its last argument; a null slot computes.

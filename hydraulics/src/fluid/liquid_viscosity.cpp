@@ -83,17 +83,10 @@ void liqvis(double T, const double* api, double rs, double p, double pb, double*
         *waterViscosity = waterViscosityCorrelation(T, memo);
     double dead = 0.0;
     if (*ovcorl == 1) {
-        const auto glaso = [api](double t) {
-            return 3.141e10 * std::pow(t, -3.444) * std::pow(std::log10(*api), 10.313 * std::log10(t) - 36.447);
-        };
-        tavik::RepeatSlot<2>* slot = tavik::slotOf(memo ? &memo->glasoDeadOil : nullptr, T, *api);
-        const double key[2] = {T, *api};
-        if (!slot)
-            dead = glaso(T);
-        else if (slot->holds(key))
-            dead = slot->value();
-        else
-            slot->keep(key, dead = glaso(T));
+        dead = tavik::repeatOf(
+            tavik::slotOf(memo ? &memo->glasoDeadOil : nullptr, T, *api), T, *api, [](double t, double gravity) {
+                return 3.141e10 * std::pow(t, -3.444) * std::pow(std::log10(gravity), 10.313 * std::log10(t) - 36.447);
+            });
     } else {
         const double apiTerm = tavik::repeatPow(memo ? &memo->deadOilApiTerm : nullptr, 10.0, 3.0324 - 0.02023 * *api);
         const double x = apiTerm

@@ -92,6 +92,24 @@ PvtPointRecord recordAt(const Fluid& f, double p)
     return rec;
 }
 
+// The point of fluid `f` at (p, T) computed with `memo` and without one, expected the same; the
+// uncached z, which the next point starts from.
+double expectMemoPointIsTheUncached(const Fluid& f, double p, double T, double zNear, PvtMemo* memo)
+{
+    PvtPointInput in = inputAt(f, T);
+    in.zNear = zNear;
+    PvtPointRecord plainRecord = recordAt(f, p);
+    PvtPointResult plain;
+    calcPvtPoint(in, plainRecord, plain);
+
+    in.memo = memo;
+    PvtPointRecord memoRecord = recordAt(f, p);
+    PvtPointResult cached;
+    calcPvtPoint(in, memoRecord, cached);
+    expectSamePoint(cached, plain, memoRecord, plainRecord);
+    return plain.z;
+}
+
 // The points in a traverse's order: each step's start, then its mean temperature two and three
 // times at new pressures, the start z handed on as the next point's; and at every point the
 // same fluid without a memo.
@@ -108,18 +126,7 @@ TEST(PvtMemo, TraverseOrderOfPointsGivesTheUncachedPoints)
             const double meanT = 0.5 * (T + endT);
             const double points[][2] = {{p, T}, {p + 40.0, meanT}, {p + 42.0, meanT}, {p + 41.9, meanT}};
             for (const auto& [pp, tt] : points) {
-                PvtPointInput in = inputAt(f, tt);
-                in.zNear = zNear;
-                PvtPointRecord plainRecord = recordAt(f, pp);
-                PvtPointResult plain;
-                calcPvtPoint(in, plainRecord, plain);
-
-                in.memo = &memo;
-                PvtPointRecord memoRecord = recordAt(f, pp);
-                PvtPointResult cached;
-                calcPvtPoint(in, memoRecord, cached);
-                expectSamePoint(cached, plain, memoRecord, plainRecord);
-                zNear = plain.z;
+                zNear = expectMemoPointIsTheUncached(f, pp, tt, zNear, &memo);
             }
             p += 84.0;
             T = endT;
@@ -146,17 +153,7 @@ TEST(PvtMemo, AMemoSharedByTraversesGivesTheUncachedPoints)
                 const double meanT = 0.5 * (T + endT);
                 const double points[][2] = {{p, T}, {p + 50.0, meanT}, {p + 51.0, meanT}};
                 for (const auto& [pp, tt] : points) {
-                    PvtPointInput in = inputAt(f, tt);
-                    in.zNear = zNear;
-                    PvtPointRecord plainRecord = recordAt(f, pp);
-                    PvtPointResult plain;
-                    calcPvtPoint(in, plainRecord, plain);
-                    in.memo = memo.get();
-                    PvtPointRecord memoRecord = recordAt(f, pp);
-                    PvtPointResult cached;
-                    calcPvtPoint(in, memoRecord, cached);
-                    expectSamePoint(cached, plain, memoRecord, plainRecord);
-                    zNear = plain.z;
+                    zNear = expectMemoPointIsTheUncached(f, pp, tt, zNear, memo.get());
                 }
                 p += 101.0;
                 T = endT;
