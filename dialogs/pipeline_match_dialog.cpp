@@ -143,7 +143,7 @@ void PipelineMatchDialog::predict()
     readFields();
     const MatchResult result = PredictMatchPoint(m_line, g_MatchPoint);
     m_form->showLine(m_line);
-    if (result.status == MatchStatus::NoMeasuredPressure) {
+    if (result.status != MatchStatus::Converged) {
         showNoResults(kNotApplicable);
         ShowMatchFailure(result);
         return;

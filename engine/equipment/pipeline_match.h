@@ -1,19 +1,12 @@
 #pragma once
 // The pipeline matching utility's solver: tunes one parameter of a line so that its flow equation
 // reproduces a measured operating point (a rate, an outlet pressure and the measured inlet
-// pressure), by a secant iteration on that parameter.
+// pressure). A match is a value a real line can have whose predicted inlet pressure is a pressure
+// the equation found and meets the measured one.
+#include "engine/equipment/pipeline_match_parameters.h"
 #include "engine/equipment/pipeline_performance.h"
 
-// The parameters that can be tuned, in the order of the utility's "!" buttons.
-enum class MatchParameter {
-    LinesInParallel,
-    InsideDiameter,
-    Length,
-    ElevationChange,
-    EfficiencyOrRoughness,
-    Temperature,
-    Gravity,
-};
+#include <string>
 
 // The operating point to match. The utility keeps one from one opening to the next.
 struct MatchPoint {
@@ -27,41 +20,53 @@ extern MatchPoint g_MatchPoint;
 enum class MatchStatus {
     Converged,
     NotSensitive,        // the parameter does not change the predicted inlet pressure
-    NoConvergence,       // 1000 rounds without meeting the 0.1 psi tolerance
-    NoMeasuredPressure,  // a measured inlet pressure of 0 or less
+    NoConvergence,       // the search met no value within the tolerance
+    NoMeasuredPressure,  // a measured inlet pressure that is not a number above 0
+    NoFit,               // no value in the parameter's range meets the measured pressure
+    NegativeRate,        // a rate below 0 or not a number: flow is matched from inlet to outlet
+    NoOutletPressure,    // an outlet pressure that is not a number of 0 or more
+    NoPrediction,        // the equation gives no pressure at the point (prediction only)
 };
 
 struct MatchResult {
     MatchStatus status = MatchStatus::NoConvergence;
     float predictedInlet = 0.0f;  // psi, on success
     float errorPercent = 0.0f;    // (predicted - measured) / measured x 100, on success
+    std::string reason;           // NoFit: which values were tried and what they gave
 };
 
 inline constexpr int kMatchRounds = 1000;
-inline constexpr float kMatchTolerance = 0.1f;  // psi
+inline constexpr float kMatchTolerance = 0.1f;  // psi: the loosest a match may be
+// A small drop is met closer: to this fraction of the measured drop (0.1 psi of a 1 psi drop
+// would leave the parameter 5% out).
+inline constexpr float kMatchDropTolerance = 0.001f;
 
-// The parameter's value in the line, and its first step in the search.
-float MatchParameterValue(const LineData& line, MatchParameter parameter);
-void SetMatchParameterValue(LineData& line, MatchParameter parameter, float value);
-float MatchFirstStep(MatchParameter parameter);
+// How close the predicted inlet pressure must come to the measured one: 0.1 psi, or a thousandth
+// of the measured drop when that is less, but never finer than the prediction's own resolution.
+float MatchTolerance(const MatchPoint& point);
 
 // The search's first trial from `start`: start plus the first step, or start minus half of it when
 // the measured pressure lies below the one predicted at the start.
 float MatchFirstTrial(float start, MatchParameter parameter, float measured, float predictedAtStart);
 
-// The predicted inlet pressure at the point and its error against the measured one; status
-// NoMeasuredPressure (nothing computed) when the measured pressure is not above 0.
+// The predicted inlet pressure at the point and its error against the measured one. A point
+// without a measured inlet pressure, a rate or an outlet pressure gets its status (nothing
+// computed); an equation that finds no pressure there gets NoPrediction.
 MatchResult PredictMatchPoint(const LineData& line, const MatchPoint& point);
 
-// Tunes `parameter` of `line` until the predicted inlet pressure is within 0.1 psi of the measured
-// one. The first trial moves the parameter by its first step, or by minus half of it when the
-// measured pressure lies below the one predicted at the start. A trial that would make a parameter
-// that must stay positive (all but the elevation change) 0 or negative halves it instead. On
-// success the line holds the tuned value and the result the prediction; on every failure the
-// parameter is put back to its start value.
+// Tunes `parameter` of `line` until the predicted inlet pressure is within MatchTolerance of the
+// measured one, with a value inside the parameter's range. The search is a secant iteration from
+// the parameter's value (its first trial moves by the first step, or by minus half of it when the
+// measured pressure lies below the one predicted at the start; a trial past a bound of the range
+// goes halfway to that bound instead). When it does not get there, the range is sampled for a
+// value on each side of the measured pressure and the crossing between them is halved down. No
+// crossing anywhere: NoFit with the drops the line gives at the bounds, or NotSensitive when the
+// parameter does not move the prediction. On success the line holds the tuned value and the result
+// the prediction; on every failure the parameter is put back to its start value.
 MatchResult PipelineMatchSolver(LineData& line, const MatchPoint& point, MatchParameter parameter);
 
-// Tells the user why a match failed, as the utility does: "Pressure is not sensitive to this
-// parameter..." or "Please try to start with test Parameters...", caption "Solver Failed". Nothing
-// for a converged result.
+// The message of a failed result, "" for a converged one.
+std::string MatchFailureText(const MatchResult& result);
+
+// Tells the user why a match failed (caption "Solver Failed"). Nothing for a converged result.
 void ShowMatchFailure(const MatchResult& result);

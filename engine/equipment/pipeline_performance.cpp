@@ -8,6 +8,7 @@
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,8 @@ constexpr float kLowestPressure = 1.0f;
 constexpr float kLowestRate = 0.001f;  // MMscf/d
 constexpr float kMscfPerMmscf = 1000.0f;
 constexpr float kNoCo2 = 0.0f;
+// The hydraulics library answers 2 psia for a traverse whose pressure fell to it or below.
+constexpr float kHydraulicsPressureFloor = 2.0f;
 
 // The number of values from `maximum` down to `minimum` by `step`; 1 when the step cannot cover
 // the range.
@@ -109,6 +112,19 @@ float PipelineInletPressure(const LineData& line, float q, float pd, float liqui
         return PipelinePressureDrop(pd, q * kMscfPerMmscf, liquidYield, line.length, line.elevationChange,
                                     line.insideDiameter, line.roughness, line.gasGravity, line.twoPhaseCorrelation);
     return TableInletPressure(line, pd, q);
+}
+
+bool IsLinePressure(const LineData& line, float q, float pd, float p)
+{
+    if (!std::isfinite(p) || !(p > 0.0f))
+        return false;
+    switch (line.flowEquation) {
+    case PipelinePanhandleA:
+    case PipelinePanhandleB: return p < static_cast<float>(kPanhandleFailure);
+    case PipelineAga: return p != static_cast<float>(kAgaFailure);
+    case PipelineThreePhase: return p > kHydraulicsPressureFloor && p < static_cast<float>(TAVIK_FAILED_ANSWER);
+    default: return p < static_cast<float>(kTraversePressureCap) && !(q > 0.0f && p == std::max(pd, kLowestPressure));
+    }
 }
 
 void BuildPipelinePerformance(int level, int node)

@@ -36,6 +36,13 @@ float TableInletPressure(const LineData& line, float pd, float q);
 // bbl/MMscf.
 float PipelineInletPressure(const LineData& line, float q, float pd, float liquidYield);
 
+// True when `p`, the answer of PipelineInletPressure for `line` at q and pd, is a pressure the
+// line's equation found: finite, above 0 and not the equation's failure value (Panhandle's 99999,
+// AGA's 9999, the hydraulics library's 99999 and its 2 psia floor, the dry-gas traverse's 25,000
+// psia cap, and for a flowing line the traverse's floor at the outlet pressure, where it holds a
+// downhill line whose gas column outweighs its friction).
+bool IsLinePressure(const LineData& line, float q, float pd, float p);
+
 // Builds the curves of node (level, node) from its record: the pipeline words when its kind tag is
 // 2, the jumper words when it is 14. The outlet pressures run from the maximum down by the pressure
 // step (at least a thirteenth of the range) to a last curve at the minimum; the rates from the

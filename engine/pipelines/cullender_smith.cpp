@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kPressureCap = 25000.0;
 constexpr double kTolerance = 0.003;
 constexpr int kMaxPasses = 41;
 constexpr int kDampedPass = 10;
@@ -116,7 +115,7 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
         double next = guess + (EL - (guess - p1) * S) / I3;
         if (!std::isfinite(next))
             return {guess, false, pass};  // the integrand has no value here: keep the last pressure
-        next = std::min(next, kPressureCap);
+        next = std::min(next, kTraversePressureCap);
         const double r = std::fabs(next - guess) / guess;
         if (pass == kDampedPass)
             next = (next + guess) / 2.0;

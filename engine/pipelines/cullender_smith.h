@@ -7,6 +7,9 @@
 // 2 log10(2e + 18.7/(Re sqrt f)) up to 1e6, Nikuradse's rough-pipe law above. Re of 0 or below: 0.
 double PipeFrictionFactor(double Re, double relativeRoughness);
 
+// The highest pressure a traverse gives, psia: an answer there is the cap, not a pressure found.
+inline constexpr double kTraversePressureCap = 25000.0;
+
 // The outcome of a traverse: the pressure at the other end (psia), whether the iteration met its
 // 0.3% tolerance, and the passes used. A traverse that does not converge keeps its last iterate,
 // held at 1.0 psia or above, as it keeps its guesses.

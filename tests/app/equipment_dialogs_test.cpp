@@ -314,7 +314,8 @@ TEST_F(EquipmentDialogsTest, MatchingTunesTheLength)
     EXPECT_EQ(g_MatchPoint.measuredInlet, BoxNumber(QString::number(measured, 'f', 3).toStdString()));
 }
 
-// A measured inlet pressure of 0 gets the "start closer" message; Reset shows the defaults.
+// A measured inlet pressure of 0 is no pressure to match, for the prediction and for a tuning, which
+// leaves the parameter as it was; Reset shows the defaults.
 TEST_F(EquipmentDialogsTest, MatchingWithoutAMeasuredPressure)
 {
     using namespace PipelineMatchId;
@@ -322,9 +323,14 @@ TEST_F(EquipmentDialogsTest, MatchingWithoutAMeasuredPressure)
     match.show();
     Type(Find<QLineEdit>(&match, MeasuredInlet), "0");
     Click(Find<QPushButton>(&match, Predict));
-    EXPECT_EQ(boxes(),
-              "Solver Failed: Please try to start with test Parametersthat are closer to the predicted "
-              "Parameters \n");
+    const std::string noMeasured = "Solver Failed: There is no measured inlet pressure to match: type the inlet "
+                                   "pressure measured at the match rate, a number above 0 psi\n";
+    EXPECT_EQ(boxes(), noMeasured);
+    EXPECT_EQ(Find<QLineEdit>(&match, Predicted)->text(), "N/A");
+    const QString length = Find<QLineEdit>(&match, LineFormId::Length)->text();
+    Click(Find<QPushButton>(&match, FirstTuneButton + static_cast<int>(MatchParameter::Length)));
+    EXPECT_EQ(boxes(), noMeasured + noMeasured);
+    EXPECT_EQ(Find<QLineEdit>(&match, LineFormId::Length)->text(), length);
     Click(Find<QPushButton>(&match, ResetDefaults));
     EXPECT_EQ(Find<QLineEdit>(&match, Predicted)->text(), "Reset");
     EXPECT_EQ(Find<QLineEdit>(&match, Error)->text(), "Reset");
