@@ -203,6 +203,7 @@ void FinishRead(ReaderState& state)
         if (hooks.buildReservoirGasTables)
             hooks.buildReservoirGasTables(r);
     ResolveWellReservoirs(state);
+    ReportWellsAtLiftTableDatum();
     TakeEquipmentTables();
     for (int r = 0; r < g_ReservoirCount; ++r) {
         if (g_ReservoirBlock->iprKind[r] != kIprCopyToWells)

@@ -175,6 +175,8 @@ void FinishReservoir(ReaderState& state);        // the current reservoir is com
 void FinishNodeCurves();                         // sorts the current node's curves
 void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
+// One box names the lift-table wells read without a WELLDEPTH, which stand at their table's datum.
+void ReportWellsAtLiftTableDatum();
 void ResolveNetworkLinks(ReaderState& state);
 // The node's curves replaced by what writing them into a project file and reading them back gives.
 void ReadBackNodeCurves(int level, int node);

@@ -222,10 +222,26 @@ void ReadWellPosition(ReaderState& state)
     ClampXYLocation(&x, &y);
 }
 
+// The datum depth of a lift-table well that has no WELLDEPTH of its own, or 0 for any other well.
+float LiftTableDatumDepth(int well)
+{
+    const VfpTable* table = g_WellVfpTables[well];
+    if (g_WellBlock->deliverabilityModel[well] != WellUseIprVfpFile || g_WellBlock->wellDepth[well] > 0.0f
+        || table == nullptr || !(table->datum > 0.0))
+        return 0.0f;
+    return static_cast<float>(table->datum);
+}
+
+// A lift-table well's tubing reaches its WELLDEPTH, and the table's pressures are scaled from the
+// table's datum to it. A well without a depth of its own stands at the datum, where the table's
+// pressures hold as they are: the tubing depth it would otherwise keep is the project's default,
+// which has nothing to do with the well. WELLDEPTH may come before or after the table.
 void TubingDepthFromWellDepth(int well)
 {
-    const float depth = g_WellBlock->wellDepth[well];
-    if (g_WellBlock->deliverabilityModel[well] == WellUseIprVfpFile && depth > 0.0f)
+    if (g_WellBlock->deliverabilityModel[well] != WellUseIprVfpFile)
+        return;
+    const float depth = g_WellBlock->wellDepth[well] > 0.0f ? g_WellBlock->wellDepth[well] : LiftTableDatumDepth(well);
+    if (depth > 0.0f)
         g_WellBlock->completion[well].tbgMd = g_WellBlock->completion[well].tbgTvd = depth;
 }
 
@@ -598,4 +614,27 @@ void WriteWell(std::string& out, int well)
             AppendFormatted(out, "%10.1Ff\t%10.3Ff\r\n", static_cast<double>(rateTime.time[row]),
                             static_cast<double>(rateTime.rate[row]));
     }
+}
+
+void ReportWellsAtLiftTableDatum()
+{
+    constexpr std::size_t kMaxListed = 20;  // the rest are counted
+    std::string listed;
+    std::size_t count = 0;
+    for (int well = 0; well < g_WellCount; ++well) {
+        const float datum = LiftTableDatumDepth(well);
+        if (!(datum > 0.0f))
+            continue;
+        if (++count <= kMaxListed)
+            listed += "well " + std::string(FieldText(g_WellBlock->name[well]))
+                + FormatText(": %.1f ft\n", static_cast<double>(datum));
+    }
+    if (count == 0)
+        return;
+    if (count > kMaxListed)
+        listed += "... and " + std::to_string(count - kMaxListed) + " more\n";
+    ReaderMessage("These lift-table wells have no WELLDEPTH; each is taken at its table's datum depth, where the "
+                  "table's pressures hold as they are:\n"
+                      + listed,
+                  "Korvane Open Warning", BoxOk | BoxIconInformation);
 }

@@ -322,7 +322,7 @@ TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
         path += std::string(length - path.size() - 4, 'f') + ".vfp";
         ASSERT_EQ(path.size(), length);
         std::filesystem::copy_file(ExamplePath("deep_well_lift.vfp"), folder.path() + path);
-        const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nUSEIPR&VFPFILE\n" + path
+        const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nWELLDEPTH 14400\nUSEIPR&VFPFILE\n" + path
             + "\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n";
 
         ASSERT_EQ(readText(CrLf(text)), 0);
