@@ -17,6 +17,7 @@
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_table_reuse.h"
+#include "engine/wells/lift_table_range.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -235,6 +236,7 @@ public:
 void RunForecast()
 {
     const StepReuse reuse;
+    ForgetRateBeyondLiftTableNotes();
     g_SolveControl.iteration = 0;
     // A step that moves the clock resets them at each of its sub-steps instead (below).
     if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0)

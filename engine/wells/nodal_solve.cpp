@@ -7,6 +7,7 @@
 #include "engine/wells/inflow_tables.h"
 #include "engine/wells/inflow_work.h"
 #include "engine/wells/input_bits.h"
+#include "engine/wells/lift_table_range.h"
 #include "engine/wells/liquid_yield.h"
 #include "engine/wells/model_reservoir.h"
 #include "engine/wells/quadratic_crossing.h"
@@ -152,6 +153,8 @@ float SolveCommingledWellRate(int well)
         }
         const int connections = WellConnectionCount(well);
         std::copy_n(converged->share, connections, b.completion[well].share);
+        NoteRateBeyondLiftTable(well, converged->rate,
+                                converged->liquidsBooked ? converged->oilRate + converged->waterRate : 0.0f);
         return converged->rate;
     }
 
@@ -259,6 +262,7 @@ float SolveCommingledWellRate(int well)
     solve.waterRate = g_WellBlock->waterRate[well];
     std::copy_n(g_WellBlock->completion[well].share, kMaxWellZones, solve.share);
     ConvergedWellRatesOfStep().Remember(well, std::move(inputs), solve);
+    NoteRateBeyondLiftTable(well, result, liquidsBooked ? oil + water : 0.0);
     return static_cast<float>(result);
 }
 

@@ -5,6 +5,7 @@ korvane_add_test(engine_wells_tests
     ${CMAKE_CURRENT_LIST_DIR}/converged_well_rates_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inflow_table_reuse_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inflow_tables_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lift_table_range_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/nodal_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quadratic_crossing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rate_split_test.cpp

@@ -1,0 +1,117 @@
+#include "engine/wells/lift_table_range.h"
+#include "engine/wells/nodal_solve.h"
+#include "model/store/model_state.h"
+#include "model/util/status_messages.h"
+#include "model/util/text_utils.h"
+#include "tests/engine/wells/well_fixture.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LiftTableRangeTest : public WellTest {
+protected:
+    void SetUp() override
+    {
+        WellTest::SetUp();
+        std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "D-03");
+        g_WellBlock->deliverabilityModel[0] = WellUseIprVfpFile;
+        ForgetRateBeyondLiftTableNotes();
+        ClearStatusMessages();
+    }
+    void TearDown() override
+    {
+        ForgetRateBeyondLiftTableNotes();
+        WellTest::TearDown();
+    }
+
+    // A gas-rate lift table at the tubing's depth, pressure = 1000 + THP + 0.05 q, tabled at the
+    // rates 0 and `top` Mscf/d. Up to twice `top` the look-up carries the same straight line on, so
+    // the well solves to the same rate whatever the table's top.
+    static void LinearLiftTable(double top)
+    {
+        FreeWellVfpTable(0);
+        VfpTable& table = *AllocWellVfpTable(0);
+        table.datum = 8000.0;
+        table.rateKind = 1;
+        table.countQgas = 2;
+        table.countOgr = table.countWgr = 1;
+        table.countThp = 2;
+        table.qgas[1] = top;
+        table.thp[0] = 100.0;
+        table.thp[1] = 1000.0;
+        for (int q = 0; q < 2; ++q)
+            for (int t = 0; t < 2; ++t)
+                table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
+    }
+
+    // The status lines that speak of the lift table, without their dates.
+    static std::vector<std::string> Notes()
+    {
+        std::vector<std::string> notes;
+        for (int i = 0; i < g_StatusMessages->count; ++i) {
+            const std::string line = g_StatusMessages->line[i];
+            const std::size_t at = line.find("D-03: ");
+            if (at != std::string::npos)
+                notes.push_back(line.substr(at));
+        }
+        return notes;
+    }
+};
+
+// The well solves to about 3 MMscf/d; a table that stops at 2 MMscf/d gives the same rate (its
+// last interval carried on) and says so, once for the step however often the well is solved in it,
+// and again at the next step or the next forecast run.
+TEST_F(LiftTableRangeTest, ARateBeyondTheTableIsNotedOncePerWellAndStep)
+{
+    LinearLiftTable(20000.0);
+    const float rate = SolveCommingledWellRate(0);
+    ASSERT_GT(rate, 2000.0f);
+    ASSERT_LT(rate, 4000.0f);
+    EXPECT_TRUE(Notes().empty());
+
+    LinearLiftTable(2000.0);
+    EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);
+    EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);
+    const std::string note = FormatText("D-03: rate beyond the lift table: %.2f MMscf/d, table up to 2.00 MMscf/d",
+                                        static_cast<double>(rate) / 1000.0);
+    EXPECT_EQ(Notes(), std::vector<std::string>{note});
+
+    g_CurrentTime += 30.0f;
+    SolveCommingledWellRate(0);
+    SolveCommingledWellRate(0);
+    EXPECT_EQ(Notes(), (std::vector<std::string>{note, note}));
+
+    ForgetRateBeyondLiftTableNotes();
+    SolveCommingledWellRate(0);
+    EXPECT_EQ(Notes().size(), 3u);
+}
+
+// A liquid-rate table is read at the liquid rate: it is that rate that must lie within the table.
+TEST_F(LiftTableRangeTest, ALiquidTableIsHeldToItsLiquidRates)
+{
+    FreeWellVfpTable(0);
+    VfpTable& table = *AllocWellVfpTable(0);
+    table.rateKind = 0;
+    table.countQliq = 3;
+    table.qliq[0] = 10.0;
+    table.qliq[1] = 100.0;
+    table.qliq[2] = 50.0;  // the highest rate counts, wherever it stands
+    EXPECT_DOUBLE_EQ(LiftTableTopRate(table), 100.0);
+    NoteRateBeyondLiftTable(0, 50000.0, 90.0);
+    EXPECT_TRUE(Notes().empty());
+    NoteRateBeyondLiftTable(0, 500.0, 150.0);
+    EXPECT_EQ(Notes(),
+              std::vector<std::string>{"D-03: rate beyond the lift table: 150.0 bbl/d of liquid, table up "
+                                       "to 100.0 bbl/d"});
+    // A table without rates has no top to pass.
+    table.countQliq = 0;
+    EXPECT_DOUBLE_EQ(LiftTableTopRate(table), 0.0);
+    g_CurrentTime += 30.0f;
+    NoteRateBeyondLiftTable(0, 500.0, 150.0);
+    EXPECT_EQ(Notes().size(), 1u);
+}
+
+}  // namespace
