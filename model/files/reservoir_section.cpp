@@ -418,9 +418,11 @@ std::string CompositionLines(const CompositionRecord& composition)
 {
     const float* c = composition.component;
     std::string lines;
-    AppendFormatted(lines, "GASHCCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff\r\n",
+    // The fractions keep the digits the composition dialog shows them with (percentages to four
+    // decimals), so a composition read back is the one the user saw.
+    AppendFormatted(lines, "GASHCCOMP %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff\r\n",
                     D(c[0]), D(c[1]), D(c[2]), D(c[3]), D(c[4]), D(c[5]), D(c[6]), D(c[7]), D(c[8]), D(c[9]));
-    AppendFormatted(lines, "GASIMPCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %7.1Ff %7.1Ff %7.1Ff\r\n", D(c[10]), D(c[11]),
+    AppendFormatted(lines, "GASIMPCOMP %4.6Ff %4.6Ff %4.6Ff %4.4Ff %7.1Ff %7.1Ff %7.1Ff\r\n", D(c[10]), D(c[11]),
                     D(c[12]), D(c[13]), D(c[14]), D(c[15]), D(c[16]));
     return lines;
 }

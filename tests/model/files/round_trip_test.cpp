@@ -1,6 +1,7 @@
 // The writer: every example read, saved, read and saved again gives the same bytes, and the second
 // read restores every field of the first; a save that fails keeps the old file; the writer's own
 // rules on positions, gas in place and sections.
+#include "model/composition/gas_composition.h"
 #include "model/store/node_type_data.h"
 #include "tests/model/files/project_file_fixture.h"
 #include "tests/model/files/store_snapshot.h"
@@ -302,6 +303,42 @@ TEST_F(ProjectRoundTripTest, DrillingOrderHoldsOnlyTheEntriesNotDrilled)
     for (const Case& c : cases) {
         g_DevelopQueue.nextEntry = c.nextEntry;
         EXPECT_NE(ComposeProjectText().find(c.written), std::string::npos) << c.nextEntry;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A composition keeps the digits its dialog shows (percentages to four decimals, fractions to
+// six) through a save and a read, and the examples' compositions add to 100 % within what their
+// four-decimal fractions can hold, so their dialogs' OK asks nothing.
+TEST_F(ProjectRoundTripTest, CompositionKeepsTheDigitsItsDialogShows)
+{
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\nRESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n"
+                            "GASHCCOMP 0.890891 0.050000 0.020000 0.010000 0.010000 0 0 0 0 0\n"
+                            "GASIMPCOMP 0.009109 0.005 0.005 0 0 0 0\n")),
+              0);
+    ASSERT_EQ(readText(ComposeProjectText(), 0, "saved.pro"), 0);
+    const float* c = g_ReservoirBlock->composition[0].component;
+    EXPECT_FLOAT_EQ(c[ComponentC1], 0.890891f);  // shown as 89.0891 %; four decimals made it 89.09
+    EXPECT_FLOAT_EQ(c[ComponentN2], 0.009109f);
+}
+
+TEST_F(ProjectRoundTripTest, ExampleCompositionsAddToOneHundredPercent)
+{
+    for (const char* name : {"brackwater_field.pro", "minimal.pro"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(readPath(ExamplePath(name)), 0);
+        for (int r = 0; r < g_ReservoirCount; ++r) {
+            if (!g_CompositionsOn)
+                break;
+            float x[kGasComponents];
+            std::copy_n(g_ReservoirBlock->composition[r].component, kGasComponents, x);
+            ui.clearRecord();
+            EXPECT_TRUE(NormaliseComposition(x));
+            EXPECT_TRUE(ui.boxes().empty()) << "reservoir " << g_ReservoirBlock->name[r];
+        }
     }
 }
 
