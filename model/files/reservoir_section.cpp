@@ -487,11 +487,17 @@ void WriteReservoir(std::string& out, int r)
         WriteTwoColumns(out, " %10.1Ff\t%10.3Ff\r\n", b.wgrRecovery[r], b.wgrRatio[r], b.wgrRows[r], kMaxWgrRows);
     }
     const WaterInfluxRecord& w = b.waterInflux[r];
-    if (w.rowCount > 0) {
+    // The influx constants are the user's whether or not the depth table has rows yet: a value
+    // typed into the dialog survives the save.
+    const bool influxConstantsSet =
+        w.standoff != 0.0f || w.trappedGas != 0.0f || w.sweepEff != 0.0f || w.wtrCmpr != 0.0f || w.rockCmpr != 0.0f;
+    if (w.rowCount > 0 || influxConstantsSet)
         for (int keyword : {KeyStandoff, KeyTrappedGas, KeySweepEff, KeyWtrCmpr, KeyRockCmpr})
             WritePlainKeyword(out, keyword, 0, r);
+    if (w.rowCount > 0) {
+        // The volumes to the two decimals their dialog shows.
         out += "VOLDEPTAB \r\nVOLUME    \tDEPTH\r\n";
-        WriteTwoColumns(out, " %10.1Ff\t%10.3Ff\r\n", w.volume, w.depth, w.rowCount, kMaxDepthTableRows);
+        WriteTwoColumns(out, " %10.2Ff\t%10.3Ff\r\n", w.volume, w.depth, w.rowCount, kMaxDepthTableRows);
     }
     if (b.hydrateValue[r] > 0.0f) {
         const HydrateRecord& h = b.hydrate[r];
@@ -543,7 +549,8 @@ void WriteReservoir(std::string& out, int r)
         WritePlainKeyword(out, KeyC4Yld, 0, r);
         WritePlainKeyword(out, KeyResShrink, 0, r);
         break;
-    default: AppendFormatted(out, "YIELD      \t%10.1Ff\r\n", D(b.yieldValue[r][0])); break;
+    // The constant yield to the two decimals its dialog shows.
+    default: AppendFormatted(out, "YIELD      \t%10.2Ff\r\n", D(b.yieldValue[r][0])); break;
     }
     switch (b.model[r]) {
     case ReservoirOgipOnly: WritePlainKeyword(out, KeyOgipOnly, 0, r); break;

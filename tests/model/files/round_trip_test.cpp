@@ -343,3 +343,59 @@ TEST_F(ProjectRoundTripTest, ExampleCompositionsAddToOneHundredPercent)
 }
 
 }  // namespace
+
+namespace {
+
+// Values whose dialogs show more digits than the file once kept read back as the user saw them
+// after OK: a dew-point plant's C4 to split, a constant yield, the water-influx volume rows; and
+// the water-influx constants of a reservoir without a depth table yet are saved at all.
+TEST_F(ProjectRoundTripTest, ValuesKeepTheDigitsTheirDialogsShow)
+{
+    ASSERT_EQ(readPath(TestDataPath("projects/deletion_network.pro")), 0);
+    ASSERT_GE(g_ReservoirCount, 2);
+    DewPointData* dewPoint = nullptr;
+    for (int level = 1; level <= g_LevelCount && !dewPoint; ++level)
+        for (int n = 0; n < g_NodeCounts[level]; ++n)
+            if (g_NodeBlocks[level]->nodeType[n] == NodeDpControl && g_NodeBlocks[level]->record[n])
+                dewPoint = &g_NodeBlocks[level]->record[n]->dewPoint;
+    ASSERT_NE(dewPoint, nullptr);
+    dewPoint->c4ToSplit = 1.1f;
+    ReservoirBlock& b = *g_ReservoirBlock;
+    b.yieldMode[0] = 1;
+    b.yieldRows[0] = 1;
+    b.yieldPressure[0][0] = -1.0f;
+    b.yieldValue[0][0] = 13.75f;
+    WaterInfluxRecord& constantsOnly = b.waterInflux[0];
+    constantsOnly.rowCount = 0;
+    constantsOnly.trappedGas = 20.0f;
+    constantsOnly.sweepEff = 80.0f;
+    constantsOnly.standoff = 25.0f;
+    constantsOnly.wtrCmpr = 3e-6f;
+    constantsOnly.rockCmpr = 4e-6f;
+    WaterInfluxRecord& table = b.waterInflux[1];
+    table.rowCount = 2;
+    table.depth[0] = 5000.0f;
+    table.volume[0] = 0.07f;
+    table.depth[1] = 5100.0f;
+    table.volume[1] = 99.93f;
+
+    ASSERT_EQ(readText(ComposeProjectText(), 0, "saved.pro"), 0);
+    const DewPointData* readBack = nullptr;
+    for (int level = 1; level <= g_LevelCount && !readBack; ++level)
+        for (int n = 0; n < g_NodeCounts[level]; ++n)
+            if (g_NodeBlocks[level]->nodeType[n] == NodeDpControl && g_NodeBlocks[level]->record[n])
+                readBack = &g_NodeBlocks[level]->record[n]->dewPoint;
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_FLOAT_EQ(readBack->c4ToSplit, 1.1f);
+    EXPECT_FLOAT_EQ(b.yieldValue[0][0], 13.75f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].trappedGas, 20.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].sweepEff, 80.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].standoff, 25.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].wtrCmpr, 3e-6f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].rockCmpr, 4e-6f);
+    ASSERT_EQ(b.waterInflux[1].rowCount, 2);
+    EXPECT_FLOAT_EQ(b.waterInflux[1].volume[0], 0.07f);
+    EXPECT_FLOAT_EQ(b.waterInflux[1].volume[1], 99.93f);
+}
+
+}  // namespace
