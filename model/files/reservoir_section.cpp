@@ -8,6 +8,7 @@
 #include "model/files/section_writers.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/deliverability_gas.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
@@ -83,6 +84,10 @@ void FinishReservoir(ReaderState& state)
         b.temRes[r] = 200.0f;
     if (b.spgGas[r] == 0.0f)
         b.spgGas[r] = 0.7f;
+    // On the deliverability model the gas in place is the table's last cumulative, as the
+    // reservoir dialog stores it.
+    if (b.model[r] == ReservoirResDeliv)
+        b.ogipMmcf[r] = DeliverabilityTableGas(r);
     SetupTables(r);
 }
 
