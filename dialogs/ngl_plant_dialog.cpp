@@ -75,7 +75,7 @@ NglPlantDialog::NglPlantDialog(QWidget* parent) : NodeEquipmentDialog(parent, "N
     whole->addLayout(OkCancelRow(this));
 
     m_tiedLevel->showValue(p.fuelLevel, 2.0);
-    m_tiedNode->showValue(p.fuelNode, 2.0);
+    m_tiedNode->showValue(NglTiedNodeShown(p), 2.0);
     m_residueBtu->showValue(p.residueBtu, 6.0);
     for (int r = 0; r < kNglConditionRows; ++r) {
         m_rates[r]->showValue(p.efficiencyRate[r + 1], 6.0);

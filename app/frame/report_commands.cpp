@@ -37,7 +37,7 @@ class KeptReportSelection {
 public:
     KeptReportSelection()
         : m_path(g_ReportPath), m_kind(g_ReportKind), m_subject(g_ReportSubject), m_level(g_ReportLevel),
-          m_count(g_ReportItemCount)
+          m_count(g_ReportItemCount), m_frequency(g_ReportFrequency), m_compact(g_CompactReport)
     {
         std::copy(std::begin(g_ReportItems), std::end(g_ReportItems), m_items.begin());
     }
@@ -48,6 +48,8 @@ public:
         g_ReportSubject = m_subject;
         g_ReportLevel = m_level;
         g_ReportItemCount = m_count;
+        g_ReportFrequency = m_frequency;
+        g_CompactReport = m_compact;
         std::copy(m_items.begin(), m_items.end(), std::begin(g_ReportItems));
     }
     KeptReportSelection(const KeptReportSelection&) = delete;
@@ -59,15 +61,21 @@ private:
     int m_subject;
     int m_level;
     int m_count;
+    int m_frequency;
+    int m_compact;
     std::array<int, kMaxReportItems> m_items{};
 };
 
-// One dump file: the standard report of every item the request names.
+// One dump file: the standard report of every item the request names, every step of the run in
+// the full form, whatever period and form the last report the user made had: a dump is the whole
+// run, and a program that imports it finds the same layout each time.
 bool WriteDumpReport(const TextReportRequest& request)
 {
     KeptReportSelection kept;
     g_ReportPath = request.path;
     g_ReportKind = ReportStandard;
+    g_ReportFrequency = ReportEveryStep;
+    g_CompactReport = 0;
     g_ReportSubject = static_cast<int>(request.subject);
     g_ReportLevel = request.level;
     const int count = std::min(static_cast<int>(request.items.size()), kMaxReportItems);

@@ -1,6 +1,7 @@
 #include "engine/development/development.h"
 
 #include "engine/tables/interpolation.h"
+#include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -22,11 +23,12 @@ namespace {
 
 int WellsInUse() { return g_WellBlock ? std::clamp(g_WellCount, 0, kMaxWells) : 0; }
 
-// One more well of the entry goes on line.
+// One more well of the entry goes on line, its capital booked as a drilled well's is whichever
+// way it is drilled (a replay books it through the same multiplier change).
 void TurnOnWell(int w)
 {
     g_WellBlock->developmentFlag[w] += 1;
-    g_WellBlock->numWells[w] += 1.0f;
+    ApplyWellMultiplier(w, g_WellBlock->numWells[w] + 1.0f);
 }
 
 }  // namespace

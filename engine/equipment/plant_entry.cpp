@@ -76,8 +76,9 @@ bool CheckNglTiedTo(int level, int node)
 {
     if (level == 0 && node == 0)
         return true;
-    if (level >= 1 && level <= std::min(g_LevelCount, kMaxLevels) && node >= 0
-        && node < std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel))
+    // Levels and nodes both count from 1 here, as the dialog numbers them.
+    if (level >= 1 && level <= std::min(g_LevelCount, kMaxLevels) && node >= 1
+        && node <= std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel))
         return true;
     char text[200];
     std::snprintf(text, sizeof text,
@@ -87,6 +88,8 @@ bool CheckNglTiedTo(int level, int node)
     ShowMessageBox(text, kWarningCaption, BoxOk | BoxIconWarning);
     return false;
 }
+
+int NglTiedNodeShown(const NglPlantData& plant) { return plant.fuelLevel > 0 ? plant.fuelNode + 1 : 0; }
 
 void StoreCo2RemovalEntry(int level, int node, NodeChoice destination, float maxCo2Percent)
 {
@@ -151,7 +154,7 @@ bool StoreNglPlantEntry(int level, int node, const NglPlantEntry& entry)
         return false;
     NglPlantData& p = record->nglPlant;
     p.fuelLevel = entry.tiedLevel;
-    p.fuelNode = entry.tiedNode;
+    p.fuelNode = entry.tiedLevel > 0 ? entry.tiedNode - 1 : 0;  // the record holds the node's index
     p.residueBtu = entry.residueBtu;
     // Row 0 of the efficiency table is its heading; the conditions are rows 1 to 4.
     int lastRow = 0;

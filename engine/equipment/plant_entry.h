@@ -29,6 +29,9 @@ bool StoreLineLoopLines(int level, int node, const std::vector<NodeChoice>& choi
 // The NGL plant's "Tied to" level and node: 0 and 0 (none), or a node of a level in use. Anything
 // else is refused with a message. True when acceptable.
 bool CheckNglTiedTo(int level, int node);
+// The "Tied to" node as the dialog shows it: counted from 1 on its level, 0 when the plant is tied
+// to none.
+int NglTiedNodeShown(const NglPlantData& plant);
 
 // "CO2 Removal" OK: the removed CO2 goes to `destination` (words 2 and 3 and the node's second
 // outlet) and word 4 takes the maximum CO2 percentage; a node without its record gets one first.

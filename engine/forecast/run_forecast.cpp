@@ -316,6 +316,7 @@ void RunForecast()
             g_CurrentTime += g_StepLength;
 
             int r = 0;
+            bool storeRow = false;
             if (subStep > 0.0f) {
                 CheckReservoirRecoveryLimits(g_StepLength);
                 AccumulateNodeCumulatives(g_StepLength);
@@ -344,10 +345,13 @@ void RunForecast()
                     restart = true;
                     break;
                 }
-                if (subStep > 0.0f)
-                    StoreResultRow();
+                storeRow = subStep > 0.0f;
             }
             BookSubStep();
+            // The chart's row takes the sub-step as booked (the reservoirs' rates are summed from
+            // their wells there), the state the logs hold for it.
+            if (storeRow)
+                StoreResultRow();
             if (subStep > 0.0f && progress.unitDone(subStep)) {
                 stopped = true;
                 break;

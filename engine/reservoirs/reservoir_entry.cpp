@@ -178,16 +178,6 @@ void StoreReservoirName(int reservoir, std::string_view typed)
     std::memcpy(stored, name.data(), name.size());
 }
 
-float DeliverabilityTableGas(int reservoir)
-{
-    if (!g_ReservoirBlock || !IsReservoirSlot(reservoir))
-        return 0.0f;
-    const ReservoirBlock& b = *g_ReservoirBlock;
-    const ResDeliverabilityRecord& d = b.deliverability[reservoir];
-    const int rows = d.curveCount > 0 ? std::clamp(static_cast<int>(d.pointCount[0]), 0, kMaxCurvePoints) : 0;
-    return rows > 0 ? d.cumulative[0][rows - 1] : b.ogipMmcf[reservoir];
-}
-
 std::vector<int> WellsCompletedIn(int reservoir)
 {
     std::vector<int> wells;

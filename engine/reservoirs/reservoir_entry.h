@@ -2,6 +2,7 @@
 // The reservoir dialog's and its sub-dialogs' rules for what is typed, without the window.
 // Warnings and refusals show their message through the platform's message boxes.
 #include "model/edit/entry_checks.h"
+#include "model/store/deliverability_gas.h"
 
 #include <string>
 #include <string_view>
@@ -50,10 +51,6 @@ bool CheckHydrateEntry(int reservoir, float formationWidth);
 // The name typed for a reservoir: at most 32 characters read, the first blank taken out, cut to
 // what a name holds. A blank name leaves the name as it was.
 void StoreReservoirName(int reservoir, std::string_view typed);
-
-// The gas in place of a reservoir on its own deliverability table: the cumulative gas at the
-// table's last row, or the gas in place as it stands when the table has no rows.
-float DeliverabilityTableGas(int reservoir);
 
 // The wells that produce from a reservoir: every well whose first reservoir it is, and every well
 // that has it in a further connection of its completion; in well order, each once.

@@ -27,24 +27,6 @@ std::int32_t& PointCount(int well, int curve)
 float* Pressures(int well, int curve) { return g_WellCurvePressures->value[well][curve]; }
 float* Rates(int well, int curve) { return g_WellCurveRates->value[well][curve]; }
 
-// Orders the curves by key, largest first, by neighbour swaps (stable).
-void OrderByKeyDescending(int well)
-{
-    const int count = CurveCount(well);
-    const float* keys = g_WellCurveHead->psep[well];
-    for (int pass = 1; pass < count; ++pass) {
-        bool swapped = false;
-        for (int c = 0; c + 1 < count; ++c) {
-            if (keys[c + 1] > keys[c]) {
-                SwapWellCurves(well, c, c + 1);
-                swapped = true;
-            }
-        }
-        if (!swapped)
-            break;
-    }
-}
-
 // Appends the points of curve `from` to curve `into` (at most 15 in all), then removes curve
 // `from`, moving the later curves down and clearing the freed last slot.
 void MergeInto(int well, int into, int from)
@@ -83,39 +65,11 @@ void EraseZeroPressures(int well, int curve)
 
 }  // namespace
 
-void ClearWellCurve(int well, int curve)
-{
-    if (!HasCurveBlocks(well) || curve < 0 || curve >= kMaxCurves)
-        return;
-    g_WellCurveHead->psep[well][curve] = 0.0f;
-    g_WellCurveHead->pointCount[well][curve] = 0;
-    std::fill_n(Pressures(well, curve), kMaxCurvePoints, 0.0f);
-    std::fill_n(Rates(well, curve), kMaxCurvePoints, 0.0f);
-}
-
-void SwapWellCurves(int well, int a, int b)
-{
-    if (!HasCurveBlocks(well) || a < 0 || b < 0 || a >= kMaxCurves || b >= kMaxCurves || a == b)
-        return;
-    WellCurveHead& head = *g_WellCurveHead;
-    std::swap(head.psep[well][a], head.psep[well][b]);
-    std::swap(head.pointCount[well][a], head.pointCount[well][b]);
-    std::swap_ranges(Pressures(well, a), Pressures(well, a) + kMaxCurvePoints, Pressures(well, b));
-    std::swap_ranges(Rates(well, a), Rates(well, a) + kMaxCurvePoints, Rates(well, b));
-}
-
-void SortWellCurves(int well)
-{
-    if (!HasCurveBlocks(well))
-        return;
-    OrderByKeyDescending(well);
-}
-
 void SortDeliverabilityCurves(int well)
 {
     if (!HasCurveBlocks(well))
         return;
-    OrderByKeyDescending(well);
+    SortWellCurves(well);
     for (int c = 0; c + 1 < CurveCount(well);) {
         if (g_WellCurveHead->psep[well][c + 1] == g_WellCurveHead->psep[well][c])
             MergeInto(well, c, c + 1);  // the next curve may share the key too

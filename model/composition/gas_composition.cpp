@@ -33,7 +33,10 @@ constexpr ComponentProperties kComponents[kGasComponents] = {
     {44.0095, 0.0},      // carbon dioxide
 };
 
-constexpr double kTotalTolerance = 0.0005;
+// Project files have long held each fraction to four decimals: the total of thirteen such
+// fractions may be off 1 by half a unit of the fourth decimal each, which asks nothing.
+constexpr double kFileFractionRounding = 0.00005;
+constexpr double kTotalTolerance = kGasComponents * kFileFractionRounding;
 constexpr float kGravityQuestionLimit = 1.1f;
 constexpr float kCalculatedGravityCap = 1.1f;
 

@@ -23,9 +23,12 @@ std::string RefusalText(const NodeReferrers& referrers)
         text += FormatText("%3d well is set to this location\n", wells);
     else if (wells > 1)
         text += FormatText("%3d wells are set to this location\n", wells);
-    for (int level = 1; level < kLevelSlots; ++level)
-        if (referrers.count[level] > 0)
+    for (int level = 1; level < kLevelSlots; ++level) {
+        if (referrers.count[level] == 1)
+            text += FormatText("%3d node in level %3d is set to this location\n", referrers.count[level], level);
+        else if (referrers.count[level] > 1)
             text += FormatText("%3d nodes in level %3d are set to this location\n", referrers.count[level], level);
+    }
     if (referrers.contract)
         text += "Automatic development follows this node\n";
     return text + "Please reset them before deleting the node";

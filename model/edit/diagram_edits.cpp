@@ -4,7 +4,11 @@
 #include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/text_utils.h"
 #include "platform/ui_services.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,28 @@ bool StoreLink(const DiagramItem& source, int toLevel, int toNode)
 
 }  // namespace
 
+bool NodeFlowsInto(int fromLevel, int fromNode, int level, int node)
+{
+    if (!IsNodeInUse(fromLevel, fromNode) || !IsNodeInUse(level, node))
+        return false;
+    // A walk over the outlets that visits each node once, so a loop already stored ends it too.
+    std::vector<std::vector<bool>> seen(kLevelSlots, std::vector<bool>(kMaxNodesPerLevel, false));
+    std::vector<std::pair<int, int>> pending{{fromLevel, fromNode}};
+    while (!pending.empty()) {
+        const auto [l, n] = pending.back();
+        pending.pop_back();
+        if (!IsNodeInUse(l, n) || seen[static_cast<std::size_t>(l)][static_cast<std::size_t>(n)])
+            continue;
+        if (l == level && n == node)
+            return true;
+        seen[static_cast<std::size_t>(l)][static_cast<std::size_t>(n)] = true;
+        const NodeBlock& b = *g_NodeBlocks[l];
+        pending.emplace_back(b.flowToLevel[n], b.flowToNode[n]);
+        pending.emplace_back(b.secondOutletLevel[n], b.secondOutletNode[n]);
+    }
+    return false;
+}
+
 ConnectOutcome ConnectItems(const DiagramItem& source, const DiagramItem& target)
 {
     if (source.kind == ItemReservoir) {
@@ -60,6 +86,15 @@ ConnectOutcome ConnectItems(const DiagramItem& source, const DiagramItem& target
     if (target.found() && target.level == 0) {
         ShowMessageBox(kIntoSourceText, kNetworkModifierCaption, kStopBox);
         return ConnectOutcome::IntoSource;
+    }
+    // A node linked to one of the nodes that already flow into it would send its gas round a loop
+    // that no delivery node ends.
+    if (source.kind == ItemNode && target.kind == ItemNode
+        && NodeFlowsInto(target.level, target.index, source.level, source.index)) {
+        const char* from = g_NodeBlocks[source.level]->name[source.index];
+        const char* to = g_NodeBlocks[target.level]->name[target.index];
+        ShowMessageBox(FormatText(kClosesLoopFormat, from, to, to, from), kNetworkModifierCaption, kStopBox);
+        return ConnectOutcome::ClosesLoop;
     }
     if (target.kind == ItemNode && StoreLink(source, target.level, target.index))
         return ConnectOutcome::Connected;

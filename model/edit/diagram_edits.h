@@ -20,15 +20,25 @@ inline constexpr const char* kNoValidNodeText = "Korvane did not find a valid no
                                                 "Make sure you DRAG TO the destination node\n"
                                                 "First click on 'FROM' node, then DRAG to the 'TO' node\n";
 
+// "%s" the node dragged from, "%s" the node dropped on.
+inline constexpr const char* kClosesLoopFormat =
+    "%s cannot flow into %s: %s already flows into %s, so the gas would go round in a loop.\n"
+    "Please try again.\n";
+
 enum class ConnectOutcome {
     Connected,         // a well or node now flows into the target node
     ReservoirTied,     // a well now produces first from the reservoir
     ReservoirRefused,  // a reservoir dropped on something other than a well
     SameItem,          // dropped where it started (or on nothing)
     IntoSource,        // dropped on a well or reservoir
+    ClosesLoop,        // the target node already flows into the source node
     Retry,             // no valid node; the user chose Retry
     Cancel,            // no valid node; the user chose Cancel
 };
+
+// Whether gas leaving node (fromLevel, fromNode) reaches node (level, node) through the nodes'
+// outlets (downstream links and second outlets), the node itself included.
+bool NodeFlowsInto(int fromLevel, int fromNode, int level, int node);
 
 // Connects `source` to `target` (the item under the drop point; the source itself when nothing was
 // there). A link is checked before anything is stored, then the level and node are stored together

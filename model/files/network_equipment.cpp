@@ -421,7 +421,7 @@ void WriteEquipment(std::string& out, int level, int node)
         if (record) {
             const DewPointData& d = record->dewPoint;
             AppendFormatted(
-                out, "DEWDATA %2Fd %2Fd %2Fd %2Fd %2Fd %6.2Ff %6.0Ff %8.2Ff %8.2Ff %8.2Ff %8.2Ff %6.2Ff %6.0Ff\r\n",
+                out, "DEWDATA %2Fd %2Fd %2Fd %2Fd %2Fd %6.2Ff %6.0Ff %8.2Ff %8.2Ff %8.2Ff %8.2Ff %6.2Ff %6.1Ff\r\n",
                 d.level, d.node, d.productLevel, d.productNode, d.yieldSwitch + 1, D(d.richBypassPercent),
                 D(d.bypassHeatingValue), D(d.secondBypassPercent), D(d.leanHeatingValue), D(d.residueSplitPercent),
                 D(d.residueSplitHeatingValue), D(d.c3ToSplit), D(d.c4ToSplit));

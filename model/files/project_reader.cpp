@@ -11,6 +11,7 @@
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
+#include "model/store/well_curves.h"
 #include "model/util/dates.h"
 #include "platform/blanks.h"
 #include "platform/file_system.h"
@@ -204,6 +205,10 @@ void FinishRead(ReaderState& state)
             hooks.buildReservoirGasTables(r);
     ResolveWellReservoirs(state);
     ReportWellsAtLiftTableDatum();
+    // The curves in the order the well dialog keeps them, so that a dialog closed without an edit
+    // moves none (the engine reads them in any order).
+    for (int w = 0; w < std::min(g_WellCount, kMaxWells); ++w)
+        SortWellCurves(w);
     TakeEquipmentTables();
     for (int r = 0; r < g_ReservoirCount; ++r) {
         if (g_ReservoirBlock->iprKind[r] != kIprCopyToWells)

@@ -8,6 +8,7 @@
 #include "model/files/section_writers.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/deliverability_gas.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
@@ -83,6 +84,10 @@ void FinishReservoir(ReaderState& state)
         b.temRes[r] = 200.0f;
     if (b.spgGas[r] == 0.0f)
         b.spgGas[r] = 0.7f;
+    // On the deliverability model the gas in place is the table's last cumulative, as the
+    // reservoir dialog stores it.
+    if (b.model[r] == ReservoirResDeliv)
+        b.ogipMmcf[r] = DeliverabilityTableGas(r);
     SetupTables(r);
 }
 
@@ -418,9 +423,11 @@ std::string CompositionLines(const CompositionRecord& composition)
 {
     const float* c = composition.component;
     std::string lines;
-    AppendFormatted(lines, "GASHCCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff %4.4Ff\r\n",
+    // The fractions keep the digits the composition dialog shows them with (percentages to four
+    // decimals), so a composition read back is the one the user saw.
+    AppendFormatted(lines, "GASHCCOMP %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff %4.6Ff\r\n",
                     D(c[0]), D(c[1]), D(c[2]), D(c[3]), D(c[4]), D(c[5]), D(c[6]), D(c[7]), D(c[8]), D(c[9]));
-    AppendFormatted(lines, "GASIMPCOMP %4.4Ff %4.4Ff %4.4Ff %4.4Ff %7.1Ff %7.1Ff %7.1Ff\r\n", D(c[10]), D(c[11]),
+    AppendFormatted(lines, "GASIMPCOMP %4.6Ff %4.6Ff %4.6Ff %4.4Ff %7.1Ff %7.1Ff %7.1Ff\r\n", D(c[10]), D(c[11]),
                     D(c[12]), D(c[13]), D(c[14]), D(c[15]), D(c[16]));
     return lines;
 }
@@ -485,11 +492,17 @@ void WriteReservoir(std::string& out, int r)
         WriteTwoColumns(out, " %10.1Ff\t%10.3Ff\r\n", b.wgrRecovery[r], b.wgrRatio[r], b.wgrRows[r], kMaxWgrRows);
     }
     const WaterInfluxRecord& w = b.waterInflux[r];
-    if (w.rowCount > 0) {
+    // The influx constants are the user's whether or not the depth table has rows yet: a value
+    // typed into the dialog survives the save.
+    const bool influxConstantsSet =
+        w.standoff != 0.0f || w.trappedGas != 0.0f || w.sweepEff != 0.0f || w.wtrCmpr != 0.0f || w.rockCmpr != 0.0f;
+    if (w.rowCount > 0 || influxConstantsSet)
         for (int keyword : {KeyStandoff, KeyTrappedGas, KeySweepEff, KeyWtrCmpr, KeyRockCmpr})
             WritePlainKeyword(out, keyword, 0, r);
+    if (w.rowCount > 0) {
+        // The volumes to the two decimals their dialog shows.
         out += "VOLDEPTAB \r\nVOLUME    \tDEPTH\r\n";
-        WriteTwoColumns(out, " %10.1Ff\t%10.3Ff\r\n", w.volume, w.depth, w.rowCount, kMaxDepthTableRows);
+        WriteTwoColumns(out, " %10.2Ff\t%10.3Ff\r\n", w.volume, w.depth, w.rowCount, kMaxDepthTableRows);
     }
     if (b.hydrateValue[r] > 0.0f) {
         const HydrateRecord& h = b.hydrate[r];
@@ -541,7 +554,8 @@ void WriteReservoir(std::string& out, int r)
         WritePlainKeyword(out, KeyC4Yld, 0, r);
         WritePlainKeyword(out, KeyResShrink, 0, r);
         break;
-    default: AppendFormatted(out, "YIELD      \t%10.1Ff\r\n", D(b.yieldValue[r][0])); break;
+    // The constant yield to the two decimals its dialog shows.
+    default: AppendFormatted(out, "YIELD      \t%10.2Ff\r\n", D(b.yieldValue[r][0])); break;
     }
     switch (b.model[r]) {
     case ReservoirOgipOnly: WritePlainKeyword(out, KeyOgipOnly, 0, r); break;

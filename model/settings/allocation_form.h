@@ -13,6 +13,7 @@ struct AllocationForm {
 
 AllocationForm CurrentAllocationForm();
 
-// Stores the first year and the rows given; the table then holds at least the rows shown (rows a
-// project file brought past them are kept). The project is marked unsaved.
+// Stores the first year and the rows given; the table then holds its rows up to the last one given
+// a factor (rows a project file brought past it are kept). The project is marked unsaved when
+// anything changed: an OK without an edit changes nothing.
 void StoreAllocationForm(const AllocationForm& form);

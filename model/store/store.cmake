@@ -1,6 +1,7 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/capital_log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/deliverability_gas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_extents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_state.cpp
@@ -12,4 +13,5 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/record_copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_hooks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/well_curves.cpp
 )

@@ -6,12 +6,20 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
 
 namespace {
+
+constexpr const char* kWellsFailure = "Error opening wells file, is it still open in Excel?";
+constexpr const char* kNodesFailure = "Error opening nodes file, is it still open in Excel?";
+constexpr const char* kReservoirsFailure = "Error opening reservoir file, is it still open in Excel?";
 
 TextReportWriter& Writer()
 {
@@ -26,20 +34,52 @@ std::vector<int> AllItems(int count)
     return items;
 }
 
+// Appends the whole of `from` to `to`. An empty `from` appends nothing and is no failure (a
+// stream copy of an empty buffer marks the target failed, which once stopped the dump there).
 bool AppendFile(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
     std::ofstream out(to, std::ios::binary | std::ios::app);
     if (!in || !out)
         return false;
-    out << in.rdbuf();
-    return static_cast<bool>(out.flush());
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        if (!out.write(chunk.data(), in.gcount()))
+            return false;
+    }
+    return !in.bad() && static_cast<bool>(out.flush());
 }
 
-bool Fail(const char* text)
+// Why `path` cannot be written, or empty when it can: the dump says which file and why, not only
+// that it "is still open".
+std::string WhyNotWritable(const std::string& path)
 {
-    ShowMessageBox(text, "", BoxOk);
+    std::FILE* probe = std::fopen(path.c_str(), "ab");
+    if (probe) {
+        std::fclose(probe);
+        return {};
+    }
+    return std::strerror(errno);
+}
+
+bool Fail(const char* text, const std::string& path, const std::string& why)
+{
+    std::string message = text;
+    if (!path.empty())
+        message += "\n\n" + path + (why.empty() ? std::string() : ": " + why);
+    ShowMessageBox(message, "", BoxOk);
     return false;
+}
+
+// One dump file through the report writer, after checking that it can be written at all.
+bool WriteOne(const TextReportWriter& write, const TextReportRequest& request, const char* failure)
+{
+    const std::string why = WhyNotWritable(request.path);
+    if (!why.empty())
+        return Fail(failure, request.path, why);
+    if (!write(request))
+        return Fail(failure, request.path, "the report could not be written");
+    return true;
 }
 
 }  // namespace
@@ -54,27 +94,40 @@ bool DumpResults(const std::string& folder)
     if (!write)
         return false;
 
-    if (!write({folder + WellsDumpName, DumpSubject::Wells, 0, AllItems(g_WellCount), true}))
-        return Fail("Error opening wells file, is it still open in Excel?");
-
+    // The files of an earlier dump go first, so that a dump that stops half way never leaves one
+    // of them beside the new ones looking current.
+    const std::string wells = folder + WellsDumpName;
     const std::string nodes = folder + NodesDumpName;
+    const std::string reservoirs = folder + ReservoirsDumpName;
+    for (const std::string& path : {wells, nodes, reservoirs}) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+
+    if (!WriteOne(write, {wells, DumpSubject::Wells, 0, AllItems(g_WellCount), true}, kWellsFailure))
+        return false;
+
     for (int level = 1; level <= kMaxLevels && g_NodeCounts[level] > 0; ++level) {
         TextReportRequest request{nodes, DumpSubject::Nodes, level, AllItems(g_NodeCounts[level]), true};
         if (level == 1) {
-            if (!write(request))
-                return Fail("Error opening nodes file, is it still open in Excel?");
+            if (!WriteOne(write, request, kNodesFailure))
+                return false;
             continue;
         }
         request.path = folder + "nodes" + std::to_string(level - 1) + ".txt";
-        const bool written = write(request) && AppendFile(request.path, nodes);
+        const bool written = WriteOne(write, request, kNodesFailure);
+        const bool appended = written && AppendFile(request.path, nodes);
         std::error_code ignored;
         std::filesystem::remove(request.path, ignored);
         if (!written)
-            return Fail("Error opening nodes file, is it still open in Excel?");
+            return false;
+        if (!appended)
+            return Fail(kNodesFailure, nodes, "level " + std::to_string(level) + " could not be added to it");
     }
 
-    if (!write({folder + ReservoirsDumpName, DumpSubject::Reservoirs, 0, AllItems(g_ReservoirCount), true}))
-        return Fail("Error opening reservoir file, is it still open in Excel?");
+    if (!WriteOne(write, {reservoirs, DumpSubject::Reservoirs, 0, AllItems(g_ReservoirCount), true},
+                  kReservoirsFailure))
+        return false;
 
     ShowMessageBox(FormatText("Your detailed results have been sent to \nwells.txt, nodes.txt, reservoirs.txt, and "
                               "(maybe)C1throughC10.txt\nin your %s directory.\n\nThe data is best viewed by excel as "

@@ -9,6 +9,8 @@
 #include "model/history/history_replay.h"
 #include "model/store/node_type_data.h"
 
+#include "model/util/text_utils.h"
+
 #include <cstring>
 #include <map>
 
@@ -144,21 +146,27 @@ TEST_F(DiagramGestureTest, RefusedConnectsShowTheirBoxAndChangeNothing)
         const char* what;
         DiagramItem from;
         QPoint drop;
-        const char* text;
+        std::string text;
         int modeAfter;
     };
     const DiagramItem g1 = Node("G1");
+    const auto loop = [](const char* from, const char* to) {
+        return FormatText(kClosesLoopFormat, from, to, to, from);
+    };
     const Case cases[] = {
         {"dropped on nothing", g1, At(g1) + QPoint(0, -60), kSameNodeText, ModeConnect},
         {"dropped where it began", g1, At(g1), kSameNodeText, ModeConnect},
         {"a node into a well", g1, At(Well("N-02")), kIntoSourceText, ModeMove},
         {"a well into a reservoir", Well("S-01"), At(Reservoir("SOUTH")), kIntoSourceText, ModeMove},
         {"a reservoir onto a node", Reservoir("NORTH"), At(Node("G2")), kReservoirToWellOnlyText, ModeConnect},
+        {"a compressor into the gathering node that feeds it", Node("CS1"), At(g1), loop("CS1", "G1"), ModeConnect},
+        {"the delivery node into a node upstream of it", Node("SALES"), At(g1), loop("SALES", "G1"), ModeConnect},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui.clearRecord();
         const Blocks before = Snapshot();
+        const int history = g_HistoryCount;
         window->command(Cmd::ConnectMode);
         drag(At(c.from), c.drop);
         ASSERT_EQ(ui.boxes().size(), 1u);
@@ -166,6 +174,7 @@ TEST_F(DiagramGestureTest, RefusedConnectsShowTheirBoxAndChangeNothing)
         EXPECT_EQ(ui.boxes()[0].caption, kNetworkModifierCaption);
         EXPECT_EQ(ui.boxes()[0].style, BoxOk | BoxIconError);
         EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(g_HistoryCount, history);
         EXPECT_EQ(window->mouseMode(), c.modeAfter);
     }
 }

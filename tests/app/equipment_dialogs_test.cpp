@@ -404,17 +404,26 @@ TEST_F(EquipmentDialogsTest, NglPlant)
     EXPECT_FALSE(PressOk(*dialog));
     EXPECT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Warning");
+    // The level's last node, counted from 1 as the dialog counts levels.
+    const int lastNode = g_NodeCounts[2];
     Type(Find<QLineEdit>(dialog.get(), TiedLevel), "2");
+    Type(Find<QLineEdit>(dialog.get(), TiedNode), QString::number(lastNode));
     Type(Find<QLineEdit>(dialog.get(), FirstConditionEfficiency + 3), "60");
     Type(Find<QLineEdit>(dialog.get(), FirstConditionRate + 3), "200");
     EXPECT_TRUE(PressOk(*dialog));
     const NglPlantData& p = NodeRecord(ngl.level, ngl.index)->nglPlant;
     EXPECT_EQ(p.fuelLevel, 2);
+    EXPECT_EQ(p.fuelNode, lastNode - 1);
     EXPECT_FLOAT_EQ(p.efficiency[4], 0.60f);
     EXPECT_EQ(p.efficiencyRate[4], 200.0f);
     EXPECT_EQ(p.efficiency[1], 0.85f);
     EXPECT_EQ(p.reserved2, 5);
     EXPECT_STREQ(g_NodeBlocks[ngl.level]->name[ngl.index], "NGL1");
+
+    // Shown again as typed.
+    const auto again = Open<NglPlantDialog>("NGL1");
+    EXPECT_EQ(Find<QLineEdit>(again.get(), TiedNode)->text().trimmed(), QString::number(lastNode));
+    again->reject();
 }
 
 // Dew point: the shares stay percentages; help opens its page.

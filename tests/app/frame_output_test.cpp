@@ -11,6 +11,7 @@
 #include "platform/qt/file_dialogs.h"
 #include "reports/converters/ipr_export.h"
 #include "reports/converters/result_dumps.h"
+#include "reports/text/report_selection.h"
 
 #include <QMdiArea>
 #include <QPainter>
@@ -112,17 +113,88 @@ TEST_F(FrameTest, DumpAllResultsWritesTheRunsReportsFromTheMenu)
     EXPECT_EQ(g_ReportPath, work.path() + "chosen.rpt");
 }
 
-TEST_F(FrameTest, ResultDumpsStopAtTheFirstFileThatFails)
+// A dump that fails names the file and says why, and leaves no file of an earlier dump beside the
+// ones it wrote.
+TEST_F(FrameTest, ResultDumpsStopAtTheFirstFileThatFailsAndLeaveNoStaleFile)
 {
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    std::ofstream(work.path() + "reservoirs.txt") << "an earlier dump\n";
     SetTextReportWriter([](const TextReportRequest& request) { return request.subject != DumpSubject::Nodes; });
     prompts.clearRecord();
     command(Cmd::DumpResults);
     SetTextReportWriter(nullptr);
     ASSERT_EQ(prompts.boxes().size(), 1u);
-    EXPECT_EQ(prompts.boxes()[0].text, "Error opening nodes file, is it still open in Excel?");
+    const std::string& text = prompts.boxes()[0].text;
+    EXPECT_TRUE(text.starts_with("Error opening nodes file, is it still open in Excel?")) << text;
+    EXPECT_NE(text.find(work.path() + "nodes.txt: the report could not be written"), std::string::npos) << text;
     EXPECT_EQ(prompts.boxes()[0].caption, "");
     EXPECT_FALSE(work.exists("reservoirs.txt"));
+}
+
+// A node level whose report is empty adds nothing to nodes.txt and the dump goes on to the
+// reservoirs.
+TEST_F(FrameTest, ResultDumpsGoOnPastAnEmptyNodeLevel)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    SetTextReportWriter([](const TextReportRequest& request) {
+        std::ofstream file(request.path, std::ios::binary | std::ios::trunc);
+        if (request.subject != DumpSubject::Nodes || request.level == 1)
+            file << "level " << request.level << "\n";
+        return true;
+    });
+    prompts.clearRecord();
+    command(Cmd::DumpResults);
+    SetTextReportWriter(nullptr);
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Information");
+    EXPECT_EQ(work.read("nodes.txt"), "level 1\n");
+    EXPECT_EQ(work.read("reservoirs.txt"), "level 0\n");
+    EXPECT_FALSE(work.exists("nodes1.txt"));
+}
+
+// A file the dump cannot create is named with the system's reason.
+TEST_F(FrameTest, ResultDumpsSayWhyAFileCannotBeWritten)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    std::filesystem::create_directory(work.path() + "wells.txt");  // a folder where the file goes
+    std::filesystem::create_directory(work.path() + "wells.txt/keep");
+    prompts.clearRecord();
+    command(Cmd::DumpResults);
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    const std::string& text = prompts.boxes()[0].text;
+    EXPECT_TRUE(text.starts_with("Error opening wells file, is it still open in Excel?")) << text;
+    EXPECT_NE(text.find(work.path() + "wells.txt: Is a directory"), std::string::npos) << text;
+    EXPECT_FALSE(work.exists("nodes.txt"));
+}
+
+// The dumps hold every step in one form whatever report the user made before: a yearly compact
+// report chosen earlier changes nothing in them.
+TEST_F(FrameTest, ResultDumpsHoldEveryStepWhateverReportCameBefore)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    g_ToolbarStep = g_StepUnitDays;
+    for (int month = 0; month < 14; ++month)
+        command(Cmd::StepForward);
+    command(Cmd::DumpResults);
+    const std::string wells = work.read("wells.txt");
+    const std::string nodes = work.read("nodes.txt");
+    const std::string reservoirs = work.read("reservoirs.txt");
+    ASSERT_FALSE(wells.empty());
+
+    g_ReportFrequency = ReportYearly;
+    g_CompactReport = 1;
+    prompts.clearRecord();
+    command(Cmd::DumpResults);
+    EXPECT_EQ(work.read("wells.txt"), wells);
+    EXPECT_EQ(work.read("nodes.txt"), nodes);
+    EXPECT_EQ(work.read("reservoirs.txt"), reservoirs);
+    EXPECT_EQ(g_ReportFrequency, ReportYearly);  // the user's choice is kept for the next report
+    EXPECT_EQ(g_CompactReport, 1);
+    // One row a step and the time-0 row under the well's headings.
+    std::size_t rows = 0;
+    for (std::size_t at = wells.find("\n"); at != std::string::npos; at = wells.find("\n", at + 1))
+        ++rows;
+    EXPECT_GE(rows, 15u) << wells;
 }
 
 // The program installs its report writer itself: the command is there whenever a project is.

@@ -3,8 +3,10 @@
 #include "tests/app/data_dialog_frame_fixture.h"
 
 #include "dialogs/reservoir_dialog.h"
+#include "model/files/project_writer.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/listing_style.h"
+#include "model/store/data_store.h"
 #include "model/store/object_lookup.h"
 
 #include <QLineEdit>
@@ -93,6 +95,19 @@ TEST_F(ReservoirDialogFrameTest, HelpOpensItsPage)
                         [](QDialog& dialog) { dialog.findChild<QPushButton*>(ControlName(kHelpId))->click(); });
     ASSERT_EQ(launcher.launches.size(), 1u);
     EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{g_ProgramFolder + "help/ReservoirPanel.htm"}));
+}
+
+// OK without an edit changes nothing the project file holds, on every reservoir of the example:
+// DEEP's gas in place is its deliverability table's last cumulative as read, as the dialog stores it.
+TEST_F(ReservoirDialogFrameTest, OkWithoutAnEditChangesNothing)
+{
+    EXPECT_EQ(g_ReservoirBlock->ogipMmcf[Reservoir("DEEP")], 220000.0f);
+    for (int reservoir = 0; reservoir < g_ReservoirCount; ++reservoir) {
+        const std::string before = ComposeProjectText();
+        g_CurrentReservoir = reservoir;
+        withReservoirDialog([&] { command(Cmd::OpenReservoirDialog); }, [](QDialog& dialog) { dialog.accept(); });
+        EXPECT_EQ(ComposeProjectText(), before) << g_ReservoirBlock->name[reservoir];
+    }
 }
 
 }  // namespace

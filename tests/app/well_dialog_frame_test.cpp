@@ -5,7 +5,9 @@
 #include "app/frame/command_table.h"
 #include "app/views/grid_list_window.h"
 #include "dialogs/well_dialog.h"
+#include "model/files/project_writer.h"
 #include "model/listings/listing_style.h"
+#include "model/store/data_store.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,18 @@ TEST_F(WellDialogFrameTest, HelpButtonsOpenTheirPages)
     ASSERT_EQ(launcher.launches.size(), 2u);
     EXPECT_EQ(launcher.launches[0].arguments, (std::vector<std::string>{g_ProgramFolder + "help/WellPanel.htm"}));
     EXPECT_EQ(launcher.launches[1].arguments, (std::vector<std::string>{g_ProgramFolder + "help/index.htm"}));
+}
+
+// OK without an edit changes nothing the project file holds, on every well of the example (its
+// curves, given lowest key first in the file, stay where they are).
+TEST_F(WellDialogFrameTest, OkWithoutAnEditChangesNothing)
+{
+    for (int well = 0; well < g_WellCount; ++well) {
+        const std::string before = ComposeProjectText();
+        g_CurrentWell = well;
+        withWellDialog([&] { command(Cmd::OpenWellDialog); }, [](QDialog& dialog) { dialog.accept(); });
+        EXPECT_EQ(ComposeProjectText(), before) << g_WellBlock->name[well];
+    }
 }
 
 }  // namespace

@@ -38,6 +38,22 @@ TEST_F(AddWellTest, WellEntryAddsOneWellAndRecordsIt)
     EXPECT_FLOAT_EQ(Mult(w2), 2.0f);
 }
 
+// A well drilled by the development queue books its capital cost once, when it is drilled, as a
+// multiplier raised by hand or by a replayed history does.
+TEST_F(AddWellTest, ADrilledWellBooksItsCapitalOnce)
+{
+    g_WellBlock->wellCapital[w2] = 2.5e6f;
+    const int booked = g_CapitalTable->count;
+    QueueEntry({"W2"});
+    QueueEntry({"W1"});
+    EXPECT_EQ(AddWellToMeetContract(), 1);
+    ASSERT_EQ(g_CapitalTable->count, booked + 1);
+    EXPECT_FLOAT_EQ(g_CapitalTable->cost[booked], 2.5e6f);
+    EXPECT_EQ(StatusTexts(), (Texts{"W2 just incurred a capital cost of 2500000.000000", "WELL  2  WL#    2.0 ;W2"}));
+    EXPECT_EQ(AddWellToMeetContract(), 1);  // W1 carries no capital cost
+    EXPECT_EQ(g_CapitalTable->count, booked + 1);
+}
+
 TEST_F(AddWellTest, EveryNameOfTheEntryCarriesTheEntrysFirstName)
 {
     QueueEntry({"W1", "W3"});

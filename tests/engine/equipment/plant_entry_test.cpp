@@ -52,13 +52,49 @@ TEST_F(PlantEntryTest, LineLoopRefusals)
     EXPECT_EQ(ui.boxes()[1].text, "LineLoops must have at least 1 connected lines");
 }
 
+// The "Tied to" level and node both count from 1, as the dialog shows them: the last node of a
+// level is accepted, one past it is not.
 TEST_F(PlantEntryTest, NglTiedToMustNameANode)
 {
-    EXPECT_TRUE(CheckNglTiedTo(0, 0));
-    EXPECT_TRUE(CheckNglTiedTo(2, 0));
-    EXPECT_FALSE(CheckNglTiedTo(2, 5));
-    EXPECT_FALSE(CheckNglTiedTo(g_LevelCount + 1, 0));
-    EXPECT_EQ(ui.boxes().size(), 2u);
+    const int last = g_NodeCounts[2];
+    ASSERT_GE(last, 1);
+    const struct {
+        int level, node;
+        bool accepted;
+    } cases[] = {
+        {0, 0, true},                  // tied to none
+        {2, 1, true},                  // the level's first node
+        {2, last, true},               // its last node
+        {2, 0, false},                 // nodes count from 1
+        {2, last + 1, false},          // one past the last
+        {g_LevelCount + 1, 1, false},  // no such level
+    };
+    std::size_t refused = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckNglTiedTo(c.level, c.node), c.accepted) << c.level << ", " << c.node;
+        refused += c.accepted ? 0 : 1;
+    }
+    EXPECT_EQ(ui.boxes().size(), refused);
+}
+
+// The dialog's numbers are stored as the node's index and shown again as typed, so an OK that
+// changes nothing stores what was there.
+TEST_F(PlantEntryTest, NglTiedNodeIsStoredAsItsIndexAndShownFromOne)
+{
+    g_NodeBlocks[kLevel]->nodeType[kNode] = NodeNglPlant;
+    NglPlantEntry entry;
+    entry.tiedLevel = 2;
+    entry.tiedNode = g_NodeCounts[2];
+    ASSERT_TRUE(StoreNglPlantEntry(kLevel, kNode, entry));
+    const NodeTypeData* record = NodeRecord(kLevel, kNode);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->nglPlant.fuelLevel, 2);
+    EXPECT_EQ(record->nglPlant.fuelNode, g_NodeCounts[2] - 1);
+    EXPECT_EQ(NglTiedNodeShown(record->nglPlant), g_NodeCounts[2]);
+    entry.tiedLevel = entry.tiedNode = 0;
+    ASSERT_TRUE(StoreNglPlantEntry(kLevel, kNode, entry));
+    EXPECT_EQ(record->nglPlant.fuelNode, 0);
+    EXPECT_EQ(NglTiedNodeShown(record->nglPlant), 0);
 }
 
 // A CO2 removal node without its record gets one; the destination is also the second outlet.
@@ -114,6 +150,7 @@ TEST_F(PlantEntryTest, NglPlantEntry)
     g_NodeBlocks[kLevel]->nodeType[kNode] = NodeNglPlant;
     NglPlantEntry entry;
     entry.tiedLevel = 2;
+    entry.tiedNode = 1;
     entry.residueBtu = 1000.0f;
     entry.rate[0] = 50.0f;
     entry.efficiencyPercent[0] = 90.0f;

@@ -18,7 +18,7 @@ TEST_F(NodeDeletion, ANodeStillNamedIsRefusedWithWhereItIsNamed)
         std::string text;
         const char* why;
     };
-    const std::string oneOnLevel1 = "  1 nodes in level   1 are set to this location\n";
+    const std::string oneOnLevel1 = "  1 node in level   1 is set to this location\n";
     for (const Case& c : {
              Case{"T1", Referrers("  2 nodes in level   1 are set to this location\n"), "downstream of G1 and G2"},
              Case{"T4", Referrers(oneOnLevel1), "the second outlet of split S1"},
@@ -28,7 +28,7 @@ TEST_F(NodeDeletion, ANodeStillNamedIsRefusedWithWhereItIsNamed)
              Case{"T9", Referrers(oneOnLevel1), "the liquids receiver"},
              Case{"T10", Referrers(oneOnLevel1), "a jumper's far end"},
              Case{"T11", Referrers(oneOnLevel1), "a line of the line loop"},
-             Case{"T5", Referrers(oneOnLevel1 + "  1 nodes in level   2 are set to this location\n"),
+             Case{"T5", Referrers(oneOnLevel1 + "  1 node in level   2 is set to this location\n"),
                   "downstream of G4 and the receiver of T3's CO2"},
              Case{"G1", Referrers("  1 well is set to this location\n"), "W1 flows to it"},
              Case{"T13", Referrers("  1 well is set to this location\nAutomatic development follows this node\n"),

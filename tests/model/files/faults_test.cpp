@@ -277,8 +277,10 @@ TEST_F(ProjectFaultTest, RecordCapacitiesAreRefusedWithAMessage)
     EXPECT_EQ(g_WellCurveHead->curveCount[0], kMaxCurves);
     EXPECT_EQ(boxCount("Data Input Error"), 1 + 1 + 1) << boxesShown();  // 16th PSEP, 6th PRESFTP, 16th PRSOUT
     EXPECT_TRUE(boxTextContains("You have provided too many well deliverability curves for\nwell W at #0"));
-    // The refused curve's table did not fill the last curve.
-    EXPECT_FLOAT_EQ(g_WellCurveRates->value[0][14][0], 14.0f);
+    // The refused curve's table did not fill the last curve read (PSEP 114), which the largest-key-
+    // first order puts in the first slot.
+    EXPECT_FLOAT_EQ(g_WellCurveHead->psep[0][0], 114.0f);
+    EXPECT_FLOAT_EQ(g_WellCurveRates->value[0][0][0], 14.0f);
     EXPECT_EQ(g_ReservoirBlock->deliverability[0].curveCount, kMaxDeliverabilityCurves);
     EXPECT_TRUE(boxTextContains("more than 5 PRESFTP"));
     EXPECT_EQ(g_NodeCurveMain[1]->curveCount[0], kMaxCurves);

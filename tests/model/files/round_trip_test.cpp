@@ -1,6 +1,7 @@
 // The writer: every example read, saved, read and saved again gives the same bytes, and the second
 // read restores every field of the first; a save that fails keeps the old file; the writer's own
 // rules on positions, gas in place and sections.
+#include "model/composition/gas_composition.h"
 #include "model/store/node_type_data.h"
 #include "tests/model/files/project_file_fixture.h"
 #include "tests/model/files/store_snapshot.h"
@@ -303,6 +304,98 @@ TEST_F(ProjectRoundTripTest, DrillingOrderHoldsOnlyTheEntriesNotDrilled)
         g_DevelopQueue.nextEntry = c.nextEntry;
         EXPECT_NE(ComposeProjectText().find(c.written), std::string::npos) << c.nextEntry;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A composition keeps the digits its dialog shows (percentages to four decimals, fractions to
+// six) through a save and a read, and the examples' compositions add to 100 % within what their
+// four-decimal fractions can hold, so their dialogs' OK asks nothing.
+TEST_F(ProjectRoundTripTest, CompositionKeepsTheDigitsItsDialogShows)
+{
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\nRESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n"
+                            "GASHCCOMP 0.890891 0.050000 0.020000 0.010000 0.010000 0 0 0 0 0\n"
+                            "GASIMPCOMP 0.009109 0.005 0.005 0 0 0 0\n")),
+              0);
+    ASSERT_EQ(readText(ComposeProjectText(), 0, "saved.pro"), 0);
+    const float* c = g_ReservoirBlock->composition[0].component;
+    EXPECT_FLOAT_EQ(c[ComponentC1], 0.890891f);  // shown as 89.0891 %; four decimals made it 89.09
+    EXPECT_FLOAT_EQ(c[ComponentN2], 0.009109f);
+}
+
+TEST_F(ProjectRoundTripTest, ExampleCompositionsAddToOneHundredPercent)
+{
+    for (const char* name : {"brackwater_field.pro", "minimal.pro"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(readPath(ExamplePath(name)), 0);
+        for (int r = 0; r < g_ReservoirCount; ++r) {
+            if (!g_CompositionsOn)
+                break;
+            float x[kGasComponents];
+            std::copy_n(g_ReservoirBlock->composition[r].component, kGasComponents, x);
+            ui.clearRecord();
+            EXPECT_TRUE(NormaliseComposition(x));
+            EXPECT_TRUE(ui.boxes().empty()) << "reservoir " << g_ReservoirBlock->name[r];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Values whose dialogs show more digits than the file once kept read back as the user saw them
+// after OK: a dew-point plant's C4 to split, a constant yield, the water-influx volume rows; and
+// the water-influx constants of a reservoir without a depth table yet are saved at all.
+TEST_F(ProjectRoundTripTest, ValuesKeepTheDigitsTheirDialogsShow)
+{
+    ASSERT_EQ(readPath(TestDataPath("projects/deletion_network.pro")), 0);
+    ASSERT_GE(g_ReservoirCount, 2);
+    DewPointData* dewPoint = nullptr;
+    for (int level = 1; level <= g_LevelCount && !dewPoint; ++level)
+        for (int n = 0; n < g_NodeCounts[level]; ++n)
+            if (g_NodeBlocks[level]->nodeType[n] == NodeDpControl && g_NodeBlocks[level]->record[n])
+                dewPoint = &g_NodeBlocks[level]->record[n]->dewPoint;
+    ASSERT_NE(dewPoint, nullptr);
+    dewPoint->c4ToSplit = 1.1f;
+    ReservoirBlock& b = *g_ReservoirBlock;
+    b.yieldMode[0] = 1;
+    b.yieldRows[0] = 1;
+    b.yieldPressure[0][0] = -1.0f;
+    b.yieldValue[0][0] = 13.75f;
+    WaterInfluxRecord& constantsOnly = b.waterInflux[0];
+    constantsOnly.rowCount = 0;
+    constantsOnly.trappedGas = 20.0f;
+    constantsOnly.sweepEff = 80.0f;
+    constantsOnly.standoff = 25.0f;
+    constantsOnly.wtrCmpr = 3e-6f;
+    constantsOnly.rockCmpr = 4e-6f;
+    WaterInfluxRecord& table = b.waterInflux[1];
+    table.rowCount = 2;
+    table.depth[0] = 5000.0f;
+    table.volume[0] = 0.07f;
+    table.depth[1] = 5100.0f;
+    table.volume[1] = 99.93f;
+
+    ASSERT_EQ(readText(ComposeProjectText(), 0, "saved.pro"), 0);
+    const DewPointData* readBack = nullptr;
+    for (int level = 1; level <= g_LevelCount && !readBack; ++level)
+        for (int n = 0; n < g_NodeCounts[level]; ++n)
+            if (g_NodeBlocks[level]->nodeType[n] == NodeDpControl && g_NodeBlocks[level]->record[n])
+                readBack = &g_NodeBlocks[level]->record[n]->dewPoint;
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_FLOAT_EQ(readBack->c4ToSplit, 1.1f);
+    EXPECT_FLOAT_EQ(b.yieldValue[0][0], 13.75f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].trappedGas, 20.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].sweepEff, 80.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].standoff, 25.0f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].wtrCmpr, 3e-6f);
+    EXPECT_FLOAT_EQ(b.waterInflux[0].rockCmpr, 4e-6f);
+    ASSERT_EQ(b.waterInflux[1].rowCount, 2);
+    EXPECT_FLOAT_EQ(b.waterInflux[1].volume[0], 0.07f);
+    EXPECT_FLOAT_EQ(b.waterInflux[1].volume[1], 99.93f);
 }
 
 }  // namespace

@@ -43,4 +43,27 @@ TEST_F(AllocationFormTest, RowsPastTheShownOnesAreKept)
     EXPECT_FLOAT_EQ(g_AllocationTable->flare[kMaxAllocationRows - 1], 0.9f);
 }
 
+// An OK without an edit changes nothing: a table of three rows stays three rows and the project
+// stays saved; a factor typed in a later row grows the table to that row only.
+TEST_F(AllocationFormTest, AnOkWithoutAnEditChangesNothing)
+{
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nDATESTART 01/01/2025\nRESVALLOC 2000\nALLOCATIONTABLE Period\n"
+                            "2000 0.1 0.2 0.3\n2001 0.1 0.2 0.3\n2002 0.1 0.2 0.3\n")),
+              0)
+        << boxesShown();
+    ASSERT_EQ(g_AllocationTable->rowCount, 3);
+    const std::string before = ComposeProjectText();
+    g_ProjectSaved = 1;
+    StoreAllocationForm(CurrentAllocationForm());
+    EXPECT_EQ(g_AllocationTable->rowCount, 3);
+    EXPECT_EQ(g_ProjectSaved, 1);
+    EXPECT_EQ(ComposeProjectText(), before);
+
+    AllocationForm form = CurrentAllocationForm();
+    form.rows[5] = {0.4f, 0.0f, 0.0f};
+    StoreAllocationForm(form);
+    EXPECT_EQ(g_AllocationTable->rowCount, 6);
+    EXPECT_EQ(g_ProjectSaved, 0);
+}
+
 }  // namespace
