@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 float g_LastStep = 0.0f;
 float g_SubStepCount = 0.0f;
@@ -50,6 +51,16 @@ int BuiltNodeCount()
     return total;
 }
 
+// A call that ends before its step ran says so in the Status window, and why: the clock, the
+// toolbar and the results stay where they were, which alone would tell the user nothing.
+void SayNotRun(std::string_view why)
+{
+    const char* what = g_StepLength > 0.0f ? "The step did not run"
+        : g_StepLength < 0.0f              ? "The step back did not run"
+                                           : "The network was not solved";
+    AddStatusMessage(std::string(what) + ": " + std::string(why));
+}
+
 // Rebuilds the network objects when the structure changed or the counts no longer match them.
 // False when the build failed; the user has been told and the flag stays set for the next run.
 bool EnsureNetworkBuilt()
@@ -64,6 +75,7 @@ bool EnsureNetworkBuilt()
         g_Network.Build();
     } catch (const CSimpleException& e) {
         ShowMessageBox(e.GetError(), "Korvane Error", BoxOk);
+        SayNotRun(e.Detail().empty() ? std::string_view(e.GetError()) : std::string_view(e.Detail()));
         return false;
     }
     g_NetworkChanged = 0;
@@ -262,12 +274,16 @@ void RunForecast()
     for (bool restart = true; restart;) {
         restart = false;
         passLength = g_StepLength;
-        if (CheckNodeLimits() == 0)
+        if (CheckNodeLimits() == 0) {
+            SayNotRun("the nodes feeding one node mix Gmax units (% and rate)");
             return;
+        }
 
         if (g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0) {
-            if (!RunInitialSolve(g_Network))
+            if (!RunInitialSolve(g_Network)) {
+                SayNotRun("the opening solve did not converge within the passes allowed");
                 return;
+            }
             if (initialCall)
                 break;
             // Run again in the re-solve that settles the opening: the zero step below settles it.
