@@ -1,5 +1,6 @@
 #include "engine/forecast/run_forecast.h"
 
+#include "engine/bridge/traverse_problems.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/depletion/cumulatives.h"
 #include "engine/depletion/reservoir_pressures.h"
@@ -247,6 +248,8 @@ public:
 void RunForecast()
 {
     const StepReuse reuse;
+    // Traverses reported outside a step (a dialog's curve, say) are no step's to tell of.
+    TakeReportedTraverseCount();
     g_SolveControl.iteration = 0;
     // A step that moves the clock resets them at each of its sub-steps instead (below).
     if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0)
@@ -362,6 +365,8 @@ void RunForecast()
                     StoreResultRow();
             }
             BookSubStep();
+            if (subStep > 0.0f)
+                SayReportedTraverses("in this step");
             if (subStep > 0.0f && progress.unitDone(subStep)) {
                 stopped = true;
                 break;
@@ -377,6 +382,7 @@ void RunForecast()
         RecordSettledOpening();
     else if (!initialCall && !steppedBack)
         WriteStepResults();
+    SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     if (g_StepLength > 0.0f)
         Ui().updateRateChart(0);
     g_StepLength = passLength;

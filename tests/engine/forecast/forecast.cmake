@@ -15,6 +15,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reported_traverses_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_fixtures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_bytes_test.cpp
