@@ -56,8 +56,8 @@ protected:
 
 // A volumetric dry-gas reservoir: p/z falls on a straight line with the gas produced (the gas
 // material balance, Havlena and Odeh, J. Pet. Tech., Aug. 1963; Craft and Hawkins, Applied
-// Petroleum Reservoir Engineering, ch. 1). The table line ends at 14.7 psia with all the gas in
-// place produced; z is taken independently by Hall-Yarborough at each pressure.
+// Petroleum Reservoir Engineering, ch. 1): p/z = (p/z)i (1 - Gp / G), reaching 0 at the gas in
+// place; z is taken independently by Hall-Yarborough at each pressure.
 TEST_F(ReservoirPressureTest, VolumetricPzFallsLinearlyWithCumulative)
 {
     g_RockCompressibility = 0.0f;
@@ -74,7 +74,7 @@ TEST_F(ReservoirPressureTest, VolumetricPzFallsLinearlyWithCumulative)
         const double Gp = res().cumGas[0];
         ASSERT_DOUBLE_EQ(Gp, 4000.0 * step);
         EXPECT_LT(p, previous) << step;
-        const double expected = pz0 - (pz0 - 14.7) * Gp / G;
+        const double expected = pz0 * (1.0 - Gp / G);
         EXPECT_NEAR(p / Z(0, p), expected, 0.0025 * pz0) << step;
         EXPECT_NEAR(ReservoirPz(0), expected, 1e-3 * pz0) << step;
         previous = p;
