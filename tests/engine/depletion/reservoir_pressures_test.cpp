@@ -184,6 +184,24 @@ TEST_F(ReservoirPressureTest, HydrateSearchFromItsFirstTrial)
     EXPECT_EQ(h.dissociated, 0);
 }
 
+// The hydrate pressure declines towards the reservoir's material-balance pressure by the percent a
+// year its field gives: 10 %/year over a 30-day sub-step closes 10 / 100 x 30 / 365 = 0.8219 % of
+// the gap. By hand: from 4,900 psia with 2,000 MMscf of the 50,000 produced (4,800 psia on the
+// balance, no gas released yet), 4900 - (4900 - 4800) x 0.1 x 30 / 365 = 4899.178 psia.
+TEST_F(ReservoirPressureTest, HydratePressureDeclinesByItsPercentAYear)
+{
+    SetHydrate(0, 0.0);  // nothing dissociates: the balance stays on the gas in place
+    HydrateRecord& h = res().hydrate[0];
+    h.hydratePressure = 4900.0;
+    h.pressureDecline = 10.0;
+    res().cumGas[0] = 2000.0f;
+    g_StepLength = 30.0f;
+    g_CurrentTime = 30.0f;
+    UpdateReservoirPressures();
+    EXPECT_NEAR(h.hydratePressure, 4899.178, 1e-3);
+    EXPECT_NEAR(res().currentPressure[0], 4800.0, 1e-3);
+}
+
 // A search that meets the balance in its first round stores no trial: the next sub-step starts
 // from 100,000 again.
 TEST_F(ReservoirPressureTest, HydrateSearchEndingInItsFirstRoundStoresNoTrial)
