@@ -34,7 +34,8 @@ int CheckReservoirRecoveryLimits(double step)
             increment = allowed;
         }
         b.cumGas[r] = static_cast<float>(previous + increment);
-        const double remaining = b.ogipMmcf[r] - b.cumGas[r];
+        const double inPlace = ReservoirGasInPlace(b, r);
+        const double remaining = inPlace - b.cumGas[r];
         b.remainingGas[r] = static_cast<float>(remaining);
 
         // Gas injected back dilutes the liquids of the gas left in place.
@@ -47,7 +48,7 @@ int CheckReservoirRecoveryLimits(double step)
                     b.yieldValue[r][i] = static_cast<float>(b.yieldValue[r][i] * factor);
             }
         }
-        b.percentRecovered[r] = b.ogipMmcf[r] > 0.0f ? b.cumGas[r] / b.ogipMmcf[r] * 100.0f : 0.0f;
+        b.percentRecovered[r] = inPlace > 0.0 ? static_cast<float>(b.cumGas[r] / inPlace * 100.0) : 0.0f;
         if (step != 0.0) {
             b.cumOil[r] = static_cast<float>(b.cumOil[r] + b.oilRate[r] * step);
             b.cumWater[r] = static_cast<float>(b.cumWater[r] + b.waterRate[r] * step);

@@ -26,5 +26,5 @@ inline float& WellEnergyCumulative(int w) { return g_WellBlock->co2Work[w]; }
 inline float& WellLiquidRate(int w) { return g_WellBlock->workValue[w]; }
 
 // The gas a hydrate layer has released since the start of the run, MMscf: it stays in the gas in
-// place of the reservoir under the layer.
-inline double& HydrateGasReleased(HydrateRecord& h) { return h.spare; }
+// place of the reservoir under the layer (ReservoirGasInPlace).
+inline double& HydrateGasReleased(HydrateRecord& h) { return h.releasedGas; }

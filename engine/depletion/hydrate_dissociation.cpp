@@ -19,6 +19,8 @@ constexpr double kGasPerHydrate = 2.885 / 1000000.0;  // MMscf of gas per unit o
 constexpr double kSecondTrialFactor = static_cast<double>(1.1f);
 constexpr int kSearchRounds = 101;
 constexpr double kTolerance = 0.1;  // psi
+constexpr double kDaysPerYear = 365.0;
+constexpr double kPercent = 100.0;  // the decline is entered and kept in percent per year
 
 // The interface area between hydrate and gas, ft2: none once the layer is gone, nor for a layer
 // whose geometry gives no finite area (a dip of 0, no thickness or width).
@@ -66,7 +68,8 @@ void UpdateHydratePressure(int r, double subStep, double time)
     if (!std::isfinite(h.hydratePressure) || h.hydratePressure <= 15.0 || h.pressureDecline <= 0.0)
         h.hydratePressure = Pi;
     else
-        h.hydratePressure -= (h.hydratePressure - materialBalance) * h.pressureDecline * subStep / 365.0;
+        h.hydratePressure -=
+            (h.hydratePressure - materialBalance) * h.pressureDecline / kPercent * subStep / kDaysPerYear;
     const double Ph = h.hydratePressure;
 
     double D = std::exp(-1.0 * h.timeConstant * time) * (Ph - materialBalance) * A * h.dissociationConstant * subStep;

@@ -81,7 +81,7 @@ float DeclineFactor(int w, int r)
     const int rows = std::clamp(decline.rowCount, 0, kMaxDeclineRows);
     if (g_WellBlock->declineSwitch[w] == 0 || rows == 0)
         return 1.0f;
-    const float ogip = g_ReservoirBlock->ogipMmcf[r];
+    const float ogip = static_cast<float>(ReservoirGasInPlace(*g_ReservoirBlock, r));
     const float recovered = ogip > 0.0f ? Finite(g_ReservoirBlock->cumGas[r] / ogip) : 0.0f;
     int status = 0;
     const float deflation = Interpolate(decline.volume, decline.depth, recovered, rows, 0, 0, &status);

@@ -184,7 +184,7 @@ void AppendReservoirLogRow(std::string& out, int r, double time, std::string_vie
     row.start(time, date, r + 1, b.name[r], false);
     row.number<ResPressure>(b.currentPressure[r]);
     row.number<ResCumGas>(b.cumGas[r]);
-    row.number<ResOgip>(b.ogipMmcf[r]);
+    row.number<ResOgip>(static_cast<float>(ReservoirGasInPlace(b, r)));
     row.number<ResPercentRecovered>(b.percentRecovered[r]);
     row.number<ResGasRate>(b.gasRate[r]);
     row.number<ResOilRate>(b.oilRate[r]);

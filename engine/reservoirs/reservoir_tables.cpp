@@ -79,7 +79,20 @@ void SetFirstRow(ReservoirRows& rows, bool zSupplied)
     }
 }
 
-// The straight p/z line from (0, p/z at PRSRES) to (OGIPMMCF, p/z at 14.7 psia) over 8 rows.
+// The straight line of the gas material balance with the rock and connate water expanding as the
+// pressure falls (Ramagost and Farshad, SPE 10125, 1981): p/z [1 - ce (p0 - p)] falls in a straight
+// line from p0/z0 at no production to 0 at the gas in place, so the cumulative at a row is
+// G [1 - (p/z)(1 - ce (p0 - p)) / (p0/z0)]. The shrinking pore volume holds the pressure up: a row
+// is reached later than on the uncorrected p/z line.
+double MaterialBalanceCumulative(double ogip, double pz0, double p0, double p, double pz)
+{
+    if (!(pz0 > 0.0))
+        return 0.0;
+    const double expanded = std::max(0.0, 1.0 - EffectiveCompressibility() * (p0 - p));
+    return ogip * (1.0 - pz * expanded / pz0);
+}
+
+// The straight p/z line from (0, p/z at PRSRES) to (OGIPMMCF, 14.7 psia) over 8 rows.
 void BuildLineRows(ReservoirRows& rows, bool zSupplied)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
@@ -96,7 +109,6 @@ void BuildLineRows(ReservoirRows& rows, bool zSupplied)
         rows.pz[last] = static_cast<float>(PoreCompressibilityFactor(pi, kAtmosphere) * kAtmosphere);
     }
     const double pz0 = rows.pz[0];
-    const double span = pz0 - rows.pz[last];
     for (int i = 1; i < last; ++i) {
         const double p = pi - i * pi / 7.0;
         rows.pressure[i] = static_cast<float>(p);
@@ -104,22 +116,23 @@ void BuildLineRows(ReservoirRows& rows, bool zSupplied)
             rows.z[i] = static_cast<float>(rows.ZAt(p));
             rows.pz[i] = PressureOverZ(p, rows.z[i]);
         }
-        rows.cumulative[i] = static_cast<float>(span != 0.0 ? (pz0 - rows.pz[i]) * ogip / span : 0.0);
+        rows.cumulative[i] = static_cast<float>(MaterialBalanceCumulative(ogip, pz0, pi, p, rows.pz[i]));
+        // The column keeps the corrected p/z: the pressure is read back from it at this row.
         rows.pz[i] = static_cast<float>(PoreCompressibilityFactor(pi, p) * rows.pz[i]);
     }
 }
 
-// OGIPMMCF from RGIPMMCF: the recoverable gas is the p/z line's drop from the first row's p/z to
-// the abandonment p/z. Left unchanged when the abandonment p/z is not below the initial one.
+// OGIPMMCF from RGIPMMCF: the recoverable gas is what the corrected material-balance line gives
+// at the abandonment pressure. Left unchanged when that line gives no gas there.
 void GasInPlaceFromRecoverable(ReservoirRows& rows)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = rows.r;
     const double pAbandon = b.prsAbandon[r];
     const double pzAbandon = PressureOverZ(pAbandon, rows.ZAt(pAbandon));
-    const double pz0 = rows.pz[0];
-    if (pz0 - pzAbandon > 0.0)
-        b.ogipMmcf[r] = static_cast<float>(b.rgipMmcf[r] * pz0 / (pz0 - pzAbandon));
+    const double recoveredShare = MaterialBalanceCumulative(1.0, rows.pz[0], rows.pressure[0], pAbandon, pzAbandon);
+    if (recoveredShare > 0.0)
+        b.ogipMmcf[r] = static_cast<float>(b.rgipMmcf[r] / recoveredShare);
 }
 
 void BuildPressureCumulativeRows(ReservoirRows& rows)
@@ -190,11 +203,13 @@ void SetRecoverableVolume(int r)
 
 }  // namespace
 
-double PoreCompressibilityFactor(double p0, double p)
+double EffectiveCompressibility()
 {
     const double Sw = g_InitialWaterSaturation;
-    return 1.0 + (p0 - p) * (Sw * g_WaterCompressibility + g_RockCompressibility) / ((1.0 - Sw) * 1.0e6);
+    return (Sw * g_WaterCompressibility + g_RockCompressibility) / ((1.0 - Sw) * 1.0e6);
 }
+
+double PoreCompressibilityFactor(double p0, double p) { return 1.0 + (p0 - p) * EffectiveCompressibility(); }
 
 float& ReservoirRecoverableVolume(int reservoir) { return g_ReservoirBlock->pressureWork[reservoir][2]; }
 

@@ -12,6 +12,10 @@ inline constexpr int kLineTableRows = 8;
 // pressure, largest first, every column moving with its row. The user's selection is not moved.
 void SetupReservoirTables(int reservoir);
 
+// The effective compressibility of the pore volume, ce = (Sw cw + cf) / (1 - Sw), per psi, from the
+// ini settings InitialWaterSaturation, RockCompressibility and WaterCompressibility (1e-6/psi).
+double EffectiveCompressibility();
+
 // The p/z correction for the compressibility of rock and connate water at pressure p, from the ini
 // settings InitialWaterSaturation, RockCompressibility and WaterCompressibility (1e-6/psi):
 // 1 + (p0 - p) (Sw cw + cf) / ((1 - Sw) 1e6).

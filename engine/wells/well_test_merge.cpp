@@ -6,11 +6,14 @@
 #include "engine/wells/well_curve_order.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -62,6 +65,23 @@ WellTestMerge Refuse(const char* text)
     return WellTestMerge::Refused;
 }
 
+// A test above the reservoir's initial pressure cannot have been measured on the reservoir as the
+// curves know it (a wrong unit, a typing slip, or another reservoir): the user decides.
+bool TakesTestAboveInitialPressure(int well, double pressure)
+{
+    const int reservoir = g_WellBlock->firstReservoir[well];
+    if (!IsReservoirSlot(reservoir) || !(pressure > g_ReservoirBlock->prsRes[reservoir]))
+        return true;
+    const std::string name = TrimmedText(
+        std::string_view(g_ReservoirBlock->name[reservoir], strnlen(g_ReservoirBlock->name[reservoir], kNameLength)));
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "The test's reservoir pressure of %.1f psi is above the initial pressure of reservoir %s, "
+                  "%.1f psi.\nMerge the test into the well's curves anyway?",
+                  pressure, name.c_str(), static_cast<double>(g_ReservoirBlock->prsRes[reservoir]));
+    return ShowMessageBox(text, kWarningCaption, BoxYesNo | BoxIconQuestion) == AnswerYes;
+}
+
 }  // namespace
 
 WellTestMerge MergeWellTest(int well, double rate, double key, double pressure, double tolerance)
@@ -81,6 +101,8 @@ WellTestMerge MergeWellTest(int well, double rate, double key, double pressure, 
                           static_cast<double>(g_WellCurveHead->psep[well][near]), kMaxCurvePoints);
             return Refuse(text);
         }
+        if (!TakesTestAboveInitialPressure(well, pressure))
+            return WellTestMerge::Declined;
         Pressures(well, near)[n] = static_cast<float>(pressure);
         Rates(well, near)[n] = static_cast<float>(rate);
         ++n;
@@ -94,6 +116,8 @@ WellTestMerge MergeWellTest(int well, double rate, double key, double pressure, 
                       "This well already holds %d deliverability curves.\nThe test point was not merged.", kMaxCurves);
         return Refuse(text);
     }
+    if (!TakesTestAboveInitialPressure(well, pressure))
+        return WellTestMerge::Declined;
     const float k = static_cast<float>(key);
     float p[3] = {static_cast<float>(pressure), NoFlowPressure(well, count, k), 0.0f};
     float q[3] = {static_cast<float>(rate), 0.0f, 0.0f};

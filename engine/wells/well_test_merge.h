@@ -7,6 +7,7 @@ enum class WellTestMerge {
     AddedToCurve,  // the test became one more point of the curve whose key lies within the tolerance
     NewCurve,      // no curve lay within the tolerance: a new curve was made around the test
     Refused,       // the curve or the well was full; the user was told and nothing changed
+    Declined,      // the test lay above the reservoir's initial pressure and the user kept it out
 };
 
 // The tolerance the well-test utility and the plot's Ctrl-click use, psi.
@@ -22,5 +23,7 @@ inline constexpr double kWellTestKeyTolerance = 50.0;
 //   pressure of the well's first reservoir; its points are ordered by rate, largest first, the
 //   curves by key (SortWellCurves) and g_CurrentWellCurve becomes 0. Refused when the well
 //   already holds 15 curves.
-// A refusal shows a message captioned "Korvane Warning".
+// A refusal shows a message captioned "Korvane Warning". A test whose reservoir pressure lies above
+// the initial pressure of the well's first reservoir is merged only when the user answers Yes to
+// the question that says so.
 WellTestMerge MergeWellTest(int well, double rate, double key, double pressure, double tolerance);

@@ -75,6 +75,7 @@ struct ReaderState {
     bool nodeRefused = false;        // the last GRPNAME was refused (full level or level)
     bool levelRefused = false;       // a GRPLEVEL past the last level was refused
     bool reservoirFinished = false;  // the last reservoir's end work has run
+    std::string hydrateLine;         // the label of the current reservoir's HYDRATEDATA line taken
 
     std::map<int, NameField> nodeLinkNames;        // [level * 300 + node]: LINKTO of each node that has one
     std::vector<NameField> wellLinkNames;          // LINKTO of each well slot

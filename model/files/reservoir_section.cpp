@@ -54,6 +54,43 @@ void ResetReservoirSlot(int r)
 
 const char* Name(int r) { return g_ReservoirBlock->name[r]; }
 
+// What makes hydrate data unusable to the hydrate model, "" when nothing does. The model divides
+// by the width (and by the gas in place, checked when the reservoir ends), and a negative dip,
+// thickness, saturation or dissociation constant turns the dissociation round: the reservoir would
+// silently follow another pressure.
+const char* HydrateDataFault(float saturation, const HydrateRecord& h)
+{
+    if (saturation < 0.0f)
+        return "a negative hydrate saturation";
+    if (h.formationWidth == 0.0f)
+        return "a formation width of 0";
+    if (h.dip < 0.0f)
+        return "a negative dip";
+    if (h.netThickness < 0.0f)
+        return "a negative net thickness";
+    if (h.dissociationConstant < 0.0)
+        return "a negative dissociation constant";
+    return "";
+}
+
+std::string HydrateRefusal(const char* fault, int r, const char* kept)
+{
+    return std::string("(hydrate data with ") + fault + "; reservoir " + Name(r) + " keeps " + kept + ")";
+}
+
+// A reservoir whose gas in place is 0 once its tables are built (OGIPMMCF may follow HYDRATEDATA,
+// and RGIPMMCF gives it only then) cannot hold hydrate data: its HYDRATEDATA line is refused.
+void RefuseHydrateWithoutGas(ReaderState& state, int r)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    if (b.hydrateValue[r] == 0.0f || b.ogipMmcf[r] > 0.0f)
+        return;
+    b.hydrateValue[r] = 0.0f;
+    b.hydrate[r] = HydrateRecord{};
+    state.refused.note(RefusedInput::Range,
+                       state.hydrateLine + " " + HydrateRefusal("a gas in place of 0", r, "no hydrate data"));
+}
+
 }  // namespace
 
 void FinishReservoir(ReaderState& state)
@@ -89,6 +126,7 @@ void FinishReservoir(ReaderState& state)
     if (b.model[r] == ReservoirResDeliv)
         b.ogipMmcf[r] = DeliverabilityTableGas(r);
     SetupTables(r);
+    RefuseHydrateWithoutGas(state, r);
 }
 
 namespace {
@@ -120,6 +158,7 @@ void ReadResName(ReaderState& state)
     state.entity = ReadEntity::Reservoir;
     state.presence = 0;
     state.rgipCounter = 0;
+    state.hydrateLine.clear();
     if (g_ReservoirCount >= kMaxReservoirs) {
         if (!state.reservoirRefused)
             ReaderMessage("The project holds at most 200 reservoirs.\nReservoir " + std::string(name)
@@ -291,17 +330,31 @@ void ReadDepthTable(ReaderState& state, int keyword, float* first, float* second
 void ReadHydrate(ReaderState& state)
 {
     const int r = g_CurrentReservoir;
-    HydrateRecord& h = g_ReservoirBlock->hydrate[r];
+    // Read into a copy: a line the hydrate model cannot use leaves the reservoir as it was.
+    HydrateRecord h = g_ReservoirBlock->hydrate[r];
+    float saturation = g_ReservoirBlock->hydrateValue[r];
     // The twelfth value, the hydrate pressure decline, is written only when it is set; a line of
     // eleven leaves it at 0.
     h.pressureDecline = 0.0;
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf", &g_ReservoirBlock->hydrateValue[r],
-             &h.topOfHydrate, &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth,
-             &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
-    h.topOfHydrateCopy = h.topOfHydrate;
-    h.hydrateContact = h.hydrateContactEntered;
-    h.waterContactCopy = h.waterContact;
-    h.dissociated = 0;
+    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf", &saturation, &h.topOfHydrate,
+             &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth, &h.porosity,
+             &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
+    // A saturation of 0 holds no hydrate layer: the line changes no pressure and is taken as it is.
+    if (saturation != 0.0f) {
+        const char* fault = HydrateDataFault(saturation, h);
+        if (*fault) {
+            NoteRefusedLine(state, RefusedInput::Range, HydrateRefusal(fault, r, "the hydrate data it had"));
+            return;
+        }
+    }
+    state.hydrateLine = LineLabel(state);
+    g_ReservoirBlock->hydrateValue[r] = saturation;
+    g_ReservoirBlock->hydrate[r] = h;
+    HydrateRecord& kept = g_ReservoirBlock->hydrate[r];
+    kept.topOfHydrateCopy = kept.topOfHydrate;
+    kept.hydrateContact = kept.hydrateContactEntered;
+    kept.waterContactCopy = kept.waterContact;
+    kept.dissociated = 0;
 }
 
 void ReadWgrTable(ReaderState& state)

@@ -36,7 +36,7 @@ std::string ContactText(int r, const char* format)
 std::string InPlace(int r, Rgb& colour)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
-    const double inPlace = b.ogipMmcf[r];
+    const double inPlace = ReservoirGasInPlace(b, r);
     if (b.remainingGas[r] == 0.0f || b.prsAbandon[r] == 0.0f) {
         colour = ListingColour::Black;
         const double divisor = inPlace != 0.0 ? inPlace : 1.0;

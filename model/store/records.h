@@ -117,7 +117,7 @@ struct HydrateRecord {
     double interfaceArea;         // ft2
     double resetOnly[5];
     double lastHydrateGas;  // MMscf
-    double spare;
+    double releasedGas;     // MMscf the layer has released this run: it stays in the gas in place
     double firstTrial;
     double secondTrial;
     double secantTrial;

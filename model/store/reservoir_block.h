@@ -80,3 +80,11 @@ struct ReservoirBlock {
     float y[kMaxReservoirs];
 };
 static_assert(std::is_trivially_copyable_v<ReservoirBlock>);
+
+// The reservoir's gas in place, MMscf: OGIPMMCF as the file holds it, and the gas its hydrate layer
+// has released this run (0 without a layer). Remaining gas and recovery are read from it.
+inline double ReservoirGasInPlace(const ReservoirBlock& b, int r)
+{
+    const double released = b.hydrate[r].releasedGas;
+    return b.ogipMmcf[r] + (released > 0.0 ? released : 0.0);
+}

@@ -1,5 +1,6 @@
 #include "engine/depletion/cumulatives.h"
 #include "engine/depletion/step_bookkeeping.h"
+#include "engine/logs/log_rows.h"
 #include "engine/network/node_fields.h"
 #include "engine/wells/liquid_yield.h"
 #include "tests/engine/depletion/depletion_fixture.h"
@@ -45,6 +46,36 @@ TEST_F(BookkeepingTest, RecoveryLimitHoldsReservoirAtItsRecoverableVolume)
         EXPECT_EQ(res().gasRate[0], 0.0f) << step;
     }
     EXPECT_FLOAT_EQ(res().cumGas[1], 20.0f);
+}
+
+// The gas a hydrate layer releases joins the gas in place the reservoir's remaining gas, recovery,
+// log and water-gas ratio are read from, while OGIPMMCF keeps what the file gave. By hand: 100,000
+// MMscf in place and 9,014 released make 109,014; after 75,093 produced, 33,921 remain and
+// 75,093 / 109,014 = 68.88 % is recovered (against 24,907 and 75.09 % on OGIPMMCF alone), and a
+// water-gas ratio table of 0 bbl/MMscf at 0 % and 10 at 100 % gives 6.888 bbl/MMscf there.
+TEST_F(BookkeepingTest, HydrateGasJoinsTheGasInPlace)
+{
+    res().ogipMmcf[0] = 100000.0f;
+    ReservoirRecoverableVolume(0) = 109014.0f;
+    HydrateGasReleased(res().hydrate[0]) = 9014.0;
+    res().wgrRows[0] = 2;
+    res().wgrRecovery[0][0] = 0.0f;
+    res().wgrRatio[0][0] = 0.0f;
+    res().wgrRecovery[0][1] = 100.0f;
+    res().wgrRatio[0][1] = 10.0f;
+    res().gasRate[0] = 75093.0f;  // over one day
+
+    CheckReservoirRecoveryLimits(g_StepLength);
+    EXPECT_FLOAT_EQ(res().cumGas[0], 75093.0f);
+    EXPECT_NEAR(res().remainingGas[0], 33921.0f, 0.01f);
+    EXPECT_NEAR(res().percentRecovered[0], 68.884, 0.001);
+    EXPECT_EQ(res().ogipMmcf[0], 100000.0f);
+    EXPECT_NEAR(ReservoirTableValue(0), 6.8884, 1e-4);
+
+    std::string row;
+    AppendReservoirLogRow(row, 0, 30.0, "01/31/2026");
+    EXPECT_NE(row.find("\t  109014\t"), std::string::npos) << row;
+    EXPECT_EQ(row.find("100000"), std::string::npos) << row;
 }
 
 // The limit check of reservoir 0 in its edge cases; reservoir 1 produces 5 MMscf/d beside it and

@@ -56,8 +56,8 @@ protected:
 
 // A volumetric dry-gas reservoir: p/z falls on a straight line with the gas produced (the gas
 // material balance, Havlena and Odeh, J. Pet. Tech., Aug. 1963; Craft and Hawkins, Applied
-// Petroleum Reservoir Engineering, ch. 1). The table line ends at 14.7 psia with all the gas in
-// place produced; z is taken independently by Hall-Yarborough at each pressure.
+// Petroleum Reservoir Engineering, ch. 1): p/z = (p/z)i (1 - Gp / G), reaching 0 at the gas in
+// place; z is taken independently by Hall-Yarborough at each pressure.
 TEST_F(ReservoirPressureTest, VolumetricPzFallsLinearlyWithCumulative)
 {
     g_RockCompressibility = 0.0f;
@@ -74,7 +74,7 @@ TEST_F(ReservoirPressureTest, VolumetricPzFallsLinearlyWithCumulative)
         const double Gp = res().cumGas[0];
         ASSERT_DOUBLE_EQ(Gp, 4000.0 * step);
         EXPECT_LT(p, previous) << step;
-        const double expected = pz0 - (pz0 - 14.7) * Gp / G;
+        const double expected = pz0 * (1.0 - Gp / G);
         EXPECT_NEAR(p / Z(0, p), expected, 0.0025 * pz0) << step;
         EXPECT_NEAR(ReservoirPz(0), expected, 1e-3 * pz0) << step;
         previous = p;
@@ -182,6 +182,24 @@ TEST_F(ReservoirPressureTest, HydrateSearchFromItsFirstTrial)
     EXPECT_NEAR(ReservoirRecoverableVolume(0), G, 1e-2);
     EXPECT_NEAR(h.hydrateContact, 3000.0 - x / (30.0 * 62.4 * 50.0 * 1e-4) / 500000.0, 1e-4);
     EXPECT_EQ(h.dissociated, 0);
+}
+
+// The hydrate pressure declines towards the reservoir's material-balance pressure by the percent a
+// year its field gives: 10 %/year over a 30-day sub-step closes 10 / 100 x 30 / 365 = 0.8219 % of
+// the gap. By hand: from 4,900 psia with 2,000 MMscf of the 50,000 produced (4,800 psia on the
+// balance, no gas released yet), 4900 - (4900 - 4800) x 0.1 x 30 / 365 = 4899.178 psia.
+TEST_F(ReservoirPressureTest, HydratePressureDeclinesByItsPercentAYear)
+{
+    SetHydrate(0, 0.0);  // nothing dissociates: the balance stays on the gas in place
+    HydrateRecord& h = res().hydrate[0];
+    h.hydratePressure = 4900.0;
+    h.pressureDecline = 10.0;
+    res().cumGas[0] = 2000.0f;
+    g_StepLength = 30.0f;
+    g_CurrentTime = 30.0f;
+    UpdateReservoirPressures();
+    EXPECT_NEAR(h.hydratePressure, 4899.178, 1e-3);
+    EXPECT_NEAR(res().currentPressure[0], 4800.0, 1e-3);
 }
 
 // A search that meets the balance in its first round stores no trial: the next sub-step starts

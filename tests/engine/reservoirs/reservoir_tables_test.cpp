@@ -20,21 +20,24 @@ protected:
     }
 };
 
-// The default reservoir (5000 psig, 250 F, gravity 0.565, 50,000 MMscf): the straight p/z line of
-// the gas material balance, Gp = G (1 - (p/z)/(p/z)_i), over 8 rows to 14.7 psia. Rows computed
-// with the same z method: (pressure, uncorrected p/z, cumulative).
+// The default reservoir (5000 psig, 250 F, gravity 0.565, 50,000 MMscf): the straight line of the
+// gas material balance with the pore expansion, Gp = G (1 - (p/z)(1 - ce (pi - p)) / (p/z)_i), over
+// 8 rows to 14.7 psia. Rows computed with the same z method: (pressure, uncorrected p/z).
 TEST_F(ReservoirTablesTest, GasInPlaceOnlyBuildsTheEightRowLine)
 {
     SetupReservoirTables(0);
     ASSERT_EQ(b().tableRows[0], kLineTableRows);
-    const double expected[8][3] = {
-        {5000.0, 4816.7, 0.0},     {4285.7, 4277.0, 5620.0},  {3571.4, 3669.1, 11950.0}, {2857.1, 2993.2, 18989.0},
-        {2142.9, 2261.1, 26612.0}, {1428.6, 1497.9, 34560.0}, {714.3, 735.0, 42504.0},   {14.7, 15.15, 50000.0},
+    const double expected[8][2] = {
+        {5000.0, 4816.7}, {4285.7, 4277.0}, {3571.4, 3669.1}, {2857.1, 2993.2},
+        {2142.9, 2261.1}, {1428.6, 1497.9}, {714.3, 735.0},   {14.7, 15.15},
     };
+    const double ce = (0.25 * 4.5 + 3.5) / 0.75e6;
     for (int i = 0; i < 8; ++i) {
         const double p = b().tablePressure[0][i];
         EXPECT_NEAR(p, expected[i][0], 0.1) << i;
-        EXPECT_NEAR(b().tableCumGas[0][i], expected[i][2], 0.001 * expected[i][2] + 1.0) << i;
+        const double cumulative =
+            i < 7 ? 50000.0 * (1.0 - expected[i][1] * (1.0 - ce * (5000.0 - expected[i][0])) / 4816.7) : 50000.0;
+        EXPECT_NEAR(b().tableCumGas[0][i], cumulative, 0.001 * cumulative + 1.0) << i;
         // The stored p/z carries the compressibility correction (the last row's 15.15 is the
         // corrected 14.7 at z = 1).
         const double uncorrected = b().tablePz[0][i] / (i < 7 ? PoreCompressibilityFactor(5000.0, p) : 1.0);
@@ -62,8 +65,10 @@ TEST_F(ReservoirTablesTest, SuppliedZColumnIsLeftAsGiven)
     EXPECT_EQ(b().tableZ[0][3], 0.9f);
     EXPECT_EQ(b().tablePz[0][0], 5000.0f);
     EXPECT_EQ(b().tablePz[0][7], 5000.0f - 4200.0f);  // the last row keeps the user's value
-    // Cumulatives from the user's p/z line.
-    EXPECT_NEAR(b().tableCumGas[0][3], (5000.0 - 3200.0) * 50000.0 / 4200.0, 1.0);
+    // Cumulatives from the user's p/z on the corrected material-balance line.
+    const double p3 = 5000.0 - 3.0 * 5000.0 / 7.0;
+    EXPECT_NEAR(b().tableCumGas[0][3],
+                50000.0 * (1.0 - 3200.0 * (1.0 - EffectiveCompressibility() * (5000.0 - p3)) / 5000.0), 1.0);
 }
 
 TEST_F(ReservoirTablesTest, PressureCumulativeTableComputesZAndRaisesGasInPlace)
@@ -148,8 +153,10 @@ TEST_F(ReservoirTablesTest, RecoverableGasGivesGasInPlace)
     b().rgipMmcf[0] = 30000.0f;
     b().prsAbandon[0] = 1000.0f;
     SetupReservoirTables(0);
+    // The corrected material-balance line reaches the abandonment pressure at the recoverable gas:
+    // G = RGIP (p/z)0 / ((p/z)0 - (p/z)ab (1 - ce (p0 - pab))).
     const double pz0 = 5000.0 / Z(0, 5000.0), pzAb = 1000.0 / Z(0, 1000.0);
-    EXPECT_NEAR(b().ogipMmcf[0], 30000.0 * pz0 / (pz0 - pzAb), 1.0);
+    EXPECT_NEAR(b().ogipMmcf[0], 30000.0 * pz0 / (pz0 - pzAb * (1.0 - EffectiveCompressibility() * 4000.0)), 1.0);
     EXPECT_EQ(b().tableRows[0], kLineTableRows);
     EXPECT_EQ(b().tableCumGas[0][7], b().ogipMmcf[0]);
 }

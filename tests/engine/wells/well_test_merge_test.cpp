@@ -1,4 +1,5 @@
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/well_curve_pressure.h"
 #include "engine/wells/well_test_merge.h"
 #include "tests/engine/wells/well_curve_fixture.h"
 
@@ -11,7 +12,13 @@ protected:
     void SetUp() override
     {
         WellCurveTest::SetUp();
-        // Two curves whose no-flow pressure lies 100 psi above their key.
+        SetTwoCurves();
+    }
+
+    // Two curves whose no-flow pressure lies 100 psi above their key.
+    void SetTwoCurves()
+    {
+        g_WellCurveHead->curveCount[kWell] = 0;
         SetCurve(0, 1000.0f, {{3000.0f, 8.0f}, {2000.0f, 4.0f}, {1100.0f, 0.0f}});
         SetCurve(1, 500.0f, {{3000.0f, 10.0f}, {1500.0f, 5.0f}, {600.0f, 0.0f}});
     }
@@ -86,6 +93,97 @@ TEST_F(WellTestMergeTest, FullWellRefusesANewCurve)
     EXPECT_EQ(CurveCount(), kMaxCurves);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text, "This well already holds 15 deliverability curves.\nThe test point was not merged.");
+}
+
+// A test above the initial pressure of the well's reservoir (3,000 psi) is merged only when the
+// user says so, at the curve it joins and at a new curve alike.
+TEST_F(WellTestMergeTest, TestAboveTheInitialPressureAsksFirst)
+{
+    const struct {
+        double key;
+        int answer;
+        WellTestMerge result;
+        int curves;
+        std::size_t firstCurvePoints;
+    } cases[] = {
+        {1030.0, AnswerNo, WellTestMerge::Declined, 2, 3u},
+        {1030.0, AnswerYes, WellTestMerge::AddedToCurve, 2, 4u},
+        {750.0, AnswerNo, WellTestMerge::Declined, 2, 3u},
+        {750.0, AnswerYes, WellTestMerge::NewCurve, 3, 3u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetTwoCurves();
+        ui.clearRecord();
+        ui.queueAnswer(c.answer);
+        EXPECT_EQ(MergeWellTest(kWell, 9.0, c.key, 4500.0, kWellTestKeyTolerance), c.result);
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        EXPECT_EQ(ui.boxes()[0].text,
+                  "The test's reservoir pressure of 4500.0 psi is above the initial pressure of "
+                  "reservoir Resvr1, 3000.0 psi.\nMerge the test into the well's curves anyway?");
+        EXPECT_EQ(ui.boxes()[0].style & BoxButtonsMask, BoxYesNo);
+        EXPECT_EQ(CurveCount(), c.curves);
+        EXPECT_EQ(Points(0).size(), c.firstCurvePoints);
+    }
+    SetTwoCurves();
+    ui.clearRecord();
+    // At the initial pressure nothing is asked.
+    EXPECT_EQ(MergeWellTest(kWell, 9.0, 1030.0, 3000.0, kWellTestKeyTolerance), WellTestMerge::AddedToCurve);
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A new curve's no-flow point is the reservoir pressure at which the existing curves, read
+// backwards (InvertWellCurves: the tubing pressure at which they give no flow at a reservoir
+// pressure), put the new curve's key, on curve families of several shapes: bent curves, curves
+// with no point at zero rate, keys out of order, uneven spacing, a key beyond the outer curves.
+TEST_F(WellTestMergeTest, NoFlowPointFollowsTheCurveInversion)
+{
+    using Curves = std::vector<std::pair<float, std::vector<WellPoint>>>;
+    const Curves bent = {
+        {1200.0f, {{3000.0f, 9.0f}, {2600.0f, 7.5f}, {2000.0f, 4.0f}, {1500.0f, 1.2f}, {1300.0f, 0.0f}}},
+        {700.0f, {{3000.0f, 14.0f}, {2200.0f, 10.0f}, {1400.0f, 5.0f}, {900.0f, 1.5f}, {760.0f, 0.0f}}},
+        {300.0f, {{3000.0f, 18.0f}, {1800.0f, 12.0f}, {800.0f, 4.0f}, {420.0f, 0.0f}}},
+    };
+    const Curves noZeroRate = {
+        {1000.0f, {{3000.0f, 8.0f}, {2000.0f, 4.0f}, {1500.0f, 2.0f}}},
+        {400.0f, {{3000.0f, 12.0f}, {1600.0f, 6.0f}, {900.0f, 2.5f}}},
+    };
+    const Curves outOfOrder = {
+        {300.0f, {{3000.0f, 18.0f}, {1800.0f, 12.0f}, {420.0f, 0.0f}}},
+        {1200.0f, {{3000.0f, 9.0f}, {2000.0f, 4.0f}, {1300.0f, 0.0f}}},
+        {700.0f, {{3000.0f, 14.0f}, {1400.0f, 5.0f}, {760.0f, 0.0f}}},
+    };
+    const struct {
+        const char* what;
+        const Curves& curves;
+        float key;
+    } cases[] = {
+        {"bent, between the upper curves", bent, 950.0f}, {"bent, between the lower curves", bent, 450.0f},
+        {"bent, above every key", bent, 1500.0f},         {"bent, below every key", bent, 150.0f},
+        {"no zero-rate points", noZeroRate, 650.0f},      {"keys out of order", outOfOrder, 1000.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_WellCurveHead->curveCount[kWell] = 0;
+        for (std::size_t k = 0; k < c.curves.size(); ++k)
+            SetCurve(static_cast<int>(k), c.curves[k].first, c.curves[k].second);
+        // The inversion read once more: the reservoir pressure at which it gives the key.
+        double low = 0.0, high = 3000.0;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (low + high);
+            (InvertWellCurves(kWell, 0.0f, static_cast<float>(mid)) < c.key ? low : high) = mid;
+        }
+        const int count = CurveCount();
+        ASSERT_EQ(MergeWellTest(kWell, 1.0, c.key, 2900.0, kWellTestKeyTolerance), WellTestMerge::NewCurve);
+        ASSERT_EQ(CurveCount(), count + 1);
+        int curve = 0;
+        while (Key(curve) != c.key)
+            ++curve;
+        const std::vector<WellPoint> points = Points(curve);
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.back().rate, 0.0f);
+        EXPECT_NEAR(points.back().pressure, 0.5 * (low + high), 0.01);
+    }
 }
 
 }  // namespace

@@ -446,4 +446,45 @@ TEST_F(ProjectFaultTest, HydratePressureDeclineIsSavedAndReadBack)
     EXPECT_EQ(ComposeProjectText(), first);
 }
 
+// Hydrate data the hydrate model cannot use is refused when read, with the other refused lines:
+// the reservoir keeps the hydrate data it had (none here) and so its own pressure model, instead
+// of silently following another pressure. A saturation of 0 holds no layer and is taken.
+TEST_F(ProjectFaultTest, HydrateDataAtItsBoundsIsRefused)
+{
+    // saturation, top, contact, water contact, dip, thickness, width, porosity, area, time and
+    // dissociation constants
+    const struct {
+        std::string hydrate;
+        std::string more;  // lines after it
+        std::string fault;
+    } cases[] = {
+        {"HYDRATEDATA 1 8000 8100 9000 5 50 0 30 1e+07 0.001 2e-05", "", "a formation width of 0"},
+        {"HYDRATEDATA 1 8000 8100 9000 -5 50 2000 30 1e+07 0.001 2e-05", "", "a negative dip"},
+        {"HYDRATEDATA 1 8000 8100 9000 5 -50 2000 30 1e+07 0.001 2e-05", "", "a negative net thickness"},
+        {"HYDRATEDATA -1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05", "", "a negative hydrate saturation"},
+        {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 -2e-05", "", "a negative dissociation constant"},
+        // the gas in place is known when the reservoir ends: OGIPMMCF may follow the line
+        {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05", "OGIPMMCF 0\n", "a gas in place of 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hydrate + " " + c.more);
+        ui.clearRecord();
+        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", c.hydrate + "\n" + c.more))), 0);
+        ASSERT_EQ(boxCount("Data Input Error"), 1) << boxesShown();
+        EXPECT_TRUE(boxTextContains("line 6: " + c.hydrate + " (hydrate data with " + c.fault + "; reservoir A keeps"))
+            << boxesShown();
+        EXPECT_EQ(g_ReservoirBlock->hydrateValue[0], 0.0f);
+        EXPECT_EQ(g_ReservoirBlock->hydrate[0].formationWidth, 0.0f);
+    }
+
+    // A usable line and one that holds no layer are taken without a word.
+    for (const char* line : {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05",
+                             "HYDRATEDATA 0 8000 8100 9000 5 50 0 30 1e+07 0.001 2e-05"}) {
+        ui.clearRecord();
+        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", std::string(line) + "\n"))), 0);
+        EXPECT_EQ(boxCount("Data Input Error"), 0) << line << boxesShown();
+        EXPECT_EQ(g_ReservoirBlock->hydrate[0].topOfHydrate, 8000.0f) << line;
+    }
+}
+
 }  // namespace

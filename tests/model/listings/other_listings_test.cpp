@@ -74,6 +74,17 @@ TEST_F(ListingTest, AReservoirWithoutGasInPlaceDividesItsRecoveryByOne)
     EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 0.0f) << "the stored gas in place stays 0";
 }
 
+// A hydrate layer's released gas is part of the gas in place the window shows and divides by:
+// 100,000 + 9,014 = 109,014 MMscf, 75,093 of it produced = 68.9 %.
+TEST_F(ListingTest, AReservoirShowsTheGasItsHydrateReleasedInPlace)
+{
+    SetReservoirResults();
+    g_ReservoirBlock->hydrate[0].releasedGas = 9014.0;
+    g_ReservoirBlock->cumGas[0] = 75093.0f;
+    EXPECT_TRUE(ReservoirRow(0).inPlace.starts_with("  109014   68.9")) << ReservoirRow(0).inPlace;
+    EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 100000.0f);
+}
+
 TEST_F(ListingTest, AMaterialBalanceRowHoldsTheLevelTotals)
 {
     float* totals = g_NodeBlocks[1]->levelBalance;
