@@ -28,7 +28,9 @@ struct LargestProjectFile {
         char name[] = "/tmp/korvane-bench-XXXXXX";
         folder = ::mkdtemp(name) ? std::string(name) + "/" : std::string("/tmp/");
         path = folder + "largest.pro";
-        const std::string text = MakeLargestProject();
+        LargestProjectSize size;
+        size.lineLoops = true;  // every node type is read and written
+        const std::string text = MakeLargestProject(size);
         bytes = text.size();
         std::ofstream(path, std::ios::binary) << text;
         RestoreSettingDefaults();

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/plant_dialog_parts.h"
 #include "engine/equipment/plant_entry.h"
+#include "model/edit/line_loop_entry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +36,9 @@ Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent
 
 void Co2RemovalDialog::accept()
 {
-    StoreCo2RemovalEntry(m_level, m_node, ComboChoice(*m_sendTo), BoxValue(m_maximumCo2));
+    const NodeChoice to = ComboChoice(*m_sendTo);
+    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node))
+        return;
+    StoreCo2RemovalEntry(m_level, m_node, to, BoxValue(m_maximumCo2));
     QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/plant_dialog_parts.h"
 #include "engine/equipment/plant_entry.h"
+#include "model/edit/line_loop_entry.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
@@ -60,6 +61,8 @@ void SplitDialog::accept()
     if (!IsNodeSlot(m_level, m_node))
         return;
     const NodeChoice to = ComboChoice(*m_splitTo);
+    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node))
+        return;
     NodeBlock& b = *g_NodeBlocks[m_level];
     b.secondOutletLevel[m_node] = to.level;
     b.secondOutletNode[m_node] = to.node;

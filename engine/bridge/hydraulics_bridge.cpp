@@ -1,5 +1,6 @@
 #include "engine/bridge/hydraulics_bridge.h"
 
+#include "engine/bridge/traverse_problems.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/wells/model_reservoir.h"
@@ -79,8 +80,13 @@ double CallHydraulics(double knownPressure)
     // The library's error report goes with the run logs, whatever folder the program started in
     // (an unset work folder leaves it in the system's temporary folder).
     SetErrorReportFolder(g_WorkDir.c_str());
+    // A traverse that writes to the report is counted, for the step to say so.
+    const std::string report = HydraulicsErrorReportPath();
+    const std::uintmax_t reportSize = report.empty() ? 0 : HydraulicsErrorReportSize(report);
     // The engine reads the far-end pressure alone: the points' rows are not worked out.
     zidodizAnswer(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock);
+    if (!report.empty() && HydraulicsErrorReportSize(report) > reportSize)
+        CountReportedTraverse();
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/forecast/run_forecast.h"
 
+#include "engine/bridge/traverse_problems.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/depletion/cumulatives.h"
 #include "engine/depletion/reservoir_pressures.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 float g_LastStep = 0.0f;
 float g_SubStepCount = 0.0f;
@@ -51,6 +53,16 @@ int BuiltNodeCount()
     return total;
 }
 
+// A call that ends before its step ran says so in the Status window, and why: the clock, the
+// toolbar and the results stay where they were, which alone would tell the user nothing.
+void SayNotRun(std::string_view why)
+{
+    const char* what = g_StepLength > 0.0f ? "The step did not run"
+        : g_StepLength < 0.0f              ? "The step back did not run"
+                                           : "The network was not solved";
+    AddStatusMessage(std::string(what) + ": " + std::string(why));
+}
+
 // Rebuilds the network objects when the structure changed or the counts no longer match them.
 // False when the build failed; the user has been told and the flag stays set for the next run.
 bool EnsureNetworkBuilt()
@@ -65,6 +77,7 @@ bool EnsureNetworkBuilt()
         g_Network.Build();
     } catch (const CSimpleException& e) {
         ShowMessageBox(e.GetError(), "Korvane Error", BoxOk);
+        SayNotRun(e.Detail().empty() ? std::string_view(e.GetError()) : std::string_view(e.Detail()));
         return false;
     }
     g_NetworkChanged = 0;
@@ -237,6 +250,8 @@ void RunForecast()
 {
     const StepReuse reuse;
     ForgetRateBeyondLiftTableNotes();
+    // Traverses reported outside a step (a dialog's curve, say) are no step's to tell of.
+    TakeReportedTraverseCount();
     g_SolveControl.iteration = 0;
     // A step that moves the clock resets them at each of its sub-steps instead (below).
     if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0)
@@ -264,12 +279,16 @@ void RunForecast()
     for (bool restart = true; restart;) {
         restart = false;
         passLength = g_StepLength;
-        if (CheckNodeLimits() == 0)
+        if (CheckNodeLimits() == 0) {
+            SayNotRun("the nodes feeding one node mix Gmax units (% and rate)");
             return;
+        }
 
         if (g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0) {
-            if (!RunInitialSolve(g_Network))
+            if (!RunInitialSolve(g_Network)) {
+                SayNotRun("the opening solve did not converge within the passes allowed");
                 return;
+            }
             if (initialCall)
                 break;
             // Run again in the re-solve that settles the opening: the zero step below settles it.
@@ -352,6 +371,8 @@ void RunForecast()
             // their wells there), the state the logs hold for it.
             if (storeRow)
                 StoreResultRow();
+            if (subStep > 0.0f)
+                SayReportedTraverses("in this step");
             if (subStep > 0.0f && progress.unitDone(subStep)) {
                 stopped = true;
                 break;
@@ -367,6 +388,7 @@ void RunForecast()
         RecordSettledOpening();
     else if (!initialCall && !steppedBack)
         WriteStepResults();
+    SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     if (g_StepLength > 0.0f)
         Ui().updateRateChart(0);
     g_StepLength = passLength;

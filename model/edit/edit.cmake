@@ -8,5 +8,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram_edits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_removal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_loop_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_references.cpp
 )

@@ -1,9 +1,11 @@
 // The network's links once a project file is read: the links given by name (LINKTO, BRANCHTO)
 // resolved to nodes, and the links given by number (second outlets, the nodes equipment records
-// name, wells' ASGNGRP) checked against the nodes in use.
+// name, wells' ASGNGRP) checked against the nodes in use; then the second outlets checked against
+// the line loops' lines.
 #include "model/files/reader_state.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
+#include "model/store/line_loop_paths.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "platform/ui_services.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -160,6 +163,38 @@ void CheckRecordReferences(ReaderState& state)
     }
 }
 
+std::string NodeName(int level, int node)
+{
+    const char* name = g_NodeBlocks[level]->name[node];
+    return std::string(name, strnlen(name, kNameLength - 1));
+}
+
+// A second outlet into the lines of a line loop before they meet stops every network build: it is
+// refused (noted, and cleared) once the links by name, the loops' lines among them, are known.
+void CheckLineLoopEntries(ReaderState& state)
+{
+    const LineLoopLines loops;
+    for (const auto& [cell, line] : state.secondOutletLines) {
+        const int level = cell / kMaxNodesPerLevel;
+        const int node = cell % kMaxNodesPerLevel;
+        if (!IsNodeInUse(level, node) || !HasSecondOutletLine(g_NodeBlocks[level]->nodeType[node]))
+            continue;
+        const NodeBlock& b = *g_NodeBlocks[level];
+        const NodePlace to{b.secondOutletLevel[node], b.secondOutletNode[node]};
+        if (!IsNodeInUse(to.level, to.node))
+            continue;  // no second outlet, or a split's well
+        const std::optional<NodePlace> loop = loops.joinedBy({level, node}, to);
+        if (!loop)
+            continue;
+        std::string label = NodeLabel(b, node);
+        label.insert(label.size() - 1,
+                     ", into " + NodeName(to.level, to.node) + " on the lines of line loop "
+                         + NodeName(loop->level, loop->node));
+        state.refused.note(RefusedInput::LineLoopEntry, line + " " + label);
+        ClearSecondOutlet(level, node);
+    }
+}
+
 // A well's ASGNGRP number is a node of level 1; a LINKTO name, when the well has one, wins.
 void CheckWellAssignments(ReaderState& state)
 {
@@ -242,6 +277,7 @@ void ResolveNetworkLinks(ReaderState& state)
     if (!unknown.empty())
         ReaderMessage("These links name no node of the network and are left unlinked:\n" + unknown,
                       "Korvane Open Warning", BoxOk | BoxIconInformation);
+    CheckLineLoopEntries(state);
     // Positions are kept as the file gives them (the diagram scales its view to the extents).
     ComputeNetworkExtents(0, static_cast<int>(strnlen(g_ProjectHeader->backgroundBitmap, kBackgroundPathLength)));
 }

@@ -27,3 +27,8 @@ const char* ProgramString(int id)
 }
 
 CSimpleException::CSimpleException(int id) { std::snprintf(m_message, sizeof m_message, "%s", ProgramString(id)); }
+
+CSimpleException::CSimpleException(int id, std::string_view detail) : m_detail(detail)
+{
+    std::snprintf(m_message, sizeof m_message, "%s\n\n%s", ProgramString(id), m_detail.c_str());
+}

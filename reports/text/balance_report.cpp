@@ -3,7 +3,11 @@
 // each to its fixed column, which a spreadsheet would take as part of the value).
 #include "engine/logs/log_columns.h"
 #include "model/util/text_utils.h"
+#include "reports/text/report_selection.h"
 #include "reports/text/report_walks.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -26,6 +30,19 @@ void WriteRowTabbed(ReportWriter& out, std::string_view row)
     out.text("\r\n");
 }
 
+// The date of the level's row in the first block after `block` that holds one; nothing when none
+// does.
+std::optional<std::string> NextLevelDate(RunLogRows& log, int block, int level)
+{
+    for (int next = block + 1; next < log.blockCount(); ++next)
+        for (std::int64_t i = log.blockBegin(next); i < log.blockEnd(next); ++i) {
+            const std::string_view row = log.row(i);
+            if (LogFieldNumber(row, kBalanceLogColumns[BalLevel]) == level)
+                return TrimmedText(LogFieldText(row, kBalanceLogColumns[BalDate]));
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest& request)
@@ -36,8 +53,15 @@ void WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest&
             const std::string_view row = log.row(i);
             if (LogFieldNumber(row, kBalanceLogColumns[BalLevel]) != request.level)
                 continue;
-            if (PassesFrequency(request.frequency, LogFieldText(row, kBalanceLogColumns[BalDate])))
-                WriteRowTabbed(out, row);
+            const std::string date = TrimmedText(LogFieldText(row, kBalanceLogColumns[BalDate]));
+            if (!PassesFrequency(request.frequency, date))
+                continue;
+            // The row is copied before the look ahead reads over it.
+            const std::string kept(row);
+            const std::optional<std::string> next =
+                request.frequency == ReportEveryStep ? std::nullopt : NextLevelDate(log, block, request.level);
+            if (ClosesPeriod(request.frequency, date, next))
+                WriteRowTabbed(out, kept);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "reports/text/report_writer.h"
 #include "reports/text/run_log_rows.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,16 @@ struct ReportRequest {
 
 // Whether a row dated `date` ("MM/DD/YYYY") passes the period filter of `frequency`.
 bool PassesFrequency(int frequency, std::string_view date);
+
+// Whether an item's row dated `date` is written under `frequency`: it passes the filter and, for
+// quarters and years, it is the last row of its period. The filter knows the month alone, so with
+// steps of days or weeks every row of a quarter's last month passes it; only the one whose next
+// row (`nextDate`, nothing after the last row) falls in another month closes the period.
+bool ClosesPeriod(int frequency, std::string_view date, std::optional<std::string_view> nextDate);
+
+// The date (in `date`'s column) of the first row of item `item` after block `block`; nothing when
+// the log holds none. It may read over the row last taken from the log.
+std::optional<std::string> NextItemDate(RunLogRows& log, int block, int item, const LogColumn& date);
 
 // Shows the item's progress line; true when the user has asked to stop.
 bool ItemDone(std::string_view name);

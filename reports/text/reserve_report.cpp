@@ -8,6 +8,7 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "reports/text/report_record.h"
+#include "reports/text/report_selection.h"
 #include "reports/text/report_walks.h"
 
 #include <algorithm>
@@ -163,7 +164,9 @@ bool WriteReserveReport(ReportWriter& out, RunLogRows& log, const ReportRequest&
                 opened = true;
                 record.keep();
                 WriteReserveReportRow(out, record, name + "*", fractions(), totals);
-            } else if (IsYearEnd(record.currentDate)) {
+            } else if (IsYearEnd(record.currentDate)
+                       && ClosesPeriod(ReportYearly, record.currentDate,
+                                       NextItemDate(log, block, item, kWellLogColumns[WellDate]))) {
                 WriteReserveReportRow(out, record, name, fractions(), totals);
                 record.keep();
             }

@@ -10,6 +10,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
+#include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 #include "reports/text/item_names.h"
 #include "reports/text/report_record.h"
@@ -17,6 +18,7 @@
 #include "reports/text/report_walks.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -125,13 +127,15 @@ void WriteReservoirReportRow(ReportWriter& out, const ReportRecord& r)
 struct SubjectLayout {
     std::string_view header, units, dashes;
     void (*parse)(ReportRecord&, std::string_view);
+    LogColumn date;
 };
 
 const SubjectLayout& LayoutOf(int subject)
 {
-    static const SubjectLayout wells{kWellHeader, kWellUnits, kWellDashes, ParseWellLogRow};
-    static const SubjectLayout nodes{kNodeHeader, kNodeUnits, kNodeDashes, ParseNodeLogRow};
-    static const SubjectLayout reservoirs{kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow};
+    static const SubjectLayout wells{kWellHeader, kWellUnits, kWellDashes, ParseWellLogRow, kWellLogColumns[WellDate]};
+    static const SubjectLayout nodes{kNodeHeader, kNodeUnits, kNodeDashes, ParseNodeLogRow, kNodeLogColumns[NodeDate]};
+    static const SubjectLayout reservoirs{kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow,
+                                          kReservoirLogColumns[ResDate]};
     return subject == ReportNodes ? nodes : subject == ReportReservoirs ? reservoirs : wells;
 }
 
@@ -145,6 +149,27 @@ bool PassesFrequency(int frequency, std::string_view date)
     case ReportYearly: return IsYearEnd(date);
     default: return false;
     }
+}
+
+bool ClosesPeriod(int frequency, std::string_view date, std::optional<std::string_view> nextDate)
+{
+    if (!PassesFrequency(frequency, date))
+        return false;
+    if (frequency == ReportEveryStep || !nextDate)
+        return true;
+    const CalendarDate here = SplitDateText(date);
+    const CalendarDate next = SplitDateText(*nextDate);
+    return next.month != here.month || next.year != here.year;
+}
+
+std::optional<std::string> NextItemDate(RunLogRows& log, int block, int item, const LogColumn& date)
+{
+    for (int next = block + 1; next < log.blockCount(); ++next) {
+        const std::string_view row = log.itemRow(next, item);
+        if (!row.empty())
+            return std::string(TrimmedText(LogFieldText(row, date)));
+    }
+    return std::nullopt;
 }
 
 bool ItemDone(std::string_view name)
@@ -185,8 +210,13 @@ bool WriteStandardReport(ReportWriter& out, RunLogRows& log, const ReportRequest
                 opened = true;
                 record.keep();
             } else if (PassesFrequency(request.frequency, record.currentDate)) {
-                write();
-                record.keep();
+                // The row in hand is parsed: the look ahead may read over the row it came from.
+                const std::optional<std::string> next =
+                    request.frequency == ReportEveryStep ? std::nullopt : NextItemDate(log, block, item, layout.date);
+                if (ClosesPeriod(request.frequency, record.currentDate, next)) {
+                    write();
+                    record.keep();
+                }
             }
         }
         const std::string_view name = request.subject == ReportWells ? Shown(record.currentName) : record.currentName;

@@ -353,13 +353,21 @@ TEST_F(EquipmentDialogsTest, SplitRowsAndSecondOutlet)
     Type(Find<QLineEdit>(dialog.get(), FirstSplitYear + 3), "30");
     Type(Find<QLineEdit>(dialog.get(), FirstSplitVolume + 3), "1");
     auto* to = Find<QComboBox>(dialog.get(), SplitTo);
+    // PL1B is one of LL1's lines, which meet at SALES: no other gas may join it.
     Choose(to, to->findText("PL1B"));
-    EXPECT_TRUE(PressOk(*dialog));
+    EXPECT_FALSE(PressOk(*dialog));
+    EXPECT_EQ(boxes(),
+              "Data Input Error: PL1B lies on the lines of line loop LL1 before they meet again, where no "
+              "other gas may join them: the network could not be built, nor any step run.\nChoose another "
+              "node for the second outlet of SPL.\n");
     const NodeBlock& b = *g_NodeBlocks[spl.level];
+    EXPECT_EQ(b.splitRows[spl.index], 2);  // nothing stored
+    Choose(to, to->findText("NGL1"));
+    EXPECT_TRUE(PressOk(*dialog));
     ASSERT_EQ(b.splitRows[spl.index], 3);
     EXPECT_EQ(b.splitTime[spl.index][2], 30.0f);
     EXPECT_EQ(b.secondOutletLevel[spl.index], 3);
-    EXPECT_EQ(b.secondOutletNode[spl.index], 3);
+    EXPECT_EQ(b.secondOutletNode[spl.index], 0);
 }
 
 // The line loop refuses a line chosen twice and a loop without lines; its lists are filled even

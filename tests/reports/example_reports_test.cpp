@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -321,6 +323,68 @@ TEST_F(ExampleReportsTest, ReportsHoldEveryMonthSteppedOnceUpToTheClock)
             twelve += Number(rows[static_cast<std::size_t>(12 * y + m)], 2);
         EXPECT_NEAR(Number(year, 2), twelve, 1e-9) << year.at(0);
         EXPECT_EQ(year.at(4), rows[static_cast<std::size_t>(12 * y + 11)].at(4));
+    }
+}
+
+// Steps of one day: the filter's month holds a row a day, yet a quarter or a year is written once,
+// at its last day, with the production of the whole period, in every report that filters by them.
+TEST_F(ExampleReportsTest, DailyStepsGiveOneRowPerQuarterAndYear)
+{
+    std::ifstream in(ExampleProject("minimal.pro"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = text.find("DATESTART 01/01/2024");
+    ASSERT_NE(start, std::string::npos);
+    text.replace(start, 20, "DATESTART 12/01/2024");
+    ASSERT_EQ(openText(text), 0);
+    useDayUnits();
+    step(130.0f);
+    ASSERT_EQ(std::string(g_CurrentDateText), "04/10/2025");
+
+    const std::vector<ReportItem> days =
+        ItemsOf(Report(ReportStandard, ReportWells, ReportEveryStep, 1, false, 1), false);
+    ASSERT_EQ(days.size(), 1u);
+    ASSERT_EQ(days[0].rows.size(), 130u);
+    auto dayRow = [&](const std::string& date) {
+        for (const Row& row : days[0].rows)
+            if (row.at(0) == date)
+                return row;
+        ADD_FAILURE() << "no row of " << date;
+        return Row(26, "0");
+    };
+    struct Case {
+        int frequency;
+        std::vector<std::string> dates;
+    } cases[] = {
+        {ReportQuarterly, {"12/31/2024  ", "03/31/2025  "}},
+        {ReportYearly, {"12/31/2024  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        const std::vector<ReportItem> wells =
+            ItemsOf(Report(ReportStandard, ReportWells, c.frequency, 1, false, 1), false);
+        ASSERT_EQ(wells.size(), 1u);
+        ASSERT_EQ(wells[0].rows.size(), c.dates.size());
+        double before = 0.0;
+        for (std::size_t i = 0; i < c.dates.size(); ++i) {
+            const Row& row = wells[0].rows[i];
+            EXPECT_EQ(row.at(0), c.dates[i]);
+            EXPECT_EQ(row.at(4), dayRow(c.dates[i]).at(4));  // the cumulative of that day
+            EXPECT_NEAR(Number(row, 2), Number(row, 4) - before, 1e-9);
+            before = Number(row, 4);
+        }
+        for (const auto& [subject, items] : {std::pair{ReportNodes, 1}, {ReportReservoirs, 1}}) {
+            const std::vector<ReportItem> others =
+                ItemsOf(Report(ReportStandard, subject, c.frequency, 1, false, items), false);
+            ASSERT_EQ(others.size(), 1u);
+            ASSERT_EQ(others[0].rows.size(), c.dates.size()) << subject;
+            for (std::size_t i = 0; i < c.dates.size(); ++i)
+                EXPECT_EQ(others[0].rows[i].at(0), c.dates[i]) << subject;
+        }
+        const std::vector<std::string> balance =
+            LinesOf(Report(ReportLevelBalance, ReportWells, c.frequency, 1, false, 0));
+        ASSERT_EQ(balance.size(), 4 + c.dates.size());
+        for (std::size_t i = 0; i < c.dates.size(); ++i)
+            EXPECT_EQ(SplitTabs(balance[4 + i]).at(1) + "  ", c.dates[i]);
     }
 }
 

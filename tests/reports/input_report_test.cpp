@@ -252,6 +252,7 @@ TEST_F(InputReportTest, LargestProjectGrowsAsNeeded)
     LargestProjectSize size;
     size.nodeCurves = 2;
     size.wellCurves = 3;
+    size.lineLoops = true;  // every node type
     ASSERT_EQ(readText(MakeLargestProject(size)), 0);
     const std::string text = Write();
     EXPECT_GT(text.size(), 640000u);

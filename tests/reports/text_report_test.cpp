@@ -395,11 +395,60 @@ TEST_F(TextReportTest, LevelBalanceReportWritesTheLevelsRowsTabSeparated)
         "Elapsed\tDate\tLevel\tGas Prod\tFuel\tShrinkage\tFlared\tTot Lost\tG Rte Lvng\tBTU\tLiquids\r\n",
         "days\tmm/dd/YYYY\t\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tMMCFPD\tBBTU\tBBL/D\r\n",
         "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\r\n",
-        std::string(kTimes[0]) + "\t" + kDates[0] + "\t2\t6.3\t0.0\t0.1\t0.0\t0.1\t6.2\t6.5\t0.0\r\n",
+        // The start, 12/01/2022, is not the year's last row: 12/31/2022 is.
         std::string(kTimes[1]) + "\t" + kDates[1] + "\t2\t6.3\t0.0\t0.1\t0.0\t0.1\t6.2\t6.5\t0.0\r\n",
         std::string(kTimes[4]) + "\t" + kDates[4] + "\t2\t6.3\t0.0\t0.1\t0.0\t0.1\t6.2\t6.5\t0.0\r\n",
     };
     EXPECT_EQ(Lines(), expected);
+}
+
+// With steps of days the filter's month holds many rows: a quarter or a year is written once, at
+// its last row, whatever the report, with the production of the whole period.
+TEST_F(TextReportTest, DailyStepsGiveOneRowPerQuarterAndYear)
+{
+    const std::vector<std::string> dates = {"12/29/2022", "12/30/2022", "12/31/2022", "01/01/2023",
+                                            "03/30/2023", "03/31/2023", "04/01/2023", "12/31/2023"};
+    std::string well(kWellLogHeader), balance(kBalanceLogHeader);
+    for (std::size_t b = 0; b < dates.size(); ++b) {
+        const std::string time = std::to_string(b) + ".000";
+        const std::string cum = std::to_string(10 * b);
+        for (const char* number : {"1", "2"})
+            well += WellRow({time,  dates[b], number,  "W",   "1",     "2",   "1",    "850.5",
+                             "5.0", "100.0",  "4.250", "0.0", "4.000", "0.4", cum,    "0",
+                             "0",   "0.0",    "0.0",   "0.0", "1.0",   "0.0", "1200", "1050.00"});
+        for (const char* level : {"1", "2"})
+            balance += BalanceRow({time, dates[b], level, "5.5", "0.1", "0.0", "0.0", "0.1", "5.4", "5.7", "0.0"});
+    }
+    folder.write("korvane.owl", well);
+    folder.write("korvane.mba", balance);
+    g_StepNumber = static_cast<int>(dates.size());
+
+    auto datesWritten = [&](std::size_t firstRow, std::size_t column) {
+        std::vector<std::string> written;
+        const std::vector<std::string> lines = Lines();
+        for (std::size_t i = firstRow; i < lines.size(); ++i) {
+            std::istringstream row(lines[i]);
+            std::string field;
+            for (std::size_t c = 0; c <= column; ++c)
+                std::getline(row, field, '\t');
+            written.push_back(field.substr(0, 10));
+        }
+        return written;
+    };
+    using Dates = std::vector<std::string>;
+    ASSERT_EQ(Report(ReportStandard, ReportWells, ReportQuarterly, {0}), kReportWritten);
+    EXPECT_EQ(datesWritten(4, 0), (Dates{"12/31/2022", "03/31/2023", "12/31/2023"}));
+    // The quarter to 03/31 produced from the 12/31 row's cumulative (20) to its own (50).
+    EXPECT_TRUE(Lines()[5].starts_with("03/31/2023  \tW                  \t       30\t")) << Lines()[5];
+    ASSERT_EQ(Report(ReportStandard, ReportWells, ReportYearly, {0}), kReportWritten);
+    EXPECT_EQ(datesWritten(4, 0), (Dates{"12/31/2022", "12/31/2023"}));
+    ASSERT_EQ(Report(ReportLevelBalance, ReportWells, ReportQuarterly, {}, 2), kReportWritten);
+    EXPECT_EQ(datesWritten(4, 1), (Dates{"12/31/2022", "03/31/2023", "12/31/2023"}));
+    ASSERT_EQ(Report(ReportNglReserve, ReportWells, ReportEveryStep, {0}), kReportWritten);
+    EXPECT_EQ(datesWritten(5, 0), (Dates{"12/29/2022", "12/31/2022", "12/31/2023"}));  // the opening row first
+    // Every step's row stays in the report of every step.
+    ASSERT_EQ(Report(ReportStandard, ReportWells, ReportEveryStep, {0}), kReportWritten);
+    EXPECT_EQ(Lines().size(), 4 + dates.size() - 1);
 }
 
 TEST_F(TextReportTest, ItemsOutsideTheCountsReportTheFirstItem)

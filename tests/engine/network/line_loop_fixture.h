@@ -3,6 +3,7 @@
 // by the network build: nodes by (level, index) with type, link and maximum, a loop's branches,
 // straight-line performance curves (one curve: the node's pressure follows its rate alone, so
 // splits can be solved by hand) and wells. Every pass checks the invariants of a refresh.
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -63,6 +64,14 @@ public:
         b.secondOutletLevel[index] = 0;
         b.secondOutletNode[index] = 0;
         g_NetworkChanged = 1;
+    }
+
+    // Every node in use named by its place, "L<level>N<index>", as the messages name them.
+    void NameNodesByPlace()
+    {
+        for (int level = 1; level < kLevelSlots; ++level)
+            for (int n = 0; n < g_NodeCounts[level] && g_NodeBlocks[level] != nullptr; ++n)
+                std::snprintf(Level(level).name[n], kNameLength, "L%dN%d", level, n);
     }
 
     // A LINELOOP node whose branches name the first node of each line; `count` overrides the

@@ -156,12 +156,16 @@ TEST_F(TwoLineLoop, ALoopThatCannotBalanceIsReported)
     EXPECT_EQ(reported, 1);
 }
 
-TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefused)
+// The refusal names the loop node, its lines and what breaks the rule, so that the user knows
+// where to look in a network of thousands of nodes.
+TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefusedNamingWhere)
 {
     struct Case {
         const char* note;
         void (*build)(LineLoopNetworkTest&);
+        const char* detail;
     };
+    constexpr const char* kLoop = "Line loop L3N0 (level 3), lines to L2N0 and L2N1: ";
     // Each network: loop L3N0 with lines to L2N0 and L2N1.
     const Case cases[] = {
         {"a well joins a line inside the loop",
@@ -172,7 +176,8 @@ TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefused)
              t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
              t.AddWell(3, 0, 10.0f);
              t.AddWell(2, 0, 5.0f);
-         }},
+         },
+         "L2N0 also takes gas from a well before the lines meet."},
         {"another node's outlet joins a line",
          [](LineLoopNetworkTest& t) {
              t.AddNode(1, 0, NodeGather, 0, 0);
@@ -180,7 +185,19 @@ TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefused)
              t.AddNode(2, 1, NodeGather, 1, 0);
              t.AddNode(3, 1, NodeGather, 2, 1);
              t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
-         }},
+         },
+         "L2N1 also takes gas from L3N1 before the lines meet."},
+        {"a split's second outlet joins a line",
+         [](LineLoopNetworkTest& t) {
+             t.AddNode(1, 0, NodeGather, 0, 0);
+             t.AddNode(2, 0, NodeGather, 1, 0);
+             t.AddNode(2, 1, NodeGather, 1, 0);
+             t.AddNode(3, 1, NodeSplit, 1, 0);
+             t.Level(3).secondOutletLevel[1] = 2;
+             t.Level(3).secondOutletNode[1] = 1;
+             t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
+         },
+         "L2N1 also takes gas from L3N1 before the lines meet."},
         {"the lines end at two terminal nodes",
          [](LineLoopNetworkTest& t) {
              t.AddNode(1, 0, NodeGather, 0, 0);
@@ -188,27 +205,24 @@ TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefused)
              t.AddNode(2, 0, NodeGather, 1, 0);
              t.AddNode(2, 1, NodeGather, 1, 1);
              t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
-         }},
+         },
+         "the line through L1N0 ends there, before the lines meet."},
         {"a line's first node is terminal",
          [](LineLoopNetworkTest& t) {
              t.AddNode(1, 0, NodeGather, 0, 0);
              t.AddNode(2, 0, NodeGather, 0, 0);
              t.AddNode(2, 1, NodeGather, 1, 0);
              t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
-         }},
+         },
+         "the line through L2N0 ends there, before the lines meet."},
         {"a line runs back into the loop node",
          [](LineLoopNetworkTest& t) {
              t.AddNode(1, 0, NodeGather, 0, 0);
              t.AddNode(2, 0, NodeGather, 3, 0);
              t.AddNode(2, 1, NodeGather, 1, 0);
              t.AddLineLoop(3, 0, {{2, 0}, {2, 1}});
-         }},
-        {"a line names the loop node itself",
-         [](LineLoopNetworkTest& t) {
-             t.AddNode(1, 0, NodeGather, 0, 0);
-             t.AddNode(2, 1, NodeGather, 1, 0);
-             t.AddLineLoop(3, 0, {{3, 0}, {2, 1}});
-         }},
+         },
+         "the gas of L2N0 runs back into the loop at L3N0."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -216,13 +230,32 @@ TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefused)
             g_NodeCounts[level] = 0;
         g_WellCount = 0;
         c.build(*this);
+        NameNodesByPlace();
+        const std::string detail = std::string(kLoop) + c.detail;
         try {
             network.Build();
             ADD_FAILURE() << "the build accepted the loop";
         } catch (const CSimpleException& e) {
-            EXPECT_STREQ(e.GetError(), kPathsText);
+            EXPECT_EQ(e.Detail(), detail);
+            EXPECT_EQ(std::string(e.GetError()), std::string(kPathsText) + "\n\n" + detail);
         }
         EXPECT_EQ(g_NetworkChanged, 1);  // the next step builds again
+    }
+}
+
+TEST_F(LineLoopNetworkTest, ALineNamingTheLoopNodeItselfIsRefused)
+{
+    AddNode(1, 0, NodeGather, 0, 0);
+    AddNode(2, 1, NodeGather, 1, 0);
+    AddLineLoop(3, 0, {{3, 0}, {2, 1}});
+    NameNodesByPlace();
+    try {
+        network.Build();
+        ADD_FAILURE() << "the build accepted the loop";
+    } catch (const CSimpleException& e) {
+        EXPECT_EQ(e.Detail(),
+                  "Line loop L3N0 (level 3), lines to L3N0 and L2N1: a line runs from the loop node back "
+                  "into itself.");
     }
 }
 

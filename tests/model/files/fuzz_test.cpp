@@ -30,6 +30,7 @@ const std::vector<std::string>& BaseProjects()
         small.nodesPerLevel = 15;
         small.nodeCurves = 2;
         small.wellCurves = 2;
+        small.lineLoops = true;  // every node type
         texts.push_back(MakeLargestProject(small));
         return texts;
     }();

@@ -15,6 +15,7 @@ TEST_F(GeneratedProjectTest, LargestProjectRoundTrips)
     LargestProjectSize size;  // every count at its capacity; fewer curves keep the sanitizer run short
     size.nodeCurves = 1;
     size.wellCurves = 2;
+    size.lineLoops = true;  // every node type
     ASSERT_EQ(readText(MakeLargestProject(size)), 0);
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_EQ(g_WellCount, 300);

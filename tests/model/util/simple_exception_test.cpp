@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(SimpleException, CarriesItsStringTableText)
 {
     try {
@@ -16,6 +18,21 @@ TEST(SimpleException, CarriesItsStringTableText)
                  "All paths from a line loop node must reconverge at one node.  No additional paths may enter "
                  "before reconvergence.");
     EXPECT_STREQ(CSimpleException(4242).GetError(), "");
+}
+
+// The detail follows the text after a blank line; a message longer than its buffer is cut, never
+// overrun, and the detail is kept whole for the Status window.
+TEST(SimpleException, CarriesTheDetailAfterItsText)
+{
+    const CSimpleException e(StringNetworkOverconstrained, "Node N1 cut its wells to 0.");
+    EXPECT_STREQ(e.GetError(),
+                 "The network is overconstrained.  Increase the maximum rates.\n\nNode N1 cut its wells to 0.");
+    EXPECT_EQ(e.Detail(), "Node N1 cut its wells to 0.");
+    EXPECT_EQ(CSimpleException(StringNetworkOverconstrained).Detail(), "");
+    const std::string longDetail(600, 'x');
+    const CSimpleException cut(StringLineLoopPaths, longDetail);
+    EXPECT_EQ(std::string(cut.GetError()).size(), 511u);
+    EXPECT_EQ(cut.Detail(), longDetail);
 }
 
 TEST(StartSemaphore, OneCopyAtATime)

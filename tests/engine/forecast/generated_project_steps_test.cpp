@@ -1,0 +1,60 @@
+// The generated largest project is one that can be forecast unless line loops are asked for: its
+// lines never meet again, so with them no network can be built and no step runs.
+#include "tests/engine/forecast/forecast_fixture.h"
+
+#include "model/util/status_messages.h"
+#include "tools/make_largest_project.h"
+
+#include <string>
+
+namespace {
+
+class GeneratedProjectStepsTest : public ForecastTest {
+protected:
+    int ErrorBoxes() const
+    {
+        int count = 0;
+        for (const ShownBox& box : ui.boxes())
+            count += box.caption == "Korvane Error" ? 1 : 0;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(GeneratedProjectStepsTest, TheDefaultProjectSteps)
+{
+    LargestProjectSize size;  // every count at its capacity; fewer curves keep the sanitizer run short
+    size.nodeCurves = 1;
+    size.wellCurves = 2;
+    ASSERT_EQ(openText(MakeLargestProject(size)), 0);
+    EXPECT_EQ(ErrorBoxes(), 0);
+    ClearStatusMessages();
+    step(g_StepUnitDays);
+    EXPECT_EQ(ErrorBoxes(), 0);
+    EXPECT_GT(g_CurrentTime, 0.0f);
+    for (int i = 0; i < g_StatusMessages->count; ++i)
+        EXPECT_EQ(std::string(g_StatusMessages->line[i]).find("did not run"), std::string::npos)
+            << g_StatusMessages->line[i];
+}
+
+TEST_F(GeneratedProjectStepsTest, ItsLineLoopsStopEveryStepAndSaySo)
+{
+    LargestProjectSize size;
+    size.wells = 12;
+    size.reservoirs = 6;
+    size.levels = 4;
+    size.nodesPerLevel = 15;
+    size.nodeCurves = 1;
+    size.wellCurves = 1;
+    size.lineLoops = true;
+    ASSERT_EQ(openText(MakeLargestProject(size)), 0);
+    ui.clearRecord();
+    ClearStatusMessages();
+    step(g_StepUnitDays);
+    EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(g_CurrentTime, 0.0f);
+    ASSERT_EQ(g_StatusMessages->count, 1);
+    EXPECT_NE(std::string(g_StatusMessages->line[0]).find("The step did not run: Line loop "), std::string::npos)
+        << g_StatusMessages->line[0];
+}
