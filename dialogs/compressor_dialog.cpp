@@ -126,8 +126,8 @@ void CompressorDialog::build()
     NumberBox* rates[3] = {m_rateMin, m_rateStep, m_rateMax};
     NumberBox* outlets[3] = {m_outletMin, m_outletStep, m_outletMax};
     auto* ranges = new QVBoxLayout;
-    ranges->addWidget(RangeGroup(this, "Rates", rates));
-    ranges->addWidget(RangeGroup(this, "Outlet Pressures", outlets));
+    ranges->addWidget(RangeGroup(this, "Rates (MMscf/d)", rates));
+    ranges->addWidget(RangeGroup(this, "Outlet Pressures (psig)", outlets));
     ranges->addStretch(1);
 
     auto* recycle = new QGroupBox("ReCycle Volumes", this);

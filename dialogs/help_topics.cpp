@@ -1,7 +1,9 @@
 #include "dialogs/help_topics.h"
 
 #include "model/settings/ini_settings.h"
+#include "model/util/text_utils.h"
 #include "platform/qt/launcher.h"
+#include "platform/ui_services.h"
 
 namespace {
 
@@ -17,4 +19,12 @@ std::string HelpPagePath(std::string_view topic)
         + kPageExtension;
 }
 
-void ShowHelpTopic(std::string_view topic) { LaunchViewer(g_HelpViewerCommand, HelpPagePath(topic)); }
+void ShowHelpTopic(std::string_view topic)
+{
+    // A viewer that cannot be started is said, with the page's path, so the user can open it.
+    const std::string page = HelpPagePath(topic);
+    if (!LaunchViewer(g_HelpViewerCommand, page))
+        ShowMessageBox(
+            FormatText("Unable to start the help viewer \"%s\" for\n%s", g_HelpViewerCommand.c_str(), page.c_str()),
+            "Korvane Error", BoxOk | BoxIconError);
+}

@@ -46,8 +46,8 @@ constexpr const char* kNewProjectStartDate = "12/31/2010";
 constexpr const char* kDefaultProjectName = "Default.pro";
 // Commands enabled with a project beside the list EnableProjectCommands names: they too work on
 // the project in memory.
-constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults, Cmd::RestartFile,
-                                        Cmd::SaveIprCurves};
+constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults,
+                                        Cmd::RestartFile,  Cmd::SaveIprCurves,    Cmd::AutoDevelop};
 
 // Saves the project when a question about unsaved changes is answered Yes: to its file, or
 // through Save As when it has no name yet. True when it was written.

@@ -21,6 +21,7 @@
 #include "model/store/equipment_defaults.h"
 #include "model/store/node_curves.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -104,6 +105,18 @@ TEST_F(EquipmentDialogsTest, CompressorMethodAndItemsCard)
     EXPECT_EQ(g_CompressorDefaults.polytropicModel, 0);
     EXPECT_EQ(c.numberInParallel, 2.0f);
     EXPECT_EQ(history(), (std::vector<std::string>{"CS1 ITEMS   2.000"}));
+}
+
+// The ranges' groups say their units.
+TEST_F(EquipmentDialogsTest, CompressorRangesShowTheirUnits)
+{
+    const auto dialog = Open<CompressorDialog>("CS1");
+    QStringList titles;
+    for (const QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        titles << group->title();
+    EXPECT_TRUE(titles.contains("Rates (MMscf/d)")) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains("Outlet Pressures (psig)")) << titles.join(", ").toStdString();
+    dialog->reject();
 }
 
 // Recycle times are typed in years and kept in months; a blank row is skipped.

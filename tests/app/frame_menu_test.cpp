@@ -181,9 +181,12 @@ TEST_F(FrameTest, ProjectCommandsFollowTheProjectAndPendingOnesStayGreyed)
     }
     EXPECT_TRUE(action(Cmd::NewProject)->isEnabled());
     EXPECT_TRUE(action(Cmd::OpenProject)->isEnabled());
+    // With no project there is no development model to edit.
+    EXPECT_FALSE(action(Cmd::AutoDevelop)->isEnabled());
 
     openProject(ExampleProjectPath("minimal.pro"));
     ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    EXPECT_TRUE(action(Cmd::AutoDevelop)->isEnabled());
     for (int id : ProjectCommandIds()) {
         if (QAction* a = action(id)) {
             EXPECT_TRUE(a->isEnabled()) << id;
@@ -195,7 +198,8 @@ TEST_F(FrameTest, ProjectCommandsFollowTheProjectAndPendingOnesStayGreyed)
 
     command(Cmd::CloseProject);
     EXPECT_EQ(g_ProjectLoaded, 0);
-    for (int id : {Cmd::SaveProject, Cmd::StepForwardMenu, Cmd::StepBackMenu, Cmd::ResumeHistory, Cmd::StandardLayout})
+    for (int id : {Cmd::SaveProject, Cmd::StepForwardMenu, Cmd::StepBackMenu, Cmd::ResumeHistory, Cmd::StandardLayout,
+                   Cmd::AutoDevelop})
         EXPECT_FALSE(action(id)->isEnabled()) << id;
     EXPECT_EQ(frame().windowTitle(), "Korvane 9/14/2023");
 }

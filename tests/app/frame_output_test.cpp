@@ -371,3 +371,28 @@ TEST_F(FrameTest, RunHistoryReplaysAHistoryFileOfTheProject)
 }
 
 }  // namespace
+
+namespace {
+
+// Help that cannot open says so, naming the page so the user can open it: from the menu and from
+// a dialog's Help button alike.
+TEST_F(FrameTest, HelpWithoutAViewerSaysSoAndNamesThePage)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    launcher.starts = false;
+    prompts.clearRecord();
+    command(Cmd::HelpManual);
+    ASSERT_EQ(launcher.launches.size(), 1u);
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Error");
+    const std::string page = launcher.launches[0].arguments.back();
+    EXPECT_NE(prompts.boxes()[0].text.find("Unable to start the help viewer"), std::string::npos);
+    EXPECT_NE(prompts.boxes()[0].text.find(page), std::string::npos) << prompts.boxes()[0].text;
+
+    launcher.starts = true;
+    prompts.clearRecord();
+    command(Cmd::HelpManual);
+    EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+}
+
+}  // namespace
