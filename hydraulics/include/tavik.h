@@ -439,7 +439,11 @@ TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn 
  * empty means none. The error report of the run is appended to the file named by the environment
  * variable TAVIK_ERROR_REPORT (none when set empty); when it is unset, to "tavik_errors.txt" in the
  * folder given to SetErrorReportFolder, or in the system's temporary folder when none was given.
- * It is created only when a line is written. Returns a TAVIK_ZIDODIZ_ status. */
+ * It is created only when a line is written. Processes may share the file and each numbers its
+ * lines from 1, so each process's block of lines is headed "==== process <id>, started <UTC
+ * time> ====". A file that has grown past 1 MiB when a calculation opens it is renamed with ".1"
+ * added (replacing the one older file kept) and a new file is started. Returns a TAVIK_ZIDODIZ_
+ * status. */
 TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
                           ProfileTableBlock* profile, char* text, const char* detailPath);
 
