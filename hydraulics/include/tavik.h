@@ -600,8 +600,8 @@ typedef struct RestrictionRecord {
     int32_t direction;    /* -1: p is the inlet pressure; otherwise the outlet pressure */
     int32_t ratioFlag;    /* 1 two-phase critical ratio, otherwise ideal gas */
     int32_t reserved;
-    double pressureOut; /* written */
-    double drop;        /* written */
+    double pressureOut; /* written: psia, but see restriction() for Gilbert-type critical flow */
+    double drop;        /* written: psi */
     int32_t critical;   /* written: 1 critical, 0 subcritical */
     int32_t status;     /* written: 0 solved, 1 limited or not solved */
 } RestrictionRecord;
@@ -616,7 +616,13 @@ TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, critical) == 136, "RestrictionRe
 TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, status) == 140, "RestrictionRecord.status");
 
 /* Pressure across a choke: with direction -1 `p` is the inlet pressure and the outlet is found,
- * otherwise the reverse. Returns the status it writes (0 solved, 1 limited or not solved). */
+ * otherwise the reverse. Returns the status it writes (0 solved, 1 limited or not solved).
+ * pressureOut is psia, except in one case: liquid or two-phase flow (gas-liquid ratio below
+ * 10 Mscf/bbl) that is critical (critical 1) with the outlet pressure known (direction not -1).
+ * There it is the Gilbert-type upstream pressure a qL R^b / S^c of the chosen set, which the
+ * published correlations give as a gauge pressure: psig (Gilbert 1954: 435 R^0.546 q / S^1.89,
+ * R in Mscf/bbl), and drop is that pressure less p. Add 14.7 for the absolute inlet pressure,
+ * as the library's own traverse does. */
 TAVIK_API int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg, double T, double Bo,
                               double Bw, double gasGravity, double liquidGravity, double oilGravity,
                               double waterGravity, double p, int32_t method, int32_t direction, int32_t ratioFlag,

@@ -921,6 +921,9 @@ double Traverse::throughRestriction(int r, const SegmentRun& run, const Step& st
         return endMarch(" RESTRICTION COULD NOT BE SOLVED: TRAVERSE ENDED !\r\n", true).pressure;
     if (status == 1)
         WriteErrorString(" RESTRICTION IS AT CRITICAL FLOW !\r\n");
+    // Gilbert-type critical flow answers a gauge upstream pressure; the march is in psia.
+    if (answersGaugePressure(s.oilRate, s.waterRate, s.gasRate / 1000.0, flowSense, critical))
+        return pOut + field_units::kStandardPressure;
     return p + flowSense * drop;
 }
 
