@@ -316,6 +316,23 @@ typedef struct TavikPassStructBlock {
     double series[200]; /* 16 set to 1.0, 2.0, ... 200.0 */
 } TavikPassStructBlock;
 
+/* PassMP test blocks: the library writes 234.0 at byte 0 and 1.0 ... 200.0 from byte 128 of the
+ * first (1,728 bytes), and 100.0 at byte 22,408 of the second (22,416 bytes) and at byte 16,000 of
+ * the third (16,008 bytes). A caller hands blocks at least this large. */
+typedef struct TavikPassMPFirst {
+    double marker;       /*    0 set to 234.0 */
+    double reserved[15]; /*    8 never touched */
+    double series[200];  /*  128 set to 1.0, 2.0, ... 200.0 */
+} TavikPassMPFirst;
+typedef struct TavikPassMPSecond {
+    double reserved[2801]; /*     0 never touched */
+    double value;          /* 22408 set to 100.0 */
+} TavikPassMPSecond;
+typedef struct TavikPassMPThird {
+    double reserved[2000]; /*     0 never touched */
+    double value;          /* 16000 set to 100.0 */
+} TavikPassMPThird;
+
 /* PrimaryPhase of HydraulicsStructure: what the well produces or takes in, and so what `liquid`
  * and `gas` hold (a liquid rate and a GLR for the liquid phases, a liquid-gas ratio and a gas rate
  * for the gas phases). */
@@ -429,6 +446,12 @@ TAVIK_STATIC_ASSERT(offsetof(TavikVbnetScalars, SegRateChange) == 248, "VBNET se
 TAVIK_STATIC_ASSERT(offsetof(TavikVbnetScalars, reserved) == 284, "VBNET end");
 TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, value) == 8, "PassStructIn value");
 TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn series");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPFirst, series) == 128, "PassMP first series");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPFirst) == 1728, "PassMP first block size");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPSecond, value) == 22408, "PassMP second value");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPSecond) == 22416, "PassMP second block size");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPThird, value) == 16000, "PassMP third value");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPThird) == 16008, "PassMP third block size");
 
 /* ---- The calculation ---- */
 
@@ -723,7 +746,9 @@ TAVIK_API int32_t tavikGetOutString(const int32_t* item, const int32_t* point, c
 TAVIK_API void PassStructIn(TavikPassStructBlock* block);
 /* The same head followed by 1,000,000 values: a block of 8,000,016 bytes. */
 TAVIK_API void PassStruct1MMdoubles(void* block);
-TAVIK_API void PassMP(double* first, double* second, double* third);
+/* Fills the three blocks (see TavikPassMPFirst); nothing without a first block, and a null second
+ * or third is skipped. */
+TAVIK_API void PassMP(TavikPassMPFirst* first, TavikPassMPSecond* second, TavikPassMPThird* third);
 TAVIK_API double test64bittavik(const double* x);
 TAVIK_API int32_t testint32bittavik(int32_t* x);
 TAVIK_API int64_t testint64bittavik(int64_t* x);

@@ -356,14 +356,18 @@ TEST(InterfaceTests, NumbersAndBlocksCrossUnchanged)
     ::PassStruct1MMdoubles(big.data());
     EXPECT_EQ(big[1], 456.23);
     EXPECT_EQ(big[1000001], 1000000.0);
-    std::vector<double> first(300, 0.0), second(3000, 0.0), third(2001, 0.0);
-    ::PassMP(first.data(), second.data(), third.data());
-    EXPECT_EQ(first[0], 234.0);
-    EXPECT_EQ(first[16], 1.0);
-    EXPECT_EQ(first[215], 200.0);
-    EXPECT_EQ(second[22408 / 8], 100.0);
-    EXPECT_EQ(third[2000], 100.0);
-    ::PassMP(nullptr, second.data(), third.data());
+    // Blocks of exactly the sizes the header gives: the sanitizers catch any write past them.
+    auto first = std::make_unique<TavikPassMPFirst>();
+    auto second = std::make_unique<TavikPassMPSecond>();
+    auto third = std::make_unique<TavikPassMPThird>();
+    ::PassMP(first.get(), second.get(), third.get());
+    EXPECT_EQ(first->marker, 234.0);
+    EXPECT_EQ(first->series[0], 1.0);
+    EXPECT_EQ(first->series[199], 200.0);
+    EXPECT_EQ(second->value, 100.0);
+    EXPECT_EQ(third->value, 100.0);
+    EXPECT_EQ(second->reserved[2800], 0.0);
+    ::PassMP(nullptr, second.get(), third.get());
     const double x = 1.5;
     EXPECT_EQ(::test64bittavik(&x), 96.0);
     int32_t i32 = 2;
