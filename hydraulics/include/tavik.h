@@ -11,14 +11,20 @@
  * Calling convention: the platform's C convention. Exports are plain C names; the library is
  * linked as libTavik.so.1 and exports exactly the names of its version script.
  *
- * State: the library keeps its last input and result in process-wide records. Each export takes
- * one library-wide lock for its whole run, so calls from several threads are serialised; one
- * calculation runs at a time.
+ * State: what a call leaves for later calls is kept per calling thread: the input copy of the
+ * dppipe family, the result that the tavikGet getters read (left by tavikCalc, tavikCalcArray, the
+ * dppipe family, GetFBHPFromGauge, GetMaxLiftTVDepth and tavikTestLoadMD_TVD_PrsArrays) and the
+ * library's own tables. A thread's getters read its own thread's last result, whatever other
+ * threads calculate meanwhile. Shared by the whole process: the folder of SetErrorReportFolder,
+ * the error report file and its line numbers, the open detail report of a running calculation,
+ * and the outside flow-model libraries. Each export takes one library-wide lock for its whole
+ * run, so calls from several threads are serialised; one calculation runs at a time.
  *
- * Failures are values, not statuses: 99999.0 for a failed or rejected calculation, 2.0 psia when
- * a traverse pressure fell to 2.0 or below, -999 or -999.0 (TAVIK_UNKNOWN_ITEM) from a getter for
- * an unknown item.
- * Lines describing a failure go to the error report (see zidodiz).
+ * Failures say so. A calculation that is refused or fails answers 99999.0
+ * (TAVIK_FAILED_ANSWER) and zidodiz returns TAVIK_ZIDODIZ_REJECTED or TAVIK_ZIDODIZ_FAILED; 2.0
+ * psia is the answer when a traverse pressure fell to 2.0 or below; a getter answers -999 or
+ * -999.0 (TAVIK_UNKNOWN_ITEM) for an unknown item; each export says below what it answers when it
+ * refuses its input. Lines describing a failure go to the error report (see zidodiz).
  *
  * Units are oilfield units: psia, deg F, ft, inches for diameters, bbl/d, Mscf/d, lbm/ft3, cp.
  *

@@ -83,7 +83,7 @@ TAVIK_API int64_t testint64bittavik(int64_t* x)
 TAVIK_API int32_t tavikTestLoadMD_TVD_PrsArrays(void)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    MPOStructure& out = tavik::g_LibraryResults;
+    MPOStructure& out = tavik::libraryRecords().results;
     std::memset(&out, 0, sizeof out);
     out.column[TAVIK_COL_POSMD][1] = 1000.0;
     out.column[TAVIK_COL_POSTVD][1] = 1000.0;
