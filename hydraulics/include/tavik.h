@@ -347,12 +347,18 @@ enum { TAVIK_LIQUID_PRODUCER = 0, TAVIK_GAS_PRODUCER = 1, TAVIK_LIQUID_INJECTOR 
 /* zidodiz results. The calculation's own result is the answer and the MPOStructure; this status
  * says whether it ran. */
 enum {
-    TAVIK_ZIDODIZ_DONE = 1,        /* the traverse ran; the answer is a pressure or a sentinel */
-    TAVIK_ZIDODIZ_REJECTED = 0,    /* the record was refused (counts out of range, a field not
-                                      a number); answer 99999.0, count 0, one error-report line */
-    TAVIK_ZIDODIZ_NO_TRAVERSE = -1 /* this build has no pressure traverse; the geometry,
+    TAVIK_ZIDODIZ_DONE = 1,         /* the traverse reached the far end; the answer is a pressure,
+                                       or 2.0 where the pressure fell to 2.0 psia or below */
+    TAVIK_ZIDODIZ_REJECTED = 0,     /* the record was refused (counts or settings out of range, an
+                                       unknown correlation number, a field not a number); answer
+                                       99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_NO_TRAVERSE = -1, /* this build has no pressure traverse; the geometry,
                                       temperatures and defaults were completed in the record;
                                       answer 99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_FAILED = 2        /* the traverse ended before the far end: a correlation gave no
+                                       gradient, the PVT calculation, a gas step or a restriction
+                                       failed, or a pressure passed 25,000 psia; answer 99999.0, the
+                                       points up to the failure kept, error-report lines */
 };
 
 /* The failure sentinel of answers. */
@@ -504,7 +510,8 @@ TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs,
 TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
                              double a9, double a10, double a11, double a12, double* T);
 
-/* Moody (Darcy) friction factor from the Reynolds number and the relative roughness. */
+/* Moody (Darcy) friction factor from the Reynolds number and the relative roughness. A Reynolds
+ * number that is not above 0, or not a number, gives no factor: 99999.0 and an error-report line. */
 TAVIK_API double frfact(double reynolds, double relativeRoughness);
 
 /* Single-phase liquid pressure drop, psi, in a pipe (annulus switch 0) or an annulus. Returns
@@ -686,12 +693,14 @@ TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D
 
 /* Measured depth at a true vertical depth, and the reverse, ft, along the survey of hs from the
  * surface through its segment ends (linear in the end intervals, quadratic inside, linear beyond
- * the ends). A depth of 0 or less gives 0.0; a segment count outside 1..100 gives -999.0. */
+ * the ends). A depth of 0 or less gives 0.0; a segment count outside 1..100 gives -999.0, and so
+ * does a depth that is not a number (with an error-report line). */
 TAVIK_API double GetMDFromTVD(HydraulicsStructure* hs, double* tvd);
 TAVIK_API double GetTVDFromMD(HydraulicsStructure* hs, double* md);
 /* Pressure at the bottom of hs (psia) from a gauge reading (psia) at a measured depth (ft): the
  * well below the gauge is run into the library's own records; hs is not changed. 99999.0 when the
- * record is unusable. */
+ * record is unusable, and when the gauge depth is not within the well (0 to the deepest segment
+ * end's measured depth; with an error-report line). */
 TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure, double* gaugeMd);
 /* Deepest TVD (ft) at which a casing pressure a + b TVD (psia, psi/ft) exceeds the tubing
  * pressure of a traverse with the gas injected at the bottom; writes that point's TVD and MD as

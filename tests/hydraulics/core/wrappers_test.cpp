@@ -118,6 +118,7 @@ TEST(RecordForms, ZidodizsimpleFillsItsRecordAndCopiesThePoints)
     r[8] = 6500.0;  // tvd[0]
     r[9] = 2.441;
     r[11] = 5.0;
+    r[15] = 0.65;    // spgg
     r[20] = 1.0;     // gaslft_opt
     r[22] = 4000.0;  // glinjMdep[0]
     double tvd[200] = {};
@@ -153,6 +154,7 @@ TEST(RecordForms, ZidodizS1ReadsEverySegmentAndRefusesImpossibleCounts)
     r[307] = 0.001;
     r[308] = 4.0;
     r[409] = 10.0;
+    r[411] = 0.65;  // spgg
     EXPECT_EQ(::zidodizs1(r.data()), 300.0);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
     EXPECT_EQ(hs.nsegs, 3);
@@ -174,6 +176,7 @@ TEST(RecordForms, TavikVbnetAssemblesTheRecordFromItsPieces)
     FakeTraverse traverse;
     TavikVbnetScalars s{};
     s.liquid = 900.0;
+    s.spgg = 0.65;
     s.tbh = 190.0;
     s.glplift = 1200.0;
     s.gltemp = 90.0;
