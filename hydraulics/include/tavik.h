@@ -11,14 +11,20 @@
  * Calling convention: the platform's C convention. Exports are plain C names; the library is
  * linked as libTavik.so.1 and exports exactly the names of its version script.
  *
- * State: the library keeps its last input and result in process-wide records. Each export takes
- * one library-wide lock for its whole run, so calls from several threads are serialised; one
- * calculation runs at a time.
+ * State: what a call leaves for later calls is kept per calling thread: the input copy of the
+ * dppipe family, the result that the tavikGet getters read (left by tavikCalc, tavikCalcArray, the
+ * dppipe family, GetFBHPFromGauge, GetMaxLiftTVDepth and tavikTestLoadMD_TVD_PrsArrays) and the
+ * library's own tables. A thread's getters read its own thread's last result, whatever other
+ * threads calculate meanwhile. Shared by the whole process: the folder of SetErrorReportFolder,
+ * the error report file and its line numbers, the open detail report of a running calculation,
+ * and the outside flow-model libraries. Each export takes one library-wide lock for its whole
+ * run, so calls from several threads are serialised; one calculation runs at a time.
  *
- * Failures are values, not statuses: 99999.0 for a failed or rejected calculation, 2.0 psia when
- * a traverse pressure fell to 2.0 or below, -999 or -999.0 (TAVIK_UNKNOWN_ITEM) from a getter for
- * an unknown item.
- * Lines describing a failure go to the error report (see zidodiz).
+ * Failures say so. A calculation that is refused or fails answers 99999.0
+ * (TAVIK_FAILED_ANSWER) and zidodiz returns TAVIK_ZIDODIZ_REJECTED or TAVIK_ZIDODIZ_FAILED; 2.0
+ * psia is the answer when a traverse pressure fell to 2.0 or below; a getter answers -999 or
+ * -999.0 (TAVIK_UNKNOWN_ITEM) for an unknown item; each export says below what it answers when it
+ * refuses its input. Lines describing a failure go to the error report (see zidodiz).
  *
  * Units are oilfield units: psia, deg F, ft, inches for diameters, bbl/d, Mscf/d, lbm/ft3, cp.
  *
@@ -316,6 +322,23 @@ typedef struct TavikPassStructBlock {
     double series[200]; /* 16 set to 1.0, 2.0, ... 200.0 */
 } TavikPassStructBlock;
 
+/* PassMP test blocks: the library writes 234.0 at byte 0 and 1.0 ... 200.0 from byte 128 of the
+ * first (1,728 bytes), and 100.0 at byte 22,408 of the second (22,416 bytes) and at byte 16,000 of
+ * the third (16,008 bytes). A caller hands blocks at least this large. */
+typedef struct TavikPassMPFirst {
+    double marker;       /*    0 set to 234.0 */
+    double reserved[15]; /*    8 never touched */
+    double series[200];  /*  128 set to 1.0, 2.0, ... 200.0 */
+} TavikPassMPFirst;
+typedef struct TavikPassMPSecond {
+    double reserved[2801]; /*     0 never touched */
+    double value;          /* 22408 set to 100.0 */
+} TavikPassMPSecond;
+typedef struct TavikPassMPThird {
+    double reserved[2000]; /*     0 never touched */
+    double value;          /* 16000 set to 100.0 */
+} TavikPassMPThird;
+
 /* PrimaryPhase of HydraulicsStructure: what the well produces or takes in, and so what `liquid`
  * and `gas` hold (a liquid rate and a GLR for the liquid phases, a liquid-gas ratio and a gas rate
  * for the gas phases). */
@@ -324,12 +347,18 @@ enum { TAVIK_LIQUID_PRODUCER = 0, TAVIK_GAS_PRODUCER = 1, TAVIK_LIQUID_INJECTOR 
 /* zidodiz results. The calculation's own result is the answer and the MPOStructure; this status
  * says whether it ran. */
 enum {
-    TAVIK_ZIDODIZ_DONE = 1,        /* the traverse ran; the answer is a pressure or a sentinel */
-    TAVIK_ZIDODIZ_REJECTED = 0,    /* the record was refused (counts out of range, a field not
-                                      a number); answer 99999.0, count 0, one error-report line */
-    TAVIK_ZIDODIZ_NO_TRAVERSE = -1 /* this build has no pressure traverse; the geometry,
+    TAVIK_ZIDODIZ_DONE = 1,         /* the traverse reached the far end; the answer is a pressure,
+                                       or 2.0 where the pressure fell to 2.0 psia or below */
+    TAVIK_ZIDODIZ_REJECTED = 0,     /* the record was refused (counts or settings out of range, an
+                                       unknown correlation number, a field not a number); answer
+                                       99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_NO_TRAVERSE = -1, /* this build has no pressure traverse; the geometry,
                                       temperatures and defaults were completed in the record;
                                       answer 99999.0, count 0, one error-report line */
+    TAVIK_ZIDODIZ_FAILED = 2        /* the traverse ended before the far end: a correlation gave no
+                                       gradient, the PVT calculation, a gas step or a restriction
+                                       failed, or a pressure passed 25,000 psia; answer 99999.0, the
+                                       points up to the failure kept, error-report lines */
 };
 
 /* The failure sentinel of answers. */
@@ -429,6 +458,12 @@ TAVIK_STATIC_ASSERT(offsetof(TavikVbnetScalars, SegRateChange) == 248, "VBNET se
 TAVIK_STATIC_ASSERT(offsetof(TavikVbnetScalars, reserved) == 284, "VBNET end");
 TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, value) == 8, "PassStructIn value");
 TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn series");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPFirst, series) == 128, "PassMP first series");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPFirst) == 1728, "PassMP first block size");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPSecond, value) == 22408, "PassMP second value");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPSecond) == 22416, "PassMP second block size");
+TAVIK_STATIC_ASSERT(offsetof(TavikPassMPThird, value) == 16000, "PassMP third value");
+TAVIK_STATIC_ASSERT(sizeof(TavikPassMPThird) == 16008, "PassMP third block size");
 
 /* ---- The calculation ---- */
 
@@ -439,7 +474,11 @@ TAVIK_STATIC_ASSERT(offsetof(TavikPassStructBlock, series) == 16, "PassStructIn 
  * empty means none. The error report of the run is appended to the file named by the environment
  * variable TAVIK_ERROR_REPORT (none when set empty); when it is unset, to "tavik_errors.txt" in the
  * folder given to SetErrorReportFolder, or in the system's temporary folder when none was given.
- * It is created only when a line is written. Returns a TAVIK_ZIDODIZ_ status. */
+ * It is created only when a line is written. Processes may share the file and each numbers its
+ * lines from 1, so each process's block of lines is headed "==== process <id>, started <UTC
+ * time> ====". A file that has grown past 1 MiB when a calculation opens it is renamed with ".1"
+ * added (replacing the one older file kept) and a new file is started. Returns a TAVIK_ZIDODIZ_
+ * status. */
 TAVIK_API int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtTableBlock* pvt,
                           ProfileTableBlock* profile, char* text, const char* detailPath);
 
@@ -471,7 +510,8 @@ TAVIK_API void GetPhysicalPropertiesForTbgSegments(int32_t first, int32_t nsegs,
 TAVIK_API void calShiuBeggsT(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
                              double a9, double a10, double a11, double a12, double* T);
 
-/* Moody (Darcy) friction factor from the Reynolds number and the relative roughness. */
+/* Moody (Darcy) friction factor from the Reynolds number and the relative roughness. A Reynolds
+ * number that is not above 0, or not a number, gives no factor: 99999.0 and an error-report line. */
 TAVIK_API double frfact(double reynolds, double relativeRoughness);
 
 /* Single-phase liquid pressure drop, psi, in a pipe (annulus switch 0) or an annulus. Returns
@@ -596,8 +636,8 @@ typedef struct RestrictionRecord {
     int32_t direction;    /* -1: p is the inlet pressure; otherwise the outlet pressure */
     int32_t ratioFlag;    /* 1 two-phase critical ratio, otherwise ideal gas */
     int32_t reserved;
-    double pressureOut; /* written */
-    double drop;        /* written */
+    double pressureOut; /* written: psia, but see restriction() for Gilbert-type critical flow */
+    double drop;        /* written: psi */
     int32_t critical;   /* written: 1 critical, 0 subcritical */
     int32_t status;     /* written: 0 solved, 1 limited or not solved */
 } RestrictionRecord;
@@ -612,7 +652,13 @@ TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, critical) == 136, "RestrictionRe
 TAVIK_STATIC_ASSERT(offsetof(RestrictionRecord, status) == 140, "RestrictionRecord.status");
 
 /* Pressure across a choke: with direction -1 `p` is the inlet pressure and the outlet is found,
- * otherwise the reverse. Returns the status it writes (0 solved, 1 limited or not solved). */
+ * otherwise the reverse. Returns the status it writes (0 solved, 1 limited or not solved).
+ * pressureOut is psia, except in one case: liquid or two-phase flow (gas-liquid ratio below
+ * 10 Mscf/bbl) that is critical (critical 1) with the outlet pressure known (direction not -1).
+ * There it is the Gilbert-type upstream pressure a qL R^b / S^c of the chosen set, which the
+ * published correlations give as a gauge pressure: psig (Gilbert 1954: 435 R^0.546 q / S^1.89,
+ * R in Mscf/bbl), and drop is that pressure less p. Add 14.7 for the absolute inlet pressure,
+ * as the library's own traverse does. */
 TAVIK_API int32_t restriction(double size, double pipeDiameter, double Qo, double Qw, double Qg, double T, double Bo,
                               double Bw, double gasGravity, double liquidGravity, double oilGravity,
                               double waterGravity, double p, int32_t method, int32_t direction, int32_t ratioFlag,
@@ -647,12 +693,14 @@ TAVIK_API double restrict(HydraulicsStructure* hs, double qg, double d, double D
 
 /* Measured depth at a true vertical depth, and the reverse, ft, along the survey of hs from the
  * surface through its segment ends (linear in the end intervals, quadratic inside, linear beyond
- * the ends). A depth of 0 or less gives 0.0; a segment count outside 1..100 gives -999.0. */
+ * the ends). A depth of 0 or less gives 0.0; a segment count outside 1..100 gives -999.0, and so
+ * does a depth that is not a number (with an error-report line). */
 TAVIK_API double GetMDFromTVD(HydraulicsStructure* hs, double* tvd);
 TAVIK_API double GetTVDFromMD(HydraulicsStructure* hs, double* md);
 /* Pressure at the bottom of hs (psia) from a gauge reading (psia) at a measured depth (ft): the
  * well below the gauge is run into the library's own records; hs is not changed. 99999.0 when the
- * record is unusable. */
+ * record is unusable, and when the gauge depth is not within the well (0 to the deepest segment
+ * end's measured depth; with an error-report line). */
 TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure, double* gaugeMd);
 /* Deepest TVD (ft) at which a casing pressure a + b TVD (psia, psi/ft) exceeds the tubing
  * pressure of a traverse with the gas injected at the bottom; writes that point's TVD and MD as
@@ -713,7 +761,9 @@ TAVIK_API int32_t tavikGetOutString(const int32_t* item, const int32_t* point, c
 TAVIK_API void PassStructIn(TavikPassStructBlock* block);
 /* The same head followed by 1,000,000 values: a block of 8,000,016 bytes. */
 TAVIK_API void PassStruct1MMdoubles(void* block);
-TAVIK_API void PassMP(double* first, double* second, double* third);
+/* Fills the three blocks (see TavikPassMPFirst); nothing without a first block, and a null second
+ * or third is skipped. */
+TAVIK_API void PassMP(TavikPassMPFirst* first, TavikPassMPSecond* second, TavikPassMPThird* third);
 TAVIK_API double test64bittavik(const double* x);
 TAVIK_API int32_t testint32bittavik(int32_t* x);
 TAVIK_API int64_t testint64bittavik(int64_t* x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace tavik {
 
@@ -12,13 +13,12 @@ std::recursive_mutex& libraryMutex()
     return mutex;
 }
 
-HydraulicsStructure g_LibraryInputCopy;
-MPOStructure g_LibraryResults;
-PvtTableBlock g_LibraryPvtTables;
-ProfileTableBlock g_LibraryProfiles;
-MPOStructure g_CSharpResults;
-PvtTableBlock g_CSharpPvtTables;
-ProfileTableBlock g_CSharpProfiles;
+LibraryRecords& libraryRecords()
+{
+    // Heap-held: the records are large, and most threads of a program never call the library.
+    static thread_local std::unique_ptr<LibraryRecords> records = std::make_unique<LibraryRecords>();
+    return *records;
+}
 
 int resultCount(const MPOStructure& out) { return std::clamp<int>(out.count, 0, TAVIK_MAX_POINTS); }
 

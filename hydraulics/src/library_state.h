@@ -11,18 +11,26 @@ namespace tavik {
 std::recursive_mutex& libraryMutex();
 using ExportLock = std::lock_guard<std::recursive_mutex>;
 
-// The scalar wrappers (dppipe family) fill this record before each calculation.
-extern HydraulicsStructure g_LibraryInputCopy;
-// Results of tavikCalc, the dppipe family and tavikTestLoadMD_TVD_PrsArrays; the tavikGet getters
-// read it.
-extern MPOStructure g_LibraryResults;
-// The tables of tavikCalc and the dppipe family.
-extern PvtTableBlock g_LibraryPvtTables;
-extern ProfileTableBlock g_LibraryProfiles;
-// The second set, used only by tavikCSharp.
-extern MPOStructure g_CSharpResults;
-extern PvtTableBlock g_CSharpPvtTables;
-extern ProfileTableBlock g_CSharpProfiles;
+// What a calculation leaves for the wrappers and getters to read: one set per calling thread, so
+// that a caller's getters read its own last result whatever other threads calculate meanwhile.
+// Each set is made on its thread's first use and lives as long as the thread.
+struct LibraryRecords {
+    // The scalar wrappers (dppipe family) fill this record before each calculation.
+    HydraulicsStructure inputCopy{};
+    // Results of tavikCalc, the dppipe family, the gauge and lift-depth exports and
+    // tavikTestLoadMD_TVD_PrsArrays; the tavikGet getters read it.
+    MPOStructure results{};
+    // The tables of tavikCalc and the dppipe family.
+    PvtTableBlock pvtTables{};
+    ProfileTableBlock profiles{};
+    // The second set, used only by tavikCSharp.
+    MPOStructure csharpResults{};
+    PvtTableBlock csharpPvtTables{};
+    ProfileTableBlock csharpProfiles{};
+};
+
+// The calling thread's records.
+LibraryRecords& libraryRecords();
 
 // The point count of a result, clamped to what the record can hold.
 int resultCount(const MPOStructure& out);

@@ -6,6 +6,27 @@
 #include <cmath>
 
 namespace tavik {
+
+ChokeFlow chokeFlow(double Qo, double Qw, double Qg)
+{
+    // Rates of exactly 0 count as 0.001 so that no ratio divides by zero.
+    const auto nonZero = [](double q) { return q == 0.0 ? 0.001 : q; };
+    ChokeFlow flow;
+    flow.liquid = nonZero(Qo) + nonZero(Qw);
+    if (flow.liquid == 0.0) {
+        flow.liquid = 1.0;
+        flow.glr = nonZero(Qg);
+    } else {
+        flow.glr = nonZero(Qg) / flow.liquid;
+    }
+    return flow;
+}
+
+bool answersGaugePressure(double Qo, double Qw, double Qg, int32_t direction, int32_t critical)
+{
+    return direction != -1 && critical == 1 && chokeFlow(Qo, Qw, Qg).glr < kGasChokeGlr;
+}
+
 namespace {
 
 struct ChokeOutputs {
@@ -87,7 +108,7 @@ void knownInlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doubl
     const double y = criticalRatioAt(in, p);
     const double pc = p * y;
 
-    if (glr >= 10.0) {
+    if (glr >= kGasChokeGlr) {
         const double z = chokeZFactor(in.T - field_units::kRankineOffset, p, in.gasGravity);
         const double qmax = chokeGasRate(in.size, p, y, in.gasGravity, in.T, z);
         if (qmax < in.Qg) {
@@ -161,7 +182,7 @@ void knownOutlet(const ChokeInputs& in, const ChokeOutputs& out, double ql, doub
         y = idealCriticalRatio(kChokeK);
     const double pu = p / y;
 
-    if (glr >= 10.0) {
+    if (glr >= kGasChokeGlr) {
         double lo = p;
         double hi = 30000.0;
         for (int pass = 0; pass < 99; ++pass) {
@@ -277,14 +298,9 @@ extern "C" int32_t restriction(double size, double pipeDiameter, double Qo, doub
     in.area = area;
     in.bean = 64.0 * size;
 
-    double ql = in.Qo + in.Qw;
-    double glr = 0.0;
-    if (ql == 0.0) {
-        ql = 1.0;
-        glr = in.Qg;
-    } else {
-        glr = in.Qg / ql;
-    }
+    const ChokeFlow flow = chokeFlow(Qo, Qw, Qg);
+    const double ql = flow.liquid;
+    const double glr = flow.glr;
 
     if (direction == -1)
         knownInlet(in, out, ql, glr);

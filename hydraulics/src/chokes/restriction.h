@@ -16,6 +16,20 @@ namespace tavik {
 
 inline constexpr double kChokeK = 1.31;            // ratio of specific heats
 inline constexpr double kChokeUnsolved = 25000.0;  // a drop or pressure that was not found
+inline constexpr double kGasChokeGlr = 10.0;       // Mscf/bbl, from which the gas equation holds
+
+// The liquid rate (bbl/d) and gas-liquid ratio (Mscf/bbl) a choke works with: rates of exactly 0
+// count as 0.001, and no liquid at all as 1 bbl/d.
+struct ChokeFlow {
+    double liquid;
+    double glr;
+};
+ChokeFlow chokeFlow(double Qo, double Qw, double Qg);
+
+// Whether `restriction` answered the Gilbert-type upstream pressure, which the published
+// correlations (Gilbert 1954 and the sets after it) give as a gauge pressure, psig: critical
+// liquid or two-phase flow with the outlet pressure known.
+bool answersGaugePressure(double Qo, double Qw, double Qg, int32_t direction, int32_t critical);
 
 struct GilbertCoefficients {
     double a;
@@ -23,7 +37,10 @@ struct GilbertCoefficients {
     double c;
 };
 
-// Coefficient set 0-3; any other method counts as Gilbert.
+// Coefficient set 0-3 of p_up = a qL R^b / S^c (qL bbl/d, R scf/bbl, S 64ths of an inch, p_up
+// psig); any other method counts as Gilbert. Gilbert's own form, 435 R^0.546 q / S^1.89 with R in
+// Mscf/bbl (W.E. Gilbert, "Flowing and Gas-Lift Well Performance", API Drilling and Production
+// Practice, 1954), is a = 435 / 1000^0.546 = 10.0 with R in scf/bbl.
 GilbertCoefficients chokeCoefficients(int32_t method);
 
 // (2/(k+1))^(k/(k-1)), the critical ratio of an ideal gas.

@@ -149,6 +149,8 @@ GradientStatus CalcSegmentGradient(SegmentGradientArgs& step)
 
     copyName(step.patternName, flowPatternName(call.pattern));
     writeCode(step, step.correlation);
+    if (call.failed)
+        status = GradientStatus::NoGradient;
     return status;
 }
 

@@ -63,6 +63,7 @@ struct CorrelationCall {
     double gasRateMMscfd = 0.0;   // gas-well methods (7, 9, 10): the gas rate,
     double condensateTerm = 0.0;  //   the condensate term and
     double waterTerm = 0.0;       //   the water term
+    bool failed = false;          // the routine gave no usable gradient (out)
 };
 
 using CorrelationRoutine = void (*)(SegmentGradientArgs& step, CorrelationCall& call);
@@ -73,10 +74,21 @@ enum class GradientStatus {
     PressureCapped,     // the pressure was above 22,500 psia: held there, gradients 0
     NotAvailable,       // the number names no correlation of this build: gradients 0, a line in
                         // the error report
+    NoGradient,         // the correlation gave no finite gradient: gradients 0, a line in the
+                        // error report
 };
+
+// Whether a status leaves the step without a gradient to march on.
+inline bool gradientFailed(GradientStatus status)
+{
+    return status == GradientStatus::NotAvailable || status == GradientStatus::NoGradient;
+}
 
 // Clears the outputs, calls the segment's correlation and writes the pattern name and code.
 GradientStatus CalcSegmentGradient(SegmentGradientArgs& step);
+
+// Whether a number names a correlation (1 to 17, 100 to 105).
+bool isCorrelationNumber(int32_t number);
 
 // The four-letter code of a correlation number ("" when it has none).
 const char* correlationCode(int32_t number);

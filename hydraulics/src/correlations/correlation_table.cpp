@@ -72,6 +72,8 @@ const CorrelationEntry* findCorrelation(int32_t number)
     return nullptr;
 }
 
+bool isCorrelationNumber(int32_t number) { return findCorrelation(number) != nullptr; }
+
 const char* correlationCode(int32_t number)
 {
     const CorrelationEntry* entry = findCorrelation(number);

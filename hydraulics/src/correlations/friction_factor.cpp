@@ -4,8 +4,10 @@
 #include "correlations/friction_factor.h"
 
 #include "library_state.h"
+#include "report/error_report.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace tavik {
 
@@ -57,5 +59,15 @@ double frfact(double re, double e)
 extern "C" TAVIK_API double frfact(double reynolds, double relativeRoughness)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
+    // Inside a traverse a step without flow takes the token factor; a caller asking for the factor
+    // of no flow, or of no number, is told there is none.
+    if (!(reynolds > 0.0) || !std::isfinite(reynolds)) {
+        tavik::ErrorReportScope report;
+        char line[96];
+        std::snprintf(line, sizeof line, "frfact: input rejected: Reynolds number %g gives no friction factor\r\n",
+                      reynolds);
+        tavik::WriteErrorString(line);
+        return TAVIK_FAILED_ANSWER;
+    }
     return tavik::frfact(reynolds, relativeRoughness);
 }

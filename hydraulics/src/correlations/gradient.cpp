@@ -80,6 +80,7 @@ void publishGradient(const GradientResult& result, SegmentGradientArgs& step, Co
         WriteErrorString(line);
     }
     if (!finite) {
+        call.failed = true;
         step.holdup = step.noSlipHoldup;
         step.reynolds = step.frictionGradient = step.elevationGradient = step.accelerationGradient = 0.0;
         call.pattern = result.pattern;

@@ -78,7 +78,8 @@ void closeWithKineticTerm(GradientResult& result, double ek);
 
 // Hands a result to the dispatcher: the step's outputs and the call's pattern. A result that
 // fell back to its last iterate, or that is not finite, is reported as a numbered line of the
-// error report naming the correlation; a non-finite one is replaced by zero gradients.
+// error report naming the correlation; a non-finite one is replaced by zero gradients and marks
+// the call failed, so that the traverse does not march on a gradient the correlation never gave.
 void publishGradient(const GradientResult& result, SegmentGradientArgs& step, CorrelationCall& call);
 
 }  // namespace tavik

@@ -1,5 +1,8 @@
 #include "entry/record_checks.h"
 
+#include "correlations/correlation_dispatch.h"
+#include "traverse/record_options.h"
+
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -8,6 +11,12 @@
 namespace tavik {
 
 namespace {
+
+constexpr int32_t kLinearTemperatures = 0;  // temploc: 0 linear, 1 supplied, 2 heat balance
+constexpr int32_t kMdAndTvdGiven = 0;       // length_opt[0]: 0 MD and TVD, 1 MD and angle,
+constexpr int32_t kTvdAndAngleGiven = 2;    //   2 TVD and angle
+constexpr double kWholeWaterCut = 100.0;    // percent
+constexpr double kDepthTolerance = 1e-6;    // ft: a TVD this much past its MD is rounding, not a survey
 
 std::string countProblem(const char* name, int32_t value, int32_t lowest, int32_t highest)
 {
@@ -27,6 +36,71 @@ std::string notANumber(const char* name, int index)
     else
         std::snprintf(line, sizeof line, "zidodiz: input rejected: %s[%d] is not a number\r\n", name, index);
     return line;
+}
+
+// The first of `count` entries of an i32 setting outside lowest..highest.
+std::string settingOutOfRange(const char* name, const int32_t* values, int count, int32_t lowest, int32_t highest)
+{
+    for (int i = 0; i < count; ++i) {
+        if (values[i] >= lowest && values[i] <= highest)
+            continue;
+        char line[128];
+        std::snprintf(line, sizeof line, "zidodiz: input rejected: %s[%d] = %d is outside %d to %d\r\n", name, i,
+                      static_cast<int>(values[i]), static_cast<int>(lowest), static_cast<int>(highest));
+        return line;
+    }
+    return {};
+}
+
+// The first segment whose correlation number names no correlation.
+std::string unknownCorrelation(const HydraulicsStructure& hs)
+{
+    for (int i = 0; i < hs.nsegs; ++i) {
+        if (isCorrelationNumber(hs.correlation[i]))
+            continue;
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "zidodiz: input rejected: correlation[%d] = %d is not a correlation number\r\n", i,
+                      static_cast<int>(hs.correlation[i]));
+        return line;
+    }
+    return {};
+}
+
+std::string valueProblem(const char* name, double value, const char* why)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "zidodiz: input rejected: %s = %g %s\r\n", name, value, why);
+    return line;
+}
+
+// Settings the calculation would otherwise take silently in some other sense.
+std::string settingProblem(const HydraulicsStructure& hs)
+{
+    std::string problem = countProblem("PrimaryPhase", hs.PrimaryPhase, TAVIK_LIQUID_PRODUCER, TAVIK_GAS_INJECTOR);
+    if (problem.empty())
+        problem = countProblem("temploc", hs.temploc, kLinearTemperatures, kHeatBalanceTemperatures);
+    if (problem.empty())
+        problem = settingOutOfRange("length_opt", hs.length_opt, 1, kMdAndTvdGiven, kTvdAndAngleGiven);
+    if (problem.empty())
+        problem = settingOutOfRange("flow_opt", hs.flow_opt, hs.nsegs, kTubingFlow, kTubingFlowToo);
+    if (problem.empty())
+        problem = unknownCorrelation(hs);
+    if (problem.empty() && (hs.wcut < 0.0 || hs.wcut > kWholeWaterCut))
+        problem = valueProblem("wcut", hs.wcut, "is outside 0 to 100 percent");
+    if (problem.empty() && !(hs.spgg > 0.0))
+        problem = valueProblem("spgg", hs.spgg, "is no gas gravity (it must be above 0)");
+    // Where both depths are given, no segment end lies deeper than the pipe is long.
+    for (int i = 0; problem.empty() && hs.length_opt[0] == kMdAndTvdGiven && i < hs.nsegs; ++i) {
+        if (hs.tvd[i] <= hs.meadep[i] + kDepthTolerance)
+            continue;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "zidodiz: input rejected: tvd[%d] = %g ft is deeper than its measured depth %g ft\r\n", i,
+                      hs.tvd[i], hs.meadep[i]);
+        problem = line;
+    }
+    return problem;
 }
 
 using Field = std::pair<const char*, const double*>;
@@ -99,6 +173,8 @@ std::string recordProblem(const HydraulicsStructure& hs)
             problem =
                 firstNonFinite({{"glinjMdep", hs.glinjMdep}, {"glglr", hs.glglr}, {"glrate", hs.glrate}}, hs.Numinjdep);
     }
+    if (problem.empty())
+        problem = settingProblem(hs);
     if (problem.empty() && !(hs.api > -131.5))
         problem = "zidodiz: input rejected: api at or below -131.5 gives no oil gravity\r\n";
     return problem;

@@ -162,7 +162,7 @@ int32_t zidodiz(HydraulicsStructure* hs, double* answer, MPOStructure* out, PvtT
 
     out->count = resultCount(*out);
     if (!std::isfinite(out->answer))
-        return fail(out, answer, "zidodiz: the traverse gave no number\r\n", TAVIK_ZIDODIZ_DONE);
+        return fail(out, answer, "zidodiz: the traverse gave no number\r\n", TAVIK_ZIDODIZ_FAILED);
     *answer = out->answer;
     return status;
 }

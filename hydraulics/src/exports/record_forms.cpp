@@ -33,9 +33,10 @@ double zidodizNoPVT(HydraulicsStructure* hs, MPOStructure* out, double* answer)
 
 double tavikCalc(HydraulicsStructure* hs)
 {
-    std::fill(std::begin(g_LibraryPvtTables.useFlag), std::end(g_LibraryPvtTables.useFlag), 0);
+    LibraryRecords& own = libraryRecords();
+    std::fill(std::begin(own.pvtTables.useFlag), std::end(own.pvtTables.useFlag), 0);
     double answer = TAVIK_FAILED_ANSWER;
-    zidodiz(hs, &answer, &g_LibraryResults, &g_LibraryPvtTables, &g_LibraryProfiles, nullptr);
+    zidodiz(hs, &answer, &own.results, &own.pvtTables, &own.profiles, nullptr);
     return answer;
 }
 
@@ -118,12 +119,13 @@ TAVIK_API double tavikCalcArray(HydraulicsStructure* hs, TavikRateBlock* rates)
 TAVIK_API double tavikCSharp(HydraulicsStructure* hs, TavikCSharpOut1* out1, TavikCSharpOut2* out2)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    MPOStructure& out = tavik::g_CSharpResults;
-    std::memset(&tavik::g_CSharpProfiles, 0, sizeof tavik::g_CSharpProfiles);
+    tavik::LibraryRecords& own = tavik::libraryRecords();
+    MPOStructure& out = own.csharpResults;
+    std::memset(&own.csharpProfiles, 0, sizeof own.csharpProfiles);
     double answer = TAVIK_FAILED_ANSWER;
     if (hs)
         tavik::convertInjectionTvd(*hs);
-    tavik::zidodiz(hs, &answer, &out, &tavik::g_CSharpPvtTables, &tavik::g_CSharpProfiles, nullptr);
+    tavik::zidodiz(hs, &answer, &out, &own.csharpPvtTables, &own.csharpProfiles, nullptr);
     const int count = tavik::resultCount(out);
     const int entries = std::min(count + 2, static_cast<int>(TAVIK_MAX_POINTS));
     static constexpr int kOut1Columns[16] = {3, 7, 12, 0, 4, 6, 8, 2, 10, 14, 5, 9, 1, 11, 15, 13};

@@ -1,4 +1,4 @@
-// Getters of the library's last result (g_LibraryResults).
+// Getters of the calling thread's last result (the library's records of that thread).
 #include "library_state.h"
 
 #include <algorithm>
@@ -24,14 +24,19 @@ double patternNumber(const char* name)
 
 }  // namespace tavik
 
-using tavik::g_LibraryResults;
+namespace {
+
+// The last result a calculation of this thread left.
+const MPOStructure& lastResult() { return tavik::libraryRecords().results; }
+
+}  // namespace
 
 extern "C" {
 
 TAVIK_API double tavikGetResult(const int32_t* item, int32_t* point)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    const int count = tavik::resultCount(g_LibraryResults);
+    const int count = tavik::resultCount(lastResult());
     if (!item || !point || count == 0)
         return tavik::kUnknown;
     const int last = count - 1;
@@ -46,12 +51,12 @@ TAVIK_API double tavikGetResult(const int32_t* item, int32_t* point)
     }
     const int32_t what = *item;
     if (what >= 1 && what <= TAVIK_RESULT_COLUMNS)
-        return g_LibraryResults.column[what - 1][p];
+        return lastResult().column[what - 1][p];
     if (what == 43)
-        return g_LibraryResults.Corr[p];
+        return lastResult().Corr[p];
     if (what == 44) {
         char name[TAVIK_FLOW_NAME_BYTES + 1] = {};
-        std::memcpy(name, g_LibraryResults.flow[p], TAVIK_FLOW_NAME_BYTES);
+        std::memcpy(name, lastResult().flow[p], TAVIK_FLOW_NAME_BYTES);
         return tavik::patternNumber(name);
     }
     return tavik::kUnknown;
@@ -62,34 +67,34 @@ TAVIK_API int32_t tavikGetResultArray(const int32_t* item, double* buffer)
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!item || !buffer || *item < 1 || *item > TAVIK_RESULT_COLUMNS)
         return TAVIK_UNKNOWN_ITEM;
-    std::copy_n(g_LibraryResults.column[*item - 1], TAVIK_MAX_POINTS, buffer);
-    return tavik::resultCount(g_LibraryResults);
+    std::copy_n(lastResult().column[*item - 1], TAVIK_MAX_POINTS, buffer);
+    return tavik::resultCount(lastResult());
 }
 
 TAVIK_API int32_t tavikGetResultMD_TVD_PrsArrays(double* md, double* tvd, double* prs)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    const auto& c = g_LibraryResults.column;
+    const auto& c = lastResult().column;
     if (md)
         std::copy_n(c[TAVIK_COL_POSMD], TAVIK_MAX_POINTS - 1, md);
     if (tvd)
         std::copy_n(c[TAVIK_COL_POSTVD], TAVIK_MAX_POINTS - 1, tvd);
     if (prs)
         std::copy_n(c[TAVIK_COL_PRS], TAVIK_MAX_POINTS - 1, prs);
-    return tavik::resultCount(g_LibraryResults);
+    return tavik::resultCount(lastResult());
 }
 
 TAVIK_API int32_t tavikGetResultMD_TVD_TempArrays(double* md, double* tvd, double* temp)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    const auto& c = g_LibraryResults.column;
+    const auto& c = lastResult().column;
     if (md)
         std::copy_n(c[TAVIK_COL_POSMD], TAVIK_MAX_POINTS, md);
     if (tvd)
         std::copy_n(c[TAVIK_COL_POSTVD], TAVIK_MAX_POINTS, tvd);
     if (temp)
         std::copy_n(c[TAVIK_COL_TEMP], TAVIK_MAX_POINTS, temp);
-    return tavik::resultCount(g_LibraryResults);
+    return tavik::resultCount(lastResult());
 }
 
 TAVIK_API int32_t tavikGetOutString(const int32_t* item, const int32_t* point, char* dst)
@@ -97,11 +102,11 @@ TAVIK_API int32_t tavikGetOutString(const int32_t* item, const int32_t* point, c
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!item || !point || !dst || *item != 1)
         return 0;
-    const int count = tavik::resultCount(g_LibraryResults);
+    const int count = tavik::resultCount(lastResult());
     const int last = std::max(count - 1, 0);
     const int p = *point == -1 ? last : std::clamp<int>(*point, 0, last);
     // The name is always handed over NUL-terminated, whatever the record holds.
-    std::memcpy(dst, g_LibraryResults.flow[p], TAVIK_FLOW_NAME_BYTES - 1);
+    std::memcpy(dst, lastResult().flow[p], TAVIK_FLOW_NAME_BYTES - 1);
     dst[TAVIK_FLOW_NAME_BYTES - 1] = '\0';
     return TAVIK_FLOW_NAME_BYTES;
 }

@@ -22,7 +22,8 @@ bool allGiven(std::initializer_list<const double*> pointers)
 double runOnLibraryRecords()
 {
     double answer = TAVIK_FAILED_ANSWER;
-    zidodiz(&g_LibraryInputCopy, &answer, &g_LibraryResults, &g_LibraryPvtTables, &g_LibraryProfiles, nullptr);
+    LibraryRecords& own = libraryRecords();
+    zidodiz(&own.inputCopy, &answer, &own.results, &own.pvtTables, &own.profiles, nullptr);
     return answer;
 }
 
@@ -30,7 +31,7 @@ double runOnLibraryRecords()
 // bbl/MMscf, the units of a gas producer's record.
 double gasWell(const OneSegmentWell& well, const double* spgw)
 {
-    HydraulicsStructure& hs = g_LibraryInputCopy;
+    HydraulicsStructure& hs = libraryRecords().inputCopy;
     std::memset(&hs, 0, sizeof hs);
     fillOneSegmentWell(hs, well);
     if (spgw)
@@ -94,7 +95,7 @@ TAVIK_API double dppipeoilgl(const double* pressure, const double* oil, const do
         return TAVIK_FAILED_ANSWER;
     // Cleared first, so nothing of an earlier call (an injection depth the traverse marked as
     // passed, say) changes this one.
-    HydraulicsStructure& hs = tavik::g_LibraryInputCopy;
+    HydraulicsStructure& hs = tavik::libraryRecords().inputCopy;
     std::memset(&hs, 0, sizeof hs);
     tavik::fillOneSegmentWell(hs,
                               {*pressure, *oil, *gas, *water, *tvd, *md, *tubeid, *rough, *surtemp, *tbh, *spgg, *api,

@@ -42,18 +42,18 @@ TAVIK_API void PassStruct1MMdoubles(void* block)
         tavik::fillPassBlock(block, 1000000);
 }
 
-TAVIK_API void PassMP(double* first, double* second, double* third)
+TAVIK_API void PassMP(TavikPassMPFirst* first, TavikPassMPSecond* second, TavikPassMPThird* third)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     if (!first)
         return;
-    tavik::writeDouble(first, 0, 234.0);
+    first->marker = 234.0;
     for (int i = 0; i < 200; ++i)
-        tavik::writeDouble(first, 128 + 8 * static_cast<std::size_t>(i), i + 1.0);
+        first->series[i] = i + 1.0;
     if (second)
-        tavik::writeDouble(second, 22408, 100.0);
+        second->value = 100.0;
     if (third)
-        tavik::writeDouble(third, 16000, 100.0);
+        third->value = 100.0;
 }
 
 TAVIK_API double test64bittavik(const double* x)
@@ -83,7 +83,7 @@ TAVIK_API int64_t testint64bittavik(int64_t* x)
 TAVIK_API int32_t tavikTestLoadMD_TVD_PrsArrays(void)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    MPOStructure& out = tavik::g_LibraryResults;
+    MPOStructure& out = tavik::libraryRecords().results;
     std::memset(&out, 0, sizeof out);
     out.column[TAVIK_COL_POSMD][1] = 1000.0;
     out.column[TAVIK_COL_POSTVD][1] = 1000.0;

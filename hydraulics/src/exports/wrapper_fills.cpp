@@ -2,9 +2,11 @@
 
 #include "interpolation/interpolation.h"
 #include "library_state.h"
+#include "report/error_report.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tavik {
 
@@ -40,6 +42,12 @@ void fillOneSegmentWell(HydraulicsStructure& hs, const OneSegmentWell& well)
     hs.tbh = well.tbh;
     hs.spgg = well.spgg;
     hs.api = well.api;
+    // A correlation that is no number names none: zidodiz refuses the record, and the line says
+    // what the caller gave rather than the 0 it became.
+    if (!std::isfinite(well.correlation)) {
+        ErrorReportScope report;
+        WriteErrorString("one-segment well: input rejected: the correlation is not a number\r\n");
+    }
     hs.correlation[0] = truncateToInt32(well.correlation);
     hs.SpecialPVTOptions = 0;
 }

@@ -1,6 +1,11 @@
 // The error report: numbered lines that describe what went wrong in a calculation. A report is
 // open only while a calculation runs (between beginErrorReport and endErrorReport); the file is
 // created and appended to only when a line is written, so a clean run leaves no file behind.
+//
+// Several processes may append to one file, each numbering its lines from 1, so each process's
+// block of lines is headed "==== process <id>, started <UTC time> ====". A file that has grown
+// past 1 MiB when a calculation opens it is kept as "<name>.1" (replacing the one before) and a new
+// file starts.
 #pragma once
 #include <cstdint>
 
@@ -25,5 +30,15 @@ int32_t errorMessageCount();
 
 // Test hook: numbering starts again at 1.
 void resetErrorMessageCountForTest();
+
+// A report open for one export's run, for the exports that refuse their input outside a
+// calculation.
+class ErrorReportScope {
+public:
+    ErrorReportScope() { beginErrorReport(); }
+    ~ErrorReportScope() { endErrorReport(); }
+    ErrorReportScope(const ErrorReportScope&) = delete;
+    ErrorReportScope& operator=(const ErrorReportScope&) = delete;
+};
 
 }  // namespace tavik

@@ -48,13 +48,17 @@ double resultParameter(const MPOStructure& mpo, int32_t parameter, int32_t mode,
     case 0:
     case 1:
     case 4: {
-        // Each step weighted by the value at its deeper end; point 0 only bounds the first step.
+        // Each step weighted by the value at the point that ends it; point 0 only bounds the first
+        // step. Steps count by their length and the average is over the path's measured depth
+        // from the surface (at its deeper end), so a traverse marched up from the bottom
+        // integrates and averages as the same well marched down.
         double sum = 0.0;
         for (int i = 1; i <= last; ++i)
-            sum += (md[i] - md[i - 1]) * value[i];
+            sum += std::fabs(md[i] - md[i - 1]) * value[i];
         if (mode != 1)
             return sum;
-        return md[last] != 0.0 ? sum / md[last] : kNoValue;
+        const double length = std::max(md[0], md[last]);
+        return length != 0.0 ? sum / length : kNoValue;
     }
     case 2: {
         double largest = -99990.0;
@@ -80,8 +84,9 @@ double frictionDrop(const MPOStructure& mpo)
     const double* md = mpo.column[TAVIK_COL_POSMD];
     const double* fgrad = mpo.column[TAVIK_COL_FGRAD];
     double drop = 0.0;
+    // By step length: a traverse marched up gives the drop the same well gives marched down.
     for (int i = 1; i < count; ++i)
-        drop += (md[i] - md[i - 1]) * fgrad[i];
+        drop += std::fabs(md[i] - md[i - 1]) * fgrad[i];
     return drop;
 }
 

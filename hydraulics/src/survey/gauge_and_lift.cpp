@@ -2,11 +2,13 @@
 // downhole gauge reading, and the deepest depth at which lift gas can enter the tubing.
 #include "entry/zidodiz.h"
 #include "library_state.h"
+#include "report/error_report.h"
 #include "results/results.h"
 #include "survey/survey_lookup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tavik {
 
@@ -15,15 +17,31 @@ namespace {
 double runOnLibraryRecords(HydraulicsStructure& hs)
 {
     double answer = TAVIK_FAILED_ANSWER;
-    zidodiz(&hs, &answer, &g_LibraryResults, &g_LibraryPvtTables, &g_LibraryProfiles, "");
+    LibraryRecords& own = libraryRecords();
+    zidodiz(&hs, &answer, &own.results, &own.pvtTables, &own.profiles, "");
     return answer;
+}
+
+// A gauge must sit in the well: at a measured depth from the surface to the bottom of the string.
+bool gaugeRefused(const HydraulicsStructure& hs, double gaugeMd)
+{
+    const double bottomMd = hs.meadep[hs.nsegs - 1];
+    if (std::isfinite(gaugeMd) && gaugeMd >= 0.0 && gaugeMd <= bottomMd)
+        return false;
+    ErrorReportScope report;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "GetFBHPFromGauge: input rejected: gauge depth %g ft is not within the well (0 to %g ft MD)\r\n",
+                  gaugeMd, bottomMd);
+    WriteErrorString(line);
+    return true;
 }
 
 double flowingPressureFromGauge(const HydraulicsStructure& hs, double gaugePressure, double gaugeMd)
 {
     // The caller's record is left as it was; the library's copy is cut at the gauge.
-    g_LibraryInputCopy = hs;
-    HydraulicsStructure& copy = g_LibraryInputCopy;
+    libraryRecords().inputCopy = hs;
+    HydraulicsStructure& copy = libraryRecords().inputCopy;
     // The cut is a vertical depth: in a deviated well the gauge's measured depth is converted.
     clipTopOff(copy, tvdFromMd(copy, gaugeMd));
     copy.pressure = gaugePressure;
@@ -44,7 +62,7 @@ double maxLiftDepth(HydraulicsStructure& hs, double a, double b, double* tvdOut,
     runOnLibraryRecords(hs);
     hs.glinjMdep[0] = savedInjection;
 
-    const MPOStructure& r = g_LibraryResults;
+    const MPOStructure& r = libraryRecords().results;
     const int count = resultCount(r);
     if (count == 0)
         return kNoValue;
@@ -72,7 +90,7 @@ extern "C" {
 TAVIK_API double GetFBHPFromGauge(HydraulicsStructure* hs, double* gaugePressure, double* gaugeMd)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!hs || !gaugePressure || !gaugeMd || !tavik::surveyUsable(*hs))
+    if (!hs || !gaugePressure || !gaugeMd || !tavik::surveyUsable(*hs) || tavik::gaugeRefused(*hs, *gaugeMd))
         return TAVIK_FAILED_ANSWER;
     return tavik::flowingPressureFromGauge(*hs, *gaugePressure, *gaugeMd);
 }

@@ -5,9 +5,12 @@
 
 #include "interpolation/interpolation.h"
 #include "library_state.h"
+#include "report/error_report.h"
 #include "results/results.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace tavik {
 
@@ -35,6 +38,22 @@ double mdFromTvd(const HydraulicsStructure& hs, double tvd) { return lookUp(hs.t
 
 double tvdFromMd(const HydraulicsStructure& hs, double md) { return lookUp(hs.meadep, hs.tvd, hs.nsegs, md); }
 
+namespace {
+
+// A depth that is no number is refused with a line of the error report.
+bool depthRefused(const char* exportName, double depth)
+{
+    if (std::isfinite(depth))
+        return false;
+    ErrorReportScope report;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s: input rejected: the depth is not a number\r\n", exportName);
+    WriteErrorString(line);
+    return true;
+}
+
+}  // namespace
+
 }  // namespace tavik
 
 extern "C" {
@@ -42,7 +61,7 @@ extern "C" {
 TAVIK_API double GetMDFromTVD(HydraulicsStructure* hs, double* tvd)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!hs || !tvd || !tavik::surveyUsable(*hs))
+    if (!hs || !tvd || !tavik::surveyUsable(*hs) || tavik::depthRefused("GetMDFromTVD", *tvd))
         return tavik::kNoValue;
     return tavik::mdFromTvd(*hs, *tvd);
 }
@@ -50,7 +69,7 @@ TAVIK_API double GetMDFromTVD(HydraulicsStructure* hs, double* tvd)
 TAVIK_API double GetTVDFromMD(HydraulicsStructure* hs, double* md)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
-    if (!hs || !md || !tavik::surveyUsable(*hs))
+    if (!hs || !md || !tavik::surveyUsable(*hs) || tavik::depthRefused("GetTVDFromMD", *md))
         return tavik::kNoValue;
     return tavik::tvdFromMd(*hs, *md);
 }

@@ -79,6 +79,7 @@ struct StepFluid {
     PvtPointResult pvt;
     SegmentGradientArgs args;
     double bo = 1.0;
+    bool noGradient = false;  // the correlation gave no gradient to march on
 };
 
 // Where a pass stands: the last point recorded and what carries over from step to step.
@@ -395,7 +396,7 @@ void Traverse::gradientsAt(StepFluid& fluid, const FlowState& state, const FlowG
     a.primaryPhase = hs_.PrimaryPhase;
     a.specialPvtOptions = hs_.SpecialPVTOptions;
     a.memo = &gradientMemo_;
-    CalcSegmentGradient(a);
+    fluid.noGradient = gradientFailed(CalcSegmentGradient(a));
 }
 
 double Traverse::gradientSum(const SegmentGradientArgs& a) const
@@ -585,7 +586,7 @@ int32_t Traverse::run()
             finalPass = true;
         }
     }
-    return TAVIK_ZIDODIZ_DONE;
+    return ended_ ? TAVIK_ZIDODIZ_FAILED : TAVIK_ZIDODIZ_DONE;
 }
 
 double Traverse::passTemperature(int point) const
@@ -863,9 +864,13 @@ SinglePhaseStep Traverse::cullenderSmithStep(const FlowState& state, const Segme
 StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run, const Step& step)
 {
     const char* pvtFailed = " PVT CALCULATION FAILED: TRAVERSE ENDED !\r\n";
+    // The dispatcher has written why; the march must not go on with the zero gradients it left.
+    const char* noGradient = " NO GRADIENT FROM THE CORRELATION: TRAVERSE ENDED !\r\n";
     if (!fluidAt(fluid, state, run.geo, run.seg, step.startPressure, step.startTemperature, step.length, step.tvd,
                  step.startPressure))
         return endMarch(pvtFailed, true);
+    if (fluid.noGradient)
+        return endMarch(noGradient, true);
     double estimate = clampedEstimate(stepEndPressure(step, fluid.args));
     for (int round = 0;; ++round) {
         const double mean = 0.5 * (step.startPressure + estimate);
@@ -874,6 +879,8 @@ StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, co
         if (!fluidAt(fluid, state, run.geo, run.seg, mean, step.meanTemperature, step.length, step.tvd,
                      step.startPressure))
             return endMarch(pvtFailed, true);
+        if (fluid.noGradient)
+            return endMarch(noGradient, true);
         double next = stepEndPressure(step, fluid.args);
         if (!std::isfinite(next))
             return endMarch(nullptr, false);
@@ -921,6 +928,9 @@ double Traverse::throughRestriction(int r, const SegmentRun& run, const Step& st
         return endMarch(" RESTRICTION COULD NOT BE SOLVED: TRAVERSE ENDED !\r\n", true).pressure;
     if (status == 1)
         WriteErrorString(" RESTRICTION IS AT CRITICAL FLOW !\r\n");
+    // Gilbert-type critical flow answers a gauge upstream pressure; the march is in psia.
+    if (answersGaugePressure(s.oilRate, s.waterRate, s.gasRate / 1000.0, flowSense, critical))
+        return pOut + field_units::kStandardPressure;
     return p + flowSense * drop;
 }
 

@@ -44,7 +44,7 @@ TEST(ScalarWrappers, DppipeFillsAGasWellAndKeepsTheResult)
     EXPECT_EQ(hs.a1, 1.119276);
     EXPECT_EQ(hs.erosCfactor, 300.0);
     EXPECT_EQ(hs.gorcorl, 2);
-    EXPECT_EQ(tavik::g_LibraryResults.count, 3) << "the getters' record";
+    EXPECT_EQ(tavik::libraryRecords().results.count, 3) << "the getters' record";
 
     s.topFlag = 1.0;
     s.gas = 0.0;
@@ -65,8 +65,8 @@ TEST(ScalarWrappers, DppipeoilglStartsFromAClearRecord)
     s.gas = 100.0;
     s.liftRate = 300.0;
     s.liftMD = 6000.0;
-    tavik::g_LibraryInputCopy.glinjMdep[1] = 99999.0;  // left by an earlier calculation
-    tavik::g_LibraryInputCopy.nRestrictions = 7;
+    tavik::libraryRecords().inputCopy.glinjMdep[1] = 99999.0;  // left by an earlier calculation
+    tavik::libraryRecords().inputCopy.nRestrictions = 7;
     ::dppipeoilgl(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh,
                   &s.spgg, &s.api, &s.correlation, &s.topFlag, &s.liftRate, &s.liftMD);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
@@ -94,7 +94,7 @@ TEST(ScalarWrappers, QuimhydBuildsAnOilWellOfItsOwn)
     s.gas = 100.0;
     s.liftRate = 400.0;
     s.liftMD = 5000.0;
-    tavik::g_LibraryInputCopy.nsegs = 42;
+    tavik::libraryRecords().inputCopy.nsegs = 42;
     const double answer =
         ::QUIMHYD(&s.pressure, &s.oil, &s.gas, &s.water, &s.tvd, &s.md, &s.tubeid, &s.rough, &s.surtemp, &s.tbh,
                   &s.spgg, &s.api, &s.correlation, &s.topFlag, &s.spgw, &s.liftMD, &s.liftRate);
@@ -104,7 +104,7 @@ TEST(ScalarWrappers, QuimhydBuildsAnOilWellOfItsOwn)
     EXPECT_DOUBLE_EQ(hs.glglr[0], (400.0 + 100.0) / 75.0 * 1000.0);
     EXPECT_EQ(hs.glgrav, 0.65);
     EXPECT_EQ(hs.spgw, 1.03);
-    EXPECT_EQ(tavik::g_LibraryInputCopy.nsegs, 42) << "the library's copy is not used";
+    EXPECT_EQ(tavik::libraryRecords().inputCopy.nsegs, 42) << "the library's copy is not used";
 }
 
 TEST(RecordForms, ZidodizsimpleFillsItsRecordAndCopiesThePoints)
@@ -118,6 +118,7 @@ TEST(RecordForms, ZidodizsimpleFillsItsRecordAndCopiesThePoints)
     r[8] = 6500.0;  // tvd[0]
     r[9] = 2.441;
     r[11] = 5.0;
+    r[15] = 0.65;    // spgg
     r[20] = 1.0;     // gaslft_opt
     r[22] = 4000.0;  // glinjMdep[0]
     double tvd[200] = {};
@@ -153,6 +154,7 @@ TEST(RecordForms, ZidodizS1ReadsEverySegmentAndRefusesImpossibleCounts)
     r[307] = 0.001;
     r[308] = 4.0;
     r[409] = 10.0;
+    r[411] = 0.65;  // spgg
     EXPECT_EQ(::zidodizs1(r.data()), 300.0);
     const HydraulicsStructure& hs = FakeTraverse::seen().hs;
     EXPECT_EQ(hs.nsegs, 3);
@@ -174,6 +176,7 @@ TEST(RecordForms, TavikVbnetAssemblesTheRecordFromItsPieces)
     FakeTraverse traverse;
     TavikVbnetScalars s{};
     s.liquid = 900.0;
+    s.spgg = 0.65;
     s.tbh = 190.0;
     s.glplift = 1200.0;
     s.gltemp = 90.0;
@@ -320,7 +323,7 @@ TEST(ResultGetters, ReadTheLastResultWithTheirClampingRules)
     EXPECT_EQ(::tavikGetOutString(&item, &point, name), 0);
 
     // A name that fills all 12 bytes is still handed over terminated.
-    std::memset(tavik::g_LibraryResults.flow[0], 'Z', 12);
+    std::memset(tavik::libraryRecords().results.flow[0], 'Z', 12);
     item = 1;
     point = 0;
     ::tavikGetOutString(&item, &point, name);
@@ -329,13 +332,13 @@ TEST(ResultGetters, ReadTheLastResultWithTheirClampingRules)
 
 TEST(ResultGetters, EmptyOrCorruptCountsNeverReadOutside)
 {
-    std::memset(&tavik::g_LibraryResults, 0, sizeof tavik::g_LibraryResults);
+    std::memset(&tavik::libraryRecords().results, 0, sizeof tavik::libraryRecords().results);
     int32_t item = 3, point = 0;
     EXPECT_EQ(::tavikGetResult(&item, &point), -999.0);
-    tavik::g_LibraryResults.count = 100000;
+    tavik::libraryRecords().results.count = 100000;
     point = 0;
     EXPECT_EQ(::tavikGetResult(&item, &point), 0.0) << "the count is taken as 200";
-    tavik::g_LibraryResults.count = -5;
+    tavik::libraryRecords().results.count = -5;
     EXPECT_EQ(::tavikGetResult(&item, &point), -999.0);
     EXPECT_EQ(::tavikTestLoadMD_TVD_PrsArrays(), 2);
     point = 0;
@@ -356,14 +359,18 @@ TEST(InterfaceTests, NumbersAndBlocksCrossUnchanged)
     ::PassStruct1MMdoubles(big.data());
     EXPECT_EQ(big[1], 456.23);
     EXPECT_EQ(big[1000001], 1000000.0);
-    std::vector<double> first(300, 0.0), second(3000, 0.0), third(2001, 0.0);
-    ::PassMP(first.data(), second.data(), third.data());
-    EXPECT_EQ(first[0], 234.0);
-    EXPECT_EQ(first[16], 1.0);
-    EXPECT_EQ(first[215], 200.0);
-    EXPECT_EQ(second[22408 / 8], 100.0);
-    EXPECT_EQ(third[2000], 100.0);
-    ::PassMP(nullptr, second.data(), third.data());
+    // Blocks of exactly the sizes the header gives: the sanitizers catch any write past them.
+    auto first = std::make_unique<TavikPassMPFirst>();
+    auto second = std::make_unique<TavikPassMPSecond>();
+    auto third = std::make_unique<TavikPassMPThird>();
+    ::PassMP(first.get(), second.get(), third.get());
+    EXPECT_EQ(first->marker, 234.0);
+    EXPECT_EQ(first->series[0], 1.0);
+    EXPECT_EQ(first->series[199], 200.0);
+    EXPECT_EQ(second->value, 100.0);
+    EXPECT_EQ(third->value, 100.0);
+    EXPECT_EQ(second->reserved[2800], 0.0);
+    ::PassMP(nullptr, second.get(), third.get());
     const double x = 1.5;
     EXPECT_EQ(::test64bittavik(&x), 96.0);
     int32_t i32 = 2;

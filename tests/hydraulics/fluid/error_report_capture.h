@@ -7,9 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+
+inline std::string withoutHeadings(const std::string& text)
+{
+    static const std::regex heading("==== process [0-9]+, started [^=]* ====\\r\\n");
+    return std::regex_replace(text, heading, "");
+}
 
 class ErrorReportCapture {
 public:
@@ -28,7 +35,10 @@ public:
         std::filesystem::remove(path_);
     }
     int32_t lines() const { return tavik::errorMessageCount() - start_; }
-    std::string text() const
+    // The numbered lines, without the heading each process puts over its block.
+    std::string text() const { return withoutHeadings(raw()); }
+    // The file as written, the headings of the processes' blocks included.
+    std::string raw() const
     {
         std::ifstream in(path_, std::ios::binary);
         std::ostringstream s;

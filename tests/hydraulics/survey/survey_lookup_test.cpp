@@ -99,9 +99,14 @@ TEST(SurveyLookup, AboveTheFirstSegmentEndComesFromTheSurfacePoint)
 TEST(SurveyLookup, SurfaceAndBadInput)
 {
     auto hs = surveyOf({1000, 3000}, {1000, 2000});
-    for (double depth : {0.0, -100.0, kNaN}) {
+    for (double depth : {0.0, -100.0}) {
         EXPECT_EQ(mdAt(*hs, depth), 0.0) << depth;
         EXPECT_EQ(tvdAt(*hs, depth), 0.0) << depth;
+    }
+    // A depth that is no number has no depth to answer: the getters' "not there".
+    for (double depth : {kNaN, std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(mdAt(*hs, depth), -999.0) << depth;
+        EXPECT_EQ(tvdAt(*hs, depth), -999.0) << depth;
     }
     for (int nsegs : {0, -3, 101}) {
         hs->nsegs = nsegs;

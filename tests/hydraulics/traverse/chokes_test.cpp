@@ -38,8 +38,9 @@ TEST(CriticalRatio, IdealGas)
 // Gilbert (1954), "Flowing and Gas-Lift Well Performance", API Drilling and Production Practice,
 // p. 143: p_wh = 435 R^0.546 q / S^1.89 (R Mscf/bbl, S 64ths). Worked example (pengtools wiki,
 // "Gilbert choke equation", after Brown 1984, "The Technology of Artificial Lift Methods" vol. 4):
-// 600 bbl/d, GLR 400 scf/bbl, 22/64 in bean: 460 psi upstream. The line pressure 180 psia is
-// below 0.7 of it, so the flow is critical.
+// 600 bbl/d, GLR 400 scf/bbl, 22/64 in bean: 460 psig upstream (474.7 psia). The line pressure
+// 180 psia is below 0.7 of it, so the flow is critical. The choke answers the gauge figure, as the
+// correlation is published, and says so.
 TEST(Restriction, GilbertPublishedExample)
 {
     // All liquid is oil; a tiny water rate stands for none.
@@ -51,10 +52,26 @@ TEST(Restriction, GilbertPublishedExample)
     // gives 458.9.
     EXPECT_NEAR(a.pressureOut, 460.0, 2.0);
     EXPECT_NEAR(a.drop, a.pressureOut - 180.0, 1e-9);
+    EXPECT_TRUE(answersGaugePressure(qo, 0.0, qg, 1, a.critical));
+}
+
+// Only the Gilbert-type critical answer with a known outlet is a gauge pressure: the known-inlet
+// side, subcritical flow and the gas nozzle all answer psia.
+TEST(Restriction, OnlyGilbertTypeCriticalFlowAnswersGaugePressure)
+{
+    const ChokeAnswer knownInlet = choke(0.25, 800, 200, 500, 1000.0, 0, -1);
+    EXPECT_FALSE(answersGaugePressure(800, 200, 500, -1, knownInlet.critical));
+    const ChokeAnswer subcritical = choke(1.5, 100, 0, 10, 500.0, 0, 1);
+    EXPECT_EQ(subcritical.critical, 0);
+    EXPECT_FALSE(answersGaugePressure(100, 0, 10, 1, subcritical.critical));
+    const ChokeAnswer gas = choke(0.5, 1, 1, 5000, 500.0, 0, 1);
+    EXPECT_FALSE(answersGaugePressure(1, 1, 5000, 1, gas.critical));
+    EXPECT_TRUE(answersGaugePressure(800, 200, 500, 1, 1));
+    EXPECT_TRUE(answersGaugePressure(800, 200, 500, 7, 1)) << "any direction but -1 knows the outlet";
 }
 
 // Four coefficient sets on one case: known outlet 100 psia, 800 stb/d oil, 200 bbl/d water,
-// 500 Mscf/d (GLR 0.5 Mscf/bbl), 32/64 in bean. Critical inlet pressure p = a qL R^b / S^c with
+// 500 Mscf/d (GLR 0.5 Mscf/bbl), 32/64 in bean. Critical inlet pressure p = a qL R^b / S^c (psig) with
 // Gilbert (10, 0.546, 1.89), Ros (17.4, 0.5, 2.0), Baxendell (9.56, 0.546, 1.93) and Achong
 // (3.82, 0.65, 1.88), the constants tabulated by Brill & Mukherjee, SPE Monograph 17 (1999).
 TEST(Restriction, FourCoefficientSetsAtKnownOutlet)

@@ -1,6 +1,7 @@
 // The pressure traverse, run through zidodiz.
 #include "traverse_fixture.h"
 
+#include "chokes/restriction.h"
 #include "single_phase/single_phase.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,29 @@ TEST_F(PressureTraverse, ChokeAddsItsDropWhereItStands)
             EXPECT_NEAR(out_->column[TAVIK_COL_POSMD][i], 2000.0, 1e-6);
         }
     EXPECT_TRUE(found);
+}
+
+// A bean small enough for Gilbert-type critical flow: the inlet pressure depends on the rates
+// alone, a qL R^b / S^c in psig (Gilbert 1954), and the traverse carries it on in psia.
+TEST_F(PressureTraverse, BelowACriticalChokeThePressureIsGilbertsInAbsoluteTerms)
+{
+    auto choked = oilWell(2, 4000.0);
+    choked->nRestrictions = 1;
+    choked->resmd[0] = 2000.0;
+    choked->resdiam[0] = 0.2;
+    choked->rescrltn[0] = 0;
+    EXPECT_EQ(run(*choked), TAVIK_ZIDODIZ_DONE);
+    int at = -1;
+    for (int i = 0; i < out_->count; ++i)
+        if (out_->column[TAVIK_COL_RESTRICTION][i] == 0.2)
+            at = i;
+    ASSERT_GT(at, 0);
+    const double qo = choked->QoBPD, qw = choked->QwBPD, qg = choked->QgMSCFPD;
+    const double ql = qo + qw;
+    const GilbertCoefficients gilbert = chokeCoefficients(0);
+    const double gauge = gilbert.a * ql * std::pow(1000.0 * qg / ql, gilbert.b) / std::pow(64.0 * 0.2, gilbert.c);
+    ASSERT_TRUE(answersGaugePressure(qo, qw, qg, 1, 1));
+    EXPECT_NEAR(out_->column[TAVIK_COL_PRS][at], gauge + 14.7, 1e-6 * gauge);
 }
 
 TEST_F(PressureTraverse, GasLiftLightensTheColumnAboveTheInjectionPoint)
