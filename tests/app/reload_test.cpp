@@ -1,6 +1,6 @@
 // Re-Load and New through the File menu: Re-Load is the Open of the project's own file, so the
-// windows and the run logs are what Open gives, at the start and a year on; New gives what the
-// Open of its saved file gives.
+// windows and the run logs are what Open gives, at the start and a year on; New settles its
+// opening as Open does; and a restart file written on the way changes nothing of the open run.
 #include "tests/app/frame_fixture.h"
 
 #include "model/listings/balance_listing.h"
@@ -49,6 +49,13 @@ protected:
         return work.path() + "brackwater_field.pro";
     }
 
+    void stepMonths(int months)
+    {
+        g_ToolbarStep = g_StepUnitDays;
+        for (int month = 0; month < months; ++month)
+            command(Cmd::StepForward);
+    }
+
     // Runs `reach`, then a year of months, and records what is shown.
     template <class Reach>
     RunSeen run(Reach reach)
@@ -58,9 +65,7 @@ protected:
         RunSeen seen;
         seen.windowsAtStart = WindowsText(frame());
         seen.logsAtStart = ReadRunLogs(work);
-        g_ToolbarStep = g_StepUnitDays;
-        for (int month = 0; month < 12; ++month)
-            command(Cmd::StepForward);
+        stepMonths(12);
         seen.windowsAfterYear = WindowsText(frame());
         seen.logsAfterYear = ReadRunLogs(work);
         seen.boxes = boxes();
@@ -107,6 +112,36 @@ TEST_F(ReloadTest, NewSettlesTheOpeningAsOpenDoes)
     const std::string& wells = made.logsAtStart.at("korvane.owl");
     EXPECT_EQ(std::count(wells.begin(), wells.end(), '\n'), 2) << "the heading and the time-0 row of the well\n"
                                                                << wells;
+}
+
+// Generate Restart Project File writes the project as of the forecast's date and leaves the run
+// open as it was, under its own name: a year more shows what two years without the file show.
+TEST_F(ReloadTest, ARestartFileLeavesTheOpenRunAsItWas)
+{
+    start();
+    const std::string project = copyOfExample();
+    openProject(project);
+    stepMonths(12);
+    UpdateCurrentDate(g_CurrentTime);
+    const std::string date = g_CurrentDateText;
+    const QString title = frame().windowTitle();
+    prompts.clearRecord();
+    prompts.fileChoices.push_back(work.path() + "restart");
+    command(Cmd::RestartFile);
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(g_ProjectPath, project);
+    EXPECT_EQ(frame().windowTitle(), title);
+    EXPECT_EQ(g_RecentFiles[0], work.path() + "restart.pro");
+    const std::string text = work.read("restart.pro");
+    EXPECT_NE(text.find("DATESTART " + date), std::string::npos) << text.substr(0, 200);
+    stepMonths(12);
+    const std::string windows = WindowsText(frame());
+    const RunLogSet logs = ReadRunLogs(work);
+
+    openProject(project);
+    stepMonths(24);
+    EXPECT_EQ(WindowsText(frame()), windows);
+    ExpectSameRunLogs(ReadRunLogs(work), logs);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/new_project_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/restart_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_fixtures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_bytes_test.cpp
