@@ -88,7 +88,7 @@ void FrameWindow::command(int id)
     case Cmd::ArrangeIcons: ArrangeMinimisedWindows(); return;
     case Cmd::StandardLayout: ApplyStandardLayout(); return;
     case Cmd::RepaintAll: RepaintViews(AppView::All); return;
-    case Cmd::NewProject: NewProjectCommand(); return;
+    case Cmd::NewProject: NewProjectMenuCommand(); return;
     case Cmd::OpenProject: OpenProjectMenuCommand(); return;
     case Cmd::SaveProject: SaveProjectCommand(); return;
     case Cmd::SaveProjectAs: SaveProjectAsCommand(); return;
@@ -109,7 +109,7 @@ void FrameWindow::command(int id)
     case Cmd::StepBackMenu:
     case Cmd::UndoTimestep:
     case Cmd::StepBack: StepBack(); return;
-    case Cmd::ReloadProject: ReloadProjectCommand(); return;
+    case Cmd::ReloadProject: ReloadProjectMenuCommand(); return;
     case Cmd::ViewProjectFile: ViewProjectFileCommand(); return;
     case Cmd::ViewHistoryFile: ViewHistoryFileCommand(); return;
     case Cmd::CopyStatusWindow: CopyStatusWindowCommand(); return;

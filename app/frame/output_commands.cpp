@@ -5,9 +5,8 @@
 #include "app/frame/recent_files.h"
 #include "app/frame/view_refresh.h"
 #include "model/commands/project_checks.h"
-#include "model/files/project_writer.h"
+#include "model/commands/restart_file.h"
 #include "model/settings/ini_settings.h"
-#include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"
@@ -70,21 +69,6 @@ void DumpResultsCommand()
     DumpResults(g_WorkDir);
 }
 
-void RestoreReservoirValues()
-{
-    UpdateCurrentDate(g_CurrentTime);
-    SetStartDate(g_CurrentDateText);
-    if (!g_ReservoirBlock)
-        return;
-    ReservoirBlock& b = *g_ReservoirBlock;
-    for (int r = 0; r < g_ReservoirCount && r < kMaxReservoirs; ++r) {
-        if (b.cumGas[r] < 0.0f)
-            continue;
-        b.cumGasToDate[r] = b.cumGas[r];
-        b.cumOilToDate[r] = b.cumOil[r];
-    }
-}
-
 void RestartFileCommand()
 {
     const std::optional<std::string> choice =
@@ -94,16 +78,23 @@ void RestartFileCommand()
                     {{"Korvane Data (*.pro)", "*.pro"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)
         return;
-    g_ProjectPath = ForceExtension(*choice, ".pro");
-    UpdateRecentFiles();
+    const std::string path = ForceExtension(*choice, ".pro");
+    bool written = false;
     {
         WaitCursor wait;
-        RestoreReservoirValues();
-        SaveData(1);
+        written = WriteRestartProjectFile(path);
+    }
+    if (written) {
+        // Offered among the recent files, to be opened when wanted; the run in memory stays the
+        // open project's, under its own name.
+        const std::string project = g_ProjectPath;
+        g_ProjectPath = path;
+        UpdateRecentFiles();
+        g_ProjectPath = project;
+        WriteIniSettings(SettingsFolder());
     }
     ProbeTempFile();
     RepaintViews(AppView::All);
-    WriteIniSettings(SettingsFolder());
 }
 
 void SaveIprCurvesCommand()

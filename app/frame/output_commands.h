@@ -20,8 +20,4 @@ void ViewWithTextViewer(const std::string& path);
 // The status copy's text: "time\tStatus_text\n", then "MM/YY\t<line>\n" per message, oldest first.
 std::string StatusCopyText();
 
-// Prepares the model to be saved as a restart file: the start date becomes today's date in the
-// forecast, and each reservoir's cumulatives to date become those reached so far.
-void RestoreReservoirValues();
-
 inline constexpr const char* IprFileName = "IPR.txt";

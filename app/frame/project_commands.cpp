@@ -10,15 +10,14 @@
 #include "app/frame/recent_files.h"
 #include "app/frame/view_refresh.h"
 #include "app/progress/user_input_gate.h"
-#include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
 #include "app/views/refresh_displays.h"
 #include "engine/forecast/step_back.h"
+#include "model/commands/new_project.h"
 #include "model/commands/open_project.h"
 #include "model/commands/project_checks.h"
-#include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
@@ -27,7 +26,6 @@
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
-#include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/wait_cursor.h"
@@ -42,7 +40,6 @@
 namespace {
 
 constexpr const char* kCaption = "Korvane";
-constexpr const char* kNewProjectStartDate = "12/31/2010";
 constexpr const char* kDefaultProjectName = "Default.pro";
 // Commands enabled with a project beside the list EnableProjectCommands names: they too work on
 // the project in memory.
@@ -102,31 +99,6 @@ void BringWellsToTop()
     }
 }
 
-// A new project's reservoir, well and three nodes laid out apart, in the order the gas flows, so
-// that the diagram shows each with its labels clear of the others. (The model's default places
-// the nodes of a level a few pixels apart, for nodes added one by one.)
-void SpreadNewProjectItems()
-{
-    struct Place {
-        float x, y;
-    };
-    constexpr Place kReservoir{0.3f, 0.1f}, kWell{0.3f, 0.35f};
-    constexpr Place kLevel1[] = {{0.3f, 0.6f}, {0.7f, 0.6f}};
-    constexpr Place kLevel2{0.5f, 0.85f};
-    g_ReservoirBlock->x[0] = kReservoir.x;
-    g_ReservoirBlock->y[0] = kReservoir.y;
-    g_WellBlock->x[0] = kWell.x;
-    g_WellBlock->y[0] = kWell.y;
-    for (int node = 0; node < std::min(g_NodeCounts[1], 2); ++node) {
-        g_NodeBlocks[1]->x[node] = kLevel1[node].x;
-        g_NodeBlocks[1]->y[node] = kLevel1[node].y;
-    }
-    if (g_NodeCounts[2] > 0) {
-        g_NodeBlocks[2]->x[0] = kLevel2.x;
-        g_NodeBlocks[2]->y[0] = kLevel2.y;
-    }
-}
-
 // The program with no project open: the model emptied, the windows hidden, the commands that
 // work on a project (Save, Save As, Close, Re-Load, the steps) off, and no file named, so that
 // nothing can be saved over a real file.
@@ -164,7 +136,7 @@ void EnableProjectCommands(bool enable)
         bar->showStepButtons(true);
 }
 
-void NewProjectCommand()
+void NewProjectMenuCommand()
 {
     if (!CreateChildWindows())
         return;
@@ -184,27 +156,21 @@ void NewProjectCommand()
         }
     }
     WaitCursor wait;
-    g_ProjectPath.clear();
     EnableProjectCommands(true);
     ShowChildWindows();
-    ProbeTempFile();
-    NewProjectData();
-    ResetRunState();
+    {
+        // The opening solves let the windows repaint; no command starts meanwhile.
+        BusyScope busy;
+        NewProjectCommand();
+    }
+    // As after Open, so that New, Open and Re-Load start the same run from the same state.
     StartRun();
     ResetListingScrollRanges();
-
-    g_WellBlock->deliverabilityModel[0] = 1;
-    g_WellBlock->grphData[0] = 1;
-    SpreadNewProjectItems();
-    SetStartDate(kNewProjectStartDate);
-    g_StepLength = 0.0f;
-    RunForecastFromUi();
     g_ProjectLoaded = 1;
     RepaintViews(AppView::All);
 
     SetEnabled(Cmd::ResumeHistory, false);
     SetEnabled(Cmd::SaveHistoryAs, true);
-    g_ProjectSaved = 1;
     SendFrameCommand(Cmd::StandardLayout);
     KeyboardToToolBar();
 }
@@ -307,7 +273,7 @@ void CloseProjectCommand()
     EnterNoProjectState();
 }
 
-void ReloadProjectCommand()
+void ReloadProjectMenuCommand()
 {
     if (g_ProjectPath.empty()) {
         const int answer = ShowMessageBox("Save [untitled] before re-starting?", kCaption, BoxYesNoCancel);
@@ -325,27 +291,13 @@ void ReloadProjectCommand()
     if (g_CurrentTime == 0.0f && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
 
-    WaitCursor wait;
-    NewProjectData();
-    ResetRunState();
-    StartRun();
-    if (ReadProjectFile(0) != 0) {
-        ShowMessageBox("Problem Reading Dataset", kCaption, BoxOk | BoxIconInformation);
-        // The emptied model must not be saved over the file that could not be read.
-        EnterNoProjectState();
-        RepaintViews(AppView::All);
+    // Reading the project's file again is opening it: the same refusals, Retry and solves, so the
+    // windows show what Open shows. A file refused keeps the project in memory as it was.
+    const std::string path = g_ProjectPath;
+    if (!OpenProjectFile(path))
         return;
-    }
-    EnableProjectCommands(true);
-    ShowChildWindows();
-    g_StepLength = 0.0f;
-    RunForecastFromUi();
-    g_ProjectLoaded = 1;
-    RepaintViews(AppView::All);
-    SetEnabled(Cmd::SaveHistoryAs, true);
     BringWellsToTop();
     KeyboardToToolBar();
-    g_ProjectSaved = 1;
 }
 
 void RunHistoryCommand(bool onActiveProject)

@@ -4,14 +4,14 @@
 // project has been stepped, what is in memory is a forecast state, not input to be saved.
 #include <string>
 
-void NewProjectCommand();               // 111
+void NewProjectMenuCommand();           // 111
 void OpenProjectMenuCommand();          // 112
 void OpenRecentFileCommand(int index);  // 3001 + index
 void SaveProjectCommand();              // 114
 // 115; `initial` is the name the dialog starts from. True when the project was written.
 bool SaveProjectAsCommand(const std::string& initial = "*.pro");
 void CloseProjectCommand();                    // 13
-void ReloadProjectCommand();                   // 194
+void ReloadProjectMenuCommand();               // 194
 void RunHistoryCommand(bool onActiveProject);  // 160, 164
 void SaveHistoryAsCommand();                   // 161
 void ResumeHistoryCommand();                   // 163

@@ -9,6 +9,17 @@
 #include "platform/counting_allocator.h"
 #include "platform/ui_services.h"
 
+void RunOpeningSolves()
+{
+    auto forecast = CurrentStoreHooks().runForecast;
+    if (!forecast)
+        return;
+    // The opening solves of a large network take a while of their own after the read.
+    ScopedProgress progress("Solving the network", "Korvane Status");
+    forecast();
+    forecast();
+}
+
 int OpenProjectCommand(int showState)
 {
     static bool firstOpen = true;
@@ -36,12 +47,7 @@ int OpenProjectCommand(int showState)
     Ui().enableProjectCommands(true);
     Ui().showChildWindows(showState);
     firstOpen = false;
-    if (auto forecast = CurrentStoreHooks().runForecast) {
-        // The opening solves of a large network take a while of their own after the read.
-        ScopedProgress progress("Solving the network", "Korvane Status");
-        forecast();
-        forecast();
-    }
+    RunOpeningSolves();
     Ui().refreshDisplays(AppView::All);
     g_ProjectSaved = 1;
     // The file's text, the old project's records and the solves' scratch are freed by now.

@@ -1,6 +1,7 @@
 // The frame's output commands: the IPR export (every well's rate put back, wells without a
-// reservoir skipped), the result dumps over a stand-in report writer, the status copy, the restart
-// file, the viewers started through the launcher, printing to PDF and the remembered printer.
+// reservoir skipped), the result dumps over a stand-in report writer, the status copy, the viewers
+// started through the launcher, printing to PDF and the remembered printer. (The restart file is
+// tested with Re-Load, in reload_test.cpp.)
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
@@ -216,26 +217,6 @@ TEST_F(FrameTest, StatusCopyWritesEveryMessageWithItsMonth)
     command(Cmd::CopyStatusWindow);
     EXPECT_EQ(LastFileDialogRequest().title, "Save Korvane Status File");
     EXPECT_EQ(work.read("status.xls"), "time\tStatus_text\n01/24\t01/01/2024 : first\n01/24\t01/01/2024 : second\n");
-}
-
-TEST_F(FrameTest, RestartFileStartsAtTheForecastDate)
-{
-    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
-    g_ToolbarStep = 3 * g_StepUnitDays;
-    command(Cmd::StepForward);
-    const float cumulative = g_ReservoirBlock->cumGas[0];
-    ASSERT_GT(cumulative, 0.0f);
-    UpdateCurrentDate(g_CurrentTime);
-    const std::string date = g_CurrentDateText;
-    prompts.fileChoices.push_back(work.path() + "restart");
-    prompts.clearRecord();
-    command(Cmd::RestartFile);
-    EXPECT_EQ(boxes(), "");  // no question about the stepped project: this is what it is for
-    EXPECT_EQ(g_ProjectPath, work.path() + "restart.pro");
-    const std::string text = work.read("restart.pro");
-    EXPECT_NE(text.find("DATESTART " + date), std::string::npos) << text.substr(0, 200);
-    EXPECT_NE(text.find("CUMGASTODATE"), std::string::npos);
-    EXPECT_FLOAT_EQ(g_ReservoirBlock->cumGasToDate[0], cumulative);
 }
 
 TEST_F(FrameTest, ViewersAreStartedWithTheCommandOfTheSettings)

@@ -252,25 +252,66 @@ TEST_F(ProjectCommandsTest, SaveAsAddsTheExtensionAndRemembersTheFile)
     EXPECT_EQ(g_ProjectPath, target + ".pro");
 }
 
+// Re-Load reads the project's file as Open reads it. A file replaced by one that plainly is no
+// project (random bytes, or far too large) is refused before anything is cleared: the project in
+// memory stays open, under its name.
+TEST_F(ProjectCommandsTest, ReloadRefusesAFileThatIsNoLongerAProjectAndKeepsTheProject)
+{
+    struct Case {
+        std::function<void(const std::string&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](const std::string& p) { std::ofstream(p, std::ios::trunc) << "\x01\x02 not a project"; },
+         "no keyword of a project was found at its start"},
+        // Sparse: 300 MB on the file system's books, nothing written.
+        {[](const std::string& p) { std::filesystem::resize_file(p, 300u << 20); },
+         "it holds 300 MB, far more than a project can"},
+    };
+    start();
+    const std::string path = copyOfMinimal();
+    openProject(path);
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    const int wells = g_WellCount;
+    for (const Case& c : cases) {
+        c.make(path);
+        const auto onDisk = std::filesystem::file_size(path);
+        prompts.clearRecord();
+        command(Cmd::ReloadProject);
+        EXPECT_EQ(boxes(),
+                  "Korvane Warning: " + path + "\nis not a Korvane project file (" + c.why
+                      + "), so it was not opened.\n");
+        EXPECT_EQ(g_ProjectPath, path) << c.why;
+        EXPECT_EQ(g_ProjectLoaded, 1) << c.why;
+        EXPECT_EQ(g_WellCount, wells) << c.why;
+        EXPECT_TRUE(action(Cmd::SaveProject)->isEnabled()) << c.why;
+        EXPECT_TRUE(frame().toolBar()->stepForwardButton()->isVisible()) << c.why;
+        EXPECT_EQ(std::filesystem::file_size(path), onDisk) << c.why;
+    }
+}
+
+// A file that looks like a damaged project is read as Open reads it, with the offer to read it
+// leniently; cancelled, what the failed read left is no project: nothing is left to save, and the
+// file is never written over.
 TEST_F(ProjectCommandsTest, ReloadOfAFileThatNoLongerReadsForgetsItsPath)
 {
     start();
     const std::string path = copyOfMinimal();
     openProject(path);
-    work.write("minimal.pro", std::string("\x01\x02 not a project", 16));
+    const std::string damaged = "damaged header\r\nDATESTART 01/01/2024\r\n";
+    work.write("minimal.pro", damaged);
     prompts.clearRecord();
+    prompts.queueAnswer(AnswerCancel);
     command(Cmd::ReloadProject);
-    ASSERT_FALSE(prompts.boxes().empty());
-    EXPECT_EQ(prompts.boxes().back().text, "Problem Reading Dataset");
-    EXPECT_EQ(prompts.boxes().back().caption, "Korvane");
-    // The emptied model is no project: nothing is left to save, and the unreadable file is never
-    // written over.
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Warning");
+    EXPECT_EQ(prompts.boxes()[0].style, BoxRetryCancel | BoxIconInformation);
     EXPECT_EQ(g_ProjectPath, "");
     ExpectNoProjectState();
     command(Cmd::SaveProject);
     command(Cmd::SaveProjectAs);
     EXPECT_EQ(prompts.callCount("chooseDatasetFile 1"), 0);
-    EXPECT_EQ(work.read("minimal.pro"), std::string("\x01\x02 not a project", 16));
+    EXPECT_EQ(work.read("minimal.pro"), damaged);
 }
 
 // An open that fails once the model was cleared for it leaves no project behind with the commands

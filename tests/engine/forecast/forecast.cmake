@@ -13,9 +13,11 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/new_project_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reported_traverses_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/restart_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/result_rows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_fixtures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_forecast_test.cpp

@@ -1,0 +1,20 @@
+#pragma once
+// The restart project file: the project as the forecast has brought it, written as a project that
+// starts on the forecast's date with the gas and oil produced so far as its cumulatives to date,
+// so that opening it goes on from there. The run in memory is not changed by writing it.
+#include <string>
+
+// RestoreReservoirValues: prepares the blocks for a restart project file. The start date becomes
+// the current date of the forecast, and each reservoir whose running cumulative gas is not
+// negative takes its running cumulative gas and oil as its cumulatives to date.
+void RestoreReservoirValues();
+
+// The text of the restart project file: the project file text (ComposeProjectText) of the blocks
+// prepared by RestoreReservoirValues. The start date, the dates derived from it and the
+// cumulatives to date are put back afterwards, so the run in memory goes on as it was.
+std::string ComposeRestartProjectText();
+
+// Writes ComposeRestartProjectText() to `path` through a temporary file beside it, the old file
+// kept when anything fails. True when written; otherwise the reason is shown ("SaveData Error")
+// and false. The project's own name and saved state are not changed.
+bool WriteRestartProjectFile(const std::string& path);
