@@ -54,10 +54,12 @@ void StepForward()
     // Records the step's forecast writes (the wells its development drills at the new date) follow
     // the step's DATE record, so that a replay steps to the date before it drills.
     const int firstOfStep = g_HistoryCount;
+    const float timeBefore = g_CurrentTime;
     RunForecastFromUi();
     g_ProjectSaved = 0;  // before the repaint, which marks the frame's title with it
     LinkToFrame().repaintViews(AppView::All);
-    if (g_CurrentTime != g_LastRecordedTime) {
+    // A step that moved no time (a zero step, a step refused) steps to no new date to record.
+    if (g_CurrentTime != timeBefore && g_CurrentTime != g_LastRecordedTime) {
         UpdateCurrentDate(g_CurrentTime);
         // A full history keeps what it holds: nothing is stored past its last slot.
         InsertHistoryRecord(firstOfStep, DateRecordText(g_CurrentDateText, g_CurrentTime));

@@ -182,13 +182,17 @@ RunLogOffsets OffsetsOfBlock(int s)
     return offsets;              // the composition log has no fixed rows: it keeps its length
 }
 
-// The DATE records that a forward step writes are "DATE MM/DD/YYYY days": the time they stepped to.
+// The DATE records that a forward step writes are "DATE MM/DD/YYYY @ days days": the time they
+// stepped to, which the days give exactly (the date alone is a calendar day, which the clock's
+// months of 30.42 days need not fall on); a record without its days is taken at its date.
 bool DateRecordDays(const char* record, double& days)
 {
     char keyword[16] = {};
     char date[32] = {};
     double elapsed = 0.0;
-    const int read = std::sscanf(record, "%15s %31s %lf", keyword, date, &elapsed);
+    int read = std::sscanf(record, "%15s %31s @ %lf", keyword, date, &elapsed);
+    if (read < 3)
+        read = std::sscanf(record, "%15s %31s %lf", keyword, date, &elapsed);
     if (read < 2 || std::strcmp(keyword, "DATE") != 0)
         return false;
     days = read == 3 ? elapsed : DateTextToDays(date);

@@ -20,9 +20,12 @@
 #include "model/store/run_state.h"
 
 #include <QEnterEvent>
+
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -144,7 +147,8 @@ TEST_F(ToolBarTest, TwelveStepsForwardAndThreeBackMatchTheHeadlessCore)
     }
 }
 
-TEST_F(ToolBarTest, AZeroStepWarnsAndWritesOneDateRecordPerTime)
+// A zero step moves no time and so records no date: at the start date the history keeps none.
+TEST_F(ToolBarTest, AZeroStepWarnsAndWritesNoDateRecord)
 {
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
     const int before = dateRecords();
@@ -153,8 +157,47 @@ TEST_F(ToolBarTest, AZeroStepWarnsAndWritesOneDateRecordPerTime)
     ASSERT_EQ(prompts.boxes().size(), 2u) << boxes();
     EXPECT_EQ(prompts.boxes()[0].text, ZeroStepWarning);
     EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Warning");
-    EXPECT_EQ(dateRecords(), before + 1);
+    EXPECT_EQ(dateRecords(), before);
     EXPECT_FLOAT_EQ(g_CurrentTime, 0.0f);
+    g_ToolbarStep = g_StepUnitDays;
+    command(Cmd::StepForward);
+    EXPECT_EQ(dateRecords(), before + 1);
+}
+
+// After N monthly steps and k steps back, the history's DATE records are those of the times the
+// run still reaches: the time stepped back to keeps its record, however long the run.
+TEST_F(ToolBarTest, StepsBackKeepTheDateRecordsOfTheStepsThatRemain)
+{
+    struct Case {
+        int steps, backs;
+    };
+    start();
+    // A copy: the next open may ask to save the run stepped back to time 0.
+    for (const char* name : {"brackwater_field.pro", "deep_well_lift.vfp"})
+        std::filesystem::copy_file(ExampleProjectPath(name), work.path() + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (const Case c : {Case{1, 1}, Case{9, 3}, Case{20, 1}, Case{21, 2}, Case{120, 3}}) {
+        SCOPED_TRACE(std::to_string(c.steps) + " steps, " + std::to_string(c.backs) + " back");
+        g_ProjectSaved = 1;
+        openProject(work.path() + "brackwater_field.pro");
+        ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+        g_HistoryCount = 0;  // the records of this run only
+        g_ToolbarStep = g_StepUnitDays;
+        std::vector<std::string> dates;  // the DATE records in step order
+        for (int i = 0; i < c.steps; ++i)
+            command(Cmd::StepForward);
+        for (int i = 0; i < g_HistoryCount; ++i)
+            if (HistoryRecordText(i).starts_with("DATE "))
+                dates.push_back(HistoryRecordText(i));
+        ASSERT_EQ(dates.size(), static_cast<std::size_t>(c.steps));
+        for (int i = 0; i < c.backs; ++i)
+            command(Cmd::StepBack);
+        std::vector<std::string> kept;
+        for (int i = 0; i < g_HistoryCount; ++i)
+            if (HistoryRecordText(i).starts_with("DATE "))
+                kept.push_back(HistoryRecordText(i));
+        EXPECT_EQ(kept, std::vector<std::string>(dates.begin(), dates.end() - c.backs));
+    }
 }
 
 TEST_F(ToolBarTest, AFullHistoryTakesNoMoreDateRecords)
