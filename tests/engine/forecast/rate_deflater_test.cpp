@@ -42,22 +42,25 @@ TEST_F(RateDeflaterTest, TheExampleDeflatesByFractionsOfTheGasProduced)
 }
 
 // A table whose values lie outside 0 to 1 (percentages typed into the file) is read as it
-// stands and the user is told once, naming the well.
-TEST_F(RateDeflaterTest, PercentagesInTheFileAreSaid)
+// stands and the user is told, once a read, naming the first well.
+TEST_F(RateDeflaterTest, PercentagesInTheFileAreSaidOnce)
 {
-    ASSERT_EQ(openText("SOURCE Korvane\nDATESTART 01/01/2024\n\n"
-                       "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\n"
-                       "NFACTOR 0.8\nDECLINETAB\nVOLUME DEPTH\n0 0\n20 5\n50 25\n\n"
-                       "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
-                       "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 500\n\nEND\n"),
+    const std::string well = "ASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n"
+                             "DECLINETAB\nVOLUME DEPTH\n0 0\n20 5\n50 25\n\n";
+    ASSERT_EQ(openText("SOURCE Korvane\nDATESTART 01/01/2024\n\nWELLNAME W1\n" + well + "WELLNAME W2\n" + well
+                       + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
+                         "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 500\n\nEND\n"),
               0);
     ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].caption, "Korvane Open Warning");
     EXPECT_EQ(ui.boxes()[0].text,
               "Well W1: its rate deflater table (DECLINETAB) holds fractions from 0 to 1 (0.25 "
-              "for 25 %), but row 2 holds 20.\nPlease check the table in the well's Rate "
-              "Deflaters dialog.");
-    EXPECT_EQ(g_WellBlock->decline[0].rowCount, 3);
-    EXPECT_FLOAT_EQ(g_WellBlock->decline[0].volume[1], 20.0f);
+              "for 25 %), but row 2 holds 20.\nPlease check the rate deflaters of the project's "
+              "wells in their Rate Deflaters dialogs.");
+    for (const int w : {0, 1}) {
+        EXPECT_EQ(g_WellBlock->decline[w].rowCount, 3);
+        EXPECT_FLOAT_EQ(g_WellBlock->decline[w].volume[1], 20.0f);
+    }
 }
 
 }  // namespace
