@@ -57,13 +57,12 @@ void CNodeCO2Removal::AfterEvaluation()
     m_removed = Co2ToRemove(g, co2, r);
     m_gasPassed = g - m_removed;
 
-    m_extra.Reset();
-    if (b.secondOutletLevel[n] <= 0) {
-        m_co2Left = 0.0;
-        return;
-    }
-    // The removed CO2 leaves through the second outlet, once per evaluation of this node.
+    // The gas sent on keeps the CO2 not taken out, whether or not a node receives what is.
     m_co2Left = co2 - m_removed;
+    m_extra.Reset();
+    if (b.secondOutletLevel[n] <= 0)
+        return;
+    // The removed CO2 leaves through the second outlet, once per evaluation of this node.
     b.co2Rate[n] = static_cast<float>(m_co2Left);
     b.outletRate[n] = static_cast<float>(m_gasPassed);
     NodeFirstInlet(b, n) -= static_cast<float>(m_removed);

@@ -182,7 +182,7 @@ TEST_F(SplitRemovalTest, Co2RemovalLeavesAtMostItsPercentageInTheGasSentOn)
 }
 
 // Gas already at or below the plant's percentage passes untouched, CO2 and all; a maximum of 0
-// takes all the CO2 out.
+// takes all the CO2 out. Here no node receives the CO2 removed.
 TEST_F(SplitRemovalTest, Co2AtOrBelowThePercentageIsNotRemoved)
 {
     AddNode(1, 0, NodeCo2Removal, 2, 0);
@@ -195,13 +195,22 @@ TEST_F(SplitRemovalTest, Co2AtOrBelowThePercentageIsNotRemoved)
         g_WellBlock->co2Rate[w] = co2;
         Pass();
         EXPECT_NEAR(Inlet(2, 0), 10.0f, 1e-5) << co2;
+        EXPECT_NEAR(Level(2).co2Rate[0], co2, 1e-6) << co2;
         EXPECT_NEAR(dynamic_cast<CNodeCO2Removal&>(Node(1, 0)).RemovedCO2(), 0.0, 1e-6) << co2;
     }
     r.maxCo2Percent = 0.0f;
     g_WellBlock->co2Rate[w] = 0.1f;
     Pass();
     EXPECT_NEAR(Inlet(2, 0), 9.9f, 1e-5);
+    EXPECT_NEAR(Level(2).co2Rate[0], 0.0f, 1e-6);
     EXPECT_NEAR(dynamic_cast<CNodeCO2Removal&>(Node(1, 0)).RemovedCO2(), 0.1, 1e-6);
+    // Without a node to receive it, the CO2 above the maximum leaves the network; the gas sent
+    // on keeps the rest: 8 % to 2 %.
+    r.maxCo2Percent = 2.0f;
+    g_WellBlock->co2Rate[w] = 0.8f;
+    Pass();
+    EXPECT_NEAR(Inlet(2, 0), 10.0 - 0.6 / 0.98, 1e-5);
+    EXPECT_NEAR(100.0 * Level(2).co2Rate[0] / Inlet(2, 0), 2.0, 1e-4);
 }
 
 TEST(Co2ToRemove, TakesOnlyWhatExceedsTheMaximum)
