@@ -14,6 +14,8 @@ namespace {
 
 using namespace PlantDialogId;
 
+constexpr const char* kMaximumCo2Caption = "Maximum % of CO2 in gas sent to next node";
+
 }  // namespace
 
 Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent, "CO2REMOVEDIALOG", "CO2 Removal")
@@ -25,9 +27,10 @@ Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent
     auto* grid = new QGridLayout;
     m_sendTo = NodeChoiceCombo(this, Co2SendTo, m_level, m_node, c.receiverLevel, c.receiverNode);
     m_maximumCo2 = new NumberBox(this, MaximumCo2, 12);
+    m_maximumCo2->setField(kMaximumCo2Caption, PercentBox());
     grid->addWidget(MakeLabel(this, "Send removed CO2 to..."), 0, 0);
     grid->addWidget(m_sendTo, 0, 1);
-    grid->addWidget(MakeLabel(this, "Maximum % of CO2 in gas sent to next node"), 1, 0);
+    grid->addWidget(MakeLabel(this, kMaximumCo2Caption), 1, 0);
     grid->addWidget(m_maximumCo2, 1, 1);
     whole->addLayout(grid);
     whole->addLayout(OkCancelRow(this));
@@ -36,6 +39,9 @@ Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent
 
 void Co2RemovalDialog::accept()
 {
+    // The gas sent on holds at most this share of CO2: a percentage.
+    if (!CheckNumberBoxes(this))
+        return;
     const NodeChoice to = ComboChoice(*m_sendTo);
     if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node))
         return;

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_controls.h"
 #include "model/settings/ini_settings.h"
 #include "model/settings/preference_form.h"
+#include "model/settings/setting_ranges.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 #include "reports/plot/chart_settings.h"
@@ -55,10 +56,13 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_waterSaturation->showValue(form.initialWaterSaturationPercent, kPercentFormat);
     m_rockCompressibility->showValue(form.rockCompressibility, kCompressibilityFormat);
     m_waterCompressibility->showValue(form.waterCompressibility, kCompressibilityFormat);
+    m_waterSaturation->setField(kWaterSaturationCaption, WaterSaturationPercentRange());
+    m_rockCompressibility->setField(kRockCompressibilityCaption, CompressibilityRange());
+    m_waterCompressibility->setField(kWaterCompressibilityCaption, CompressibilityRange());
     const std::pair<const char*, NumberBox*> reservoirBoxes[] = {
-        {"Initial Water Saturation (%)", m_waterSaturation},
-        {"Rock Compressibility (E-6)", m_rockCompressibility},
-        {"Water Compressibility (E-6)", m_waterCompressibility},
+        {kWaterSaturationCaption, m_waterSaturation},
+        {kRockCompressibilityCaption, m_rockCompressibility},
+        {kWaterCompressibilityCaption, m_waterCompressibility},
     };
     int row = 0;
     for (const auto& [label, box] : reservoirBoxes) {
@@ -76,10 +80,14 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_warnIterations->showValue(form.warnIterations, kIterationsFormat);
     m_stopIterations->showValue(form.stopIterations, kIterationsFormat);
     m_pressureTolerance->showValue(form.pressureSolveTolerance, kToleranceFormat);
+    m_maximumIterations->setField(kMaximumIterationsCaption, IterationCountRange());
+    m_warnIterations->setField(kWarnIterationsCaption, IterationCountRange());
+    m_stopIterations->setField(kStopIterationsCaption, IterationCountRange());
+    m_pressureTolerance->setField(kPressureToleranceCaption, ToleranceRange());
     const std::pair<const char*, NumberBox*> solveBoxes[] = {
-        {"Direct substitute to", m_maximumIterations},
-        {"regress minimum errors to", m_warnIterations},
-        {"FAIL", m_stopIterations},
+        {kMaximumIterationsCaption, m_maximumIterations},
+        {kWarnIterationsCaption, m_warnIterations},
+        {kStopIterationsCaption, m_stopIterations},
     };
     row = 0;
     for (const auto& [label, box] : solveBoxes) {
@@ -87,7 +95,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
         solveGrid->addWidget(box, row, 1);
         solveGrid->addWidget(MakeLabel(this, "iterations"), row++, 2);
     }
-    solveGrid->addWidget(MakeLabel(this, "Pressure Solve Tolerance"), row, 0);
+    solveGrid->addWidget(MakeLabel(this, kPressureToleranceCaption), row, 0);
     solveGrid->addWidget(m_pressureTolerance, row, 1);
     solveGrid->addWidget(MakeLabel(this, "psi"), row++, 2);
     solveGrid->setColumnStretch(3, 1);
@@ -147,6 +155,10 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
 void PreferencesDialog::accept()
 {
+    // A value outside its setting's range is refused as the data dialogs refuse a box: nothing is
+    // stored and the dialog stays open on the first box refused.
+    if (!CheckNumberBoxes(this))
+        return;
     PreferenceForm form;
     form.initialWaterSaturationPercent = m_waterSaturation->value();
     form.rockCompressibility = m_rockCompressibility->value();
@@ -161,7 +173,10 @@ void PreferencesDialog::accept()
     form.holdRateStreamsFlat = m_holdRatesFlat->isChecked();
     form.ignoreMinimumLiftRates = m_ignoreMinimumLift->isChecked();
     form.timeStepIndex = m_timeStep->currentIndex();
-    StorePreferences(form);
+    if (const std::vector<std::string> refusals = StorePreferences(form); !refusals.empty()) {
+        RefuseBoxEntries(refusals);
+        return;
+    }
 
     const WorkDirChange change = SetWorkDir(m_workDir->text().toStdString());
     if (change == WorkDirChange::Unusable) {

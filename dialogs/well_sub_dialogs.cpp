@@ -122,9 +122,15 @@ DeclineDialog::DeclineDialog(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel(this, "OGIP Produced (%)"), 0, 0);
     grid->addWidget(MakeLabel(this, "Deflate Calculated Rate by ..(%)"), 0, 1);
+    // Both columns are percentages, stored as fractions; an empty row is no row.
+    BoxRange percentCell = PercentBox();
+    percentCell.whenEmpty = 0.0;
     for (int r = 0; r < kDeclineGridRows; ++r) {
         m_volumes.push_back(new NumberBox(this, FirstDeclineVolumeRow + r));
         m_factors.push_back(new NumberBox(this, FirstDeclineFactorRow + r));
+        m_volumes.back()->setField(ShownText(FormatText("OGIP Produced (%%), row %d", r + 1)), percentCell);
+        m_factors.back()->setField(ShownText(FormatText("Deflate Calculated Rate by ..(%%), row %d", r + 1)),
+                                   percentCell);
         m_volumes.back()->showText("");
         m_factors.back()->showText("");
         grid->addWidget(m_volumes.back(), r + 1, 0);
@@ -147,6 +153,8 @@ DeclineDialog::DeclineDialog(QWidget* parent) : QDialog(parent)
 
 void DeclineDialog::accept()
 {
+    if (!CheckNumberBoxes(this))
+        return;
     if (IsWellInUse(g_CurrentWell))
         StoreDeclineRows(g_CurrentWell,
                          GridRows({m_volumes.begin(), m_volumes.end()}, {m_factors.begin(), m_factors.end()}));

@@ -76,7 +76,7 @@ void WriteWells(std::string& out, const LargestProjectSize& s)
             Line(out, "DECLINETAB");
             Line(out, "VOLUME DEPTH");
             for (int row = 0; row < 20; ++row)
-                Line(out, " %.5f %.5f", row * 5.0, row * 2.5);
+                Line(out, " %.5f %.5f", row * 0.05, row * 0.025);  // fractions of OGIP and of the rate
         }
         switch (s.wellModelCase >= 0 ? s.wellModelCase % 8 : w % 8) {
         case 0: Line(out, "USEDELIVDATA"); break;

@@ -98,7 +98,7 @@ double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPre
         return DryGasPressure(tubing, wellheadPressure, gasRate);
     if (!WellMakesLiquids(well))
         return DryGasPressure(tubing, wellheadPressure, gasRate);
-    if (g_CheckForLoading == 1) {
+    if (g_CheckForLoading != 0) {
         const double minimum =
             CriticalUnloadingRate(wellheadPressure, 0.5 * (tubing.wellheadTemperature + tubing.reservoirTemperature),
                                   tubing.id, LiquidGravity(waterRate), tubing.gasGravity, 0.0, false);

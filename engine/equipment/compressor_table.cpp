@@ -107,8 +107,10 @@ void BuildCompressorTable(int level, int node)
                 if (ps < ratioLimited)
                     ps = ratioLimited + q / 1000.0f;
             }
+            // The table is one machine's: the station divides its rate among its machines when
+            // it reads the table, so a change of their number acts at once, without a rebuild.
             pressures[points] = ps;
-            rates[points] = q * c.numberInParallel;
+            rates[points] = q;
             ++points;
             if (!rateSteps)
                 break;

@@ -22,11 +22,12 @@ float CompressorMassRate(float q, float molarMass);
 // The compression ratio the machine reaches at q MMscf/d through one machine.
 float CompressorRatioAtRate(const CompressorConstants& machine, float q);
 
-// Builds the curves of node (level, node), whose record must be a compressor record (kind tag 1):
-// widens the record's rate minimum, rate step and pressure step as the build needs (words 4, 5 and
-// 8), overwrites the node's curves and curve count, and leaves the curves ordered by outlet
-// pressure, lowest first, each curve's points by rate, highest first. At most 15 curves of 15
-// points; nothing when the node has no compressor record.
+// Builds the curves of node (level, node), whose record must be a compressor record (kind tag 1),
+// for one machine: the station reads them at its rate per machine, so its number in parallel
+// counts once, there. Widens the record's rate minimum, rate step and pressure step as the build
+// needs (words 4, 5 and 8), overwrites the node's curves and curve count, and leaves the curves
+// ordered by outlet pressure, lowest first, each curve's points by rate, highest first. At most 15
+// curves of 15 points; nothing when the node has no compressor record.
 void BuildCompressorTable(int level, int node);
 // The same for the current node (g_CurrentLevel, g_CurrentNode).
 void BuildCompressorTable();

@@ -85,7 +85,9 @@ float DeclineFactor(int w, int r)
     const float recovered = ogip > 0.0f ? Finite(g_ReservoirBlock->cumGas[r] / ogip) : 0.0f;
     int status = 0;
     const float deflation = Interpolate(decline.volume, decline.depth, recovered, rows, 0, 0, &status);
-    return status < 0 ? 1.0f : Finite(1.0f - deflation);
+    // A deflation beyond the whole rate (a table extrapolated past its last row) shuts the well
+    // in; it never turns its rate negative.
+    return status < 0 ? 1.0f : std::max(0.0f, Finite(1.0f - deflation));
 }
 
 // True when a reservoir the well produces from has given up its recoverable gas.

@@ -76,7 +76,8 @@ double CNodeCompressor::GetHorsepower()
 double CompressorHorsepower(double rate, double gravity, double temperatureF, double ratio, bool polytropic,
                             double efficiency)
 {
-    if (ratio <= 0.0 || efficiency <= 0.0)
+    // A discharge at or below the suction needs no compression: the gas passes the machine.
+    if (!(ratio > 1.0) || efficiency <= 0.0)
         return 0.0;
     const double m = gravity * 28.96;
     if (m <= 0.0)

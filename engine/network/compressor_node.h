@@ -20,6 +20,7 @@ private:
 
 // Horsepower of compressing `rate` MMscf/d of gas of specific gravity `gravity` at suction
 // temperature `temperatureF` by the pressure ratio `ratio`: polytropic with efficiency `efficiency`
-// in the exponent, or adiabatic divided by the efficiency. 0 for a ratio or efficiency of 0 or less.
+// in the exponent, or adiabatic divided by the efficiency. 0 for a ratio of 1 or less (nothing to
+// compress) and for an efficiency of 0 or less.
 double CompressorHorsepower(double rate, double gravity, double temperatureF, double ratio, bool polytropic,
                             double efficiency);

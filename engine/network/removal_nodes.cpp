@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr double kPercent = 100.0;
+}
+
 double CNodeLiquidRemoval::NetRate(double x)
 {
     NodeBlock& b = Block();
@@ -26,6 +30,18 @@ double CNodeLiquidRemoval::NetRate(double x)
     return x;
 }
 
+double Co2ToRemove(double gas, double co2, double maxFraction)
+{
+    if (!(gas > 0.0) || !(co2 > 0.0))
+        return 0.0;
+    const double most = std::clamp(maxFraction, 0.0, 1.0);
+    // Taking X out of both leaves (co2 - X) / (gas - X) = most. Gas already at or below the
+    // maximum, or a maximum of all the gas, gives nothing to take.
+    if (co2 <= most * gas || most >= 1.0)
+        return 0.0;
+    return std::min((co2 - most * gas) / (1.0 - most), co2);
+}
+
 double CNodeCO2Removal::NetRate(double x) { return x; }
 
 void CNodeCO2Removal::UpdateHeatingValue() { Block().heatingValue[m_index] = 0.0f; }
@@ -35,20 +51,18 @@ void CNodeCO2Removal::AfterEvaluation()
     NodeBlock& b = Block();
     const int n = m_index;
     const NodeTypeData* record = Record(NodeCo2Removal);
-    const double r = record != nullptr ? record->co2Removal.maxCo2Percent / 100.0 : 0.0;
+    const double r = record != nullptr ? record->co2Removal.maxCo2Percent / kPercent : 0.0;
     const double g = b.outletRate[n];
     const double co2 = b.co2Rate[n];
-    const double c = g > 0.0 ? co2 / g : 0.0;
-    m_removed = g * std::min(r, c);
+    m_removed = Co2ToRemove(g, co2, r);
     m_gasPassed = g - m_removed;
 
-    m_extra.Reset();
-    if (b.secondOutletLevel[n] <= 0) {
-        m_co2Left = 0.0;
-        return;
-    }
-    // The removed CO2 leaves through the second outlet, once per evaluation of this node.
+    // The gas sent on keeps the CO2 not taken out, whether or not a node receives what is.
     m_co2Left = co2 - m_removed;
+    m_extra.Reset();
+    if (b.secondOutletLevel[n] <= 0)
+        return;
+    // The removed CO2 leaves through the second outlet, once per evaluation of this node.
     b.co2Rate[n] = static_cast<float>(m_co2Left);
     b.outletRate[n] = static_cast<float>(m_gasPassed);
     NodeFirstInlet(b, n) -= static_cast<float>(m_removed);

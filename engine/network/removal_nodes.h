@@ -11,7 +11,12 @@ public:
     void UpdateHeatingValue() override {}
 };
 
-// Removes CO2 down to the percentage of its record. The removal is worked out once at the end of
+// The CO2 to take out of `gas` MMscf/d holding `co2` MMscf/d of it so that the gas sent on holds
+// at most `maxFraction` of CO2: none when it already holds no more; all of it for a maximum of 0.
+double Co2ToRemove(double gas, double co2, double maxFraction);
+
+// Removes CO2 down to the percentage of its record: the gas it sends on holds at most that share
+// of CO2, and only the CO2 above it is taken out. The removal is worked out once at the end of
 // each evaluation of the node: the primary outlet then passes the gas less the CO2 removed, and
 // with a second outlet the removed CO2 moves to the second-outlet node. The getters only read.
 class CNodeCO2Removal : public CNodeSplit {

@@ -2,6 +2,7 @@
 
 #include "model/edit/deletion_common.h"
 #include "model/store/data_store.h"
+#include "model/store/equipment_tables.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
 
@@ -66,6 +67,10 @@ bool DeleteNodeCurveAt(int level, int node, int curve)
     RemoveCurveFrom(g_NodeCurvePressures[level]->inletPrs[node], curve, count);
     ResetNodeCurve(level, node, count - 1);
     main.curveCount[node] = count - 1;
+    // A compressor or line left without curves takes the table of its equipment record at once,
+    // as opening the project would give it, rather than holding its outlet pressure until then.
+    if (count == 1)
+        BuildEquipmentTable(level, node);
 
     if (level == g_CurrentLevel && node == g_CurrentNode)
         g_CurrentNodeCurve = std::max(SelectionAfterRemoval(g_CurrentNodeCurve, curve, count - 1), 0);

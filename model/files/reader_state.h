@@ -69,6 +69,7 @@ struct ReaderState {
     bool curveMessageOff = false;  // Cancel on the too-many-curves message
     bool skipCurveTable = false;   // the last PSEP or PRSOUT was refused: skip its table
     bool oldStyleWarned = false;
+    bool declineWarned = false;            // a DECLINETAB holding values outside 0 to 1 was said
     std::set<std::string> orphanWarnings;  // "keyword owner" pairs already warned about
     bool wellRefused = false;              // the last WELLNAME was over capacity
     bool reservoirRefused = false;

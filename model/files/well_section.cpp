@@ -12,6 +12,7 @@
 #include "model/store/object_lookup.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
+#include "model/util/text_utils.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/ui_services.h"
 
@@ -187,6 +188,24 @@ void ReadDeclineTab(ReaderState& state)
         ScanLine(line, "%f %f", &decline.volume[n], &decline.depth[n]);
         return RowResult::Keep;
     });
+    // Both columns are fractions (the Rate Deflaters dialog shows them as percentages). A value
+    // outside 0 to 1, most likely a percentage typed into the file, is kept as read and the user
+    // is told, once a read: the forecast would take 20 as 2000 %.
+    if (state.declineWarned)
+        return;
+    for (int row = 0; row < decline.rowCount; ++row) {
+        for (const float value : {decline.volume[row], decline.depth[row]}) {
+            if (value >= 0.0f && value <= 1.0f)
+                continue;
+            state.declineWarned = true;
+            ReaderMessage(FormatText("Well %s: its rate deflater table (DECLINETAB) holds fractions from 0 to 1 "
+                                     "(0.25 for 25 %%), but row %d holds %g.\nPlease check the rate deflaters of "
+                                     "the project's wells in their Rate Deflaters dialogs.",
+                                     g_WellBlock->name[g_CurrentWell], row + 1, static_cast<double>(value)),
+                          "Korvane Open Warning", BoxOk | BoxIconInformation);
+            return;
+        }
+    }
 }
 
 void ReadRateTimeTab(ReaderState& state)

@@ -1,13 +1,19 @@
 #include "model/settings/ini_settings.h"
 
+#include "model/settings/preference_form.h"
+#include "model/settings/setting_ranges.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
+#include "model/util/text_utils.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
+#include "platform/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 std::string g_ProgramFolder;
@@ -63,37 +69,46 @@ constexpr std::string_view SectionPrograms = "Programs";
 constexpr const char* MissingStartDate = "07/01/2022";
 constexpr const char* OpenCommand = "xdg-open";
 
-// A numeric key of section "Korvane", the setting it fills and the value a missing key reads as.
-// Exactly one of the targets is set. The table drives the defaults, the reader and the writer.
+// A numeric key of section "Korvane", the setting it fills, the value a missing key reads as and
+// the values it may take. Exactly one of the targets is set. The table drives the defaults, the
+// reader and the writer.
 struct NumericKey {
     const char* key;
     int* asInt;
     float* asFloat;
     double* asDouble;
     double missing;
+    BoxRange (*range)();
 };
 
+constexpr int kLargestDecimalPlaces = 3;  // the frame's menu offers 0 to 3
+constexpr int kAllDisplayBits = 1023;     // the ten bits of g_ShowWhatFlags
+
+BoxRange DecimalPlacesRange() { return ChoiceRange(kLargestDecimalPlaces + 1); }
+BoxRange DisplayBitsRange() { return ChoiceRange(kAllDisplayBits + 1); }
+BoxRange TimeStepRange() { return ChoiceRange(kTimeStepChoices); }
+
 const NumericKey NumericKeys[] = {
-    {"UseSecondOrderInterpolation", &g_UseSecondOrderInterpolation, nullptr, nullptr, 0},
-    {"defRecFact", nullptr, &g_DefRecFact, nullptr, 1.0},
-    {"MaximumIterations", &g_MaximumIterations, nullptr, nullptr, 30},
-    {"WarnIterations", &g_WarnIterations, nullptr, nullptr, 15},
-    {"StopIterations", &g_StopIterations, nullptr, nullptr, 10},
-    {"PercentChangeAllowed", nullptr, nullptr, &g_PercentChangeAllowed, 90.0},
-    {"PressureSolveTolerance", nullptr, &g_PressureSolveTolerance, nullptr, 1.0},
-    {"DontExtrapolate", &g_DontExtrapolate, nullptr, nullptr, 0},
-    {"CheckForLoading", &g_CheckForLoading, nullptr, nullptr, 0},
-    {"TimeStepsSizeIndex", &g_TimeStepsSizeIndex, nullptr, nullptr, 0},
-    {"ConvergeOnMaterialBalance", &g_ConvergeOnMaterialBalance, nullptr, nullptr, 0},
-    {"WarnSales", &g_WarnSales, nullptr, nullptr, 0},
-    {"HoldRateStreamsFlat", &g_HoldRateStreamsFlat, nullptr, nullptr, 1},
-    {"InitialWaterSaturation", nullptr, &g_InitialWaterSaturation, nullptr, 0.25},
-    {"RockCompressibility", nullptr, &g_RockCompressibility, nullptr, 3.5},
-    {"WaterCompressibility", nullptr, &g_WaterCompressibility, nullptr, 4.5},
-    {"report0dec", &g_DecimalPlaces, nullptr, nullptr, 1},
-    {"HideTransferNames", &g_HideTransferNames, nullptr, nullptr, 1},
-    {"ShowWhatFlags", &g_ShowWhatFlags, nullptr, nullptr, 595},
-    {"ProjectDescriptionChosen", &g_ProjectDescriptionChosen, nullptr, nullptr, 0},
+    {"UseSecondOrderInterpolation", &g_UseSecondOrderInterpolation, nullptr, nullptr, 0, SwitchRange},
+    {"defRecFact", nullptr, &g_DefRecFact, nullptr, 1.0, FractionRange},
+    {"MaximumIterations", &g_MaximumIterations, nullptr, nullptr, 30, IterationCountRange},
+    {"WarnIterations", &g_WarnIterations, nullptr, nullptr, 15, IterationCountRange},
+    {"StopIterations", &g_StopIterations, nullptr, nullptr, 10, IterationCountRange},
+    {"PercentChangeAllowed", nullptr, nullptr, &g_PercentChangeAllowed, 90.0, PercentRange},
+    {"PressureSolveTolerance", nullptr, &g_PressureSolveTolerance, nullptr, 1.0, ToleranceRange},
+    {"DontExtrapolate", &g_DontExtrapolate, nullptr, nullptr, 0, SwitchRange},
+    {"CheckForLoading", &g_CheckForLoading, nullptr, nullptr, 0, SwitchRange},
+    {"TimeStepsSizeIndex", &g_TimeStepsSizeIndex, nullptr, nullptr, 0, TimeStepRange},
+    {"ConvergeOnMaterialBalance", &g_ConvergeOnMaterialBalance, nullptr, nullptr, 0, SwitchRange},
+    {"WarnSales", &g_WarnSales, nullptr, nullptr, 0, SwitchRange},
+    {"HoldRateStreamsFlat", &g_HoldRateStreamsFlat, nullptr, nullptr, 1, SwitchRange},
+    {"InitialWaterSaturation", nullptr, &g_InitialWaterSaturation, nullptr, 0.25, WaterSaturationRange},
+    {"RockCompressibility", nullptr, &g_RockCompressibility, nullptr, 3.5, CompressibilityRange},
+    {"WaterCompressibility", nullptr, &g_WaterCompressibility, nullptr, 4.5, CompressibilityRange},
+    {"report0dec", &g_DecimalPlaces, nullptr, nullptr, 1, DecimalPlacesRange},
+    {"HideTransferNames", &g_HideTransferNames, nullptr, nullptr, 1, SwitchRange},
+    {"ShowWhatFlags", &g_ShowWhatFlags, nullptr, nullptr, 595, DisplayBitsRange},
+    {"ProjectDescriptionChosen", &g_ProjectDescriptionChosen, nullptr, nullptr, 0, SwitchRange},
 };
 
 // The placed windows in the order the file keeps them, with their keys and missing values.
@@ -226,17 +241,63 @@ void ReadStartDate(const IniFile& ini)
     UpdateCurrentDate(0.0);
 }
 
-void ReadNumericKeys(const IniFile& ini)
+void SetNumericKey(const NumericKey& k, double value)
 {
+    if (k.asInt)
+        *k.asInt = static_cast<int>(value);
+    else if (k.asFloat)
+        *k.asFloat = static_cast<float>(value);
+    else
+        *k.asDouble = value;
+}
+
+// The key's value as the file gives it: its leading number (an integer for an int setting), or
+// why it cannot be used. A key that is missing or blank reads as missing, silently.
+struct ReadKey {
+    std::optional<double> value;
+    std::string problem;
+};
+
+ReadKey ReadNumericKey(const IniFile& ini, const NumericKey& k)
+{
+    const std::optional<std::string> text = ini.value(SectionKorvane, k.key);
+    if (!text || text->find_first_not_of(" \t") == std::string::npos)
+        return {};
+    std::optional<double> value;
+    if (k.asInt) {
+        if (const std::optional<int> whole = ParseLeadingInt(*text))
+            value = *whole;
+    } else {
+        value = ParseLeadingDouble(*text);
+    }
+    if (!value || !std::isfinite(*value))
+        return {std::nullopt, "is not a number"};
+    // A float setting holds what a float holds: beyond that its value would be no number at all.
+    if (!k.asDouble && std::fabs(*value) > std::numeric_limits<float>::max())
+        return {std::nullopt, "is not a finite number the setting can hold"};
+    if (k.asFloat)
+        value = static_cast<double>(static_cast<float>(*value));
+    if (std::string problem = BoxRangeProblem(*value, k.range()); !problem.empty())
+        return {std::nullopt, std::move(problem)};
+    return {value, ""};
+}
+
+// Reads every numeric key. A value that is not a number, or lies outside the setting's range,
+// gives the setting its default; the keys so reset are named in one message, with the reason.
+void ReadNumericKeys(const IniFile& ini, const std::string& path)
+{
+    std::string resets;
     for (const NumericKey& k : NumericKeys) {
-        if (k.asInt)
-            *k.asInt = ini.readInt(SectionKorvane, k.key, static_cast<int>(k.missing));
-        else if (k.asFloat)
-            *k.asFloat = static_cast<float>(ini.readDouble(SectionKorvane, k.key, k.missing));
-        else
-            *k.asDouble = ini.readDouble(SectionKorvane, k.key, k.missing);
+        const ReadKey read = ReadNumericKey(ini, k);
+        SetNumericKey(k, read.value.value_or(k.missing));
+        if (!read.problem.empty())
+            resets += FormatText("  %s=%s %s: reset to %g\n", k.key, ini.value(SectionKorvane, k.key)->c_str(),
+                                 read.problem.c_str(), k.missing);
     }
     g_StepUnitDays = StepUnitDaysFor(g_TimeStepsSizeIndex);
+    if (!resets.empty())
+        ShowMessageBox("These settings in " + path + " could not be used and were reset to their defaults:\n" + resets,
+                       "Warning", BoxOk | BoxIconWarning);
 }
 
 // The working folder must take new files. One that does not is reported once and replaced by the
@@ -389,7 +450,7 @@ int ReadIniSettings(const std::string& folder)
     }
 
     ReadStartDate(ini);
-    ReadNumericKeys(ini);
+    ReadNumericKeys(ini, path);
     ReadWorkDir(ini);
     ApplyDisplayBits();
     g_DefaultFtp = 700.0f;

@@ -1,13 +1,27 @@
 #include "model/settings/preference_form.h"
 
 #include "model/settings/ini_settings.h"
+#include "model/settings/setting_ranges.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr double kPercent = 100.0;
+
+// Why `value`, shown `scale` times the setting, cannot be stored in its float setting: the setting
+// holds value / scale rounded to a float, so that is what must lie in the range (a saturation of
+// 99.9999999 % is a fraction of 1).
+std::string StoredValueProblem(double value, double scale, const BoxRange& range)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return "is not a finite number the field can hold";
+    return BoxRangeProblem(static_cast<double>(static_cast<float>(value / scale)) * scale, range);
+}
 
 }  // namespace
 
@@ -32,8 +46,36 @@ PreferenceForm CurrentPreferenceForm()
     return form;
 }
 
-void StorePreferences(const PreferenceForm& form)
+BoxRange WaterSaturationPercentRange() { return ScaledRange(WaterSaturationRange(), kPercent); }
+
+std::vector<std::string> PreferenceRefusals(const PreferenceForm& form)
 {
+    const struct {
+        const char* caption;
+        double value;
+        double scale;
+        BoxRange range;
+    } values[] = {
+        {kWaterSaturationCaption, form.initialWaterSaturationPercent, kPercent, WaterSaturationPercentRange()},
+        {kRockCompressibilityCaption, form.rockCompressibility, 1.0, CompressibilityRange()},
+        {kWaterCompressibilityCaption, form.waterCompressibility, 1.0, CompressibilityRange()},
+        {kMaximumIterationsCaption, static_cast<double>(form.maximumIterations), 1.0, IterationCountRange()},
+        {kWarnIterationsCaption, static_cast<double>(form.warnIterations), 1.0, IterationCountRange()},
+        {kStopIterationsCaption, static_cast<double>(form.stopIterations), 1.0, IterationCountRange()},
+        {kPressureToleranceCaption, form.pressureSolveTolerance, 1.0, ToleranceRange()},
+    };
+    std::vector<std::string> refusals;
+    for (const auto& v : values)
+        if (const std::string problem = StoredValueProblem(v.value, v.scale, v.range); !problem.empty())
+            refusals.push_back(BoxRefusal(v.caption, FormatText("%g", v.value), problem));
+    return refusals;
+}
+
+std::vector<std::string> StorePreferences(const PreferenceForm& form)
+{
+    std::vector<std::string> refusals = PreferenceRefusals(form);
+    if (!refusals.empty())
+        return refusals;
     g_InitialWaterSaturation = static_cast<float>(form.initialWaterSaturationPercent / kPercent);
     g_RockCompressibility = static_cast<float>(form.rockCompressibility);
     g_WaterCompressibility = static_cast<float>(form.waterCompressibility);
@@ -48,6 +90,7 @@ void StorePreferences(const PreferenceForm& form)
     g_CheckForLoading = form.ignoreMinimumLiftRates ? 0 : 1;
     g_TimeStepsSizeIndex = form.timeStepIndex >= 0 && form.timeStepIndex < kTimeStepChoices ? form.timeStepIndex : 0;
     g_StepUnitDays = StepUnitDaysFor(g_TimeStepsSizeIndex);
+    return refusals;
 }
 
 WorkDirChange SetWorkDir(std::string_view text)

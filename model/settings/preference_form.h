@@ -1,8 +1,11 @@
 #pragma once
 // The calculation preferences kept in the settings file, as the preferences dialog shows and
 // stores them, and the working folder they name.
+#include "model/edit/entry_checks.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The step units the user chooses among (index = TimeStepsSizeIndex).
 inline constexpr int kTimeStepChoices = 4;
@@ -30,11 +33,27 @@ struct PreferenceForm {
     std::string workDir;
 };
 
+// The numeric boxes of the form: their captions, as the dialog shows them and its refusals name
+// them, and the values each takes (the saturation as the percentage the box shows).
+inline constexpr const char* kWaterSaturationCaption = "Initial Water Saturation (%)";
+inline constexpr const char* kRockCompressibilityCaption = "Rock Compressibility (E-6)";
+inline constexpr const char* kWaterCompressibilityCaption = "Water Compressibility (E-6)";
+inline constexpr const char* kMaximumIterationsCaption = "Direct substitute to";
+inline constexpr const char* kWarnIterationsCaption = "regress minimum errors to";
+inline constexpr const char* kStopIterationsCaption = "FAIL";
+inline constexpr const char* kPressureToleranceCaption = "Pressure Solve Tolerance";
+BoxRange WaterSaturationPercentRange();
+
 PreferenceForm CurrentPreferenceForm();
 
-// Stores every setting of the form but the working folder; a time-step index outside the list
-// counts as the month.
-void StorePreferences(const PreferenceForm& form);
+// What StorePreferences refuses: one "<caption>: "<value>" <problem>" for each value outside its
+// setting's range, in the order of the form; empty when every value is taken.
+std::vector<std::string> PreferenceRefusals(const PreferenceForm& form);
+
+// Stores every setting of the form but the working folder, unless a value lies outside its
+// setting's range: then nothing is stored and the refusals are returned. A time-step index outside
+// the list counts as the month.
+std::vector<std::string> StorePreferences(const PreferenceForm& form);
 
 enum class WorkDirChange { Same, Changed, Unusable };
 

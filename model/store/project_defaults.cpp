@@ -114,7 +114,7 @@ void ClearProjectSlots()
 
 }  // namespace
 
-float DefaultMaximumRate() { return g_DecimalPlaces >= 2 ? 99.0f : 999.0f; }
+float DefaultMaximumRate() { return kDefaultMaximumRate; }
 
 void DefaultIprRecord(ReservoirIprRecord& r)
 {

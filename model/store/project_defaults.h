@@ -29,5 +29,8 @@ void DefaultIprRecord(ReservoirIprRecord& record);
 void DefaultReservoirIpr(int reservoir);
 void DefaultWellIprs(int well);
 
-// The default maximum rate of a new well or node: 99.0 when two or more decimals are shown.
+// The default maximum rate of a new well or node, MMscf/d, and of one whose project file gives
+// none. It is the same whatever number of decimals the views show: a display setting never
+// changes a forecast.
+inline constexpr float kDefaultMaximumRate = 999.0f;
 float DefaultMaximumRate();

@@ -481,7 +481,8 @@ TEST_F(EquipmentDialogsTest, RefrigerationReplacesAnotherRecord)
     EXPECT_EQ(NodeRecord(dew.level, dew.index)->liquidsRemoval.receiverNode, 1);
 }
 
-// The CO2 destination is also the node's second outlet; a node without a record gets one.
+// The CO2 destination is also the node's second outlet; a node without a record gets one; a
+// maximum outside 0 to 100 % is refused.
 TEST_F(EquipmentDialogsTest, Co2Removal)
 {
     using namespace PlantDialogId;
@@ -491,6 +492,13 @@ TEST_F(EquipmentDialogsTest, Co2Removal)
     auto* to = Find<QComboBox>(dialog.get(), Co2SendTo);
     EXPECT_EQ(to->currentText(), "<none>");
     Choose(to, to->findText("VENT"));
+    // A share of the gas sent on: a percentage from 0 to 100.
+    Type(Find<QLineEdit>(dialog.get(), MaximumCo2), "150");
+    EXPECT_FALSE(PressOk(*dialog));
+    EXPECT_EQ(boxes(),
+              "Data Input Error: These boxes do not hold a number their field takes, and keep the value they "
+              "held:\n  Maximum % of CO2 in gas sent to next node: \"150\" is outside 0 to 100\n\n");
+    EXPECT_EQ(NodeRecord(g2.level, g2.index), nullptr);
     Type(Find<QLineEdit>(dialog.get(), MaximumCo2), "2.5");
     EXPECT_TRUE(PressOk(*dialog));
     EXPECT_EQ(NodeRecord(g2.level, g2.index)->co2Removal.maxCo2Percent, 2.5f);

@@ -5,10 +5,13 @@
 
 #include "dialogs/curve_plot.h"
 #include "dialogs/node_dialog.h"
+#include "model/store/equipment_tables.h"
+#include "model/store/node_curves.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -164,6 +167,39 @@ TEST_F(NodeDialogCurvesTest, DeleteCurveAsksFirst)
     EXPECT_EQ(key(0), 1200.0f);
     EXPECT_EQ(Find<QComboBox>(dialog.get(), CurveCombo)->currentText(), "1200.0");
     dialog->accept();
+}
+
+// A compressor or pipeline whose last curve is deleted in the dialog takes at once the table its
+// equipment record gives, as opening the project gives it: the compressor CS1 its machine's table
+// in place of its one typed curve, the pipeline PL1A its line's table again after all its curves
+// went one by one. The records keep what they held, and the network is solved with the tables.
+TEST_F(NodeDialogCurvesTest, DeletingTheLastCurveGivesTheTableOfTheEquipment)
+{
+    for (const char* name : {"CS1", "PL1A"}) {
+        SCOPED_TRACE(name);
+        const ObjectRef node = SelectNode(name);
+        g_NodeBlocks[node.level]->ignoreDp[node.index] = 0;
+        const NodeCurves opened = NodeCurvesOf(node.level, node.index);
+        ASSERT_GT(opened.count, 0);
+        const NodeTypeData record = *g_NodeBlocks[node.level]->record[node.index];
+
+        auto dialog = std::make_unique<NodeDialog>();
+        dialog->show();
+        for (int c = 0; c < opened.count; ++c) {
+            ui.queueAnswer(AnswerOk);
+            Click(Find<QPushButton>(dialog.get(), DeleteCurve));
+        }
+        const NodeCurves table = NodeCurvesOf(node.level, node.index);
+        EXPECT_GT(table.count, 1) << "the table of the record, not an empty node";
+        ASSERT_TRUE(BuildEquipmentTable(node.level, node.index));
+        EXPECT_TRUE(NodeCurvesOf(node.level, node.index) == table) << "the table as the record builds it";
+        EXPECT_EQ(std::memcmp(g_NodeBlocks[node.level]->record[node.index], &record, sizeof record), 0);
+        EXPECT_EQ(Find<QComboBox>(dialog.get(), CurveCombo)->count(), table.count);
+        Settle();
+        dialog->accept();
+        EXPECT_TRUE(NodeCurvesOf(node.level, node.index) == table);
+        ui.clearRecord();
+    }
 }
 
 // "No delta Pressure" hides the curve controls, greys the rows, empties the plot and keeps the

@@ -194,6 +194,50 @@ TEST_F(SettingsDialogsTest, PreferencesCancelChangesNothing)
     EXPECT_EQ(iniText(), ini);
 }
 
+// A value outside its setting's range is refused with the data dialogs' message: the dialog stays
+// open on the first box refused, which shows its value again, nothing is stored or solved and the
+// settings file is not written. Corrected, the same dialog stores.
+TEST_F(SettingsDialogsTest, PreferencesRefuseValuesOutsideTheirRanges)
+{
+    using namespace PreferencesId;
+    const std::string ini = iniText();
+    const SolveCounter solves;
+    const bool leftOpen = withDialog(Cmd::Preferences, "Prefs", [&](QDialog& d) {
+        Type(Find<QLineEdit>(d, WaterSaturation), "100");
+        Type(Find<QLineEdit>(d, RockCompressibility), "-50");
+        Type(Find<QLineEdit>(d, PressureTolerance), "-1");
+        Type(Find<QLineEdit>(d, MaximumIterations), "2.5");
+        Type(Find<QLineEdit>(d, StopIterations), "14");
+        Find<QCheckBox>(d, DontExtrapolate)->setChecked(true);
+        Ok(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(boxes(),
+                  "Data Input Error: These boxes do not hold a number their field takes, and keep the value "
+                  "they held:\n"
+                  "  Initial Water Saturation (%): \"100\" must be at least 0 and below 100\n"
+                  "  Rock Compressibility (E-6): \"-50\" is below 0\n"
+                  "  Direct substitute to: \"2.5\" is not a whole number\n"
+                  "  Pressure Solve Tolerance: \"-1\" must be above 0\n\n");
+        EXPECT_EQ(Find<QLineEdit>(d, WaterSaturation)->text(), "25.000");
+        EXPECT_EQ(d.focusWidget(), Find<QLineEdit>(d, WaterSaturation));
+        EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.25f);
+        EXPECT_FLOAT_EQ(g_RockCompressibility, 3.5f);
+        EXPECT_EQ(g_StopIterations, 10);
+        EXPECT_EQ(g_DontExtrapolate, 0);
+
+        prompts.clearRecord();
+        Type(Find<QLineEdit>(d, WaterSaturation), "99.5");
+        Ok(d);
+    });
+    EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+    EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.995f);
+    EXPECT_EQ(g_StopIterations, 14);
+    EXPECT_EQ(g_DontExtrapolate, 1);
+    EXPECT_EQ(solves.count(), 1);
+    EXPECT_NE(iniText(), ini);
+}
+
 // New preferences are solved with at once; a cancelled dialog solves nothing.
 TEST_F(SettingsDialogsTest, PreferencesOkSolvesTheOpenProjectAgain)
 {

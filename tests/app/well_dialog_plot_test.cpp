@@ -186,6 +186,46 @@ TEST_F(WellDialogTest, CapitalAndDeflaters)
     dialog->reject();
 }
 
+// The example's deflaters for C-02, fractions in the file, show as the percentages they are; a
+// percentage outside 0 to 100 is refused as the data dialogs refuse a box, the dialog staying open
+// with nothing stored; corrected, it stores the fraction.
+TEST_F(WellDialogTest, DeflatersShowPercentagesAndRefuseOthers)
+{
+    const auto dialog = openAt("C-02");
+    const int well = g_CurrentWell;
+    const DeclineRecord& decline = g_WellBlock->decline[well];
+    ASSERT_EQ(decline.rowCount, 4);
+    using namespace WellSubDialogId;
+    RunModal(
+        "DECLINEDATA",
+        [&](QDialog& table) {
+            const char* volumes[] = {"0.0", "20.0", "50.0", "80.0"};
+            const char* factors[] = {"0.0", "5.0", "25.0", "60.0"};
+            for (int r = 0; r < 4; ++r) {
+                EXPECT_EQ(Find<QLineEdit>(&table, FirstDeclineVolumeRow + r)->text(), volumes[r]) << r;
+                EXPECT_EQ(Find<QLineEdit>(&table, FirstDeclineFactorRow + r)->text(), factors[r]) << r;
+            }
+            Type(Find<QLineEdit>(&table, FirstDeclineVolumeRow + 4), "95");
+            Type(Find<QLineEdit>(&table, FirstDeclineFactorRow + 4), "150");
+            Click(Find<QPushButton>(&table, kOkId));
+            EXPECT_TRUE(table.isVisible());
+            EXPECT_EQ(boxes(),
+                      "Data Input Error: These boxes do not hold a number their field takes, and keep the "
+                      "value they held:\n"
+                      "  Deflate Calculated Rate by ..(%), row 5: \"150\" is outside 0 to 100\n\n");
+            EXPECT_EQ(decline.rowCount, 4);
+            Type(Find<QLineEdit>(&table, FirstDeclineFactorRow + 4), "90");
+            Click(Find<QPushButton>(&table, kOkId));
+        },
+        [&] { Click(Find<QPushButton>(dialog.get(), RateDecline)); });
+    ASSERT_EQ(decline.rowCount, 5);
+    EXPECT_FLOAT_EQ(decline.volume[1], 0.2f);
+    EXPECT_FLOAT_EQ(decline.depth[3], 0.6f);
+    EXPECT_FLOAT_EQ(decline.volume[4], 0.95f);
+    EXPECT_FLOAT_EQ(decline.depth[4], 0.9f);
+    dialog->reject();
+}
+
 // "Import" loads the intersections of a nodal-analysis report as curves of the well; "Export"
 // writes every curve of every well to delivxyz.xls in the working folder.
 TEST_F(WellDialogTest, ImportAndExport)

@@ -97,6 +97,9 @@ TEST_F(BottomHolePressureTest, LoadedWellAnswersAbovEveryInflowPressure)
     EXPECT_EQ(status, 1);
     EXPECT_LT(BottomHolePressure(0, t, 500.0, 1.5 * minimum, 1.0, 5.0, &status), kLoadedWellPressure);
     EXPECT_EQ(status, 0);
+    // Any value but 0 is on, as the nodal solve reads the setting.
+    g_CheckForLoading = 2;
+    EXPECT_EQ(BottomHolePressure(0, t, 500.0, 0.9 * minimum, 1.0, 5.0, &status), kLoadedWellPressure);
     g_CheckForLoading = 0;
     EXPECT_LT(BottomHolePressure(0, t, 500.0, 0.9 * minimum, 1.0, 5.0, &status), kLoadedWellPressure);
     EXPECT_EQ(status, 0);

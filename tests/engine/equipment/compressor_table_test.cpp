@@ -121,7 +121,9 @@ TEST_F(CompressorTableTest, SmallRateStepIsNotRoundedUp)
     EXPECT_NEAR(points[0].rate - points[1].rate, 0.714f, 0.001f);
 }
 
-TEST_F(CompressorTableTest, MachinesInParallelScaleTheRatesOnly)
+// The table is one machine's whatever the number in parallel: the station divides its rate among
+// its machines as it reads the table, and counts them nowhere else.
+TEST_F(CompressorTableTest, MachinesInParallelLeaveTheTableOneMachines)
 {
     CompressorData& c = Compressor();
     BuildCompressorTable(kLevel, kNode);
@@ -131,7 +133,7 @@ TEST_F(CompressorTableTest, MachinesInParallelScaleTheRatesOnly)
     const auto twin = Points(CurveAt(900.0f));
     ASSERT_EQ(single.size(), twin.size());
     for (std::size_t j = 0; j < single.size(); ++j) {
-        EXPECT_FLOAT_EQ(twin[j].rate, 2.0f * single[j].rate);
+        EXPECT_FLOAT_EQ(twin[j].rate, single[j].rate);
         EXPECT_FLOAT_EQ(twin[j].inletPressure, single[j].inletPressure);
     }
 }

@@ -58,7 +58,7 @@ TEST_F(EquipmentEntryTest, CompressorOk)
     EXPECT_EQ(record->compressor.recycleRows, 1);
     EXPECT_EQ(g_NodeBlocks[kLevel]->ignoreDp[kNode], 0);
     EXPECT_EQ(CurveCount(), 10);
-    EXPECT_EQ(Points(0)[0].rate, 50.0f);  // two machines
+    EXPECT_EQ(Points(0)[0].rate, 25.0f);  // one machine's table: the station divides its rate by two
     EXPECT_EQ(g_CompressorDefaults.maxHorsepower, 2500.0f);
     EXPECT_FLOAT_EQ(g_CompressorDefaults.polytropicEfficiency, 0.75f);
     ASSERT_EQ(g_HistoryCount, historyBefore + 1);

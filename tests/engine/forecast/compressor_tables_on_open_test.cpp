@@ -20,6 +20,12 @@ constexpr float kPercent = 100.0f;
 
 std::string Fixture() { return std::string(KORVANE_TEST_DATA) + kFixture; }
 
+std::string FixtureText()
+{
+    std::ifstream in(Fixture(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 ObjectRef Node(const char* name)
 {
     const ObjectRef ref = LookupObject(name, ObjectNode);
@@ -127,6 +133,33 @@ TEST_F(CompressorTablesOnOpenTest, ForecastIsTheSameHoweverTheTableCame)
     EXPECT_NE(saved.find("COMPDATA  1     400    100.0 0.6500 0.7800 0.8200  2.50   500.0   100.0  1200.0    0.000"),
               std::string::npos);
     ASSERT_EQ(open(folder.path() + "saved.pro"), 0);
+    ExpectSameLogs(opened, forecastMonths());
+}
+
+// A file holding a station's table for the whole station (every rate times its two machines)
+// reads as the machine's table, which the station reads at its rate per machine: the machines
+// count once, and the forecast is the one the machine's table gives.
+TEST_F(CompressorTablesOnOpenTest, StationTableInTheFileIsReadAsTheMachines)
+{
+    std::string text = FixtureText();
+    const std::string machines = "10.000    1.0\n";
+    ASSERT_NE(text.find(machines), std::string::npos);
+    text.replace(text.find(machines), machines.size(), "10.000    2.0\n");
+    ASSERT_EQ(openText(text), 0);
+    const ObjectRef n1 = Node("N1");
+    const NodeCurves machine = NodeCurvesOf(n1.level, n1.index);
+    const std::map<std::string, std::string> opened = forecastMonths();
+
+    ASSERT_EQ(openText(text), 0);
+    NodeCurves station = machine;
+    for (int c = 0; c < station.count; ++c)
+        for (int j = 0; j < station.points[c]; ++j)
+            station.rate[c][j] *= 2.0f;
+    PutNodeCurves(n1.level, n1.index, station);
+    g_ProjectPath = folder.path() + "station.pro";
+    ASSERT_EQ(SaveData(1), 1);
+    ASSERT_EQ(open(folder.path() + "station.pro"), 0);
+    EXPECT_TRUE(NodeCurvesOf(n1.level, n1.index) == machine);
     ExpectSameLogs(opened, forecastMonths());
 }
 

@@ -1,5 +1,6 @@
 korvane_add_test(engine_forecast_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/compressor_station_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compressor_tables_on_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/development_driver_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_snapshot_test.cpp
@@ -15,6 +16,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_project_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rate_deflater_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reported_traverses_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/restart_file_test.cpp

@@ -3,6 +3,7 @@
 #include "tests/engine/network/network_fixture.h"
 
 #include "engine/network/compressor_node.h"
+#include "model/store/node_curves.h"
 #include "model/util/status_messages.h"
 
 #include <string>
@@ -153,8 +154,25 @@ TEST_F(NodeKindsTest, HorsepowerNearTheRuleOfThumb)
     // With an efficiency of 1 the two forms agree.
     EXPECT_NEAR(CompressorHorsepower(10.0, 0.65, 100.0, 2.0, true, 1.0),
                 CompressorHorsepower(10.0, 0.65, 100.0, 2.0, false, 1.0), 1e-9);
-    EXPECT_EQ(CompressorHorsepower(10.0, 0.65, 100.0, 0.0, false, 0.8), 0.0);
     EXPECT_EQ(CompressorHorsepower(10.0, 0.65, 100.0, 2.0, false, 0.0), 0.0);
+    // A ratio of 1 or less needs no compression: no horsepower, never a negative one.
+    for (const double ratio : {-1.0, 0.0, 0.5, 0.99, 1.0})
+        for (const bool polytropic : {false, true})
+            EXPECT_EQ(CompressorHorsepower(10.0, 0.65, 100.0, ratio, polytropic, 0.8), 0.0) << ratio;
+    EXPECT_GT(CompressorHorsepower(10.0, 0.65, 100.0, 1.01, false, 0.8), 0.0);
+}
+
+// A compressor whose one curve puts its suction above its discharge passes the gas without
+// compressing it: it uses no horsepower, and lowers no total it is summed into.
+TEST_F(NodeKindsTest, SuctionAboveDischargeUsesNoHorsepower)
+{
+    CompressorNetwork(10.0f);
+    ResetNodeCurves(1, 0);
+    SetCurve(1, 0, 0, 500.0f, {0.0f, 20.0f}, {700.0f, 650.0f});
+    Pass();
+    ASSERT_GT(Pressure(1, 0), Pressure(2, 0));
+    EXPECT_EQ(Level(1).horsepowerUsed[0], 0.0f);
+    EXPECT_EQ(Node(1, 0).GetHorsepower(), 0.0);
 }
 
 // Recycled gas adds to the compressor's rate per unit; its recycle entry follows RECYCLETAB.

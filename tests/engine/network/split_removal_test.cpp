@@ -1,6 +1,7 @@
 // Splits by their table, a split into a well's rate stream, CO2 and liquids removal, and a jumper's
 // flows; each network balances after every pass.
 #include "tests/engine/network/network_fixture.h"
+#include "tests/engine/network/network_invariants.h"
 
 #include "engine/network/removal_nodes.h"
 #include "model/util/status_messages.h"
@@ -145,9 +146,11 @@ TEST_F(SplitRemovalTest, SplitToAMissingNodeIsSkippedWithAMessage)
     EXPECT_FLOAT_EQ(Inlet(2, 0), 10.0f);
 }
 
-// 10 MMscf/d with 1 MMscf/d of CO2 through a plant removing 2 % of the gas as CO2: 0.2 goes to the
-// second outlet once, 9.8 with 0.8 of CO2 goes on.
-TEST_F(SplitRemovalTest, Co2RemovalMovesTheCo2Once)
+// "Maximum % of CO2 in gas sent to next node" is what the gas sent on holds. By hand: 10 MMscf/d
+// at 8 % CO2 (0.8) through a 2 % plant: X taken out leaves (0.8 - X) / (10 - X) = 0.02, so
+// X = (0.8 - 0.2) / 0.98 = 0.6122449; 9.3877551 goes on holding 0.1877551 of CO2 (2.0 %), and the
+// receiver takes the 0.6122449 removed, once. The field's gas is all accounted for.
+TEST_F(SplitRemovalTest, Co2RemovalLeavesAtMostItsPercentageInTheGasSentOn)
 {
     AddNode(1, 0, NodeCo2Removal, 2, 0);
     AddNode(2, 0, NodeDelivery, 0, 0);
@@ -159,34 +162,72 @@ TEST_F(SplitRemovalTest, Co2RemovalMovesTheCo2Once)
     Level(1).secondOutletLevel[0] = 2;
     Level(1).secondOutletNode[0] = 1;
     const int w = AddWell(1, 0, 10.0f);
-    g_WellBlock->co2Rate[w] = 1.0f;
+    g_WellBlock->co2Rate[w] = 0.8f;
     Pass();
-    EXPECT_NEAR(Inlet(2, 0), 9.8f, 1e-5);
-    EXPECT_NEAR(Level(2).co2Rate[0], 0.8f, 1e-5);
-    EXPECT_NEAR(Inlet(2, 1), 0.2f, 1e-5);
-    EXPECT_NEAR(Level(2).co2Rate[1], 0.2f, 1e-5);
+    constexpr double kRemoved = 0.6 / 0.98;
+    EXPECT_NEAR(Inlet(2, 0), 10.0 - kRemoved, 1e-5);
+    EXPECT_NEAR(Level(2).co2Rate[0], 0.8 - kRemoved, 1e-5);
+    EXPECT_NEAR(100.0 * Level(2).co2Rate[0] / Inlet(2, 0), 2.0, 1e-4);
+    EXPECT_NEAR(Inlet(2, 1), kRemoved, 1e-5);
+    EXPECT_NEAR(Level(2).co2Rate[1], kRemoved, 1e-5);
     EXPECT_FLOAT_EQ(Level(2).heatingValue[1], 0.0f);
+    EXPECT_NEAR(Inlet(2, 0) + Inlet(2, 1), 10.0, 1e-5);
+    EXPECT_NEAR(NetworkImbalance(network), 0.0, 1e-5);
     // The getters only read: asking again changes nothing.
     auto& plant = dynamic_cast<CNodeCO2Removal&>(Node(1, 0));
-    EXPECT_NEAR(plant.GetRate(), 9.8, 1e-5);
-    EXPECT_NEAR(plant.GetCO2Rate(), 0.8, 1e-5);
-    EXPECT_NEAR(plant.GetRate(), 9.8, 1e-5);
+    EXPECT_NEAR(plant.GetRate(), 10.0 - kRemoved, 1e-5);
+    EXPECT_NEAR(plant.GetCO2Rate(), 0.8 - kRemoved, 1e-5);
+    EXPECT_NEAR(plant.GetRate(), 10.0 - kRemoved, 1e-5);
     ExpectIdempotentPass();
 }
 
-// CO2 at or below the plant's percentage is removed entirely; without a second outlet it leaves
-// the network.
-TEST_F(SplitRemovalTest, Co2BelowThePercentageIsAllRemoved)
+// Gas already at or below the plant's percentage passes untouched, CO2 and all; a maximum of 0
+// takes all the CO2 out. Here no node receives the CO2 removed.
+TEST_F(SplitRemovalTest, Co2AtOrBelowThePercentageIsNotRemoved)
 {
     AddNode(1, 0, NodeCo2Removal, 2, 0);
     AddNode(2, 0, NodeDelivery, 0, 0);
-    GiveRecord(1, 0, NodeCo2Removal).co2Removal.maxCo2Percent = 2.0f;
+    Co2RemovalData& r = GiveRecord(1, 0, NodeCo2Removal).co2Removal;
+    r.maxCo2Percent = 2.0f;
     Level(1).secondOutletLevel[0] = 0;
     const int w = AddWell(1, 0, 10.0f);
+    for (const float co2 : {0.1f, 0.2f}) {  // 1 % and exactly 2 %
+        g_WellBlock->co2Rate[w] = co2;
+        Pass();
+        EXPECT_NEAR(Inlet(2, 0), 10.0f, 1e-5) << co2;
+        EXPECT_NEAR(Level(2).co2Rate[0], co2, 1e-6) << co2;
+        EXPECT_NEAR(dynamic_cast<CNodeCO2Removal&>(Node(1, 0)).RemovedCO2(), 0.0, 1e-6) << co2;
+    }
+    r.maxCo2Percent = 0.0f;
     g_WellBlock->co2Rate[w] = 0.1f;
     Pass();
     EXPECT_NEAR(Inlet(2, 0), 9.9f, 1e-5);
+    EXPECT_NEAR(Level(2).co2Rate[0], 0.0f, 1e-6);
     EXPECT_NEAR(dynamic_cast<CNodeCO2Removal&>(Node(1, 0)).RemovedCO2(), 0.1, 1e-6);
+    // Without a node to receive it, the CO2 above the maximum leaves the network; the gas sent
+    // on keeps the rest: 8 % to 2 %.
+    r.maxCo2Percent = 2.0f;
+    g_WellBlock->co2Rate[w] = 0.8f;
+    Pass();
+    EXPECT_NEAR(Inlet(2, 0), 10.0 - 0.6 / 0.98, 1e-5);
+    EXPECT_NEAR(100.0 * Level(2).co2Rate[0] / Inlet(2, 0), 2.0, 1e-4);
+}
+
+TEST(Co2ToRemove, TakesOnlyWhatExceedsTheMaximum)
+{
+    const struct {
+        double gas, co2, maxFraction, removed;
+    } cases[] = {
+        {10.0, 0.8, 0.02, 0.6 / 0.98},                         // 8 % to 2 %
+        {10.0, 0.2, 0.02, 0.0},                                // at the maximum
+        {10.0, 0.1, 0.02, 0.0},                                // below it
+        {10.0, 3.0, 0.0, 3.0},                                 // a maximum of 0: all of it
+        {10.0, 3.0, 1.0, 0.0},                                 // a maximum of all the gas: none
+        {0.0, 0.0, 0.02, 0.0},                                 // no gas
+        {10.0, 5.0, 0.5, 0.0},         {10.0, 6.0, 0.5, 2.0},  // 4 of 8 left
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Co2ToRemove(c.gas, c.co2, c.maxFraction), c.removed, 1e-12) << c.gas << " " << c.co2;
 }
 
 // A liquids plant takes its GASUSE; its liquids are offered at the second outlet.

@@ -182,6 +182,88 @@ TEST_F(IniSettings, ValuesThatDoNotParseTakeTheDefault)
     EXPECT_FLOAT_EQ(g_RockCompressibility, 4.0f);  // the leading number
     EXPECT_EQ(g_DecimalPlaces, 1);
     EXPECT_EQ(g_TopWindow, 2);
+    // The keys whose text is no number are named once, in the order the settings are written; a blank key reads
+    // as missing.
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].text,
+              "These settings in " + folder()
+                  + "korvane.ini could not be used and were reset to their defaults:\n"
+                    "  defRecFact=xyz is not a number: reset to 1\n"
+                    "  MaximumIterations=many is not a number: reset to 30\n"
+                    "  PercentChangeAllowed=nan is not a number: reset to 90\n");
+}
+
+// Every numeric setting has its range. A value outside it is reset to the setting's default, and
+// one message names each key so reset with the reason; values at the edges of a range are taken.
+TEST_F(IniSettings, ValuesOutsideTheirRangesAreResetAndSaidOnce)
+{
+    writeIni("[Colors]\r\n[Korvane]\r\n"
+             "InitialWaterSaturation=1.0\r\nRockCompressibility=-50\r\nWaterCompressibility=-0.5\r\n"
+             "PressureSolveTolerance=-1\r\nMaximumIterations=0\r\nWarnIterations=1000\r\nStopIterations=-3\r\n"
+             "PercentChangeAllowed=150\r\nCheckForLoading=2\r\nDontExtrapolate=-1\r\nTimeStepsSizeIndex=7\r\n"
+             "report0dec=9\r\nShowWhatFlags=4096\r\ndefRecFact=1.5\r\nHoldRateStreamsFlat=3\r\n");
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.25f);
+    EXPECT_FLOAT_EQ(g_RockCompressibility, 3.5f);
+    EXPECT_FLOAT_EQ(g_WaterCompressibility, 4.5f);
+    EXPECT_FLOAT_EQ(g_PressureSolveTolerance, 1.0f);
+    EXPECT_EQ(g_MaximumIterations, 30);
+    EXPECT_EQ(g_WarnIterations, 15);
+    EXPECT_EQ(g_StopIterations, 10);
+    EXPECT_DOUBLE_EQ(g_PercentChangeAllowed, 90.0);
+    EXPECT_EQ(g_CheckForLoading, 0);
+    EXPECT_EQ(g_DontExtrapolate, 0);
+    EXPECT_EQ(g_TimeStepsSizeIndex, 0);
+    EXPECT_FLOAT_EQ(g_StepUnitDays, 30.42f);
+    EXPECT_EQ(g_DecimalPlaces, 1);
+    EXPECT_EQ(g_ShowWhatFlags, 595);
+    EXPECT_FLOAT_EQ(g_DefRecFact, 1.0f);
+    EXPECT_EQ(g_HoldRateStreamsFlat, 1);
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].caption, "Warning");
+    EXPECT_EQ(m_ui.boxes()[0].text,
+              "These settings in " + folder()
+                  + "korvane.ini could not be used and were reset to their defaults:\n"
+                    "  defRecFact=1.5 is outside 0 to 1: reset to 1\n"
+                    "  MaximumIterations=0 is outside 1 to 999: reset to 30\n"
+                    "  WarnIterations=1000 is outside 1 to 999: reset to 15\n"
+                    "  StopIterations=-3 is outside 1 to 999: reset to 10\n"
+                    "  PercentChangeAllowed=150 is outside 0 to 100: reset to 90\n"
+                    "  PressureSolveTolerance=-1 must be above 0: reset to 1\n"
+                    "  DontExtrapolate=-1 is outside 0 to 1: reset to 0\n"
+                    "  CheckForLoading=2 is outside 0 to 1: reset to 0\n"
+                    "  TimeStepsSizeIndex=7 is outside 0 to 3: reset to 0\n"
+                    "  HoldRateStreamsFlat=3 is outside 0 to 1: reset to 1\n"
+                    "  InitialWaterSaturation=1.0 must be at least 0 and below 1: reset to 0.25\n"
+                    "  RockCompressibility=-50 is below 0: reset to 3.5\n"
+                    "  WaterCompressibility=-0.5 is below 0: reset to 4.5\n"
+                    "  report0dec=9 is outside 0 to 3: reset to 1\n"
+                    "  ShowWhatFlags=4096 is outside 0 to 1023: reset to 595\n");
+
+    // The edges of the ranges are taken, silently.
+    m_ui.clearRecord();
+    writeIni("[Colors]\r\n[Korvane]\r\n"
+             "InitialWaterSaturation=0.999\r\nRockCompressibility=0\r\nWaterCompressibility=0\r\n"
+             "PressureSolveTolerance=0.001\r\nMaximumIterations=1\r\nWarnIterations=999\r\n"
+             "PercentChangeAllowed=0\r\nCheckForLoading=1\r\nTimeStepsSizeIndex=3\r\nreport0dec=0\r\n");
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_TRUE(m_ui.boxes().empty());
+    EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.999f);
+    EXPECT_FLOAT_EQ(g_RockCompressibility, 0.0f);
+    EXPECT_FLOAT_EQ(g_PressureSolveTolerance, 0.001f);
+    EXPECT_EQ(g_MaximumIterations, 1);
+    EXPECT_EQ(g_WarnIterations, 999);
+    EXPECT_DOUBLE_EQ(g_PercentChangeAllowed, 0.0);
+    EXPECT_EQ(g_CheckForLoading, 1);
+    EXPECT_EQ(g_TimeStepsSizeIndex, 3);
+    EXPECT_EQ(g_DecimalPlaces, 0);
+
+    // A saturation a hair below 1 that a float holds as 1 is reset too: the setting would be 1.
+    m_ui.clearRecord();
+    writeIni("[Colors]\r\n[Korvane]\r\nInitialWaterSaturation=0.999999999\r\n");
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.25f);
+    EXPECT_EQ(m_ui.boxes().size(), 1u);
 }
 
 // A placement without five values stops the parse: it and the windows after it keep what they had.

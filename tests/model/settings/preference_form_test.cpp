@@ -86,6 +86,67 @@ TEST_F(PreferenceFormTest, CheckBoxInversionAndStepUnits)
     }
 }
 
+// A value outside its setting's range is refused, named as the data dialogs name a box, and
+// nothing of the form is stored; the edges of the ranges are taken.
+TEST_F(PreferenceFormTest, ValuesOutsideTheirRangesAreRefusedAndNothingIsStored)
+{
+    struct Case {
+        const char* what;
+        void (*set)(PreferenceForm&);
+        const char* refusal;
+    } cases[] = {
+        {"a saturation of 100 %", [](PreferenceForm& f) { f.initialWaterSaturationPercent = 100.0; },
+         "Initial Water Saturation (%): \"100\" must be at least 0 and below 100"},
+        {"a saturation a float holds as 100 %", [](PreferenceForm& f) { f.initialWaterSaturationPercent = 99.9999999; },
+         "Initial Water Saturation (%): \"100\" must be at least 0 and below 100"},
+        {"a negative saturation", [](PreferenceForm& f) { f.initialWaterSaturationPercent = -50.0; },
+         "Initial Water Saturation (%): \"-50\" must be at least 0 and below 100"},
+        {"a negative rock compressibility", [](PreferenceForm& f) { f.rockCompressibility = -50.0; },
+         "Rock Compressibility (E-6): \"-50\" is below 0"},
+        {"a negative water compressibility", [](PreferenceForm& f) { f.waterCompressibility = -1.0; },
+         "Water Compressibility (E-6): \"-1\" is below 0"},
+        {"no passes", [](PreferenceForm& f) { f.maximumIterations = 0; },
+         "Direct substitute to: \"0\" is outside 1 to 999"},
+        {"negative passes", [](PreferenceForm& f) { f.warnIterations = -2; },
+         "regress minimum errors to: \"-2\" is outside 1 to 999"},
+        {"too many passes", [](PreferenceForm& f) { f.stopIterations = 5000; }, "FAIL: \"5000\" is outside 1 to 999"},
+        {"a tolerance of 0", [](PreferenceForm& f) { f.pressureSolveTolerance = 0.0; },
+         "Pressure Solve Tolerance: \"0\" must be above 0"},
+        {"a negative tolerance", [](PreferenceForm& f) { f.pressureSolveTolerance = -1.0; },
+         "Pressure Solve Tolerance: \"-1\" must be above 0"},
+    };
+    for (const Case& c : cases) {
+        RestoreSettingDefaults();
+        PreferenceForm form = CurrentPreferenceForm();
+        form.ignoreMinimumLiftRates = false;  // would set CheckForLoading if anything were stored
+        form.timeStepIndex = 1;
+        c.set(form);
+        const std::vector<std::string> refusals = StorePreferences(form);
+        ASSERT_EQ(refusals.size(), 1u) << c.what;
+        EXPECT_EQ(refusals[0], c.refusal) << c.what;
+        EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.25f) << c.what;
+        EXPECT_FLOAT_EQ(g_RockCompressibility, 3.5f) << c.what;
+        EXPECT_FLOAT_EQ(g_PressureSolveTolerance, 1.0f) << c.what;
+        EXPECT_EQ(g_MaximumIterations, 30) << c.what;
+        EXPECT_EQ(g_CheckForLoading, 0) << c.what;
+        EXPECT_EQ(g_TimeStepsSizeIndex, 0) << c.what;
+    }
+
+    PreferenceForm edges = CurrentPreferenceForm();
+    edges.initialWaterSaturationPercent = 99.99;
+    edges.rockCompressibility = 0.0;
+    edges.waterCompressibility = 0.0;
+    edges.maximumIterations = 1;
+    edges.warnIterations = 999;
+    edges.pressureSolveTolerance = 0.01;
+    EXPECT_TRUE(StorePreferences(edges).empty());
+    EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.9999f);
+    EXPECT_FLOAT_EQ(g_RockCompressibility, 0.0f);
+    EXPECT_EQ(g_MaximumIterations, 1);
+    EXPECT_EQ(g_WarnIterations, 999);
+    EXPECT_FLOAT_EQ(g_PressureSolveTolerance, 0.01f);
+}
+
 TEST_F(PreferenceFormTest, WorkingFolderOfAnyLengthIsTakenWhenFilesCanBeWritten)
 {
     // Far past the 54 characters a fixed field would hold.

@@ -83,15 +83,18 @@ TEST_F(ProjectDefaultsTest, WellDefaults)
     EXPECT_FLOAT_EQ(g_WellCurveHead->psep[64][14], 100.0f);
 }
 
-TEST_F(ProjectDefaultsTest, MaximumRatesFollowTheDecimalPlaces)
+// The number of decimals the views show never changes a forecast: a new well's or node's maximum
+// rate is 999 MMscf/d whatever it is.
+TEST_F(ProjectDefaultsTest, MaximumRatesDoNotFollowTheDecimalPlaces)
 {
-    for (auto [places, rate] : {std::pair{0, 999.0f}, {1, 999.0f}, {2, 99.0f}, {4, 99.0f}}) {
+    for (int places : {0, 1, 2, 3}) {
         g_DecimalPlaces = places;
         DefaultWell(3);
         DefaultNode(1, 3);
-        EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[3], rate) << places;
-        EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[3], rate) << places;
+        EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[3], 999.0f) << places;
+        EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[3], 999.0f) << places;
     }
+    g_DecimalPlaces = 1;
 }
 
 TEST_F(ProjectDefaultsTest, WellCurvesAreClearedForTheFirst65WellsOnly)
