@@ -55,7 +55,7 @@ void DataDialog::accept()
     // A box refused keeps the dialog open, showing the value the box held.
     if (m_closed || !CheckNumberBoxes(this) || !storeForOk())
         return;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     m_closed = true;
     m_snapshot.Clear();
     QDialog::accept();

@@ -154,7 +154,7 @@ void GraphSetupDialog::buildGraph()
         return;
     m_print->show();
     m_save->show();
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 void GraphSetupDialog::printGraph()

@@ -565,7 +565,7 @@ void NodeDialog::deleteNode()
     ClampNodeSelection();
     fillPanel();
     postApply();
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 void NodeDialog::deleteCurve()

@@ -412,7 +412,7 @@ void WellDialog::newWell()
     g_CurrentWell = added;
     g_CurrentWellCurve = 0;
     m_zone = 0;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     fillPanel();
     postApply();
 }
@@ -570,7 +570,7 @@ void WellDialog::deleteWell()
     m_zone = 0;
     m_listedWell = -1;  // the wells after the deleted one moved down
     g_NetworkChanged = 1;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     fillPanel();
     postApply();
 }

@@ -107,6 +107,8 @@ public:
     virtual void setMenuCheck(int /*command*/, bool /*checked*/) {}
     virtual void uncheckNetworkMenuItems() {}
     virtual void paintToolBarStatus() {}
+    // The project's unsaved state (g_ProjectSaved) has changed: the frame's title mark follows it.
+    virtual void projectSavedChanged() {}
     // The toolbar's step-back button and the menu's step-back item (130), enabled or greyed.
     virtual void enableStepBack(bool /*enable*/) {}
     virtual void repaintStatusWindow() {}

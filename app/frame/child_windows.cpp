@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/commands.h"
 #include "app/diagram/network_diagram_window.h"
+#include "app/frame/frame_title.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/standard_layout.h"
 #include "app/mdi/placed_sub_window.h"
@@ -42,6 +43,13 @@ PlacedSubWindow* AddChild(QWidget* child, const QString& title, WindowIconKind i
     auto* window = new PlacedSubWindow(child, title);
     window->setWindowIcon(WindowIcon(icon));
     App().mdiArea->addSubWindow(window, window->windowFlags());
+    // Maximising a child writes its title into the frame's and restoring it puts the frame's back,
+    // unsaved mark and all, as it stood when the child was maximised: the mark is set again from
+    // the project once the child has done so.
+    QObject::connect(window, &QMdiSubWindow::windowStateChanged, window, [window] {
+        QMetaObject::invokeMethod(
+            window, [] { RefreshFrameTitle(); }, Qt::QueuedConnection);
+    });
     return window;
 }
 

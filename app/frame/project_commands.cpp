@@ -140,11 +140,11 @@ void NewProjectMenuCommand()
 {
     if (!CreateChildWindows())
         return;
-    if (g_CurrentTime == 0.0f && g_ProjectSaved == 0) {
+    if (g_ProjectSaved == 0) {
         if (!g_ProjectPath.empty()) {
-            const int answer =
-                ShowMessageBox(FormatText("Save %s, before creating a new project file?", g_ProjectPath.c_str()),
-                               kCaption, BoxYesNoCancel | BoxIconQuestion);
+            const int answer = ShowMessageBox(
+                FormatText("Save %s, before creating a new project file?", g_ProjectPath.c_str()) + SaveKeepsText(),
+                kCaption, BoxYesNoCancel | BoxIconQuestion);
             // A save that wrote nothing (it failed, or was cancelled) keeps the project.
             if (answer == AnswerCancel || (answer == AnswerYes && SaveData(0) != 1))
                 return;
@@ -211,7 +211,7 @@ bool OpenProjectFile(const std::string& path)
 
 void OpenProjectMenuCommand()
 {
-    if (g_CurrentTime == 0.0f && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
+    if (!AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
     const std::optional<std::string> choice = ChooseFile(false, ProjectRequest("Open Existing Korvane File"));
     if (!choice)
@@ -230,7 +230,6 @@ void OpenRecentFileCommand(int index)
     const std::string path = g_RecentFiles[static_cast<std::size_t>(index)];
     if (path.empty() || path == NoRecentFile)
         return;
-    // Asked whatever the time.
     if (!AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
     OpenProjectFile(path);
@@ -268,7 +267,7 @@ bool SaveProjectAsCommand(const std::string& initial)
 
 void CloseProjectCommand()
 {
-    if (g_CurrentTime == 0.0f && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
+    if (!AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
     EnterNoProjectState();
 }
@@ -288,7 +287,7 @@ void ReloadProjectMenuCommand()
         if (!SaveProjectAsCommand())
             return;
     }
-    if (g_CurrentTime == 0.0f && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
+    if (!AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
 
     // Reading the project's file again is opening it: the same refusals, Retry and solves, so the
@@ -304,7 +303,7 @@ void RunHistoryCommand(bool onActiveProject)
 {
     if (!CreateChildWindows())
         return;
-    if (!onActiveProject && g_CurrentTime == 0.0f && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
+    if (!onActiveProject && !AskSaveProject(g_ProjectPath, SaveCurrentProject))
         return;
     const std::optional<std::string> choice = ChooseFile(false, HistoryRequest("Open Korvane History File"));
     if (!choice)
@@ -365,16 +364,13 @@ bool ExitProgram(bool askMaximised)
     }
     // The charts' looks are kept for the next run, whatever is answered below.
     SaveChartSettings();
-    if (g_CurrentTime == 0.0f) {
-        // A project without a name is offered as "Default.pro", and Yes lets the user choose where
-        // it goes, starting from that name; a Save As cancelled keeps the program running.
-        const bool unnamed = g_ProjectPath.empty();
-        const auto save = [unnamed] {
-            return unnamed ? SaveProjectAsCommand(kDefaultProjectName) : SaveCurrentProject();
-        };
-        if (!AskSaveProject(unnamed ? std::string(kDefaultProjectName) : g_ProjectPath, save))
-            return false;
-    }
+    // Asked whenever there are edits not yet saved, stepped or not. A project without a name is
+    // offered as "Default.pro", and Yes lets the user choose where it goes, starting from that
+    // name; a Save As cancelled keeps the program running.
+    const bool unnamed = g_ProjectPath.empty();
+    const auto save = [unnamed] { return unnamed ? SaveProjectAsCommand(kDefaultProjectName) : SaveCurrentProject(); };
+    if (!AskSaveProject(unnamed ? std::string(kDefaultProjectName) : g_ProjectPath, save))
+        return false;
     ShutdownDataStore();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/diagram/diagram_painter.h"
 #include "app/frame/child_windows.h"
+#include "app/frame/frame_title.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/history_controls.h"
 #include "app/frame/network_menu_check.h"
@@ -72,6 +73,7 @@ void QtUiServices::sendFrameCommand(int command) { SendFrameCommand(command); }
 void QtUiServices::setMenuCheck(int command, bool checked) { SetNetworkMenuCheck(command, checked); }
 void QtUiServices::uncheckNetworkMenuItems() { UncheckNetworkMenuItems(); }
 void QtUiServices::paintToolBarStatus() { PaintToolBarStatus(); }
+void QtUiServices::projectSavedChanged() { RefreshFrameTitle(); }
 
 void QtUiServices::enableStepBack(bool /*enable*/)
 {

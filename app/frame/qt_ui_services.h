@@ -26,6 +26,7 @@ public:
     void setMenuCheck(int command, bool checked) override;
     void uncheckNetworkMenuItems() override;
     void paintToolBarStatus() override;
+    void projectSavedChanged() override;
     void enableStepBack(bool enable) override;
     void repaintStatusWindow() override;
     void showStatusWindow() override;

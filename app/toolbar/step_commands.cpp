@@ -56,7 +56,6 @@ void StepForward()
     const int firstOfStep = g_HistoryCount;
     const float timeBefore = g_CurrentTime;
     RunForecastFromUi();
-    g_ProjectSaved = 0;  // before the repaint, which marks the frame's title with it
     LinkToFrame().repaintViews(AppView::All);
     // A step that moved no time (a zero step, a step refused) steps to no new date to record.
     if (g_CurrentTime != timeBefore && g_CurrentTime != g_LastRecordedTime) {
@@ -81,7 +80,6 @@ void StepBack()
     g_StepLength = 0.0f;
     // The DATE record of the time returned to survives the cut; the next step forward writes its own.
     g_LastRecordedTime = g_CurrentTime;
-    g_ProjectSaved = 0;
     LinkToFrame().repaintViews(AppView::All);
     FocusToolBar();
 }
@@ -103,7 +101,6 @@ void ResolveFromToolBar()
         return;
     BusyScope busy;
     WaitCursor wait;
-    g_ProjectSaved = 0;
     g_StepLength = 0.0f;
     RunForecastFromUi();
     LinkToFrame().repaintViews(AppView::All);

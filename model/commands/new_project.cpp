@@ -50,5 +50,5 @@ void NewProjectCommand()
     SpreadNewProjectItems();
     SetStartDate(kNewProjectStartDate);
     RunOpeningSolves();
-    g_ProjectSaved = 1;
+    MarkProjectSaved();
 }

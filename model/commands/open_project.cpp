@@ -49,7 +49,7 @@ int OpenProjectCommand(int showState)
     firstOpen = false;
     RunOpeningSolves();
     Ui().refreshDisplays(AppView::All);
-    g_ProjectSaved = 1;
+    MarkProjectSaved();
     // The file's text, the old project's records and the solves' scratch are freed by now.
     ReturnFreedMemory();
     return 1;

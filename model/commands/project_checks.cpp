@@ -11,12 +11,20 @@
 
 bool ProbeTempFile() { return ProbeWritableFolder(g_WorkDir); }
 
+std::string SaveKeepsText()
+{
+    // Stepped, the question is asked for the edits: say that the forecast itself is not what a
+    // save keeps.
+    return g_CurrentTime > 0.0f ? "\nA save keeps the project's data and your edits, not the forecast's steps." : "";
+}
+
 bool AskSaveProject(const std::string& path, const std::function<bool()>& saveProject)
 {
     if (g_ProjectSaved)
         return true;
     const std::string name = path.empty() ? kUntitledProjectName : path;
-    switch (ShowMessageBox("Save project file " + name + " first?", "Korvane", BoxYesNoCancel | BoxIconQuestion)) {
+    switch (ShowMessageBox("Save project file " + name + " first?" + SaveKeepsText(), "Korvane",
+                           BoxYesNoCancel | BoxIconQuestion)) {
     case AnswerYes:
         // Going on after a save that wrote nothing would drop the changes the user chose to keep.
         return saveProject && saveProject();

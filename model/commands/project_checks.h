@@ -13,8 +13,11 @@ bool ProbeTempFile();
 // "[untitled]", and its changes are asked about too, as they would be lost as well): Yes runs
 // `saveProject` and gives what it gives (false when nothing was written: a Save As cancelled, a
 // failed write), No gives true, Cancel false.
+// Stepped, the question adds that a save keeps the data and the edits, not the forecast's steps.
 inline constexpr const char* kUntitledProjectName = "[untitled]";
 bool AskSaveProject(const std::string& path, const std::function<bool()>& saveProject);
+// The line the save questions add once the project is stepped (empty at time 0).
+std::string SaveKeepsText();
 
 // Copies the non-blank lines (at most 199 characters each) of "camp110c.txt" in `folder` into
 // "cmp110bc.txt" there, at most 10,000,000 lines, showing the count every 100 lines. Returns the

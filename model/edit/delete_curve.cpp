@@ -46,7 +46,7 @@ bool DeleteWellCurveAt(int well, int curve)
 
     if (well == g_CurrentWell)
         g_CurrentWellCurve = std::max(SelectionAfterRemoval(g_CurrentWellCurve, curve, freed), 0);
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     return true;
 }
 
@@ -74,6 +74,6 @@ bool DeleteNodeCurveAt(int level, int node, int curve)
 
     if (level == g_CurrentLevel && node == g_CurrentNode)
         g_CurrentNodeCurve = std::max(SelectionAfterRemoval(g_CurrentNodeCurve, curve, count - 1), 0);
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     return true;
 }

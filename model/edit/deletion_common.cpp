@@ -28,7 +28,7 @@ int SelectionAfterRemoval(int selected, int removed, int count)
 void MarkDeletionMade()
 {
     g_NetworkChanged = 1;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     // The step-back snapshots hold the blocks as they were, but the curves, lift tables and gas
     // tables beside them have moved: stepping back across a deletion would pair them wrongly.
     g_StepBackDepth = 0;

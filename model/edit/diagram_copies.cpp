@@ -145,7 +145,7 @@ void PointRecordAtNode(NodeTypeData& record, int kind, int fromLevel, int fromNo
 void AfterItemAdded()
 {
     g_NetworkChanged = 1;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool StoreLink(const DiagramItem& source, int toLevel, int toNode)
         return false;
     }
     g_NetworkChanged = 1;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     return true;
 }
 
@@ -73,7 +73,7 @@ ConnectOutcome ConnectItems(const DiagramItem& source, const DiagramItem& target
             g_CurrentWell = target.index;
             SetWellValueAndRecord(WellColumnReservoir, static_cast<float>(source.index + 1));
             g_NetworkChanged = 1;
-            g_ProjectSaved = 0;
+            MarkProjectEdited();
             return ConnectOutcome::ReservoirTied;
         }
         ShowMessageBox(kReservoirToWellOnlyText, kNetworkModifierCaption, kStopBox);
@@ -131,7 +131,7 @@ void MoveItemTo(const DiagramItem& item, float x, float y)
     } else {
         return;
     }
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 void MoveTitleTo(float x, float y)
@@ -140,7 +140,7 @@ void MoveTitleTo(float x, float y)
         return;
     g_ProjectHeader->titleX = x;
     g_ProjectHeader->titleY = y;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 void SelectItem(const DiagramItem& item)

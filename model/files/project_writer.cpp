@@ -88,7 +88,7 @@ int SaveData(int noTimeWarning)
         ShowMessageBox(message, "SaveData Error", BoxOk | BoxIconInformation);
         return 0;
     }
-    g_ProjectSaved = 1;
+    MarkProjectSaved();
     ++g_savesWritten;
     return 1;
 }

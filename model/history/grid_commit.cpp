@@ -24,7 +24,7 @@ namespace {
 void AfterGridCommit()
 {
     g_DateRecordDue = 0;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }
 
 // The newest DATE record held names the current date (g_CurrentDateText).

@@ -41,5 +41,5 @@ void StoreAllocationForm(const AllocationForm& form)
     changed = changed || count != table.rowCount;
     table.rowCount = count;
     if (changed)
-        g_ProjectSaved = 0;
+        MarkProjectEdited();
 }

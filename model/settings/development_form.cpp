@@ -123,5 +123,5 @@ void StoreDevelopmentForm(const DevelopmentForm& form)
     g_DemandCurve.rowCount = static_cast<int>(rows.size());
 
     g_DevelopQueue = form.queue;
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
 }

@@ -79,6 +79,6 @@ std::optional<FormRefusal> StoreStartDateForm(const StartDateForm& form)
         g_BackgroundMapHeight = mapHeight;
         Ui().measureTitleBlock();
     }
-    g_ProjectSaved = 0;
+    MarkProjectEdited();
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "model/store/model_state.h"
 
+#include "platform/ui_services.h"
+
 int g_WellCount = 0;
 int g_ReservoirCount = 0;
 int g_NodeCounts[kLevelSlots] = {};
@@ -53,3 +55,15 @@ int g_DemandMode = 0;
 int g_AllocationFirstPeriod = 0;
 int g_ContractLevel = 1;
 int g_ContractNode = 0;
+
+void MarkProjectEdited()
+{
+    g_ProjectSaved = 0;
+    Ui().projectSavedChanged();
+}
+
+void MarkProjectSaved()
+{
+    g_ProjectSaved = 1;
+    Ui().projectSavedChanged();
+}

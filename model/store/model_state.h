@@ -28,6 +28,10 @@ extern int g_EditNode;
 // 1: the network structure or the well set changed; the forecast rebuilds its network objects.
 extern std::uint8_t g_NetworkChanged;
 extern int g_ProjectSaved;  // 1: no unsaved changes
+// An edit of the project's data: it now has changes a save would keep (a step is no edit).
+void MarkProjectEdited();
+// A save, an open or a new project: nothing is unsaved.
+void MarkProjectSaved();
 
 // The project, history and report paths.
 extern std::string g_ProjectPath;

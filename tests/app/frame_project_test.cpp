@@ -90,14 +90,15 @@ TEST_F(ProjectCommandsTest, ExitAtTimeZeroAsksToSaveAndCancelKeepsRunning)
     EXPECT_NE(config.read("korvane.ini").find("OldFile0=" + path), std::string::npos);
 }
 
-TEST_F(ProjectCommandsTest, ExitAfterAStepNeverAsks)
+// A step is no edit: a project only stepped has nothing for a save to keep.
+TEST_F(ProjectCommandsTest, ExitAfterAStepAloneDoesNotAsk)
 {
     start();
     openProject(copyOfMinimal());
     g_ToolbarStep = g_StepUnitDays;
     command(Cmd::StepForward);
     ASSERT_GT(g_CurrentTime, 0.0f);
-    ASSERT_EQ(g_ProjectSaved, 0);
+    ASSERT_EQ(g_ProjectSaved, 1);
     prompts.clearRecord();
     command(Cmd::Exit);
     EXPECT_EQ(boxes(), "");

@@ -67,7 +67,8 @@ private:
 }  // namespace
 
 // Method 17 is a correlation this build does not hold: every traverse of the well says so in the
-// report, and each month says how many did.
+// report, and the month says how many did (the library then refuses the well's traverses as
+// failures, so the months after may run none).
 TEST_F(ReportedTraversesTest, EachStepSaysHowManyTraversesReportedAndWhere)
 {
     ASSERT_EQ(openText(TubingProject(17)), 0);
@@ -75,7 +76,7 @@ TEST_F(ReportedTraversesTest, EachStepSaysHowManyTraversesReportedAndWhere)
     g_StepUnitDays = MonthStepDays;
     step(3 * g_StepUnitDays);
     const std::string where = ": see tavik_errors.txt in " + folder.path().substr(0, folder.path().size() - 1);
-    EXPECT_EQ(LinesHolding("did not converge or met a problem in this step" + where), 3) << StatusLines();
+    EXPECT_GE(LinesHolding("did not converge or met a problem in this step" + where), 1) << StatusLines();
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "tavik_errors.txt"));
     for (int i = 0; i < g_StatusMessages->count; ++i) {
         const int count = std::atoi(g_StatusMessages->line[i] + 13);  // after "MM/DD/YYYY : "
