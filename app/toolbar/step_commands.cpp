@@ -45,6 +45,9 @@ void StepForward()
 {
     if (!g_ProjectLoaded || ForecastRunning())
         return;
+    // A length typed in the step cell is taken first, as Return takes it; one refused steps nothing.
+    if (ToolBarStrip* bar = ToolBar(); bar && !bar->commitEdit())
+        return;
     BusyScope busy;
     WaitCursor wait;
     CommitPendingValue();

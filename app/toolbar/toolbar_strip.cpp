@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cctype>
 
 using namespace ToolBarLayout;
 
@@ -26,7 +27,6 @@ const QColor kToolBarGrey(200, 200, 200);
 const QColor kFieldGrey(192, 192, 192);
 const QColor kStepGreen(0, 255, 0);
 const QColor kOutlineCyan(0, 255, 255);
-constexpr const char* kNegativeStepText = "A step cannot be negative";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -169,7 +169,9 @@ void ToolBarStrip::showStepButtons(bool show)
 
 void ToolBarStrip::updateStepButtons()
 {
-    const bool stepSet = g_ToolbarStep != 0.0f && g_ProjectLoaded;
+    // A length being typed counts as soon as it is one: "=>" takes it, as Return does.
+    const bool stepSet = g_ProjectLoaded
+        && (m_editPending ? ReadStepCell(m_editText, g_StepUnitDays).steps.value_or(0.0) > 0.0 : g_ToolbarStep != 0.0f);
     m_stepForward->setEnabled(stepSet);
     m_stepBack->setEnabled(stepSet && g_StepBackDepth > 0);
     updateStatusFields();
@@ -191,14 +193,15 @@ bool ToolBarStrip::commitEdit()
 {
     if (!m_editPending)
         return true;
-    const std::optional<double> steps = ParseStepCell(m_editText);
+    const StepCellEntry entry = ReadStepCell(m_editText, g_StepUnitDays);
     m_editText.clear();
     m_editPending = false;
-    if (!steps) {
-        showMessage(kNegativeStepText, false);
+    if (!entry.steps) {
+        showMessage(entry.refusal, false);
+        updateStepButtons();
         return false;
     }
-    CommitToolbarStep(*steps);
+    CommitToolbarStep(*entry.steps);
     updateStatusFields();
     return true;
 }
@@ -280,7 +283,7 @@ void ToolBarStrip::typeCharacter(char c)
         return;
     m_editText += c;
     m_editPending = true;
-    updateStatusFields();
+    updateStepButtons();
 }
 
 void ToolBarStrip::enterKey()
@@ -303,7 +306,7 @@ void ToolBarStrip::keyPressEvent(QKeyEvent* event)
         if (!m_editText.empty()) {
             m_editText.pop_back();
             m_editPending = true;
-            updateStatusFields();
+            updateStepButtons();
         }
         return;
     case Qt::Key_F1: SendFrameCommand(Cmd::HelpManual); return;
@@ -315,7 +318,11 @@ void ToolBarStrip::keyPressEvent(QKeyEvent* event)
         return;
     }
     const char c = text.at(0).toLatin1();
-    if ((c >= '0' && c <= '9') || c == '.' || c == '-')
+    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    // Letters go into the cell too, so that a length typed wrong is refused with its text rather
+    // than read without them ("1x3" is no 13).
+    if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'
+        || (plain && std::isalpha(static_cast<unsigned char>(c))))
         typeCharacter(c);
     else if (c == '>')
         SendFrameCommand(Cmd::StepForward);

@@ -72,7 +72,12 @@ std::optional<std::string> IterationStatusMessage(int iteration, int restarts, i
 std::string StepCellText(float toolbarStep, float stepUnitDays)
 {
     const double steps = stepUnitDays > 0.0f ? static_cast<double>(toolbarStep) / stepUnitDays : 0.0;
-    return Printed("%4.0f", steps);
+    std::string text = Printed("%.2f", steps);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return Printed("%4s", text.c_str());
 }
 
 std::string MemoryText(std::size_t bytes) { return Printed("%ld K Allocated", static_cast<long>(bytes / 1000)); }
@@ -91,4 +96,24 @@ std::optional<double> ParseStepCell(const std::string& text)
     if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0)
         return std::nullopt;
     return value;
+}
+
+StepCellEntry ReadStepCell(const std::string& text, float stepUnitDays)
+{
+    StepCellEntry entry;
+    const std::optional<double> steps = ParseStepCell(text);
+    if (!steps) {
+        double value = 0.0;
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        entry.refusal = error == std::errc() && stop == text.data() + text.size() && value < 0.0
+            ? "A step cannot be negative"
+            : "\"" + text + "\" is not a step: type a number of steps";
+        return entry;
+    }
+    if (*steps * static_cast<double>(stepUnitDays) > kLongestStepDays) {
+        entry.refusal = "A step of " + text + " is longer than a hundred years";
+        return entry;
+    }
+    entry.steps = steps;
+    return entry;
 }

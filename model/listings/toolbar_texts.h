@@ -29,7 +29,8 @@ IterationField IterationFieldText(int iteration, int restarts, int stopIteration
 std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
                                                   const std::string& dateField);
 
-// The step cell: "%4.0f" of the step in step units.
+// The step cell: the step in step units as typed (up to two decimals, trailing zeros dropped), at
+// least four characters wide: "  12", " 2.5".
 std::string StepCellText(float toolbarStep, float stepUnitDays);
 
 // "%ld K Allocated" with the bytes / 1000.
@@ -41,3 +42,15 @@ std::string DateRecordText(const std::string& dateText, double currentTime);
 // The typed text of the step cell as a step length in step units: nothing when it is not a number,
 // is negative or is not finite (a step back is the "<=" button's work, never a negative step).
 std::optional<double> ParseStepCell(const std::string& text);
+
+// The longest step a forecast takes: a hundred years. A longer one is no forecast a field has,
+// and the program would spend minutes stepping it.
+inline constexpr double kLongestStepDays = 100.0 * 365.25;
+
+// The step cell's text as a step length in step units of `stepUnitDays` days, or the reason it is
+// refused (shown on the strip): not a number, negative, or longer than a hundred years.
+struct StepCellEntry {
+    std::optional<double> steps;
+    std::string refusal;
+};
+StepCellEntry ReadStepCell(const std::string& text, float stepUnitDays);

@@ -147,6 +147,37 @@ TEST_F(ToolBarTest, TwelveStepsForwardAndThreeBackMatchTheHeadlessCore)
     }
 }
 
+// "=>" answers as soon as the cell holds a length: a click takes the typed text as Return does; a
+// cell holding none keeps it grey, and a length refused is said on the strip and steps nothing.
+TEST_F(ToolBarTest, TheStepButtonTakesATypedLengthAtOnce)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    auto* forward = bar().findChild<QPushButton*>("id900");
+    ASSERT_NE(forward, nullptr);
+    g_ToolbarStep = 0.0f;
+    bar().updateStepButtons();
+    EXPECT_FALSE(forward->isEnabled());
+    bar().setFocus();
+    type("2");
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(g_ToolbarStep, 2 * g_StepUnitDays);
+    EXPECT_GT(g_CurrentTime, 55.0f);  // two months stepped
+    const float reached = g_CurrentTime;
+
+    key(Qt::Key_Backspace);
+    type("99999");
+    EXPECT_FALSE(forward->isEnabled()) << "more than a hundred years is no length";
+    key(Qt::Key_Return);
+    EXPECT_FLOAT_EQ(g_CurrentTime, reached);
+    EXPECT_FLOAT_EQ(g_ToolbarStep, 2 * g_StepUnitDays);
+    type("1x3");
+    EXPECT_FALSE(forward->isEnabled());
+    command(Cmd::StepForward);
+    EXPECT_FLOAT_EQ(g_CurrentTime, reached) << "a refused length steps nothing";
+    EXPECT_FLOAT_EQ(g_ToolbarStep, 2 * g_StepUnitDays);
+}
+
 // A zero step moves no time and so records no date: at the start date the history keeps none.
 TEST_F(ToolBarTest, AZeroStepWarnsAndWritesNoDateRecord)
 {

@@ -58,4 +58,35 @@ TEST(ToolBarTexts, StepCellTakesOnlyANonNegativeNumber)
         EXPECT_FALSE(ParseStepCell(refused)) << refused;
 }
 
+// The cell shows the step as typed, and refuses with a reason what is no step: text that is not a
+// number, a negative length, and more than a hundred years.
+TEST(ToolBarTexts, StepCellShowsTheStepAsTypedAndRefusesWhatIsNoStep)
+{
+    EXPECT_EQ(StepCellText(2.5f * 30.42f, 30.42f), " 2.5");
+    EXPECT_EQ(StepCellText(0.25f, 1.0f), "0.25");
+    EXPECT_EQ(StepCellText(1200 * 30.42f, 30.42f), "1200");
+    const struct {
+        const char* text;
+        float unitDays;
+        std::optional<double> steps;
+        const char* refusal;
+    } cases[] = {
+        {"12", 30.42f, 12.0, ""},
+        {"2.5", 30.42f, 2.5, ""},
+        {"1200", 30.42f, 1200.0, ""},  // a hundred years of months
+        {"99999", 30.42f, std::nullopt, "A step of 99999 is longer than a hundred years"},
+        {"36525", 1.0f, 36525.0, ""},
+        {"36526", 1.0f, std::nullopt, "A step of 36526 is longer than a hundred years"},
+        {"-3", 30.42f, std::nullopt, "A step cannot be negative"},
+        {"1x3", 30.42f, std::nullopt, "\"1x3\" is not a step: type a number of steps"},
+        {"--5", 30.42f, std::nullopt, "\"--5\" is not a step: type a number of steps"},
+        {"1.2.3", 30.42f, std::nullopt, "\"1.2.3\" is not a step: type a number of steps"},
+    };
+    for (const auto& c : cases) {
+        const StepCellEntry entry = ReadStepCell(c.text, c.unitDays);
+        EXPECT_EQ(entry.steps, c.steps) << c.text;
+        EXPECT_EQ(entry.refusal, c.refusal) << c.text;
+    }
+}
+
 }  // namespace
