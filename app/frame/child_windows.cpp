@@ -14,6 +14,7 @@
 #include "app/views/node_list_window.h"
 #include "app/views/refresh_displays.h"
 #include "app/views/res_list_window.h"
+#include "app/views/solve_guard.h"
 #include "app/views/status_window.h"
 #include "app/views/well_list_window.h"
 #include "model/listings/reservoir_listing.h"
@@ -145,11 +146,14 @@ bool CreateChildWindows()
                             {kStatusLeft, 0, kStatusLeft + statusWidth, kStatusHeight, kMinimisedState});
     // The grids' services for the frame: the toolbar commits a value typed into a grid before it
     // steps, and command 127 writes the listings' text.
+    // A commit from outside the grid is the grid's own: stored, recorded, then solved and shown.
     app.commitPendingGridEdit = [] {
         bool committed = false;
         for (ListWindow* window : {App().wells, App().nodeListing})
             if (auto* grid = dynamic_cast<GridListWindow*>(window))
                 committed = grid->commitPendingValue() || committed;
+        if (committed)
+            ResolveAndRefresh();
         return committed;
     };
     app.exportTextWindows = [](const std::string& path) { return ExportTextWindowsFile(path); };

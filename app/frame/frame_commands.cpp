@@ -75,6 +75,10 @@ void FrameWindow::command(int id)
     // A greyed item does nothing, whoever sends it; commands without an item are always taken.
     if (item && !item->isEnabled() && !item->text().isEmpty())
         return;
+    // A value still being typed in a grid is committed before any command acts on the project
+    // (a save, a step, a report): what the user typed is what the command sees.
+    if (App().commitPendingGridEdit)
+        App().commitPendingGridEdit();
     BusyScope busy;
     switch (id) {
     case Cmd::Quit:

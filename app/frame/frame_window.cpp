@@ -222,6 +222,9 @@ void FrameWindow::syncDecimalPlaces()
 
 void FrameWindow::subWindowActivated(QMdiSubWindow* window)
 {
+    // Leaving a grid for another window commits what was being typed in it.
+    if (App().commitPendingGridEdit)
+        App().commitPendingGridEdit();
     QWidget* child = window ? window->widget() : nullptr;
     if (child && child == App().diagram) {
         setMenuSet(MenuSet::Network);

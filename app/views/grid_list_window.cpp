@@ -55,17 +55,44 @@ bool GridListWindow::commitPendingValue()
 {
     if (!m_edit.pending())
         return false;
-    const float value = m_edit.value();
+    const std::string text = m_edit.text();
     const GridItem item = m_editItem;
     const int column = m_editCell.column;
     m_edit.clear();
+    viewport()->update();
     if (!item.valid)
         return false;
+    std::string name = columnLabel(column);
+    name.erase(name.find_last_not_of(' ') + 1);
+    const GridCellValue cell = ReadGridCell(text, item.level != 0, column, name);
+    if (!cell.value) {
+        ShowMessageBox(cell.refusal, kGridRefusalCaption, BoxOk | BoxIconWarning);
+        return false;
+    }
     if (item.level == 0)
-        CommitWellCell(item.index, column, value);
+        CommitWellCell(item.index, column, *cell.value);
     else
-        CommitNodeCell(item.level, item.index, column, value);
+        CommitNodeCell(item.level, item.index, column, *cell.value);
     return true;
+}
+
+void GridListWindow::keepCursorOn(const GridItem& item)
+{
+    const int last = lastGridRow();
+    for (int row = 0; item.valid && row <= last; ++row) {
+        const GridItem at = itemAt(row);
+        if (at.valid && at.level == item.level && at.index == item.index) {
+            m_cursor.row = row;
+            viewport()->update();
+            return;
+        }
+    }
+    for (int row = std::min(m_cursor.row, last); row <= last; ++row)
+        if (!isHeadingRow(row) && itemAt(row).valid) {
+            m_cursor.row = row;
+            break;
+        }
+    viewport()->update();
 }
 
 bool GridListWindow::selectCursorItem()
@@ -155,7 +182,7 @@ void GridListWindow::keyPressEvent(QKeyEvent* event)
         return;
     const char key = text.at(0).toLatin1();
     if (key == '>') {
-        m_edit.clear();
+        // The step commits the value being typed first, with its record and solve.
         SendFrameCommand(Cmd::StepForward);
     } else if (key == '<') {
         SendFrameCommand(Cmd::StepBack);

@@ -63,6 +63,9 @@ protected:
 
     // The cursor's item, as the window key handlers act on it.
     GridItem cursorItem() const { return itemAt(m_cursor.row); }
+    // After the rows moved (a level folded or unfolded): the cursor goes back onto `item`'s row, or,
+    // when the item's row is folded away, onto the first item row from where it stood.
+    void keepCursorOn(const GridItem& item);
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

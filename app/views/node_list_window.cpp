@@ -212,8 +212,10 @@ void NodeListWindow::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (line.kind == NodeGridLine::Heading) {
+        const GridItem onCursor = cursorItem();
         ToggleLevelFold(line.level, visibleRows());
         refresh();
+        keepCursorOn(onCursor);  // the cursor stays on its node, not on its old row number
         return;
     }
     if (commitPendingValue())

@@ -11,6 +11,7 @@
 #include "model/util/text_utils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -53,6 +54,25 @@ bool AppendDueDateRecord()
         return false;
     return AppendHistoryRecord(
         FormatText("DATE %-10s @ %5.0f days", g_CurrentDateText, static_cast<double>(g_CurrentTime)));
+}
+
+GridCellValue ReadGridCell(const std::string& text, bool nodeGrid, int column, const std::string& columnName)
+{
+    GridCellValue cell;
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        cell.refusal =
+            FormatText("\"%s\" is not a number.\nThe %s cell keeps its value.", text.c_str(), columnName.c_str());
+        return cell;
+    }
+    if (nodeGrid && column == NodeColumnMaximum && value < 0.0f) {
+        cell.refusal = FormatText("A node's %s cannot be negative.\nThe cell keeps its value.", columnName.c_str());
+        return cell;
+    }
+    cell.value = value;
+    return cell;
 }
 
 bool CommitWellCell(int well, int column, float value)

@@ -11,6 +11,18 @@ extern int g_DateRecordDue;
 // when none was due or the history is full.
 bool AppendDueDateRecord();
 
+// The value of a grid cell's typed text, or why it is refused (to be shown, the cell keeping its
+// old value): the text must be one finite number ("-", "--5" and "1.2.3" are none), and a node's
+// maximum rate cannot be negative. `columnName` names the cell in the message.
+#include <optional>
+#include <string>
+struct GridCellValue {
+    std::optional<float> value;
+    std::string refusal;
+};
+GridCellValue ReadGridCell(const std::string& text, bool nodeGrid, int column, const std::string& columnName);
+inline constexpr const char* kGridRefusalCaption = "Data Input Error";
+
 // A Wells grid cell: well `well` becomes the current well and `column`'s value is stored and
 // recorded. A well not in use or a value that is not a number: nothing, false.
 bool CommitWellCell(int well, int column, float value);
