@@ -101,7 +101,7 @@ bool HistoryPlayer::executeNext()
         return false;
     const std::string record = recordText(m_next);
     ++m_next;
-    ExecuteHistoryRecord(record);
+    ExecuteHistoryRecord(record, m_next);
     return true;
 }
 

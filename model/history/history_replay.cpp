@@ -58,10 +58,19 @@ std::string JoinedWords(const Words& words, std::size_t from)
     return text;
 }
 
+// The record being replayed and its 1-based number among the history's records (0: not known),
+// for the messages that name it.
+std::string g_replayedRecord;
+int g_replayedNumber = 0;
+
 void ShowOutOfRange(const char* what, int number)
 {
-    ShowMessageBox(FormatText("%s index > %d < is out of range in history file", what, number), kHistoryCaption,
-                   BoxOk | BoxIconWarning);
+    std::string text = FormatText("%s index > %d < is out of range in history file", what, number);
+    if (g_replayedNumber > 0)
+        text += FormatText("\nrecord %d: ", g_replayedNumber) + g_replayedRecord;
+    else if (!g_replayedRecord.empty())
+        text += "\nrecord: " + g_replayedRecord;
+    ShowMessageBox(text, kHistoryCaption, BoxOk | BoxIconWarning);
 }
 
 void PostSecondaryUnknown(std::string_view record)
@@ -393,7 +402,15 @@ double HistoryDateDays(std::string_view date)
     return DateTextToDays(date);
 }
 
-int ExecuteHistoryRecord(std::string_view record) { return ExecuteRecord(record, 0); }
+int ExecuteHistoryRecord(std::string_view record, int recordNumber)
+{
+    g_replayedRecord = std::string(TrimHistoryText(record));
+    g_replayedNumber = recordNumber;
+    const int result = ExecuteRecord(record, 0);
+    g_replayedRecord.clear();
+    g_replayedNumber = 0;
+    return result;
+}
 
 bool CheckHistoryRecord(std::string_view record)
 {

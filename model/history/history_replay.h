@@ -6,8 +6,10 @@
 
 // Replays `record` (a whole history line; a comment behind ';' is not part of its words). Bad
 // records are reported to the status window or in a box and change nothing. A DTIME record whose
-// comment holds more than two characters replays that comment as a further record. Returns 0.
-int ExecuteHistoryRecord(std::string_view record);
+// comment holds more than two characters replays that comment as a further record. A record that
+// names a well or node out of range is named in its box with `recordNumber`, its 1-based number
+// among the history's records (0 when it has none). Returns 0.
+int ExecuteHistoryRecord(std::string_view record, int recordNumber = 0);
 
 // Checks a record the way the replay reads it, for a history being saved: an unknown secondary
 // keyword or a node number outside its level is shown in a box (caption "Korvane History").

@@ -183,7 +183,8 @@ TEST_F(HistoryTest, BadRecordsAreReportedAndSkipped)
         ExecuteHistoryRecord(c.record);
         if (c.box) {
             ASSERT_EQ(ui.boxes().size(), 1u) << c.record;
-            EXPECT_EQ(ui.boxes()[0].text, c.box);
+            // The box names the record it could not replay.
+            EXPECT_EQ(ui.boxes()[0].text, std::string(c.box) + "\nrecord: " + c.record);
             EXPECT_EQ(ui.boxes()[0].caption, "Korvane History");
         }
         if (c.status) {
@@ -195,6 +196,15 @@ TEST_F(HistoryTest, BadRecordsAreReportedAndSkipped)
     }
     EXPECT_EQ(std::memcmp(&before, g_WellBlock, sizeof before), 0);
     EXPECT_EQ(g_NodeBlocks[1]->record[0], nullptr);
+}
+
+// A replayed history's record out of range is named with its number among the records.
+TEST_F(HistoryTest, AnOutOfRangeRecordIsNamedWithItsNumber)
+{
+    ExecuteHistoryRecord("WELL 77 MAX 5 ;drilled", 12);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text,
+              "Well index > 77 < is out of range in history file\nrecord 12: WELL 77 MAX 5 ;drilled");
 }
 
 // A well linked below level 1 is recorded by its node's name and replays to that level.
