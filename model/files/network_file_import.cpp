@@ -13,6 +13,7 @@
 #include "model/store/node_type_data.h"
 #include "model/store/object_lookup.h"
 #include "model/store/store_hooks.h"
+#include "model/util/text_utils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,7 @@ constexpr float kDeliveryOutletPressure = 200.0f;  // psig
 // Pipelines.
 constexpr float kPipeLength = 5280.0f;        // ft, when the PIPE line gives none
 constexpr float kPipeInsideDiameter = 10.0f;  // inches, when the PIPE line gives none
+constexpr float kPipeLargestBore = 120.0f;    // inches: the widest line a gathering network has
 constexpr int kCullenderAndSmith = 4;
 constexpr float kPipeRateMin = 0.01f, kPipeRateStep = 1.0f, kPipeRateMax = 20.0f;        // MMscf/d
 constexpr float kPipeOutletMin = 5.0f, kPipeOutletStep = 5.0f, kPipeOutletMax = 100.0f;  // psig
@@ -217,17 +219,29 @@ void ImportReservoirs(ReaderState& state, ForeignLines& lines)
 // ---------------------------------------------------------------------------------------------
 // Pass 2: wells, nodes and connections.
 
+// A record whose name another of its kind had already is imported under a name of its own: say so,
+// with both names, so that a link naming the first is not taken for the second.
+void NoteRenamed(ForeignLines& lines, const char* kind, const std::string& given, const char* stored)
+{
+    if (given != stored)
+        lines.note(FormatText("(a second %s named %s: it is imported as %s)", kind, given.c_str(), stored));
+}
+
 // A well's own reservoir, made when the well is: named after the well and filled from the
 // built-in table when the well is in it, else given the slot's name and defaults. It becomes the
 // well's first reservoir; a LINK may put the well on another. Over capacity the well is on none.
-void MakeWellReservoir(ReaderState& state, int well)
+void MakeWellReservoir(ReaderState& state, ForeignLines& lines, int well)
 {
     const int reservoir = g_ReservoirCount;
     WellCompletion& completion = g_WellBlock->completion[well];
     std::fill(std::begin(completion.zone), std::end(completion.zone), -1);
     g_WellBlock->firstReservoir[well] = kNoReservoir;
-    if (!CreateImportedRecord(state, KeyResName, "Resvr" + std::to_string(reservoir + 1)))
+    if (!CreateImportedRecord(state, KeyResName, "Resvr" + std::to_string(reservoir + 1))) {
+        lines.note(FormatText("(each imported well is given a reservoir of its own, and the project holds at most %d "
+                              "reservoirs: this well is on none)",
+                              kMaxReservoirs));
         return;
+    }
     ParseKeywordLines(KeyOgipOnly, "OGIPONLY");
     ParseKeywordLines(KeyYield, "YIELD 0");  // no liquid, as the reservoirs of the first pass
     ApplyBuiltInReservoirTable(reservoir, well);
@@ -275,6 +289,7 @@ void ImportSource(ReaderState& state, ForeignLines& lines)
     if (!CreateImportedRecord(state, KeyWellName, name))
         return;  // over capacity: the reader has said so
     const int well = g_CurrentWell;
+    NoteRenamed(lines, "well", name, g_WellBlock->name[well]);
     ParseKeywordLines(KeyUseCnData, "USECNDATA");
     ParseKeywordLines(KeyCFactor, KeywordLine("CFACTOR", kWellCFactor));
     ParseKeywordLines(KeyNFactor, KeywordLine("NFACTOR", kWellNFactor));
@@ -285,7 +300,7 @@ void ImportSource(ReaderState& state, ForeignLines& lines)
         ReadPositionLine(lines, record, g_WellBlock->x[well], g_WellBlock->y[well]);
     else
         lines.note(record, "(the record ends before its position: it keeps the default one)");
-    MakeWellReservoir(state, well);
+    MakeWellReservoir(state, lines, well);
 }
 
 // A node of level 1 named by a SINK or JUNCTION line, unlinked until a LINK links it; -1 when it
@@ -300,6 +315,7 @@ int MakeNode(ReaderState& state, ForeignLines& lines, std::string_view start)
     if (!CreateImportedRecord(state, KeyGrpName, name))
         return -1;  // over capacity: the reader has said so
     NodeBlock& b = *g_NodeBlocks[kImportLevel];
+    NoteRenamed(lines, "node", name, b.name[g_CurrentNode]);
     b.flowToLevel[g_CurrentNode] = b.flowToNode[g_CurrentNode] = 0;
     return g_CurrentNode;
 }
@@ -370,6 +386,22 @@ void ImportPipe(ForeignLines& lines, int node)
     PipelineData& p = b.record[node]->pipeline;
     p.length = NumberAfter(lines.line(), '=', 2).value_or(kPipeLength);
     p.insideDiameter = NumberAfter(lines.line(), '=', 3).value_or(kPipeInsideDiameter);
+    // A pipe has a length and a bore: a value no pipe can have is refused by its line, as a number
+    // that is no number is, and the usual one used.
+    std::string refused;  // the line is listed once, with all it gave that no pipe has
+    if (!(p.length > 0.0f)) {
+        refused = FormatText("a length of %g ft is no pipe's: %g ft is used", static_cast<double>(p.length),
+                             static_cast<double>(kPipeLength));
+        p.length = kPipeLength;
+    }
+    if (!(p.insideDiameter > 0.0f && p.insideDiameter <= kPipeLargestBore)) {
+        refused += (refused.empty() ? "" : "; ")
+            + FormatText("an inside diameter of %g in is no pipe's: %g in is used",
+                         static_cast<double>(p.insideDiameter), static_cast<double>(kPipeInsideDiameter));
+        p.insideDiameter = kPipeInsideDiameter;
+    }
+    if (!refused.empty())
+        lines.note("(" + refused + ")");
     p.flowEquation = kCullenderAndSmith;
     p.twoPhaseCorrelation = 0;
     p.numberInParallel = 1.0f;

@@ -369,6 +369,47 @@ TEST_F(NetworkFileImport, ReservoirsPastTheCapacityAreRefusedAndTheirWellsKept)
     EXPECT_EQ(g_WellBlock->completion[kMaxReservoirs].zone[0], -1);
 }
 
+// A pipe no line can be (a negative length, no bore) is refused by its line and the usual one
+// used; a second record of a name is imported under a name of its own, and the list says so.
+TEST_F(NetworkFileImport, ImpossiblePipesAndRepeatedNamesAreListed)
+{
+    const std::string text = "NET SIMSCI\r\n"
+                             "SOURCE NAME=W1\r\n skipped\r\n XY=1, Y=1\r\n"
+                             "SOURCE NAME=W1\r\n skipped\r\n XY=2, Y=1\r\n"
+                             "SINK NAME=S\r\n XY=2, Y=1\r\n"
+                             "JUNCTION NAME=J1\r\n XY=3, Y=1\r\n"
+                             "JUNCTION NAME=J1\r\n XY=4, Y=1\r\n"
+                             "LINK NAME=L1, FROM=J1, TO=S\r\nPIPE NAME=P1, LEN=-5, ID=0\r\n";
+    ASSERT_EQ(readText(text, 0, "bad.inp"), 0);
+    const int j1 = Node("J1");
+    ASSERT_EQ(Level1().recordKind[j1], NodePipeline);
+    const PipelineData& p = Level1().record[j1]->pipeline;
+    EXPECT_EQ(p.length, 5280.0f);
+    EXPECT_EQ(p.insideDiameter, 10.0f);
+    const std::string box = foreignLinesBox();
+    EXPECT_NE(box.find("(a length of -5 ft is no pipe's: 5280 ft is used; an inside diameter of 0 in is no pipe's: "
+                       "10 in is used)"),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("(a second well named W1: it is imported as " + std::string(g_WellBlock->name[1]) + ")"),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("(a second node named J1: it is imported as"), std::string::npos) << box;
+}
+
+// The reservoirs run out because each imported well makes one: the list says so by the well.
+TEST_F(NetworkFileImport, WellsPastTheReservoirsSayWhyTheyAreOnNone)
+{
+    std::string text = "NET SIMSCI\r\n";
+    for (int well = 1; well <= kMaxReservoirs + 1; ++well)
+        text += "SOURCE NAME=W" + std::to_string(well) + "\r\n skipped\r\n XY=1, Y=1\r\n";
+    ASSERT_EQ(readText(text, 0, "wells.inp"), 0);
+    EXPECT_NE(foreignLinesBox().find("(each imported well is given a reservoir of its own, and the project holds at "
+                                     "most 200 reservoirs: this well is on none)"),
+              std::string::npos)
+        << foreignLinesBox();
+}
+
 TEST_F(NetworkFileImport, SavesAndReadsBackAsImported)
 {
     ASSERT_EQ(importFixture("gathering_network.inp"), 0);
