@@ -288,7 +288,14 @@ DiagramItem DiagramClipboard::paste(float x, float y) const
         SetName(b.name[node], name);
         b.x[node] = x;
         b.y[node] = y;
-        if (m_recordKind != 0) {
+        if (m_recordKind == NodeLineLoop) {
+            // A line loop's lines are its own: a copy claiming them too would feed them from two
+            // loops, and no step could run. The copy gets a fresh loop with no lines, and no
+            // downstream node (a loop sends its gas into its first line), until the user gives them.
+            AllocNodeTypeData(m_recordKind);
+            b.flowToLevel[node] = 0;
+            b.flowToNode[node] = 0;
+        } else if (m_recordKind != 0) {
             // A record of the node's own, made current so the allocation goes to the new node.
             if (NodeTypeData* record = AllocNodeTypeData(m_recordKind)) {
                 std::memcpy(record->word, m_record->word, sizeof(std::int32_t) * RecordWords(m_recordKind));

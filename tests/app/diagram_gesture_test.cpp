@@ -4,6 +4,7 @@
 #include "tests/app/diagram_test_fixture.h"
 
 #include "app/commands.h"
+#include "engine/forecast/run_forecast.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/edit/diagram_edits.h"
 #include "model/history/history_replay.h"
@@ -235,6 +236,29 @@ TEST_F(DiagramGestureTest, CtrlDropDuplicatesANodeOnLevelOneWithARecordOfItsOwn)
     EXPECT_EQ(window->mouseMode(), ModeMove);
     EXPECT_EQ(g_CurrentLevel, 1);
     EXPECT_EQ(g_CurrentNode, copy);
+}
+
+// A line loop copied does not claim the original's lines: it gets a fresh loop with none and no
+// downstream node, the original keeps its own, and the network still steps.
+TEST_F(DiagramGestureTest, ACopiedLineLoopClaimsNoLines)
+{
+    const DiagramItem loop = Node("LL1");
+    const LineLoopData before = g_NodeBlocks[loop.level]->record[loop.index]->lineLoop;
+    ASSERT_GT(before.branchCount, 0);
+    const DiagramItem copy = DuplicateItem(loop, 0.5f, 0.6f);
+    ASSERT_TRUE(copy.found());
+    const NodeBlock& b = *g_NodeBlocks[copy.level];
+    EXPECT_EQ(b.nodeType[copy.index], NodeLineLoop);
+    ASSERT_NE(b.record[copy.index], nullptr);
+    EXPECT_EQ(b.record[copy.index]->lineLoop.branchCount, 0);
+    EXPECT_EQ(b.flowToLevel[copy.index], 0);
+    const LineLoopData& original = g_NodeBlocks[loop.level]->record[loop.index]->lineLoop;
+    EXPECT_EQ(std::memcmp(&original, &before, sizeof before), 0);
+    ui.clearRecord();
+    g_StepLength = g_StepUnitDays;
+    RunForecast();
+    EXPECT_EQ(ui.boxes().size(), 0u) << ui.boxes()[0].text;
+    EXPECT_GT(g_CurrentTime, 0.0f);
 }
 
 TEST_F(DiagramGestureTest, CtrlDropOfAWellDuplicatesIt)
