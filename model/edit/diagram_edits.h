@@ -36,10 +36,6 @@ enum class ConnectOutcome {
     Cancel,            // no valid node; the user chose Cancel
 };
 
-// Whether gas leaving node (fromLevel, fromNode) reaches node (level, node) through the nodes'
-// outlets (downstream links and second outlets), the node itself included.
-bool NodeFlowsInto(int fromLevel, int fromNode, int level, int node);
-
 // Connects `source` to `target` (the item under the drop point; the source itself when nothing was
 // there). A link is checked before anything is stored, then the level and node are stored together
 // and recorded as a history record naming the target; a reservoir dropped on a well becomes the

@@ -7,6 +7,7 @@
 #include "model/store/diagram_extents.h"
 #include "model/store/line_loop_paths.h"
 #include "model/store/model_state.h"
+#include "model/store/node_flow.h"
 #include "model/store/node_type_data.h"
 #include "platform/ui_services.h"
 
@@ -222,6 +223,36 @@ void CheckNodeReferences(ReaderState& state)
     CheckWellAssignments(state);
 }
 
+namespace {
+
+// A node linked to a node that already flows into it would send its gas round a loop that no
+// delivery node ends (a step would then lose it): such a link is not made, and is listed.
+void RefuseClosedLoops(ReaderState& state)
+{
+    // Gas flows to higher levels: of a loop's links, the one that runs back to its own level or
+    // below is the one that closes it, and goes first; any loop left is then cut where it is met.
+    for (const bool backwardOnly : {true, false})
+        for (int level = 1; level <= kMaxLevels; ++level) {
+            if (!g_NodeBlocks[level])
+                continue;
+            NodeBlock& b = *g_NodeBlocks[level];
+            for (int node = 0; node < g_NodeCounts[level]; ++node) {
+                const int toLevel = b.flowToLevel[node];
+                const int toNode = b.flowToNode[node];
+                if ((backwardOnly && toLevel > level) || !IsNodeInUse(toLevel, toNode)
+                    || !NodeFlowsInto(toLevel, toNode, level, node))
+                    continue;
+                state.refused.note(RefusedInput::ClosedLoop,
+                                   "LINKTO " + std::string(g_NodeBlocks[toLevel]->name[toNode]) + " (node "
+                                       + std::string(b.name[node]) + " of level " + std::to_string(level) + ")");
+                b.flowToLevel[node] = 0;
+                b.flowToNode[node] = 0;
+            }
+        }
+}
+
+}  // namespace
+
 void ResolveNetworkLinks(ReaderState& state)
 {
     const auto nodes = NodesByName();
@@ -243,6 +274,7 @@ void ResolveNetworkLinks(ReaderState& state)
             b.flowToNode[node] = found ? found->node : 0;
         }
     }
+    RefuseClosedLoops(state);
     for (int well = 0; well < g_WellCount; ++well) {
         const char* name = state.wellLinkNames[well].data();
         int& level = g_WellBlock->flowToLevel[well];

@@ -1,10 +1,11 @@
 #pragma once
 // Input the project reader refuses, gathered while it reads and reported once at the end: a line
-// naming a node the network does not hold, a second outlet into the lines of a line loop, a well's reservoir that the
-// project does not hold, a name longer than a name holds (cut, or refused when the cut name is taken), a number that is
-// not finite or too large to hold, a variable fuel of 1 or more, an INCLUDE file that cannot be read, a NUL byte inside
-// a line, a line of an imported foreign file that is not in the form its importer reads. Each kind gets one "Data Input
-// Error" box listing the lines (the first few of them), never a box per line.
+// naming a node the network does not hold, a link that sends a node's gas back upstream, a second outlet into the lines
+// of a line loop, a well's reservoir that the project does not hold, a name longer than a name holds (cut, or refused
+// when the cut name is taken), a number that is not finite or too large to hold, a variable fuel of 1 or more, an
+// INCLUDE file that cannot be read, a NUL byte inside a line, a line of an imported foreign file that is not in the
+// form its importer reads. Each kind gets one "Data Input Error" box listing the lines (the first few of them), never a
+// box per line.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,6 +13,7 @@
 
 enum class RefusedInput {
     Reference,
+    ClosedLoop,
     LineLoopEntry,
     Reservoir,
     LongName,

@@ -8,6 +8,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/equipment_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_curves.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_flow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_outlet_pressure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_type_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_lookup.cpp

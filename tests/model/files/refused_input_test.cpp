@@ -300,6 +300,18 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
     }
 }
 
+// A link that sends a delivery node's gas back to a node upstream of it closes a loop: it is not
+// made, and is listed once; the rest of the network keeps its links.
+TEST_F(RefusedInputTest, ALinkThatClosesALoopIsRefused)
+{
+    ASSERT_EQ(readText(CrLf(Project("", "", "LINKTO N1\n"))), 0);
+    EXPECT_EQ(boxCount("Data Input Error"), 1) << boxesShown();
+    EXPECT_TRUE(boxTextContains("go round in a loop")) << boxesShown();
+    EXPECT_TRUE(boxTextContains("LINKTO N1 (node SALES of level 2)")) << boxesShown();
+    EXPECT_EQ(g_NodeBlocks[2]->flowToLevel[0], 0) << "SALES is left unlinked";
+    EXPECT_EQ(g_NodeBlocks[1]->flowToLevel[0], 2) << "N1 still flows to SALES";
+}
+
 // A BRANCHTO name that is no node is listed with the unknown LINKTO names.
 TEST_F(RefusedInputTest, BranchToAnUnknownNodeIsNamed)
 {
