@@ -11,6 +11,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/network_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_fixtures_test.cpp

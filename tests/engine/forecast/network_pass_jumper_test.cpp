@@ -366,6 +366,7 @@ TEST_F(JumperTest, APassThatSendsMoreThanTheSourceNowHasIsPassedAgain)
     g_SolveControl.StartStep();
     ResetJumpers();
     EXPECT_EQ(NetworkPass(network), 1) << "the jumper sent 1.5 from a source that received 1.0";
+    g_SolveControl.iteration = 1;
     EXPECT_EQ(NetworkPass(network), 0);
     EXPECT_FLOAT_EQ(record->transferRate, kDeclined);
     EXPECT_GE(Outlet(1, 0), 0.0f);
