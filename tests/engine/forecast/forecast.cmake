@@ -7,6 +7,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/forecast_fuzz_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/history_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kept_answers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/line_loop_split_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
