@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,7 @@ int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, fl
     // A full curve gives up a stepped point that the reading hardly needs to one where it strays,
     // a bounded number of times.
     for (int exchanges = 0; exchanges <= kMaxCurvePoints; ++exchanges) {
+        std::optional<std::pair<float, float>> givenUp;
         if (static_cast<int>(curve.size()) >= kMaxCurvePoints) {
             std::size_t spare = 0;
             double least = kReadingShare / 2.0;
@@ -169,6 +171,7 @@ int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, fl
                 needed = strayAt(i).share > kReadingShare;
             if (spare == 0 || !needed)
                 break;
+            givenUp = curve[spare];
             curve.erase(curve.begin() + static_cast<std::ptrdiff_t>(spare));
         }
         Stray worst{0.0f, 0.0f, kReadingShare};
@@ -180,8 +183,13 @@ int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, fl
                 at = i + 1;
             }
         }
-        if (at == curve.size())
+        if (at == curve.size()) {
+            if (givenUp) {  // nowhere better to put it
+                curve.push_back(*givenUp);
+                std::sort(curve.begin(), curve.end());
+            }
             break;
+        }
         curve.insert(curve.begin() + static_cast<std::ptrdiff_t>(at), {worst.rate, worst.pressure});
     }
     for (std::size_t i = 0; i < curve.size(); ++i) {
