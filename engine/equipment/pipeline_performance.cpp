@@ -3,6 +3,7 @@
 #include "engine/bridge/hydraulics_bridge.h"
 #include "engine/pipelines/cullender_smith.h"
 #include "engine/pipelines/pipeline_equations.h"
+#include "engine/tables/interpolation.h"
 #include "engine/tables/table_sorting.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,126 @@ void StoreLineDataIn(const LineData& line, Record& r, float Record::*lineRateSte
     r.roughness = line.roughness;
     r.averageTemperature = line.averageTemperature;
     r.gasGravity = line.gasGravity;
+}
+
+// How far a reading of the table may stray from the line's equation, as a share of the drop.
+constexpr double kReadingShare = 0.01;
+// Drops below this (psi) are read as well as the float tables hold them.
+constexpr double kSmallestDrop = 0.01;
+// Points closer than this ratio of rates are not split further.
+constexpr float kNarrowest = 1.05f;
+
+// The table is read in the squares of rate and pressure (InterpolateInSquares), which follows
+// the fully turbulent equations exactly and the others nearly. Where a reading between two points
+// strays from the equation by more than kReadingShare of the drop (between the stepped rates of a
+// wide range, and below the lowest step, where a declining field's lines end up), the free points
+// of the curve go, one at a time, to the middle of the interval that strays most. Returns the new
+// point count.
+int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, float* pressures, int points)
+{
+    if (points < 2)
+        return points;
+    std::vector<std::pair<float, float>> curve;  // (rate, inlet pressure), rates ascending
+    for (int i = 0; i < points; ++i)
+        curve.emplace_back(rates[i], pressures[i]);
+    std::sort(curve.begin(), curve.end());
+
+    // The middle of the interval that starts at index i, and how far the reading there strays.
+    struct Stray {
+        float rate;
+        float pressure;
+        double share;
+    };
+    // Probed at the interval's geometric and arithmetic middles (the reading strays most near the
+    // one or the other as the interval is wide or narrow in ratio); an interval already narrower
+    // than kNarrowest in ratio is left alone (a kink of the equation, as where its friction factor
+    // changes form, is not followed by splitting it).
+    const auto strayAt = [&](std::size_t i) {
+        const float a = curve[i].first;
+        const float b = curve[i + 1].first;
+        Stray worst{0.0f, 0.0f, 0.0};
+        if (a > 0.0f && b < kNarrowest * a)
+            return worst;
+        std::vector<float> q, p;
+        for (const auto& [rate, pressure] : curve) {
+            q.push_back(rate);
+            p.push_back(pressure);
+        }
+        for (const float middle : {a > 0.0f ? std::sqrt(a * b) : 0.25f * b, 0.5f * (a + b)}) {
+            if (!(middle > a && middle < b))
+                continue;
+            // A point out of order with its neighbours (an equation that steps down where its
+            // friction factor changes form) would make the table fall with the rate: left out.
+            const float exact = TableInletPressure(line, pd, middle);
+            if (!std::isfinite(exact) || !(exact > curve[i].second) || !(exact < curve[i + 1].second))
+                continue;
+            const float reading = InterpolateInSquares(q.data(), p.data(), middle, static_cast<int>(q.size()), 0, 0);
+            const double drop = std::max(std::fabs(static_cast<double>(exact) - pd), kSmallestDrop);
+            const double share = std::fabs(reading - exact) / drop;
+            if (share > worst.share)
+                worst = Stray{middle, exact, share};
+        }
+        return worst;
+    };
+    // How far the reading at interior point i strays when the point is left out.
+    const auto strayWithout = [&](std::size_t i) {
+        std::vector<float> q, p;
+        for (std::size_t j = 0; j < curve.size(); ++j) {
+            if (j == i)
+                continue;
+            q.push_back(curve[j].first);
+            p.push_back(curve[j].second);
+        }
+        const auto [rate, exact] = curve[i];
+        const float reading = InterpolateInSquares(q.data(), p.data(), rate, static_cast<int>(q.size()), 0, 0);
+        const double drop = std::max(std::fabs(static_cast<double>(exact) - pd), kSmallestDrop);
+        return std::fabs(reading - exact) / drop;
+    };
+    // A full curve gives up a stepped point that the reading hardly needs to one where it strays,
+    // a bounded number of times.
+    for (int exchanges = 0; exchanges <= kMaxCurvePoints; ++exchanges) {
+        std::optional<std::pair<float, float>> givenUp;
+        if (static_cast<int>(curve.size()) >= kMaxCurvePoints) {
+            std::size_t spare = 0;
+            double least = kReadingShare / 2.0;
+            for (std::size_t i = 1; i + 1 < curve.size(); ++i) {
+                const double share = strayWithout(i);
+                if (share < least) {
+                    least = share;
+                    spare = i;
+                }
+            }
+            bool needed = false;
+            for (std::size_t i = 0; i + 1 < curve.size() && !needed; ++i)
+                needed = strayAt(i).share > kReadingShare;
+            if (spare == 0 || !needed)
+                break;
+            givenUp = curve[spare];
+            curve.erase(curve.begin() + static_cast<std::ptrdiff_t>(spare));
+        }
+        Stray worst{0.0f, 0.0f, kReadingShare};
+        std::size_t at = curve.size();
+        for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+            const Stray stray = strayAt(i);
+            if (stray.share > worst.share) {
+                worst = stray;
+                at = i + 1;
+            }
+        }
+        if (at == curve.size()) {
+            if (givenUp) {  // nowhere better to put it
+                curve.push_back(*givenUp);
+                std::sort(curve.begin(), curve.end());
+            }
+            break;
+        }
+        curve.insert(curve.begin() + static_cast<std::ptrdiff_t>(at), {worst.rate, worst.pressure});
+    }
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        rates[i] = curve[i].first;
+        pressures[i] = curve[i].second;
+    }
+    return static_cast<int>(curve.size());
 }
 
 }  // namespace
@@ -185,6 +309,7 @@ void BuildPipelinePerformance(int level, int node)
                 q = qMin;
             }
         }
+        points = AddPointsWhereReadingsStray(line, pd, rates, pressures, points);
         SortPointsDescending(rates, pressures, points);
         main.pointCount[node][curves] = points;
         main.prsOut[node][curves] = pd;

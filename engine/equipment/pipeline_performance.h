@@ -47,7 +47,10 @@ bool IsLinePressure(const LineData& line, float q, float pd, float p);
 // 2, the jumper words when it is 14. The outlet pressures run from the maximum down by the pressure
 // step (at least a thirteenth of the range) to a last curve at the minimum; the rates from the
 // maximum down by the rate step (at least a fourteenth of the range, whole above 1) to a last
-// point at the minimum. The widened steps are the build's own; the record keeps the typed ones.
+// point at the minimum, and more points where a reading of the curve in the squares of rate and
+// pressure would stray from the equation by more than 1 % of the drop (a full curve gives up
+// stepped points the reading hardly needs for them). The widened steps are the build's own; the
+// record keeps the typed ones.
 // Lines in parallel do not enter the table. The curves are left ordered by outlet pressure, lowest
 // first, each curve's points by rate, highest first; at most 15 curves of 15 points. Nothing when
 // the node has neither record.

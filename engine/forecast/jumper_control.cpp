@@ -240,11 +240,15 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
         }
     }
 
-    // Room left at the destination.
+    // Room left at the destination. A jumper held at that room has settled, as one held at its own
+    // maximum or at the gas its source has: the pressures cannot move it further, and the step's
+    // passes wait for a settled jumper.
     const float destinationRate = Finite(GasRate(destination));
     const float destinationCapacity = Finite(Capacity(destination));
-    if (rate + destinationRate > destinationCapacity)
+    if (rate + destinationRate > destinationCapacity) {
         rate = destinationRate >= destinationCapacity ? 0.0f : destinationCapacity - destinationRate;
+        SettleJumper(record);
+    }
 
     // The jumper's own maximum.
     const float maximum = std::max(Finite(jb.maximum[node]), 0.0f);

@@ -8,6 +8,7 @@
 #include "engine/network/network.h"
 #include "engine/network/node_fields.h"
 #include "engine/network/pressure_search.h"
+#include "engine/network/solve_control.h"
 #include "engine/tables/interpolation.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -87,21 +88,25 @@ void SetLevelCapacities(int level)
 bool LevelInPass(int level) { return g_LevelActive[level] != 0 && g_NodeBlocks[level] != nullptr; }
 
 // 0 when every node's last pressure change is within the tolerance, else 1. The levels are read
-// from level 1 up to the first level without nodes.
-int PressureConvergence()
+// from level 1 up to the first level without nodes. The first pass of a step never settles a
+// network that has nodes: its nodes were tried at the pressures of the step before, and the pass
+// after it is the first to try the pressures this step's flows give.
+int PressureConvergence(int pass, double tolerance)
 {
     float largest = 0.0f;
     for (int level = 1; level <= kMaxLevels; ++level) {
         const int count = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         if (count == 0 || g_NodeBlocks[level] == nullptr)
             return 0;
+        if (pass == 0)
+            return 1;
         for (int n = 0; n < count; ++n) {
             const float change = NodeLastPressureChange(level, n);
             // A change that is not a number has not settled.
             if (std::isnan(change))
                 return 1;
             largest = std::max(largest, change);
-            if (largest > g_PressureSolveTolerance)
+            if (largest > tolerance)
                 return 1;
         }
     }
@@ -150,5 +155,5 @@ int NetworkPass(CNetwork& net)
     // only on a pass whose jumpers send no more than their sources have.
     if (JumpersOverdrawTheirSources())
         return 1;
-    return PressureConvergence();
+    return PressureConvergence(g_SolveControl.iteration, g_SolveControl.PressureSolveTolerance());
 }

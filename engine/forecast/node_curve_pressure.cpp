@@ -77,10 +77,12 @@ float NodeCurvePressure(int level, int node, float rate, float* drop)
     float key[kMaxCurves];
     float value[kMaxCurves];
     int status = 0;
+    // A line's table is read in the squares of rate and pressure, as its equations run.
+    const auto read = (type == NodePipeline || type == NodeJumper) ? InterpolateInSquares : Interpolate;
     for (int c = 0; c < curves; ++c) {
         const int points = std::clamp(static_cast<int>(main.pointCount[node][c]), 0, kMaxCurvePoints);
         const float p =
-            Interpolate(main.rate[node][c], inlet.inletPrs[node][c], rate, points, TableNoExtrapolate(), 0, &status);
+            read(main.rate[node][c], inlet.inletPrs[node][c], rate, points, TableNoExtrapolate(), 0, &status);
         value[c] = p < 0.0f ? 0.0f : p;
         key[c] = main.prsOut[node][c];
     }

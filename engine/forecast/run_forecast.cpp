@@ -193,7 +193,8 @@ int IterateStep(CNetwork& net)
 {
     SolveControl& control = g_SolveControl;
     control.restartTotal = 0;
-    control.iteration = 0;
+    // The caller's pass was pass 0 of the step: the search goes on from it.
+    control.iteration = 1;
     const int stop = control.StopIterations();
     while (control.iteration < stop) {
         CalcWellRates();
@@ -218,9 +219,12 @@ int SolveStep(CNetwork& net)
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);
-    if (r == 1 && IterateStep(net) == kFailingStopIterations)
+    if (r != 1)
+        return r;
+    const int passes = IterateStep(net);
+    if (passes == kFailingStopIterations)
         return -1;
-    return r;
+    return passes == 0 ? 0 : 1;
 }
 
 namespace {

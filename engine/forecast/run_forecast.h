@@ -21,9 +21,10 @@ void RunForecast();
 // converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out.
 int SolveStep(CNetwork& net);
 
-// Repeats well rates and network passes until the pass converges with the jumpers settled: 0; a
-// restart total above 100 (jumpers never settling): 1, with a status line; StopIterations passes
-// without converging: StopIterations.
+// Goes on from the caller's pass 0 with well rates and network passes until a pass converges
+// with the jumpers settled: 0; a restart total above 100 (jumpers never settling): 1, with a
+// status line; StopIterations passes in all (the caller's first pass counted) without converging:
+// StopIterations.
 int IterateStep(CNetwork& net);
 
 // The StopIterations setting at which running out of passes fails the step: IterateStep's answer

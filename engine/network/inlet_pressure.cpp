@@ -53,10 +53,13 @@ void CNodeSimple::ComputeInletPressure()
         float key[kMaxCurves];
         float value[kMaxCurves];
         int status = 0;
+        // A line's table is read in the squares of rate and pressure, as its equations run.
+        const bool line = b.nodeType[n] == NodePipeline || b.nodeType[n] == NodeJumper;
+        const auto read = line ? InterpolateInSquares : Interpolate;
         for (int c = 0; c < curves; ++c) {
             const int points = std::clamp(static_cast<int>(main.pointCount[n][c]), 0, kMaxCurvePoints);
-            float v = Interpolate(main.rate[n][c], inlet.inletPrs[n][c], static_cast<float>(std::fabs(r)), points,
-                                  TableNoExtrapolate(), 0, &status);
+            float v = read(main.rate[n][c], inlet.inletPrs[n][c], static_cast<float>(std::fabs(r)), points,
+                           TableNoExtrapolate(), 0, &status);
             value[c] = v < 0.0f ? 0.0f : v;
             key[c] = main.prsOut[n][c];
         }

@@ -97,11 +97,16 @@ bool CLineLoopSolver::Test()
     return RemainingFraction() > 0.0;
 }
 
+bool CLineLoopSolver::Balance(Analysis::CEqSystem& system)
+{
+    return m_lastLine >= 0 && (system.SimpleSolve() || StepOntoTheBalance());
+}
+
 bool CLineLoopSolver::Solve(Analysis::CEqSystem& system)
 {
     if (m_lastLine < 0)
         return false;
-    const bool solved = system.SimpleSolve() || StepOntoTheBalance();
+    const bool solved = Balance(system);
     if (solved) {
         for (int line = 0; line <= m_lastLine; ++line)
             m_balanced[line] = m_plant.GetLineFraction(line);
@@ -159,12 +164,35 @@ bool CLineLoopSolver::Fallback(double inflow, double pressure)
     Kick();
     m_Qo = m_plant.GetCollectedRate();
     m_Pi = m_plant.GetLineInletPressure(m_lastLine);
-    for (int line = 0; line < m_lastLine; ++line)
-        if (!(std::fabs(m_plant.GetLineInletPressure(line) - m_Pi) < kBalanceTolerance))
-            return false;
+    double lowest = m_Pi;
+    bool balanced = true;
+    for (int line = 0; line < m_lastLine; ++line) {
+        const double inlet = m_plant.GetLineInletPressure(line);
+        if (!(std::fabs(inlet - m_Pi) < kBalanceTolerance))
+            balanced = false;
+        if (inlet < lowest)
+            lowest = inlet;
+    }
+    if (!balanced) {
+        // The gas cannot stand at several pressures where the lines part: the line that lets it
+        // through most easily holds the loop's inlet down (a line without units, which drops
+        // nothing, holds it at the reconvergence pressure).
+        m_Pi = lowest;
+        return false;
+    }
     m_converged = true;
     m_failureReported = false;
     return true;
+}
+
+void CLineLoopSolver::ReportFailure()
+{
+    if (m_failureReported && m_reportedAt == m_stepTime)
+        return;
+    m_failureReported = true;
+    m_reportedAt = m_stepTime;
+    AddStatusMessage(std::string(m_name)
+                     + ": the lines of the loop could not be balanced; the last balanced split is kept");
 }
 
 // The solve stops within its tolerance of the balance, not on it, so where it starts shows in the
@@ -186,23 +214,30 @@ bool CLineLoopSolver::SolveForOutflow(double q, double pressure)
     StartFromTheSamePoint();
     Analysis::CEqSystem system;
     BuildOutlet(system, q, pressure);
-    bool solved = Solve(system);
+    if (Solve(system))
+        return true;
+    if (m_lastLine < 0)
+        return false;
+    // A split balanced against a lower reconvergence pressure is not this loop's balance (a line
+    // that drops nothing balances there at a pressure near 0): it is only a new start for the
+    // solve at the network's pressure.
     double p = pressure;
-    for (int retry = 0; !solved && retry < kFlowRetries && m_lastLine >= 0; ++retry) {
+    for (int retry = 0; retry < kFlowRetries; ++retry) {
         p *= 0.5;
         system.Reset();
         BuildOutlet(system, q, p);
-        solved = Solve(system);
+        if (Balance(system)) {
+            m_Pi = kStartingPi;
+            system.Reset();
+            BuildOutlet(system, q, pressure);
+            if (Solve(system))
+                return true;
+            break;
+        }
     }
-    if (solved || m_lastLine < 0)
-        return solved;
     if (Fallback(q, pressure))
         return true;
-    if (!m_failureReported) {
-        m_failureReported = true;
-        AddStatusMessage(std::string(m_name)
-                         + ": the lines of the loop could not be balanced; the last balanced split is kept");
-    }
+    ReportFailure();
     return false;
 }
 

@@ -75,12 +75,16 @@ public:
     // Newton step of this solver's own, kept only when it balances the loop.
     //
     // Flow mode: the inflow q is given. When a solve fails the collector pressure is halved and
-    // the solve tried again, ten times at most; note that such a retry balances the lines against
-    // a lower reconvergence pressure than the network's. True when a solve succeeded. When all
-    // fail the loop is put back on the last balanced split at q and `pressure`; when that split
-    // does not start the lines at one pressure either, a status message says so (once, until the
-    // loop balances again), and false.
+    // the solve tried again, ten times at most; a split such a retry balances against a lower
+    // reconvergence pressure is only where the solve at the network's pressure starts again.
+    // True when the lines balance at `pressure`. Otherwise the loop is put back on the last
+    // balanced split at q and `pressure`; when that split does not start the lines at one
+    // pressure either, the loop's inlet pressure is the lowest its lines give, a status message
+    // says so (once at each step time, see SetStepTime), and false.
     bool SolveForOutflow(double q, double pressure);
+    // The time of the step being solved (days): a loop that fails again at another time says so
+    // again.
+    void SetStepTime(double days) { m_stepTime = days; }
     // Pressure mode: one solve at the current inflow; a failure puts the last balanced split
     // back. True when the loop ends balanced.
     bool SolveAtInflow(double pressure);
@@ -128,7 +132,9 @@ private:
     void Build(Analysis::CEqSystem& system, double q, double pressure, bool inflowUnknown);
     double RemainingFraction();
     bool Solve(Analysis::CEqSystem& system);
+    bool Balance(Analysis::CEqSystem& system);
     bool StepOntoTheBalance();
+    void ReportFailure();
     bool Fallback(double inflow, double pressure);
     void StartFromTheSamePoint();
 
@@ -150,5 +156,7 @@ private:
     std::vector<double> m_balanced;  // the fractions of the last successful solve
     bool m_converged = true;
     bool m_failureReported = false;
+    double m_stepTime = 0.0;
+    double m_reportedAt = 0.0;  // the step time of the last failure report
     char m_name[32] = "";
 };

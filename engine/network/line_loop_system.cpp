@@ -2,6 +2,7 @@
 
 #include "engine/network/line_loop_node.h"
 #include "model/store/data_store.h"
+#include "model/store/model_state.h"
 
 // ---- CLineLoopFeeder
 
@@ -51,6 +52,7 @@ bool CNodeLLSystem::Balance()
     CompositionRecord composition{};
     const SourceTotals totals = SumSources(&composition);
     m_feeder.TakeSums(totals, composition);
+    m_solver.SetStepTime(g_CurrentTime);
     m_solver.SolveForOutflow(totals.gas, OwnerPressure());
     return false;
 }

@@ -3,7 +3,9 @@
 #include "model/settings/ini_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -136,4 +138,34 @@ float StepLookup(const float* x, const float* y, float x0, int n, int* index)
         }
     }
     return 0.0f;  // a table that never brackets the query (not ordered)
+}
+
+float InterpolateInSquares(const float* x, const float* y, float x0, int n, int noExtrapolate, int direction,
+                           int* status)
+{
+    if (n <= 0)
+        return Interpolate(x, y, x0, n, noExtrapolate, direction, status);
+    // Curves hold a few points: those stay on the stack.
+    constexpr int kOnStack = 32;
+    std::array<float, kOnStack> xStack;
+    std::array<float, kOnStack> yStack;
+    std::vector<float> xHeap;
+    std::vector<float> yHeap;
+    float* x2 = xStack.data();
+    float* y2 = yStack.data();
+    if (n > kOnStack) {
+        xHeap.resize(static_cast<std::size_t>(n));
+        yHeap.resize(static_cast<std::size_t>(n));
+        x2 = xHeap.data();
+        y2 = yHeap.data();
+    }
+    for (int i = 0; i < n; ++i) {
+        const float xi = std::max(x[i], 0.0f);
+        const float yi = std::max(y[i], 0.0f);
+        x2[i] = xi * xi;
+        y2[i] = yi * yi;
+    }
+    const float at = std::max(x0, 0.0f);
+    const float square = Interpolate(x2, y2, at * at, n, noExtrapolate, direction, status);
+    return std::sqrt(std::max(square, 0.0f));
 }

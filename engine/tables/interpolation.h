@@ -21,6 +21,15 @@ inline constexpr float kInterpolateNoData = -9.0f;
 float Interpolate(const float* x, const float* y, float x0, int n, int noExtrapolate, int direction,
                   int* status = nullptr);
 
+// y at x0 read along straight lines between the squares of the points (x^2, y^2), as Interpolate
+// reads them otherwise: a gas line's inlet pressure squared grows about as the square of its rate
+// (p1^2 = p2^2 + K q^2 in the fully turbulent AGA and Weymouth forms), so a line's pressure table
+// read so follows its equation between points far apart and down to the lowest rates, where a
+// reading along straight lines in rate and pressure makes the drop up to twice the equation's.
+// The abscissas and values are taken as not below 0; the answer is never below 0.
+float InterpolateInSquares(const float* x, const float* y, float x0, int n, int noExtrapolate, int direction,
+                           int* status = nullptr);
+
 // The quadratic through (x1, y1), (x2, y2), (x3, y3) at x0; coincident abscissas fall back to the
 // straight line through the distinct ones (or y1).
 float LagrangeQuadratic(double x1, double x2, double x3, double y1, double y2, double y3, double x0);

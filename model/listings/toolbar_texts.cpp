@@ -60,7 +60,9 @@ std::optional<std::string> IterationStatusMessage(int iteration, int restarts, i
     if (!(toolbarStep > 0.0f) || iteration + restarts < 1)
         return std::nullopt;
     const IterationField field = IterationFieldText(iteration, restarts, stopIterations);
-    if (!field.atLimit && iteration <= 1)
+    // Every step with nodes takes two passes: its first, which tries the pressures of the step
+    // before, and one that finds them settled. Only a step that took more is worth a line.
+    if (!field.atLimit && iteration <= kSettledStepPasses)
         return std::nullopt;
     // The field's text runs into the date unless a blank parts them ("MAX 10 iterations" has none).
     std::string text = field.text;

@@ -23,9 +23,13 @@ struct IterationField {
 // solve that needed no iteration beyond its first pass shows " 1x0  iterations ".
 IterationField IterationFieldText(int iteration, int restarts, int stopIterations);
 
+// The passes of a step whose network settles at once: its first pass and the one that finds the
+// pressures settled.
+inline constexpr int kSettledStepPasses = 2;
+
 // The status line a solve leaves when its count is worth noting: while the toolbar step is positive,
-// a solve that hit the limit, or one that took more than one pass; the field's text, one blank and
-// the date field's. Nothing otherwise.
+// a solve that hit the limit, or one that took more than kSettledStepPasses passes; the field's
+// text, one blank and the date field's. Nothing otherwise.
 std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
                                                   const std::string& dateField);
 

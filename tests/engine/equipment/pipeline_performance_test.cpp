@@ -1,11 +1,15 @@
 #include "engine/equipment/pipeline_performance.h"
 #include "engine/pipelines/cullender_smith.h"
 #include "engine/pipelines/pipeline_equations.h"
+#include "engine/tables/interpolation.h"
 #include "tests/engine/equipment/equipment_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -15,9 +19,10 @@ protected:
 };
 
 // The equipment defaults (Cullender and Smith, outlet pressures 100/150/1500, rates 0.1/5/25):
-// eleven curves, 1500 down by 150 to 150 and a last one at the minimum 100, each with the rates
-// 25, 20, 15, 10, 5 and a last point at the minimum 0.1. The typed steps stay in the record.
-TEST_F(PipelinePerformanceTest, DefaultsGiveElevenCurvesOfSixRates)
+// eleven curves, 1500 down by 150 to 150 and a last one at the minimum 100, each from the maximum
+// rate 25 down to the minimum 0.1, with points where a reading needs them, 15 at most. The typed
+// steps stay in the record.
+TEST_F(PipelinePerformanceTest, DefaultsGiveElevenCurvesFromTheMaximumToTheMinimumRate)
 {
     PipelineData& p = Pipeline();
     BuildPipelinePerformance(kLevel, kNode);
@@ -25,12 +30,14 @@ TEST_F(PipelinePerformanceTest, DefaultsGiveElevenCurvesOfSixRates)
     EXPECT_EQ(Key(0), 100.0f);
     for (int curve = 1; curve < 11; ++curve)
         EXPECT_EQ(Key(curve), 150.0f * static_cast<float>(curve)) << "keys ascend";
-    const float rates[] = {25.0f, 20.0f, 15.0f, 10.0f, 5.0f, 0.1f};
     for (int curve = 0; curve < 11; ++curve) {
         const auto points = Points(curve);
-        ASSERT_EQ(points.size(), 6u);
-        for (int j = 0; j < 6; ++j)
-            EXPECT_FLOAT_EQ(points[j].rate, rates[j]);
+        ASSERT_GE(points.size(), 6u);
+        ASSERT_LE(points.size(), 15u);
+        EXPECT_FLOAT_EQ(points.front().rate, 25.0f);
+        EXPECT_FLOAT_EQ(points.back().rate, 0.1f);
+        for (std::size_t j = 1; j < points.size(); ++j)
+            EXPECT_GT(points[j - 1].rate, points[j].rate) << "rates descend";
     }
     EXPECT_EQ(p.outletPressureStep, 150.0f);
     EXPECT_EQ(p.rateStep, 5.0f);
@@ -105,9 +112,9 @@ TEST_F(PipelinePerformanceTest, RateStepsEndingAtZeroEndAtTheMinimum)
     p.rateMax = 20.0f;
     BuildPipelinePerformance(kLevel, kNode);
     const auto points = Points(0);
-    ASSERT_EQ(points.size(), 5u);
-    EXPECT_EQ(points[3].rate, 5.0f);
-    EXPECT_EQ(points[4].rate, 0.5f);
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(points.front().rate, 20.0f);
+    EXPECT_EQ(points.back().rate, 0.5f);
 }
 
 // A jumper's line data sit at other words of its record; its table is built from them.
@@ -125,8 +132,9 @@ TEST_F(PipelinePerformanceTest, JumperBuildsFromItsOwnWords)
     BuildPipelinePerformance(kLevel, kNode);
     ASSERT_EQ(CurveCount(), 2);
     const auto points = Points(CurveAt(600.0f));
-    ASSERT_EQ(points.size(), 3u);
+    ASSERT_GE(points.size(), 3u);
     EXPECT_EQ(points[0].rate, 11.0f);
+    EXPECT_EQ(points.back().rate, 1.0f);
     EXPECT_FLOAT_EQ(
         points[0].inletPressure,
         PanhandleBPipeline(600.0f, 11.0f, 0, j.length, j.insideDiameter, j.averageTemperature, j.gasGravity, 0.9f));
@@ -142,6 +150,60 @@ TEST_F(PipelinePerformanceTest, ZeroStepsGiveOneCurveOfOnePoint)
     BuildPipelinePerformance(kLevel, kNode);
     ASSERT_EQ(CurveCount(), 1);
     EXPECT_EQ(Points(0).size(), 1u);
+}
+
+// A line's table, read as the network reads it (in the squares of rate and pressure), gives the
+// drop of the line's equation within 1 % at every rate from its minimum to its maximum. A table
+// whose typed steps already fill its fifteen points over 80 MMscf/d gives up steps where the
+// reading needs them less, and is held to 2 % from 1 MMscf/d. (Cullender and Smith's equation
+// itself steps by about 1 psi near 6.9 MMscf/d in this line, where its friction factor changes
+// form: no table read along lines follows a step, so it is left out here.)
+TEST_F(PipelinePerformanceTest, ReadingsFollowTheEquationWithinOnePercentOfTheDrop)
+{
+    PipelineData& p = Pipeline();
+    p.outletPressureMin = 500.0f;
+    p.outletPressureMax = 900.0f;
+    p.outletPressureStep = 400.0f;
+    p.insideDiameter = 6.065f;
+    struct Case {
+        int equation;
+        float minimum, step, maximum;
+        float from;   // the lowest rate checked
+        float share;  // of the drop
+    };
+    const Case cases[] = {
+        {PipelineAga, 0.1f, 5.0f, 25.0f, 0.1f, 0.01f},        {PipelineAga, 0.0f, 5.0f, 80.0f, 0.05f, 0.01f},
+        {PipelineAga, 1.0f, 2.0f, 11.0f, 1.0f, 0.01f},        {PipelinePanhandleA, 0.1f, 5.0f, 25.0f, 0.1f, 0.01f},
+        {PipelinePanhandleA, 1.0f, 2.0f, 11.0f, 1.0f, 0.01f}, {PipelinePanhandleA, 0.0f, 5.0f, 80.0f, 1.0f, 0.02f},
+        {PipelinePanhandleB, 0.1f, 5.0f, 25.0f, 0.1f, 0.01f}, {PipelinePanhandleB, 1.0f, 2.0f, 11.0f, 1.0f, 0.01f},
+        {PipelinePanhandleB, 0.0f, 5.0f, 80.0f, 1.0f, 0.02f},
+    };
+    for (const Case& c : cases) {
+        p.flowEquation = c.equation;
+        p.roughness = c.equation == PipelineAga ? 0.0006f : 0.92f;
+        p.rateMin = c.minimum;
+        p.rateStep = c.step;
+        p.rateMax = c.maximum;
+        BuildPipelinePerformance(kLevel, kNode);
+        const int curve = CurveAt(900.0f);
+        ASSERT_GE(curve, 0);
+        std::vector<float> rates;
+        std::vector<float> pressures;
+        for (const CurvePoint& point : Points(curve)) {
+            rates.push_back(point.rate);
+            pressures.push_back(point.inletPressure);
+        }
+        const LineData line = LineDataOf(p);
+        for (int i = 0; i <= 60; ++i) {
+            const float q = c.from * std::pow(c.maximum / c.from, static_cast<float>(i) / 60.0f);
+            const float reading =
+                InterpolateInSquares(rates.data(), pressures.data(), q, static_cast<int>(rates.size()), 0, 0);
+            const float exact = TableInletPressure(line, 900.0f, q);
+            EXPECT_NEAR(reading - 900.0f, exact - 900.0f, c.share * (exact - 900.0f) + 0.01f)
+                << "equation " << c.equation << " at " << q << " MMscf/d, rates " << c.minimum << "/" << c.step << "/"
+                << c.maximum;
+        }
+    }
 }
 
 // The matching model splits the rate over the lines in parallel; the table does not.

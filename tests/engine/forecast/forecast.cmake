@@ -10,10 +10,12 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/history_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kept_answers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_refusals_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/line_loop_split_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/network_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_project_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rate_deflater_test.cpp

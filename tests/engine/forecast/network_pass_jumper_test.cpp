@@ -83,10 +83,10 @@ TEST_F(JumperTest, OnePassOfTheControl)
          0.0f, -1, -1, 5.0f, 0, 1},
         {"held at the jumper's maximum and settled", 600.0f, 400.0f, 40.0f, 4.0f, 100.0f, 100.0f, 2.0f, 0.0f, -1, -1,
          2.0f, 1, 1},
-        {"no more than the room left at the destination", 600.0f, 400.0f, 40.0f, 4.5f, 100.0f, 6.0f, 50.0f, 0.0f, -1,
-         -1, 1.5f, 0, 1},
-        {"nothing into a destination already full", 600.0f, 400.0f, 40.0f, 4.5f, 100.0f, 4.0f, 50.0f, 0.0f, -1, -1,
-         0.0f, 0, 1},
+        {"no more than the room left at the destination, and settled there", 600.0f, 400.0f, 40.0f, 4.5f, 100.0f, 6.0f,
+         50.0f, 0.0f, -1, -1, 1.5f, 1, 1},
+        {"nothing into a destination already full, and settled", 600.0f, 400.0f, 40.0f, 4.5f, 100.0f, 4.0f, 50.0f, 0.0f,
+         -1, -1, 0.0f, 1, 1},
         {"no more than the source receives", 600.0f, 400.0f, 3.0f, 4.0f, 100.0f, 100.0f, 50.0f, 5.0f, 1, 1, 3.0f, 1, 1},
         {"far end higher: a quarter of its gas the other way", 400.0f, 600.0f, 10.0f, 8.0f, 100.0f, 100.0f, 50.0f, 0.0f,
          -1, -1, 2.0f, 0, 0},
@@ -366,6 +366,7 @@ TEST_F(JumperTest, APassThatSendsMoreThanTheSourceNowHasIsPassedAgain)
     g_SolveControl.StartStep();
     ResetJumpers();
     EXPECT_EQ(NetworkPass(network), 1) << "the jumper sent 1.5 from a source that received 1.0";
+    g_SolveControl.iteration = 1;
     EXPECT_EQ(NetworkPass(network), 0);
     EXPECT_FLOAT_EQ(record->transferRate, kDeclined);
     EXPECT_GE(Outlet(1, 0), 0.0f);

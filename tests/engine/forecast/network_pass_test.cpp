@@ -82,6 +82,7 @@ TEST_F(NetworkPassTest, CapacityByKindHeatingValueAndDowntime)
         b.downtimePercent[0] = c.downtime;
         b.shrinkage[0] = c.shrinkage;
         b.maximum[0] = c.maximum;
+        g_SolveControl.iteration = 1;  // the first pass of a step never settles
         EXPECT_EQ(NetworkPass(network), 0);
         EXPECT_FLOAT_EQ(NodeStepCapacity(b, 0), c.expected);
     }
@@ -121,6 +122,7 @@ TEST_F(NetworkPassTest, SplitCapacityFromItsTimeCurve)
         b.downtimePercent[0] = c.downtime;
         g_HoldRateStreamsFlat = c.holdFlat;
         g_CurrentTime = c.days;
+        g_SolveControl.iteration = 1;
         EXPECT_EQ(NetworkPass(network), 0);
         EXPECT_FLOAT_EQ(NodeStepCapacity(b, 0), c.expected);
     }
@@ -157,6 +159,7 @@ TEST_F(NetworkPassTest, ConvergesWhenEveryLastChangeIsWithinTolerance)
     };
     for (const ConvergenceCase& c : cases) {
         SCOPED_TRACE(c.note);
+        g_SolveControl.iteration = 1;
         AddNode(1, 0, NodeGather, 2, 0);
         AddNode(2, 0, NodeDelivery, 0, 0);
         AddNode(3, 0, NodeDelivery, 0, 0);
@@ -170,6 +173,9 @@ TEST_F(NetworkPassTest, ConvergesWhenEveryLastChangeIsWithinTolerance)
         LastChange(2, 0) = c.changeLevel2;
         LastChange(3, 1) = c.changeLevel3;
         EXPECT_EQ(NetworkPass(network), c.expected);
+        // The first pass of a step tried the pressures of the step before: never settled.
+        g_SolveControl.iteration = 0;
+        EXPECT_EQ(NetworkPass(network), 1);
         g_NodeCounts[1] = g_NodeCounts[2] = g_NodeCounts[3] = 0;
         for (int level = 1; level <= 3; ++level)
             for (int n = 0; n < 2; ++n)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -182,6 +183,13 @@ TEST_F(LineLoopSolverTest, AFailedBalanceIsReportedAndKeepsTheLastBalancedSplit)
     loop.lines[0].fixedInletPressure = 50000.0;
     EXPECT_FALSE(solver.SolveForOutflow(60.0, 600.0));
     EXPECT_EQ(g_StatusMessages->count, 2);
+    // The next step that fails says so again, once.
+    solver.SetStepTime(30.0);
+    EXPECT_FALSE(solver.SolveForOutflow(60.0, 600.0));
+    EXPECT_FALSE(solver.SolveForOutflow(60.0, 600.0));
+    EXPECT_EQ(g_StatusMessages->count, 3);
+    // The loop's inlet is the lowest its lines give, never a pressure below them.
+    EXPECT_NEAR(solver.Pi(), std::min(loop.lines[0].inletPressure, loop.lines[1].inletPressure), 1e-9);
 }
 
 // A loop whose first split is already balanced is left alone: one evaluation, no iteration.

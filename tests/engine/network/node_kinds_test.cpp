@@ -6,6 +6,7 @@
 #include "model/store/node_curves.h"
 #include "model/util/status_messages.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -113,7 +114,8 @@ TEST_F(NodeKindsTest, NegativePressureIsReportedAndNotUsed)
     EXPECT_TRUE(reported);
 }
 
-// Lines in parallel share the rate: two lines at 10 MMscf/d read the curve at 5.
+// Lines in parallel share the rate: two lines at 10 MMscf/d read the curve at 5, in the squares
+// of rate and pressure: sqrt(500^2 + (5/20)^2 (700^2 - 500^2)) = 514.78.
 TEST_F(NodeKindsTest, PipelineReadsItsCurveAtTheRatePerLine)
 {
     AddNode(1, 0, NodePipeline, 2, 0);
@@ -123,7 +125,7 @@ TEST_F(NodeKindsTest, PipelineReadsItsCurveAtTheRatePerLine)
     AddWell(1, 0, 10.0f);
     Pass();
     Node(1, 0).ComputeInletPressure();
-    EXPECT_FLOAT_EQ(Pressure(1, 0), 550.0f);
+    EXPECT_NEAR(Pressure(1, 0), std::sqrt(500.0f * 500.0f + 0.0625f * (700.0f * 700.0f - 500.0f * 500.0f)), 1e-3f);
 }
 
 // A node without curves (or with IGNOREDP) takes its downstream pressure when it uses it, else

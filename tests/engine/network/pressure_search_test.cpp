@@ -52,15 +52,19 @@ protected:
     float* Record() { return g_NodeIterationTable[1][0]; }
 };
 
-TEST_F(PressureSearchTest, PassZeroLowersThePressureByTheTolerance)
+// Pass 0 tries the pressure the node showed when the step began and moves to the pressure its
+// equipment gives: no offset below it.
+TEST_F(PressureSearchTest, PassZeroTriesTheShownPressureAndTakesTheEquipmentPressure)
 {
     FakeNode node(1, 0, [](double) { return 500.0; });
+    NodePressure(Level(1), 0) = 480.0f;
     g_SolveControl.iteration = 0;
     node.SolvePressure();
-    EXPECT_FLOAT_EQ(Pressure(1, 0), 500.0f - 1.001f);
-    EXPECT_FLOAT_EQ(Record()[0], 500.0f);
-    EXPECT_FLOAT_EQ(Record()[200], 1.001f);
-    EXPECT_FLOAT_EQ(Record()[kIterationLastTrial], 500.0f - 1.001f);
+    EXPECT_FLOAT_EQ(Pressure(1, 0), 500.0f);
+    EXPECT_FLOAT_EQ(Record()[0], 480.0f);
+    EXPECT_FLOAT_EQ(Record()[200], -20.0f);
+    EXPECT_FLOAT_EQ(NodeLastPressureChange(1, 0), 20.0f);
+    EXPECT_FLOAT_EQ(Record()[kIterationLastTrial], 500.0f);
 }
 
 TEST_F(PressureSearchTest, PressureBelowOnePsiIsRaisedFirst)
@@ -68,7 +72,67 @@ TEST_F(PressureSearchTest, PressureBelowOnePsiIsRaisedFirst)
     FakeNode node(1, 0, [](double) { return -40.0; });
     g_SolveControl.iteration = 0;
     node.SolvePressure();
-    EXPECT_FLOAT_EQ(Record()[0], 1.0f);
+    EXPECT_FLOAT_EQ(Pressure(1, 0), 1.0f);
+}
+
+// A node whose equipment takes its downstream node's pressure shows exactly that pressure once
+// settled, whatever the tolerance.
+TEST_F(PressureSearchTest, NodeOnItsDownstreamPressureShowsIt)
+{
+    for (float tolerance : {1.0f, 0.01f}) {
+        g_PressureSolveTolerance = tolerance;
+        NodePressure(Level(1), 0) = 640.0f;
+        FakeNode node(1, 0, [](double) { return 600.0; });
+        EXPECT_EQ(Run(node, 10), 2) << tolerance;
+        EXPECT_FLOAT_EQ(Pressure(1, 0), 600.0f) << tolerance;
+    }
+}
+
+// With no earlier trial the percent guard keeps the pressure the equipment gives, at every
+// setting; from pass 1 on it replaces a longer move by the mean of the earlier trials.
+TEST_F(PressureSearchTest, PercentGuardNeverSetsAPressureToZero)
+{
+    for (double allowed : {5.0, 0.0, -1.0}) {
+        g_PercentChangeAllowed = allowed;
+        NodePressure(Level(1), 0) = 20.0f;
+        FakeNode node(1, 0, [](double) { return 14.0; });
+        g_SolveControl.iteration = 0;
+        node.SolvePressure();
+        EXPECT_FLOAT_EQ(Pressure(1, 0), 14.0f) << allowed;
+    }
+    g_PercentChangeAllowed = 5.0;
+    NodePressure(Level(1), 0) = 300.0f;
+    FakeNode steep(1, 0, [](double trial) { return 100.0 + 0.5 * trial; });  // 250 at the shown 300
+    for (int k = 0; k < 2; ++k) {
+        g_SolveControl.iteration = k;
+        steep.SolvePressure();
+    }
+    // Pass 1 tried 250 and got 225; the secant's 200 is 11 % away: the mean of the earlier trials
+    // (pass 0's 300) instead.
+    EXPECT_FLOAT_EQ(Pressure(1, 0), 300.0f);
+}
+
+// A tighter tolerance moves the settled pressure by less than the looser tolerance.
+TEST_F(PressureSearchTest, TighterToleranceMovesTheAnswerByLessThanTheLooserOne)
+{
+    const auto settle = [this](float tolerance, std::function<double(double)> computed) {
+        g_PressureSolveTolerance = tolerance;
+        NodePressure(Level(1), 0) = 400.0f;
+        FakeNode node(1, 0, std::move(computed));
+        EXPECT_LE(Run(node, 30), 30) << tolerance;
+        return Pressure(1, 0);
+    };
+    const std::function<double(double)> cases[] = {
+        [](double trial) { return 100.0 + 0.5 * trial; },                    // settles at 200
+        [](double trial) { return 500.0 - 0.8 * trial; },                    // 277.8, the error changes sign
+        [](double trial) { return 60.0 + 40.0 * std::sqrt(trial / 10.0); },  // about 250
+    };
+    for (const auto& computed : cases) {
+        const float loose = settle(1.0f, computed);
+        const float tight = settle(0.01f, computed);
+        EXPECT_LT(std::fabs(loose - tight), 1.0f);
+        EXPECT_NEAR(tight, computed(tight), 0.02);
+    }
 }
 
 // A linear equipment answer (fixed point 200) settles in a few passes.
@@ -105,17 +169,55 @@ TEST_F(PressureSearchTest, NothingChangesFromPassOneHundred)
     EXPECT_FLOAT_EQ(Pressure(1, 0), 123.0f);
 }
 
-// A secant step larger than 20 % of the last trial keeps the last trial.
-TEST_F(PressureSearchTest, LargeSecantStepKeepsTheLastTrial)
+// A secant step longer than 20 % of the trial goes 20 % of the way, so a node whose pressure
+// answers its trial more than one for one (where taking the equipment's pressure runs away)
+// still settles.
+TEST_F(PressureSearchTest, LongSecantStepsAreShortenedAndSteepNodesSettle)
 {
-    FakeNode node(1, 0, [](double trial) { return 3.0 * trial - 600.0; });  // steep: fixed point 300
-    NodePressure(Level(1), 0) = 400.0f;
-    g_SolveControl.iteration = 0;
-    node.SolvePressure();
-    const float trial1 = Pressure(1, 0);
-    g_SolveControl.iteration = 1;
-    node.SolvePressure();
-    EXPECT_FLOAT_EQ(Record()[2], trial1);
+    FakeNode node(1, 0, [](double trial) { return 3.0 * trial - 600.0; });  // settles at 300
+    NodePressure(Level(1), 0) = 1000.0f;
+    float last = 0.0f;
+    int passes = 0;
+    for (int k = 0; k < 30 && passes == 0; ++k) {
+        g_SolveControl.iteration = k;
+        node.SolvePressure();
+        if (k >= 2) {
+            EXPECT_LE(std::fabs(Pressure(1, 0) - last), 0.2f * last + 1e-3f) << k;
+        }
+        last = Pressure(1, 0);
+        if (k > 0 && NodeLastPressureChange(1, 0) <= g_PressureSolveTolerance)
+            passes = k + 1;
+    }
+    EXPECT_GT(passes, 0);
+    EXPECT_NEAR(Pressure(1, 0), 300.0f, 1.0f);
+}
+
+// The fit begins at pass MaximumIterations, while the error keeps its sign; from pass
+// WarnIterations on it is a fitted straight line rather than an interpolation.
+TEST_F(PressureSearchTest, IterationSettingsNameThePassesOfTheFit)
+{
+    struct Case {
+        int maximum;
+        int warn;
+        bool line;
+    };
+    for (const Case c : {Case{6, 30, false}, Case{9, 30, false}, Case{12, 12, true}, Case{12, 40, false}}) {
+        g_MaximumIterations = c.maximum;
+        g_WarnIterations = c.warn;
+        g_SolveControl.pointCount = 0;
+        g_SolveControl.coefficient1 = 0.0;
+        NodePressure(Level(1), 0) = 20000.0f;
+        FakeNode node(1, 0, [](double trial) { return 3.0 * trial - 600.0; });
+        int firstFit = -1;
+        for (int k = 0; k < 40 && firstFit < 0; ++k) {
+            g_SolveControl.iteration = k;
+            node.SolvePressure();
+            if (g_SolveControl.pointCount > 0)
+                firstFit = k;
+        }
+        EXPECT_EQ(firstFit, c.maximum) << c.maximum << " " << c.warn;
+        EXPECT_EQ(g_SolveControl.coefficient1 != 0.0, c.line) << c.maximum << " " << c.warn;
+    }
 }
 
 TEST_F(PressureSearchTest, NodeWithSearchOffKeepsItsEquipmentPressure)

@@ -215,4 +215,23 @@ TEST(RemoveDuplicatePoints, RunsOfRepeatsAndSameXDifferentY)
     EXPECT_EQ(y[2], 8.0f);
 }
 
+// Read in squares, a table of p = sqrt(p0^2 + K q^2) (a fully turbulent gas line) gives the
+// function itself between points far apart, on a table in either order; outside it, the end
+// segment of the squares; an empty table says so.
+TEST(InterpolateInSquares, FollowsAQuadraticDropBetweenFarPoints)
+{
+    const auto line = [](float q) { return std::sqrt(500.0f * 500.0f + 900.0f * q * q); };
+    float rates[] = {0.0f, 2.0f, 20.0f};
+    float pressures[] = {line(0.0f), line(2.0f), line(20.0f)};
+    float descendingRates[] = {20.0f, 2.0f, 0.0f};
+    float descendingPressures[] = {line(20.0f), line(2.0f), line(0.0f)};
+    for (float q : {0.5f, 1.0f, 7.0f, 13.0f, 25.0f}) {
+        EXPECT_NEAR(InterpolateInSquares(rates, pressures, q, 3, 0, 0), line(q), 0.01f) << q;
+        EXPECT_NEAR(InterpolateInSquares(descendingRates, descendingPressures, q, 3, 0, 0), line(q), 0.01f) << q;
+    }
+    int status = 0;
+    EXPECT_EQ(InterpolateInSquares(rates, pressures, 1.0f, 0, 0, 0, &status), kInterpolateNoData);
+    EXPECT_EQ(status, InterpolateEmpty);
+}
+
 }  // namespace

@@ -45,7 +45,9 @@ TEST(ToolBarTexts, IterationStatusLineOnlyWhenWorthNoting)
     EXPECT_EQ(IterationStatusMessage(3, 0, 10, 30.42f, date), " 1x3  iterations " + date);
     EXPECT_EQ(IterationStatusMessage(100, 0, 200, 30.42f, date), " 1x100 iterations " + date);
     EXPECT_FALSE(IterationStatusMessage(1, 0, 10, 30.42f, date));  // one pass: nothing to note
-    EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));    // no step set
+    EXPECT_FALSE(IterationStatusMessage(2, 0, 10, 30.42f, date));  // the two passes of a settled step
+    EXPECT_EQ(IterationStatusMessage(2, 0, 2, 30.42f, date), "MAX  2 iterations " + date);
+    EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));  // no step set
     EXPECT_FALSE(IterationStatusMessage(0, 0, 10, 30.42f, date));
 }
 
