@@ -169,7 +169,7 @@ TEST_F(ProjectFaultTest, IncompleteEntitiesAreDroppedAndTheirSlotsStartClean)
 {
     ASSERT_EQ(readPath(Fixture("incomplete_entities.pro")), 0);
     EXPECT_EQ(boxCount("Incomplete Well Data"), 1);
-    EXPECT_TRUE(boxTextContains("well HALF # 0"));
+    EXPECT_TRUE(boxTextContains("\n  line 2: WELLNAME HALF (none of DELIVERTAB, NFACTOR, BFACTOR)\n")) << boxesShown();
     EXPECT_EQ(boxCount("Incomplete Reservoir Data, this reservoir will be ignored"), 1);
     EXPECT_TRUE(boxTextContains("Reservoir EMPTY # 0"));
     EXPECT_EQ(boxCount("Setting Defaults"), 2);  // NOYIELD and, at the end, LAST
