@@ -5,7 +5,9 @@
 #include "app/mdi/no_close_style.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -13,6 +15,28 @@ QRect PlacementRect(const WindowPlacement& p)
 {
     return QRect(p.left, p.top, std::max(1, p.right - p.left), std::max(1, p.bottom - p.top));
 }
+
+QRect FitWithin(const QRect& wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    const int left = std::clamp(wanted.x(), available.x(), available.x() + available.width() - width);
+    const int top = std::clamp(wanted.y(), available.y(), available.y() + available.height() - height);
+    return QRect(left, top, width, height);
+}
+
+namespace {
+
+// Where a child window may lie: the size of the screen it is shown on, from the MDI area's corner.
+QRect ChildArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? QRect(QPoint(0, 0), screen->availableGeometry().size()) : QRect();
+}
+
+}  // namespace
 
 bool InNormalState(const QWidget& window)
 {
@@ -98,8 +122,9 @@ void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& pla
 {
     if (!InNormalState(window))
         window.showNormal();
-    window.setGeometry(PlacementRect(placement));
-    window.setNormalGeometry(PlacementRect(placement));
+    const QRect rect = FitWithin(PlacementRect(placement), ChildArea(window));
+    window.setGeometry(rect);
+    window.setNormalGeometry(rect);
     if (placement.state == kMinimisedState)
         window.showMinimized();
     else if (placement.state == 0)

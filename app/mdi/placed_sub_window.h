@@ -42,6 +42,11 @@ void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& pla
 
 // The pieces of a placement: its rectangle (at least a pixel each way) and a window's state.
 QRect PlacementRect(const WindowPlacement& placement);
+
+// `wanted` brought onto `available`: cut to its size where larger, then moved the least that puts
+// it wholly inside. A placement read from the settings file may hold any numbers (32767 wide, far
+// off the screen), and a window placed by them would be out of the user's reach.
+QRect FitWithin(const QRect& wanted, const QRect& available);
 int PlacementState(const QWidget& window);
 // Neither minimised nor maximised. The active child's state carries Qt::WindowActive as well, so
 // the state is never compared with Qt::WindowNoState as a whole.
