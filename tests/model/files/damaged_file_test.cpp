@@ -2,6 +2,7 @@
 // bytes, an INCLUDE file of zeros, a file far larger than any project, a save's temporary file
 // that a killed save left. Each is read (or refused) at once with one message, the rest of the
 // project loads, and the reader can be stopped with the progress dialog's Abort.
+#include "model/commands/open_project.h"
 #include "model/files/file_size_limit.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/file_system.h"
@@ -111,6 +112,14 @@ TEST_F(DamagedFileTest, AbortStopsTheRead)
         EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
         EXPECT_EQ(ui.callCount("progressEnd"), 1);
     }
+
+    // The open stops as a refused one does: no project, and no question whether to try again.
+    ui.clearRecord();
+    ui.abortAtCheck = ui.progressChecks() + 2;
+    g_ProjectPath = folder.path() + "project.pro";
+    EXPECT_EQ(OpenProjectCommand(0), 0);
+    EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+    EXPECT_EQ(ui.callCount("enableProjectCommands 1"), 0);
 }
 
 // The hidden temporary file a killed save left beside the project is removed when the project is
