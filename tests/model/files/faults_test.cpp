@@ -342,6 +342,24 @@ TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
     }
 }
 
+// A reservoir hotter than 460 degrees Fahrenheit was saved as it stood and read back as degrees
+// Rankine, 460 degrees cooler. It is saved in Rankine now and reads back as itself.
+TEST_F(ProjectFaultTest, AHotReservoirReadsBackAtItsTemperature)
+{
+    // Given in Fahrenheit, or above 460 in Rankine: 941 is 481 degrees Fahrenheit.
+    for (const char* given : {"200", "460", "460.1", "941", "1000.05", "200500"}) {
+        SCOPED_TRACE(given);
+        ASSERT_EQ(readText(CrLf(std::string("SOURCE Korvane\nRESNAME A\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\nTEMRES ")
+                                + given + "\n")),
+                  0);
+        const float read = g_ReservoirBlock->temRes[0];
+        const std::string saved = ComposeProjectText();
+        ASSERT_EQ(readText(saved, 0, "saved.pro"), 0);
+        EXPECT_NEAR(g_ReservoirBlock->temRes[0], read, 0.05);  // to the tenth the file holds
+        EXPECT_EQ(ComposeProjectText(), saved);
+    }
+}
+
 TEST_F(ProjectFaultTest, ReservoirTables)
 {
     const std::string text =
