@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 
@@ -27,13 +28,31 @@ QRect FitWithin(const QRect& wanted, const QRect& available)
     return QRect(left, top, width, height);
 }
 
+QRect BringWithinReach(const QRect& wanted, const QRect& area, const QSize& reach)
+{
+    if (area.isEmpty())
+        return wanted;
+    const int width = std::min(wanted.width(), area.width());
+    const int height = std::min(wanted.height(), area.height());
+    const int left = std::clamp(wanted.x(), area.x(), area.x() + area.width() - std::min(width, reach.width()));
+    const int top = std::clamp(wanted.y(), area.y(), area.y() + area.height() - std::min(height, reach.height()));
+    return QRect(left, top, width, height);
+}
+
 namespace {
 
-// Where a child window may lie: the size of the screen it is shown on, from the MDI area's corner.
-QRect ChildArea(const QWidget& window)
+// The part of a child window that stays inside its area: the smallest window the desktop allows.
+constexpr QSize kChildReach(112, 27);
+
+// Where a child window may lie: from the MDI area's corner, as wide and as high as the area or the
+// screen it is on, whichever is the larger (the area can outgrow the screen with the frame).
+QRect ChildArea(const QMdiSubWindow& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? QRect(QPoint(0, 0), screen->availableGeometry().size()) : QRect();
+    QSize size = screen ? screen->availableGeometry().size() : QSize();
+    if (const QMdiArea* area = window.mdiArea())
+        size = size.expandedTo(area->viewport()->size());
+    return QRect(QPoint(0, 0), size);
 }
 
 }  // namespace
@@ -122,7 +141,7 @@ void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& pla
 {
     if (!InNormalState(window))
         window.showNormal();
-    const QRect rect = FitWithin(PlacementRect(placement), ChildArea(window));
+    const QRect rect = BringWithinReach(PlacementRect(placement), ChildArea(window), kChildReach);
     window.setGeometry(rect);
     window.setNormalGeometry(rect);
     if (placement.state == kMinimisedState)

@@ -56,14 +56,31 @@ TEST_F(FrameTest, PlacementsOffTheScreenAreBroughtOntoIt)
     EXPECT_TRUE(screen.contains(frame().frameGeometry()))
         << frame().geometry().x() << "," << frame().geometry().y() << " " << frame().geometry().width() << "x"
         << frame().geometry().height();
-    const QRect childArea(QPoint(0, 0), screen.size());
+    // A child may stand over the edge of its area, but no larger than it and never out of reach.
+    const QRect childArea(QPoint(0, 0), screen.size().expandedTo(frame().mdiArea()->viewport()->size()));
     for (QWidget* child : {static_cast<QWidget*>(App().wells), static_cast<QWidget*>(App().nodeListing),
                            static_cast<QWidget*>(App().diagram)}) {
         const QRect placed = SubWindowOf(child)->geometry();
         SCOPED_TRACE(child->objectName().toStdString());
-        EXPECT_TRUE(childArea.contains(placed))
+        EXPECT_TRUE(childArea.contains(QRect(placed.topLeft(), QSize(112, 27))))
             << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_LE(placed.width(), childArea.width());
+        EXPECT_LE(placed.height(), childArea.height());
     }
+}
+
+TEST(BringWithinReach, CutsAChildToItsAreaAndKeepsItsCornerInside)
+{
+    const QRect area(0, 0, 1000, 700);
+    const QSize reach(112, 27);
+    const std::pair<QRect, QRect> cases[] = {
+        {QRect(30, 40, 800, 500), QRect(30, 40, 800, 500)},         // inside: as it stands
+        {QRect(500, 400, 800, 500), QRect(500, 400, 800, 500)},     // over the edge, within reach: kept
+        {QRect(0, 0, 32767, 32767), QRect(0, 0, 1000, 700)},        // larger: the area
+        {QRect(20000, -20000, 300, 200), QRect(888, 0, 300, 200)},  // out of reach: its corner brought in
+    };
+    for (const auto& [wanted, placed] : cases)
+        EXPECT_EQ(BringWithinReach(wanted, area, reach), placed) << wanted.x() << "," << wanted.y();
 }
 
 TEST(FitWithin, MovesAndCutsARectangleOntoTheScreenAndKeepsOneOnIt)
