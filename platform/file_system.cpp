@@ -217,6 +217,26 @@ std::string AtomicWriteTemporary(const std::string& target)
     return folder + "." + target.substr(folder.size()) + ".saving";
 }
 
+void RemoveKilledWriteTemporary(const std::string& path)
+{
+    std::error_code linkError;
+    const std::string target = FollowFileLinks(path, linkError);
+    if (linkError)
+        return;
+    const std::string temp = AtomicWriteTemporary(target);
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat opened {
+    }, named{};
+    // A write under way holds its lock; one that was killed holds none.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino)
+        ::unlink(temp.c_str());
+    ::close(fd);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view text)
 {
     FileWriteError error;

@@ -46,6 +46,10 @@ std::string FollowFileLinks(const std::string& path, std::error_code& error);
 // folder, ".<name>.saving".
 std::string AtomicWriteTemporary(const std::string& target);
 
+// Removes the temporary file that an atomic write of `path` left behind when it was killed: a
+// regular file of the user's that no write under way holds. Anything else of that name is left.
+void RemoveKilledWriteTemporary(const std::string& path);
+
 // Creates the folder and its parents when missing; true when it exists afterwards.
 bool EnsureFolder(const std::string& folder);
 

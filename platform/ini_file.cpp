@@ -11,9 +11,6 @@
 
 namespace {
 
-// A settings file is a few kilobytes; anything past this is not one.
-constexpr std::size_t IniSizeLimit = 1 << 20;
-
 std::string_view Trim(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
@@ -41,7 +38,7 @@ IniFile::LoadResult IniFile::load(const std::string& path)
 {
     m_lines.clear();
     std::string text;
-    switch (ReadWholeFile(path, text, IniSizeLimit)) {
+    switch (ReadWholeFile(path, text, kIniSizeLimit, m_loadError)) {
     case FileReadStatus::Missing: return LoadResult::Missing;
     case FileReadStatus::Failed: return LoadResult::Unreadable;
     case FileReadStatus::Ok: break;
@@ -52,7 +49,7 @@ IniFile::LoadResult IniFile::load(const std::string& path)
 bool IniFile::parse(std::string_view text)
 {
     m_lines.clear();
-    if (text.size() > IniSizeLimit
+    if (text.size() > kIniSizeLimit
         || std::any_of(text.begin(), text.end(), [](char c) { return IsBinaryByte(static_cast<unsigned char>(c)); }))
         return false;
     // A trailing Ctrl-Z ends the text.

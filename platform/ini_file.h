@@ -10,7 +10,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+// A settings file is a few kilobytes; anything past this is not one.
+inline constexpr std::size_t kIniSizeLimit = 1 << 20;
 
 class IniFile {
 public:
@@ -21,8 +25,11 @@ public:
         Corrupt,     // not an ini text (binary bytes, a broken section line, absurd size)
     };
 
-    // Loads `path`; on anything but Ok the contents are empty.
+    // Loads `path`; on anything but Ok the contents are empty. A file larger than kIniSizeLimit is
+    // Unreadable, with file_too_large as its loadError.
     LoadResult load(const std::string& path);
+    // The system's reason the last load found the file Unreadable (or Missing); empty otherwise.
+    std::error_code loadError() const { return m_loadError; }
     // Parses `text`; false (contents empty) when the text is not an ini text.
     bool parse(std::string_view text);
     bool save(const std::string& path) const;
@@ -57,6 +64,7 @@ private:
     int findKey(int sectionLine, std::string_view key) const;
 
     std::vector<Line> m_lines;
+    std::error_code m_loadError;
 };
 
 // One-call forms that read or update the file at `path` each time.

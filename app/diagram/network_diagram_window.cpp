@@ -331,9 +331,12 @@ bool NetworkDiagramWindow::printFromMenu()
         if (!PrintRunner()(printer, this))
             return false;  // cancelled: nothing is printed
     } else if (NoPrinterInstalled()) {
-        // With no printer there is nothing to choose: the page goes to a PDF file, as the list
-        // windows' pages do, and the user is told where.
-        pdf = PrintFilePath();
+        // With no printer there is no printer to choose: the page goes to a PDF file the user
+        // names, as the other windows' pages do, and the user is told where.
+        const std::optional<QString> target = ChoosePrintTarget(windowTitle().toStdString());
+        if (!target || target->isEmpty())
+            return false;  // cancelled: nothing is printed
+        pdf = *target;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     } else {

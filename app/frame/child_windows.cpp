@@ -23,6 +23,7 @@
 #include "reports/charts/plot_window.h"
 #include "reports/charts/result_chart_window.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -370,7 +371,9 @@ void ApplyFramePlacement(const WindowPlacement& placement)
     FrameWindow* frame = Frame();
     if (!frame)
         return;
-    frame->setGeometry(PlacementRect(placement));
+    const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    frame->setGeometry(FitWithin(PlacementRect(placement), available));
     if (placement.state == kMaximisedState) {
         // Without a window manager (a bare X server) maximising does nothing: the frame is given
         // the screen first.
@@ -379,6 +382,15 @@ void ApplyFramePlacement(const WindowPlacement& placement)
         frame->showMaximized();
     } else if (placement.state == kMinimisedState)
         frame->showMinimized();
-    else
+    else {
         frame->show();
+        // The placement is the frame's inside; its border and title bar, known once it is shown,
+        // must fit on the screen too.
+        const QMargins border(frame->geometry().left() - frame->frameGeometry().left(),
+                              frame->geometry().top() - frame->frameGeometry().top(),
+                              frame->frameGeometry().right() - frame->geometry().right(),
+                              frame->frameGeometry().bottom() - frame->geometry().bottom());
+        if (!available.isEmpty())
+            frame->setGeometry(FitWithin(frame->geometry(), available.marginsRemoved(border)));
+    }
 }

@@ -52,8 +52,11 @@ void PrintActiveChild()
     auto* list = qobject_cast<ListWindow*>(child);
     if (!list)
         return;
+    const std::optional<QString> target = ChoosePrintTarget(list->windowTitle().toStdString());
+    if (!target)
+        return;  // no printer, and the user gave no file
     bool ok = false;
-    const QString pdf = PrintDrawing([list](QPainter& painter) { list->draw(painter); }, "Korvane", QString(), &ok);
+    const QString pdf = PrintDrawing([list](QPainter& painter) { list->draw(painter); }, "Korvane", *target, &ok);
     ReportPrintOutcome(ok, pdf);
 }
 

@@ -19,7 +19,7 @@ class FrameWindow;
 class QtUiServices;
 class UiServices;
 
-inline constexpr const char* SettingsReadCaption = "Korvane Error, WinMain, WinMain()";
+inline constexpr const char* SettingsReadCaption = "Korvane Error";
 
 class Program {
 public:

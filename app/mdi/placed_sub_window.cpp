@@ -5,7 +5,10 @@
 #include "app/mdi/no_close_style.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -13,6 +16,46 @@ QRect PlacementRect(const WindowPlacement& p)
 {
     return QRect(p.left, p.top, std::max(1, p.right - p.left), std::max(1, p.bottom - p.top));
 }
+
+QRect FitWithin(const QRect& wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    const int left = std::clamp(wanted.x(), available.x(), available.x() + available.width() - width);
+    const int top = std::clamp(wanted.y(), available.y(), available.y() + available.height() - height);
+    return QRect(left, top, width, height);
+}
+
+QRect BringWithinReach(const QRect& wanted, const QRect& area, const QSize& reach)
+{
+    if (area.isEmpty())
+        return wanted;
+    const int width = std::min(wanted.width(), area.width());
+    const int height = std::min(wanted.height(), area.height());
+    const int left = std::clamp(wanted.x(), area.x(), area.x() + area.width() - std::min(width, reach.width()));
+    const int top = std::clamp(wanted.y(), area.y(), area.y() + area.height() - std::min(height, reach.height()));
+    return QRect(left, top, width, height);
+}
+
+namespace {
+
+// The part of a child window that stays inside its area: the smallest window the desktop allows.
+constexpr QSize kChildReach(112, 27);
+
+// Where a child window may lie: from the MDI area's corner, as wide and as high as the area or the
+// screen it is on, whichever is the larger (the area can outgrow the screen with the frame).
+QRect ChildArea(const QMdiSubWindow& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    QSize size = screen ? screen->availableGeometry().size() : QSize();
+    if (const QMdiArea* area = window.mdiArea())
+        size = size.expandedTo(area->viewport()->size());
+    return QRect(QPoint(0, 0), size);
+}
+
+}  // namespace
 
 bool InNormalState(const QWidget& window)
 {
@@ -98,8 +141,9 @@ void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& pla
 {
     if (!InNormalState(window))
         window.showNormal();
-    window.setGeometry(PlacementRect(placement));
-    window.setNormalGeometry(PlacementRect(placement));
+    const QRect rect = BringWithinReach(PlacementRect(placement), ChildArea(window), kChildReach);
+    window.setGeometry(rect);
+    window.setNormalGeometry(rect);
     if (placement.state == kMinimisedState)
         window.showMinimized();
     else if (placement.state == 0)

@@ -42,6 +42,16 @@ void ApplySubWindowPlacement(PlacedSubWindow& window, const WindowPlacement& pla
 
 // The pieces of a placement: its rectangle (at least a pixel each way) and a window's state.
 QRect PlacementRect(const WindowPlacement& placement);
+
+// `wanted` brought onto `available`: cut to its size where larger, then moved the least that puts
+// it wholly inside. A placement read from the settings file may hold any numbers (32767 wide, far
+// off the screen), and a window placed by them would be out of the user's reach.
+QRect FitWithin(const QRect& wanted, const QRect& available);
+
+// `wanted` cut to the size of `area` where larger, and moved the least that leaves its corner with
+// `reach` of it (a title bar's corner to take hold of) inside the area. A child window may stand
+// over the edge of its area, as the user can drag it, but never out of reach.
+QRect BringWithinReach(const QRect& wanted, const QRect& area, const QSize& reach);
 int PlacementState(const QWidget& window);
 // Neither minimised nor maximised. The active child's state carries Qt::WindowActive as well, so
 // the state is never compared with Qt::WindowNoState as a whole.

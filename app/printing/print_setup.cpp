@@ -1,6 +1,7 @@
 #include "app/printing/print_setup.h"
 
 #include "model/settings/ini_settings.h"
+#include "model/store/model_state.h"
 #include "platform/ini_file.h"
 #include "platform/ui_services.h"
 
@@ -8,6 +9,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -72,7 +76,38 @@ void PrintSetup(QWidget* owner)
 
 bool NoPrinterInstalled() { return QPrinterInfo::availablePrinters().isEmpty(); }
 
-QString PrintFilePath() { return QString::fromStdString(g_WorkDir + PrintFileName); }
+std::string PrintFileInitialName(const std::string& windowTitle)
+{
+    const std::filesystem::path project(g_ProjectPath);
+    const std::string stem = project.stem().string();
+    return (stem.empty() ? std::string() : stem + " - ") + windowTitle + ".pdf";
+}
+
+FileDialogRequest PrintFileRequest(const std::string& windowTitle)
+{
+    return {"Print to a PDF File", PrintFileInitialName(windowTitle), {{"PDF Files (*.pdf)", "*.pdf"}}};
+}
+
+std::optional<QString> ChoosePrintTarget(const std::string& windowTitle)
+{
+    if (!ProgramPrinter().printerName().isEmpty() && !NoPrinterInstalled())
+        return QString();
+    const std::optional<std::string> chosen = ChooseFile(true, PrintFileRequest(windowTitle));
+    if (!chosen)
+        return std::nullopt;
+    std::string path = *chosen;
+    QString extension = QString::fromStdString(std::filesystem::path(path).extension().string());
+    if (extension.toLower() != ".pdf") {
+        path += ".pdf";
+        // The dialog asked about the name as typed, not about this one.
+        std::error_code error;
+        if (std::filesystem::exists(path, error)
+            && ShowMessageBox(path + " already exists.\nDo you want to replace it?", "Print", BoxYesNo | BoxIconWarning)
+                != AnswerYes)
+            return std::nullopt;
+    }
+    return QString::fromStdString(path);
+}
 
 void ReportPrintOutcome(bool started, const QString& pdf)
 {
@@ -90,11 +125,12 @@ namespace {
 bool StartPrinting(QPainter& painter, QPrinter& printer, const QString& documentName, const QString& pdfPath,
                    QString& written)
 {
-    const bool noPrinter = printer.printerName().isEmpty() || NoPrinterInstalled();
-    if (!pdfPath.isEmpty() || noPrinter) {
-        written = pdfPath.isEmpty() ? PrintFilePath() : pdfPath;
+    if (!pdfPath.isEmpty()) {
+        written = pdfPath;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(written);
+    } else if (printer.printerName().isEmpty() || NoPrinterInstalled()) {
+        return false;  // nowhere to print: never a file of a name the user did not give
     } else {
         printer.setOutputFormat(QPrinter::NativeFormat);
     }

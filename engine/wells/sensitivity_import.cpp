@@ -1,6 +1,7 @@
 #include "engine/wells/sensitivity_import.h"
 
 #include "engine/wells/well_curve_order.h"
+#include "model/files/file_size_limit.h"
 #include "model/store/data_store.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
@@ -169,7 +170,7 @@ SensitivityImport ImportSensitivityCurves(int well, const std::string& path)
     if (!IsWellSlot(well) || !g_WellCurveHead || !g_WellCurvePressures || !g_WellCurveRates)
         return SensitivityImport::Unreadable;
     std::string text;
-    if (ReadWholeFile(path, text, std::numeric_limits<std::size_t>::max()) != FileReadStatus::Ok)
+    if (ReadWholeFile(path, text, kProjectFileSizeLimit) != FileReadStatus::Ok)
         return SensitivityImport::Unreadable;
 
     IntersectionTable table;

@@ -31,7 +31,9 @@ int OpenProjectCommand(int showState)
     }
     NewProjectData();
     ResetRunState();
-    if (ReadProjectFile(0) != 0) {
+    if (const int read = ReadProjectFile(0); read != 0) {
+        if (read == kProjectReadAborted)
+            return 0;  // the user stopped it: no question, the model is cleared as for a refusal
         const int answer = ShowMessageBox(
             "Unable to read data file:\nThe first line is not 'SOURCE KORVANE'\nor the file is corrupt.\n",
             "Korvane Warning", BoxRetryCancel | BoxIconInformation);
@@ -39,7 +41,9 @@ int OpenProjectCommand(int showState)
             return 0;
         NewProjectData();
         ResetRunState();
-        if (ReadProjectFile(1) != 0) {
+        if (const int retried = ReadProjectFile(1); retried != 0) {
+            if (retried == kProjectReadAborted)
+                return 0;
             ShowMessageBox("Unable to read the data file.", "Korvane Warning", BoxOk | BoxIconInformation);
             return 0;
         }

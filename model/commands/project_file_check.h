@@ -3,12 +3,10 @@
 // that plainly is no project (a pipe, a device, a huge file, a binary file, text with no keyword
 // at its start) is refused at once, before the project in memory is cleared and before a read
 // that could take a long time and much memory.
+#include "model/files/file_size_limit.h"
+
 #include <cstddef>
 #include <string>
-
-// Bytes far beyond the largest project the store can hold (about 26 MB: 300 wells, 19 levels of
-// 300 nodes, with their curves and tables).
-inline constexpr std::size_t kProjectFileSizeLimit = std::size_t(256) << 20;
 
 // Bytes of the start of a file looked at for its first line and its keywords.
 inline constexpr std::size_t kProjectFirstBlockBytes = 64 * 1024;

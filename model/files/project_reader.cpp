@@ -1,5 +1,6 @@
 #include "model/files/project_reader.h"
 
+#include "model/files/file_size_limit.h"
 #include "model/files/foreign_import.h"
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
@@ -33,7 +34,10 @@ ReaderState* g_ActiveReader = nullptr;
 
 namespace {
 
-constexpr std::size_t kNoSizeLimit = std::size_t(1) << 40;
+// Bytes read between two looks at the progress dialog's Abort button: often enough that an Abort
+// is seen at once, seldom enough that the look (which lets the windows handle their events) costs
+// nothing beside the read.
+constexpr std::size_t kAbortCheckBytes = std::size_t(1) << 20;
 
 void TakeFirstWord(const char* line, char* word)
 {
@@ -113,6 +117,8 @@ void ReadProjectBody(ReaderState& state)
         }
         Dispatch(state, KeywordOf(state.word));
     }
+    if (state.aborted)
+        return;
     FinishNodeCurves();
     if (!state.reservoirFinished)
         FinishReservoir(state);
@@ -230,6 +236,39 @@ ReaderState::ReaderState() : wellLinkNames(kMaxWells, NameField{}), asgnResLines
     numberRefusals = ScanLineRefusals();
 }
 
+namespace {
+
+// Where the line that starts at `start` ends: at its CR or LF, or at a NUL byte, whichever comes
+// first; the text's size when none follows.
+std::size_t LineEndOrNul(std::string_view text, std::size_t start)
+{
+    std::size_t end = start;
+    // A character above CR is never one of the three.
+    while (end < text.size()
+           && (static_cast<unsigned char>(text[end]) > '\r'
+               || (text[end] != '\r' && text[end] != '\n' && text[end] != '\0')))
+        ++end;
+    return end;
+}
+
+// True once the user has pressed the progress dialog's Abort; looked at after each
+// kAbortCheckBytes of text read.
+bool ReadAborted(ReaderState& state, std::size_t bytes)
+{
+    if (state.aborted)
+        return true;
+    if (!state.abortable)
+        return false;
+    state.bytesSinceAbortCheck += bytes;
+    if (state.bytesSinceAbortCheck < kAbortCheckBytes)
+        return false;
+    state.bytesSinceAbortCheck = 0;
+    state.aborted = Ui().progressAborted();
+    return state.aborted;
+}
+
+}  // namespace
+
 bool NextLine(ReaderState& state)
 {
     // A number the handlers refused on the line just read is noted before the line goes.
@@ -238,29 +277,43 @@ bool NextLine(ReaderState& state)
         if (state.lineNumber > 0)
             NoteRefusedLine(state, RefusedInput::Number);
     }
+    if (state.aborted)
+        return false;
     if (state.reuseLine) {
         state.reuseLine = false;
         return true;
     }
     while (!state.sources.empty()) {
         ReaderState::Source& source = state.sources.back();
+        const std::string_view text(source.text);
         const std::size_t start = source.position;
-        if (ReadBufferLine(source.text, source.position, state.line, sizeof state.line) >= 0) {
+        if (start < text.size()) {
+            // A NUL byte is no text: the line ends there, and what follows it is a line of its
+            // own (read next), rather than being lost and letting its keyword's lines fall to
+            // the one before. The line is cut at the NUL byte before it is read, and a run of
+            // them is passed over at once, so that a file's tail of zeros (what a crash can
+            // leave) is read in one pass and named once.
+            const std::size_t end = LineEndOrNul(text, start);
+            const bool nul = end < text.size() && text[end] == '\0';
+            if (nul) {
+                const std::size_t length = std::min(end - start, sizeof state.line - 1);
+                std::memcpy(state.line, text.data() + start, length);
+                state.line[length] = '\0';
+                source.position = text.find_first_not_of('\0', end);
+                if (source.position == std::string_view::npos)
+                    source.position = text.size();
+            } else {
+                ReadBufferLine(text, source.position, state.line, sizeof state.line);
+            }
             state.lineStart = start;
             state.lineFile = source.file;
             state.lineNumber = source.nextLineNumber;
-            // A NUL byte is no text: the line ends there, and what follows it is a line of its
-            // own (read next), rather than being lost and letting its keyword's lines fall to
-            // the one before.
-            const std::size_t length = std::strlen(state.line);
-            if (start + length < source.text.size() && source.text[start + length] == '\0') {
-                source.position = start + length + 1;
+            if (nul)
                 NoteRefusedLine(state, RefusedInput::NulByte);
-            } else {
+            else
                 ++source.nextLineNumber;
-            }
             TakeFirstWord(state.line, state.word);
-            return true;
+            return !ReadAborted(state, source.position - start);
         }
         if (state.sources.size() == 1)
             return false;  // the main text ended; it stays for the lenient search
@@ -405,14 +458,21 @@ bool ReadIncludeFile(ReaderState& state, const std::string& name)
     std::string path = NativePath(name);
     std::string text;
     std::error_code error;
-    FileReadStatus status = ReadWholeFile(path, text, kNoSizeLimit, error);
+    FileReadStatus status = ReadWholeFile(path, text, kProjectFileSizeLimit, error);
     if (status != FileReadStatus::Ok && !path.empty() && path.front() != '/') {
-        // Relative to the project's folder; the reason given is that of this second try.
-        path = state.projectFolder + path;
-        status = ReadWholeFile(path, text, kNoSizeLimit, error);
+        // Relative to the project's folder; the reason given is that of this second try, unless
+        // it found nothing where the first found a file it could not read.
+        const std::error_code first = error;
+        const FileReadStatus firstStatus = status;
+        status = ReadWholeFile(state.projectFolder + path, text, kProjectFileSizeLimit, error);
+        if (status == FileReadStatus::Missing && firstStatus != FileReadStatus::Missing)
+            error = first;
+        else
+            path = state.projectFolder + path;
     }
     if (status != FileReadStatus::Ok) {
-        NoteRefusedLine(state, RefusedInput::Include, "(" + error.message() + ")");
+        const std::string reason = error == std::errc::file_too_large ? kFileTooLargeReason : error.message();
+        NoteRefusedLine(state, RefusedInput::Include, "(" + reason + ")");
         return false;
     }
     std::string identity = FileIdentity(path);
@@ -459,11 +519,16 @@ int ReadProjectFile(int lenient)
 
     ReaderState state;
     std::string text;
-    if (ReadWholeFile(g_ProjectPath, text, kNoSizeLimit) != FileReadStatus::Ok) {
-        ShowMessageBox("There was a problem opening the Project Datafile\n" + g_ProjectPath
-                           + "\nIs it 'read only' (see file properties from explorer)\nIs it open in another "
-                             "application?\nHas it been moved since you last used it?",
-                       "Open Error", BoxOk | BoxIconInformation);
+    std::error_code error;
+    if (ReadWholeFile(g_ProjectPath, text, kProjectFileSizeLimit, error) != FileReadStatus::Ok) {
+        if (error == std::errc::file_too_large)
+            ShowMessageBox("The Project Datafile\n" + g_ProjectPath + "\nis not read: " + kFileTooLargeReason + ".",
+                           "Open Error", BoxOk | BoxIconInformation);
+        else
+            ShowMessageBox("There was a problem opening the Project Datafile\n" + g_ProjectPath
+                               + "\nIs it 'read only' (see file properties from explorer)\nIs it open in another "
+                                 "application?\nHas it been moved since you last used it?",
+                           "Open Error", BoxOk | BoxIconInformation);
         return -1;
     }
     const std::size_t slash = g_ProjectPath.find_last_of('/');
@@ -501,11 +566,19 @@ int ReadProjectFile(int lenient)
     if (result == 0) {
         g_FileDate = FileDateOf(state.line);
         Ui().progressBegin("Loading Project File", "Korvane Status");
+        // Asked once at the start, so that the dialog shows its Abort button from the first line.
+        state.abortable = true;
+        state.aborted = Ui().progressAborted();
         ReadProjectBody(state);
-        FinishRead(state);
+        if (state.aborted)
+            result = kProjectReadAborted;  // what was read is half a project: nothing more is made of it
+        else
+            FinishRead(state);
         Ui().progressEnd();
     }
     g_ActiveReader = previous;
+    if (result == 0)
+        RemoveKilledWriteTemporary(g_ProjectPath);
     return result;
 }
 

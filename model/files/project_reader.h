@@ -13,8 +13,11 @@ extern double g_FileDate;
 // first word is "$SYSTEM", a network file whose first line has "SIMSCI" as its second word. The
 // import is then a project without a name, so that saving it asks where and never writes over the
 // foreign file. Returns 0 when the project was read or imported, -1 when the file could not be
-// opened or read or is no project file.
+// opened or read or is no project file, kProjectReadAborted when the user pressed the progress
+// dialog's Abort (the model then holds what was read before it, which is no project). A read of
+// the file also removes the temporary file a save of it that was killed left behind.
 int ReadProjectFile(int lenient);
+inline constexpr int kProjectReadAborted = -2;
 
 // The keyword handlers by index, for importers that compose project-file lines of their own: the
 // handler of keyword `index` reads `lines` (its keyword line, then the rows of its table when it

@@ -56,7 +56,10 @@ struct ReaderState {
     int lineFile = 0;                 // where `line` stands: its file and line number
     int lineNumber = 0;
 
-    int progressShown = -1;  // thousandths of the project file read, as the progress bar last showed
+    int progressShown = -1;                // thousandths of the project file read, as the progress bar last showed
+    std::size_t bytesSinceAbortCheck = 0;  // text read since the Abort button was last looked at
+    bool abortable = false;                // the body is being read under a dialog with an Abort button
+    bool aborted = false;                  // the user pressed Abort: no line is read after it
 
     RefusedInputLog refused;           // reported when the read ends
     unsigned long numberRefusals = 0;  // ScanLineRefusals() when `line` was read
@@ -71,6 +74,7 @@ struct ReaderState {
     bool oldStyleWarned = false;
     bool declineWarned = false;            // a DECLINETAB holding values outside 0 to 1 was said
     std::set<std::string> orphanWarnings;  // "keyword owner" pairs already warned about
+    std::string wellLine;                  // the current well's WELLNAME line, as LineLabel names it
     bool wellRefused = false;              // the last WELLNAME was over capacity
     bool reservoirRefused = false;
     bool nodeRefused = false;        // the last GRPNAME was refused (full level or level)

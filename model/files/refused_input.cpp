@@ -38,13 +38,24 @@ const char* Heading(RefusedInput kind)
     case RefusedInput::Include: return "These INCLUDE files cannot be read and are skipped:\n";
     case RefusedInput::NulByte:
         return "These lines hold a NUL byte, which no text holds (is the file damaged?). "
-               "Each is ended at the NUL byte, and what follows it is read as a line of its own:\n";
+               "Each is ended at the NUL byte, a run of NUL bytes is passed over as one, and what follows is read "
+               "as a line of its own:\n";
     case RefusedInput::ForeignLine:
         return "These lines of the imported file are not in the form the import reads, or name nothing it has "
                "imported. What they were to give is left at its default, and the rest of the file is imported:\n";
+    case RefusedInput::IncompleteWell:
+        return "These wells lack data that every well needs (a reservoir or a deliverability model, and both "
+               "halves of its deliverability data), and are not read:\n";
     }
     return "";
 }
+
+const char* Caption(RefusedInput kind)
+{
+    return kind == RefusedInput::IncompleteWell ? "Incomplete Well Data" : "Data Input Error";
+}
+
+int Icon(RefusedInput kind) { return kind == RefusedInput::IncompleteWell ? BoxIconWarning : BoxIconInformation; }
 
 }  // namespace
 
@@ -69,7 +80,8 @@ void RefusedInputLog::show()
             text += "  " + line + "\n";
         if (lines.total > static_cast<int>(lines.shown.size()))
             text += "  ... and " + std::to_string(lines.total - static_cast<int>(lines.shown.size())) + " more\n";
-        ShowMessageBox(text, "Data Input Error", BoxOk | BoxIconInformation);
+        const auto refused = static_cast<RefusedInput>(k);
+        ShowMessageBox(text, Caption(refused), BoxOk | Icon(refused));
         lines = Lines{};
     }
 }

@@ -4,8 +4,8 @@
 // of a line loop, a well's reservoir that the project does not hold, a name longer than a name holds (cut, or refused
 // when the cut name is taken), a number that is not finite or too large to hold, a variable fuel of 1 or more, an
 // INCLUDE file that cannot be read, a NUL byte inside a line, a line of an imported foreign file that is not in the
-// form its importer reads. Each kind gets one "Data Input Error" box listing the lines (the first few of them), never a
-// box per line.
+// form its importer reads, a well without the data every well needs. Each kind gets one box listing the lines (the
+// first few of them), never a box per line: "Data Input Error", or "Incomplete Well Data" for the wells.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -22,9 +22,10 @@ enum class RefusedInput {
     Range,
     Include,
     NulByte,
-    ForeignLine
+    ForeignLine,
+    IncompleteWell
 };
-inline constexpr std::size_t kRefusedInputKinds = static_cast<std::size_t>(RefusedInput::ForeignLine) + 1;
+inline constexpr std::size_t kRefusedInputKinds = static_cast<std::size_t>(RefusedInput::IncompleteWell) + 1;
 
 class RefusedInputLog {
 public:

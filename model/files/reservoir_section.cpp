@@ -17,6 +17,7 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -516,7 +517,12 @@ void WriteReservoir(std::string& out, int r)
             b.ogipMmcf[r] = b.rgipMmcf[r];
         WritePlainKeyword(out, KeyOgipMmcf, 0, r);
     }
-    AppendFormatted(out, "TEMRES      \t%10.1Ff\r\n", D(b.temRes[r]));
+    // The reader takes a temperature above the Rankine offset as degrees Rankine: one of more
+    // degrees Fahrenheit than that is written in Rankine, so that it reads back as itself rather
+    // than 460 degrees cooler. The test is on the value as written, to a tenth.
+    const double temperature = std::round(D(b.temRes[r]) * 10.0) / 10.0;
+    AppendFormatted(out, "TEMRES      \t%10.1Ff\r\n",
+                    temperature > kRankineOffset ? temperature + kRankineOffset : D(b.temRes[r]));
     WritePlainKeyword(out, KeySpgGas, 0, r);
     if (b.prsAbandon[r] != 0.0f)
         AppendFormatted(out, "PRSABANDON  \t%10.1Ff\r\n", D(b.prsAbandon[r]));

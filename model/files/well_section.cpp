@@ -58,9 +58,17 @@ void EndWell(ReaderState& state)
         return;
     if ((state.presence & kPresenceComplete) == kPresenceComplete)
         return;
-    char text[96];
-    std::snprintf(text, sizeof text, "well %s # %d", g_WellBlock->name[well], well);
-    ReaderMessage(text, "Incomplete Well Data", BoxOk | BoxIconWarning);
+    // One box names every such well when the read ends: a file of hundreds of wells that all lack
+    // the same data would otherwise give a box for each.
+    std::string missing;
+    const auto lacks = [&](int bit, const char* what) {
+        if ((state.presence & bit) == 0)
+            missing += (missing.empty() ? "" : "; ") + std::string(what);
+    };
+    lacks(kPresence1, "no ASGNRES and no deliverability model");
+    lacks(kPresence2, "none of PSEP, CFACTOR, AFACTOR, TBGID");
+    lacks(kPresence4, "none of DELIVERTAB, NFACTOR, BFACTOR");
+    state.refused.note(RefusedInput::IncompleteWell, state.wellLine + " (" + missing + ")");
     state.wellNames.erase(g_WellBlock->name[well]);
     ResetWellSlot(state, well);
     --g_WellCount;
@@ -92,6 +100,7 @@ void ReadWellName(ReaderState& state)
         return;
     }
     g_CurrentWell = g_WellCount;
+    state.wellLine = LineLabel(state);
     char* field = g_WellBlock->name[g_CurrentWell];
     CopyName(field, kNameLength, name);
     ++g_WellCount;

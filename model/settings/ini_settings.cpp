@@ -483,8 +483,12 @@ std::string IniReadFailureMessage(const std::string& folder)
     const std::string path = IniPath(folder);
     IniFile ini;
     const bool corrupt = ini.load(path) == IniFile::LoadResult::Corrupt;
+    const bool tooLarge = ini.loadError() == std::errc::file_too_large;
     return std::string(IniReadFailureText) + "\n" + path + "\n"
         + (corrupt ? "It is not a settings file (damaged, or binary data). Move it away and the program starts "
                      "with its first-run settings."
-                   : "It cannot be read (no permission, or not a file).");
+               : tooLarge
+               ? "It is larger than 1 MB, far more than a settings file holds (is it damaged?). Move it away "
+                 "and the program starts with its first-run settings."
+               : "It cannot be read (no permission, or not a file).");
 }

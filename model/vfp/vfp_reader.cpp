@@ -1,5 +1,6 @@
 #include "model/vfp/vfp_reader.h"
 
+#include "model/files/file_size_limit.h"
 #include "model/store/data_store.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::size_t kNoSizeLimit = std::size_t(1) << 32;
 
 // One line of the file with its continuations joined, and the number of its first line.
 struct JoinedLine {
@@ -212,10 +211,19 @@ int ReadVfpFile(std::string_view fileName, int well, std::string_view folder, co
 {
     std::string path = NativePath(fileName);
     std::string text;
-    FileReadStatus status = ReadWholeFile(path, text, kNoSizeLimit);
+    std::error_code error;
+    FileReadStatus status = ReadWholeFile(path, text, kProjectFileSizeLimit, error);
+    bool tooLarge = error == std::errc::file_too_large;
     if (status != FileReadStatus::Ok && !path.empty() && path.front() != '/' && !folder.empty()) {
         const std::string inFolder = std::string(folder) + path;
-        status = ReadWholeFile(inFolder, text, kNoSizeLimit);
+        status = ReadWholeFile(inFolder, text, kProjectFileSizeLimit, error);
+        tooLarge = tooLarge || error == std::errc::file_too_large;
+    }
+    if (status != FileReadStatus::Ok && tooLarge) {
+        ShowMessageBox("VFP Target filename " + std::string(fileName) + " is not read: " + kFileTooLargeReason + ".",
+                       "Korvane Warning", BoxOk);
+        FreeWellVfpTable(well);
+        return 0;
     }
     if (status != FileReadStatus::Ok) {
         ShowMessageBox("VFP Target filename " + std::string(fileName) + " does not exist, please check this file",

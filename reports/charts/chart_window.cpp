@@ -115,11 +115,14 @@ bool ChartWindow::command(int id)
     ChartControl* chart = id == Cmd::Print ? this->chart() : nullptr;
     if (!chart)
         return false;
+    const std::optional<QString> target = ChoosePrintTarget(windowTitle().toStdString());
+    if (!target)
+        return true;  // no printer, and the user gave no file
     bool ok = false;
     // The chart fills the page, turned to landscape when it is wider than tall.
     const QString pdf =
         PrintFittedDrawing([chart](QPainter& painter, const QRectF& page) { chart->render(&painter, page); },
-                           QSizeF(chart->width(), chart->height()), "Korvane", QString(), &ok);
+                           QSizeF(chart->width(), chart->height()), "Korvane", *target, &ok);
     ReportPrintOutcome(ok, pdf);
     return true;
 }

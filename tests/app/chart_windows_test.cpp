@@ -211,11 +211,13 @@ TEST_F(ChartWindowsTest, PrintGraphPrintsTheActiveChart)
     frame().mdiArea()->setActiveSubWindow(SubWindowOf(HistoryPlotWindow()));
     prompts.clearRecord();
     SubWindowOf(HistoryPlotWindow())->resize(700, 400);
+    prompts.fileChoices.push_back(work.path() + "history.pdf");
     command(Cmd::Print);
-    const std::string pdf = work.read(PrintFileName);
+    EXPECT_EQ(LastFileDialogRequest().initial, "brackwater_field - Production History.pdf");
+    const std::string pdf = work.read("history.pdf");
     EXPECT_TRUE(pdf.starts_with("%PDF"));
     ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
-    EXPECT_NE(prompts.boxes()[0].text.find(work.path() + PrintFileName), std::string::npos);
+    EXPECT_NE(prompts.boxes()[0].text.find(work.path() + "history.pdf"), std::string::npos);
     // A chart wider than tall is printed on a landscape page.
     const std::size_t box = pdf.find("/MediaBox [");
     ASSERT_NE(box, std::string::npos);

@@ -6,6 +6,7 @@
 #include "app/printing/print_setup.h"
 #include "model/store/diagram_extents.h"
 #include "model/util/text_utils.h"
+#include "platform/qt/file_dialogs.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -303,19 +304,30 @@ TEST_F(DiagramPrintTest, ThePrintCommandAsksForThePrinterFirst)
     EXPECT_TRUE(folder.exists("command.pdf"));
 }
 
-// Print Graph as a user gives it on a machine with no printer: no dialog to replace, the program's
-// own path. The page goes to a PDF file in the work folder and the user is told where.
+// Print Graph as a user gives it on a machine with no printer: no print dialog to replace, the
+// program's own path. The page goes to the PDF file the user names and the user is told where;
+// with no name given nothing is printed.
 TEST_F(DiagramPrintTest, WithNoPrinterThePageGoesToAPdfFileAndTheUserIsTold)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed here: the real print dialog would wait for a user";
+    ui.fileChoices.push_back(std::nullopt);
     EXPECT_TRUE(window->command(Cmd::Print));
-    const std::string pdf = folder.read(PrintFileName);
+    EXPECT_TRUE(ui.boxes().empty());
+    // The request the dialog is run with (these services answer it without taking it).
+    const FileDialogRequest asked = TakeFileDialogRequest();
+    EXPECT_EQ(asked.title, "Print to a PDF File");
+    EXPECT_EQ(asked.initial, PrintFileInitialName("Network Diagram"));
+
+    ui.fileChoices.push_back(folder.path() + "diagram.pdf");
+    EXPECT_TRUE(window->command(Cmd::Print));
+    const std::string pdf = folder.read("diagram.pdf");
     EXPECT_TRUE(pdf.starts_with("%PDF"));
     EXPECT_EQ(PageCount(QByteArray::fromStdString(pdf)), 1);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Information");
-    EXPECT_EQ(ui.boxes()[0].text, "No printer is set up: the page was written to\n" + folder.path() + PrintFileName);
+    EXPECT_EQ(ui.boxes()[0].text, "No printer is set up: the page was written to\n" + folder.path() + "diagram.pdf");
+    TakeFileDialogRequest();
     // The window draws as before.
     EXPECT_EQ(g_DiagramMargin, 1);
 }

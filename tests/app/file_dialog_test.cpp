@@ -1,6 +1,9 @@
 // The program's real save dialog, driven as a user drives it (no recorded answer in its place):
 // Return on the name of a file that exists asks before replacing it, and the name typed keeps the
 // extension the user gave it.
+#include "app/printing/print_setup.h"
+#include "model/settings/ini_settings.h"
+#include "model/store/model_state.h"
 #include "platform/qt/file_dialogs.h"
 #include "tests/platform/temp_folder.h"
 
@@ -82,6 +85,37 @@ TEST(RealSaveDialog, TheNameTypedKeepsItsExtension)
     const std::string typed = folder.path() + "wells by year.txt";
     EXPECT_EQ(RunAsAUser(request, QString::fromStdString(typed), QMessageBox::No, asked), typed);
     EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+}
+
+// The real dialog of a print with no printer: it opens on the name made of the project's and the
+// window's, and Return on a PDF file that exists asks before replacing it.
+TEST(RealSaveDialog, APrintToPdfOffersItsNameAndAsksBeforeReplacingAFile)
+{
+    TempFolder folder;
+    const std::string keptPath = g_ProjectPath;
+    const std::string keptData = g_DataPath;
+    g_ProjectPath = folder.path() + "brackwater_field.pro";
+    g_DataPath = folder.path();
+    folder.write("brackwater_field - Network Diagram.pdf", "kept");
+    const FileDialogRequest request = PrintFileRequest("Network Diagram");
+
+    QString offered;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && offered.isEmpty())
+                offered = name->text();
+    });
+    reader.start();
+    const std::string path = folder.path() + "brackwater_field - Network Diagram.pdf";
+    QString asked;
+    EXPECT_EQ(RunAsAUser(request, QString::fromStdString(path), QMessageBox::No, asked), std::nullopt);
+    EXPECT_EQ(offered.toStdString(), "brackwater_field - Network Diagram.pdf");
+    EXPECT_TRUE(asked.contains("already exists")) << asked.toStdString();
+    EXPECT_EQ(folder.read("brackwater_field - Network Diagram.pdf"), "kept");
+    g_ProjectPath = keptPath;
+    g_DataPath = keptData;
 }
 
 }  // namespace

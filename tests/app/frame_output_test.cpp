@@ -295,10 +295,52 @@ TEST_F(FrameTest, PrintCommandPrintsTheActiveListWindow)
     ProgramPrinter().setPrinterName(QString());  // no printer: the page becomes a PDF file
     frame().mdiArea()->setActiveSubWindow(SubWindowOf(App().wells));
     prompts.clearRecord();
+    prompts.fileChoices.push_back(work.path() + "wells.pdf");
     command(Cmd::Print);
-    EXPECT_TRUE(work.read(PrintFileName).starts_with("%PDF"));
+    EXPECT_EQ(LastFileDialogRequest().title, "Print to a PDF File");
+    EXPECT_EQ(LastFileDialogRequest().initial, "minimal - Wells.pdf");
+    EXPECT_TRUE(work.read("wells.pdf").starts_with("%PDF"));
     ASSERT_EQ(prompts.boxes().size(), 1u);
-    EXPECT_NE(prompts.boxes()[0].text.find(work.path() + PrintFileName), std::string::npos);
+    EXPECT_NE(prompts.boxes()[0].text.find(work.path() + "wells.pdf"), std::string::npos);
+}
+
+// Without a printer every print went to one file in the work folder, each replacing the last
+// without a word. Each print now asks for its file's name; a cancelled choice prints nothing, and
+// a name given without ".pdf" that then names a file that exists is asked about before it is
+// replaced.
+TEST_F(FrameTest, PrintsWithoutAPrinterGoToTheFilesTheUserNames)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    ProgramPrinter().setPrinterName(QString());
+    const auto print = [&](QWidget* child, std::optional<std::string> choice) {
+        frame().mdiArea()->setActiveSubWindow(SubWindowOf(child));
+        prompts.clearRecord();
+        prompts.fileChoices.push_back(std::move(choice));
+        command(Cmd::Print);
+    };
+    print(App().wells, work.path() + "wells.pdf");
+    print(App().nodeListing, work.path() + "nodes.pdf");
+    EXPECT_EQ(LastFileDialogRequest().initial, "minimal - Network Listing.pdf");
+    EXPECT_TRUE(work.read("wells.pdf").starts_with("%PDF"));
+    EXPECT_TRUE(work.read("nodes.pdf").starts_with("%PDF"));
+    EXPECT_NE(work.read("wells.pdf"), work.read("nodes.pdf"));
+
+    // Cancelled: nothing printed, nothing said.
+    print(App().wells, std::nullopt);
+    EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+
+    // "nodes" becomes nodes.pdf, which exists: No keeps it, Yes replaces it.
+    const std::string kept = work.read("nodes.pdf");
+    prompts.queueAnswer(AnswerNo);
+    print(App().wells, work.path() + "nodes");
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_EQ(prompts.boxes()[0].text, work.path() + "nodes.pdf already exists.\nDo you want to replace it?");
+    EXPECT_EQ(work.read("nodes.pdf"), kept);
+    prompts.queueAnswer(AnswerYes);
+    print(App().wells, work.path() + "nodes");
+    EXPECT_EQ(prompts.boxes().size(), 2u) << boxes();  // the question, then where the page went
+    EXPECT_EQ(work.read("nodes.pdf"), work.read("wells.pdf"));
+    EXPECT_FALSE(work.exists("korvane_print.pdf"));
 }
 
 TEST_F(FrameTest, PrintSetupRemembersThePrinterChosen)

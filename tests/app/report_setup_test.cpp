@@ -487,8 +487,9 @@ TEST_F(ReportSetupTest, SaveDataTwiceKeepsTheFile)
 
         // Printed: the chart drawn, on the page file when no printer is set up.
         ProgramPrinter().setPrinterName(QString());
+        prompts.fileChoices.push_back(work.path() + "graph.pdf");
         Click(dialog, GraphSetupId::PrintGraph);
-        EXPECT_TRUE(work.read(PrintFileName).starts_with("%PDF"));
+        EXPECT_TRUE(work.read("graph.pdf").starts_with("%PDF"));
     });
 }
 

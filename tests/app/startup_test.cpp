@@ -6,6 +6,7 @@
 #include "app/frame/child_windows.h"
 #include "app/frame/path_names.h"
 #include "app/frame/standard_layout.h"
+#include "app/mdi/placed_sub_window.h"
 #include "app/resources/drawing_resources.h"
 #include "app/views/list_window.h"
 #include "model/listings/reservoir_listing.h"
@@ -14,6 +15,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStyleOptionTitleBar>
 
 namespace {
@@ -39,8 +41,60 @@ TEST_F(FrameTest, CorruptIniStopsStartUpWithItsMessage)
               "An unrecoverable error occurred, reading the initialization file\n" + config.path()
                   + "korvane.ini\nIt is not a settings file (damaged, or binary data). "
                     "Move it away and the program starts with its first-run settings.");
-    EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Error, WinMain, WinMain()");
+    EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Error");
     EXPECT_EQ(prompts.boxes()[0].style, BoxOk | BoxIconError);
+}
+
+// Placements far off the screen and larger than it (what a damaged settings file held) left a
+// blank desktop: every window is now brought onto the screen, within its size, when it is placed.
+TEST_F(FrameTest, PlacementsOffTheScreenAreBroughtOntoIt)
+{
+    writeIni("Frame=30000,30000,62767,62767,0\r\nWells=0,0,32767,32767,0\r\nNodes=20000,-20000,20300,-19800,0\r\n"
+             "Network=-5,-5,40000,300,0\r\n");
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    const QRect screen = frame().screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame().frameGeometry()))
+        << frame().geometry().x() << "," << frame().geometry().y() << " " << frame().geometry().width() << "x"
+        << frame().geometry().height();
+    // A child may stand over the edge of its area, but no larger than it and never out of reach.
+    const QRect childArea(QPoint(0, 0), screen.size().expandedTo(frame().mdiArea()->viewport()->size()));
+    for (QWidget* child : {static_cast<QWidget*>(App().wells), static_cast<QWidget*>(App().nodeListing),
+                           static_cast<QWidget*>(App().diagram)}) {
+        const QRect placed = SubWindowOf(child)->geometry();
+        SCOPED_TRACE(child->objectName().toStdString());
+        EXPECT_TRUE(childArea.contains(QRect(placed.topLeft(), QSize(112, 27))))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_LE(placed.width(), childArea.width());
+        EXPECT_LE(placed.height(), childArea.height());
+    }
+}
+
+TEST(BringWithinReach, CutsAChildToItsAreaAndKeepsItsCornerInside)
+{
+    const QRect area(0, 0, 1000, 700);
+    const QSize reach(112, 27);
+    const std::pair<QRect, QRect> cases[] = {
+        {QRect(30, 40, 800, 500), QRect(30, 40, 800, 500)},         // inside: as it stands
+        {QRect(500, 400, 800, 500), QRect(500, 400, 800, 500)},     // over the edge, within reach: kept
+        {QRect(0, 0, 32767, 32767), QRect(0, 0, 1000, 700)},        // larger: the area
+        {QRect(20000, -20000, 300, 200), QRect(888, 0, 300, 200)},  // out of reach: its corner brought in
+    };
+    for (const auto& [wanted, placed] : cases)
+        EXPECT_EQ(BringWithinReach(wanted, area, reach), placed) << wanted.x() << "," << wanted.y();
+}
+
+TEST(FitWithin, MovesAndCutsARectangleOntoTheScreenAndKeepsOneOnIt)
+{
+    const QRect screen(0, 30, 1000, 700);  // a panel above
+    const std::pair<QRect, QRect> cases[] = {
+        {QRect(10, 40, 300, 200), QRect(10, 40, 300, 200)},      // on the screen: as it stands
+        {QRect(0, 0, 32767, 32767), QRect(0, 30, 1000, 700)},    // larger: the screen
+        {QRect(900, 600, 300, 200), QRect(700, 530, 300, 200)},  // over the right and bottom edges
+        {QRect(-500, -500, 300, 200), QRect(0, 30, 300, 200)},   // beyond the left and top edges
+        {QRect(30000, 40, 5000, 200), QRect(0, 40, 1000, 200)},  // far to the right and wider
+    };
+    for (const auto& [wanted, fitted] : cases)
+        EXPECT_EQ(FitWithin(wanted, screen), fitted) << wanted.x() << "," << wanted.y();
 }
 
 TEST_F(FrameTest, SecondCopyStopsWithItsWarning)

@@ -1,5 +1,9 @@
 #include "tests/fuzz/project_input.h"
 
+#include "engine/forecast/run_forecast.h"
+#include "engine/forecast/step_back.h"
+#include "engine/logs/run_logs.h"
+#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
@@ -8,13 +12,12 @@
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
+#include "model/util/dates.h"
 #include "platform/ui_services.h"
+#include "tests/fuzz/fuzz_scratch.h"
 #include "tests/model/files/model_invariants.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
 
 namespace {
 
@@ -25,49 +28,18 @@ public:
     int messageBox(std::string_view, std::string_view, int style) override { return DefaultBoxAnswer(style); }
 };
 
-[[noreturn]] void Fail(const char* what)
+// The input as a project file, and the save of what was read from it, in the scratch folder: an
+// INCLUDE or lift-table line of an input finds the files put there for it, and nothing of anyone's.
+const std::string& InputPath()
 {
-    std::perror(what);
-    std::abort();
+    static const std::string path = FuzzScratchFolder() + "input.pro";
+    return path;
 }
 
-struct Scratch {
-    std::string path;
-    int fd = -1;
-};
-
-// A file in a folder of its own, so that an INCLUDE line of an input finds nothing of anyone's.
-Scratch MakeScratch()
+const std::string& SavedPath()
 {
-    char folder[] = "/tmp/korvane-fuzz-XXXXXX";
-    if (::mkdtemp(folder) == nullptr)
-        Fail("mkdtemp");
-    Scratch scratch;
-    scratch.path = std::string(folder) + "/input.pro";
-    scratch.fd = ::open(scratch.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (scratch.fd < 0)
-        Fail("open");
-    return scratch;
-}
-
-const Scratch& ScratchFile()
-{
-    static const Scratch scratch = MakeScratch();
-    return scratch;
-}
-
-void WriteInput(std::string_view bytes)
-{
-    const int fd = ScratchFile().fd;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (n <= 0)
-            Fail("pwrite");
-        written += static_cast<std::size_t>(n);
-    }
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        Fail("ftruncate");
+    static const std::string path = FuzzScratchFolder() + "saved.pro";
+    return path;
 }
 
 // Levels kept allocated from one input to the next. A level's blocks (about 2.7 MB with its
@@ -78,9 +50,12 @@ void WriteInput(std::string_view bytes)
 constexpr int kKeptLevels = 5;
 
 // Gives back what the input made beyond a new project: levels above the kept ones (only an input
-// that declared them pays for them), node records and lift tables.
+// that declared them pays for them), node records, lift tables, the step's snapshot and the run
+// logs it opened.
 void ReleaseInputRecords()
 {
+    ClearStepBack();
+    CloseRunLogs();
     ReleaseLevelsAbove(kKeptLevels);
     for (int level = 1; level <= g_LevelsAllocated; ++level)
         for (int node = 0; node < kMaxNodesPerLevel; ++node)
@@ -92,28 +67,83 @@ void ReleaseInputRecords()
     }
 }
 
+// Reads `path` into a new project and a fresh run; the reader's result.
+int ReadFresh(const std::string& path, int lenient)
+{
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    g_NetworkChanged = 1;
+    g_ProjectPath = path;  // a foreign import forgets the name
+    return ReadProjectFile(lenient);
+}
+
+// Where two saves first differ, as their lines there.
+std::string FirstDifference(const std::string& first, const std::string& second)
+{
+    const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    const auto lineStart = [](const std::string& text, std::size_t at) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        return start == std::string::npos ? 0 : start + 1;
+    };
+    const auto lineAt = [&](const std::string& text, std::size_t at) {
+        const std::size_t start = lineStart(text, at);
+        return text.substr(start, text.find_first_of("\r\n", start) - start);
+    };
+    const auto at = static_cast<std::size_t>(a - first.begin());
+    const long line = 1 + std::count(first.begin(), a, '\n');
+    (void)b;
+    return "line " + std::to_string(line) + ": \"" + lineAt(first, at) + "\" then \"" + lineAt(second, at) + "\"";
+}
+
+// The solves that follow an open, then one step of a month, as the user's first step runs.
+void StepAMonth()
+{
+    g_TimeStepsSizeIndex = 0;
+    g_StepUnitDays = MonthStepDays;
+    g_StepLength = 0.0f;
+    RunForecast();
+    RunForecast();
+    g_StepLength = MonthStepDays;
+    RunForecast();
+}
+
 }  // namespace
 
 void PrepareProjectInputs()
 {
     static SilentUiServices services;
     RestoreSettingDefaults();
+    g_WorkDir = FuzzScratchFolder();  // the run logs of the steps
     SetUiServices(&services);
+    InstallEngineStoreHooks();
+    InstallForecastHooks();
     AllocateDataStore();
-    g_ProjectPath = ScratchFile().path;
+    RewriteScratchFile(InputPath(), "");
+    RewriteScratchFile(SavedPath(), "");
 }
 
-std::string ReadProjectInput(std::string_view bytes)
+std::string ReadProjectInput(std::string_view bytes, InputSteps steps)
 {
-    WriteInput(bytes);
-    NewProjectData();
-    ResetRunState();
-    g_ProjectPath = ScratchFile().path;  // a foreign import forgets the name
-    ReadProjectFile(bytes.size() % 2 == 0 ? 0 : 1);
+    RewriteScratchFile(InputPath(), bytes);
+    const int read = ReadFresh(InputPath(), bytes.size() % 2 == 0 ? 0 : 1);
     std::string violation = CheckModelInvariants();
-    if (violation.empty()) {
-        const std::string saved = ComposeProjectText();
-        (void)saved;
+    const std::string saved = ComposeProjectText();
+    if (violation.empty() && read == 0 && steps == InputSteps::AMonth) {
+        // The solves and a month's step on what was read.
+        StepAMonth();
+        if (violation = CheckModelInvariants(); !violation.empty())
+            violation = "after a month's step: " + violation;
+    }
+    // What was read, saved, read back and saved again: the two saves are the same text.
+    if (violation.empty() && read == 0) {
+        RewriteScratchFile(SavedPath(), saved);
+        if (ReadFresh(SavedPath(), 0) != 0)
+            violation = "the save of what was read does not read";
+        else if (const std::string again = ComposeProjectText(); again != saved)
+            violation = "the save of what was read reads back as another project, " + FirstDifference(saved, again);
+        else if (violation = CheckModelInvariants(); !violation.empty())
+            violation = "the save of what was read: " + violation;
     }
     ReleaseInputRecords();
     return violation;

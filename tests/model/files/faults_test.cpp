@@ -169,7 +169,7 @@ TEST_F(ProjectFaultTest, IncompleteEntitiesAreDroppedAndTheirSlotsStartClean)
 {
     ASSERT_EQ(readPath(Fixture("incomplete_entities.pro")), 0);
     EXPECT_EQ(boxCount("Incomplete Well Data"), 1);
-    EXPECT_TRUE(boxTextContains("well HALF # 0"));
+    EXPECT_TRUE(boxTextContains("\n  line 2: WELLNAME HALF (none of DELIVERTAB, NFACTOR, BFACTOR)\n")) << boxesShown();
     EXPECT_EQ(boxCount("Incomplete Reservoir Data, this reservoir will be ignored"), 1);
     EXPECT_TRUE(boxTextContains("Reservoir EMPTY # 0"));
     EXPECT_EQ(boxCount("Setting Defaults"), 2);  // NOYIELD and, at the end, LAST
@@ -340,6 +340,24 @@ TEST_F(ProjectFaultTest, LiftTablePathsOfAnyLengthAreKeptWhole)
         EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
         EXPECT_EQ(SnapshotDifferences(read, StoreSnapshot::Take()), "");
         EXPECT_NE(g_WellVfpTables[0], nullptr);
+        EXPECT_EQ(ComposeProjectText(), saved);
+    }
+}
+
+// A reservoir hotter than 460 degrees Fahrenheit was saved as it stood and read back as degrees
+// Rankine, 460 degrees cooler. It is saved in Rankine now and reads back as itself.
+TEST_F(ProjectFaultTest, AHotReservoirReadsBackAtItsTemperature)
+{
+    // Given in Fahrenheit, or above 460 in Rankine: 941 is 481 degrees Fahrenheit.
+    for (const char* given : {"200", "460", "460.1", "941", "1000.05", "200500"}) {
+        SCOPED_TRACE(given);
+        ASSERT_EQ(readText(CrLf(std::string("SOURCE Korvane\nRESNAME A\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\nTEMRES ")
+                                + given + "\n")),
+                  0);
+        const float read = g_ReservoirBlock->temRes[0];
+        const std::string saved = ComposeProjectText();
+        ASSERT_EQ(readText(saved, 0, "saved.pro"), 0);
+        EXPECT_NEAR(g_ReservoirBlock->temRes[0], read, 0.05);  // to the tenth the file holds
         EXPECT_EQ(ComposeProjectText(), saved);
     }
 }

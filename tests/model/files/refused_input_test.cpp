@@ -568,13 +568,48 @@ TEST_F(RefusedInputTest, NulByteEndsTheLineAndLosesNothing)
         // The line is named once, by its number in the file, however many NUL bytes it holds.
         const int line = LineOf(text, nul + "WELLNAME W3");
         EXPECT_TRUE(boxTextContains("These lines hold a NUL byte, which no text holds (is the file damaged?). "
-                                    "Each is ended at the NUL byte, and what follows it is read as a line of its "
-                                    "own:\n  line "
+                                    "Each is ended at the NUL byte, a run of NUL bytes is passed over as one, and "
+                                    "what follows is read as a line of its own:\n  line "
                                     + std::to_string(line) + ": " + c.listed + "\n"))
             << boxesShown();
         // The heading's one line and the line listed: nothing else.
         EXPECT_EQ(std::count(ui.boxes()[0].text.begin(), ui.boxes()[0].text.end(), '\n'), 2) << boxesShown();
     }
+}
+
+// Wells without the data every well needs were a box each: 400 of them, 400 boxes. One box now
+// names them, each by its WELLNAME line and what it lacks, and the complete wells load.
+TEST_F(RefusedInputTest, IncompleteWellsShareOneBox)
+{
+    std::string wells;
+    const auto addWell = [&](int n, const std::string& lines) {
+        wells += "WELLNAME W" + std::to_string(n) + "\n" + lines;
+    };
+    addWell(1, "ASGNRES R1\n");
+    addWell(2, "ASGNRES R1\nPSEP 500\n");
+    addWell(3, "CFACTOR 0.01\nNFACTOR 0.8\n");
+    for (int n = 4; n <= 400; ++n)
+        addWell(n, "ASGNRES R1\n");
+    addWell(401, "ASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n");
+    addWell(402, "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n");
+    const std::string text =
+        CrLf("SOURCE Korvane 9/14/2023\n" + wells + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\nEND\n");
+    ASSERT_EQ(readText(text), 0);
+    EXPECT_EQ(g_WellCount, 2);
+    EXPECT_STREQ(g_WellBlock->name[0], "W401");
+    ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+    EXPECT_EQ(ui.boxes()[0].caption, "Incomplete Well Data");
+    EXPECT_EQ(ui.boxes()[0].style, BoxOk | BoxIconWarning);
+    const std::string& shown = ui.boxes()[0].text;
+    EXPECT_NE(shown.find("\n  line 2: WELLNAME W1 (none of PSEP, CFACTOR, AFACTOR, TBGID; none of DELIVERTAB, NFACTOR, "
+                         "BFACTOR)\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("\n  line 4: WELLNAME W2 (none of DELIVERTAB, NFACTOR, BFACTOR)\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("\n  line 7: WELLNAME W3 (no ASGNRES and no deliverability model)\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("  ... and 380 more\n"), std::string::npos) << shown;
 }
 
 // The example cut short before its reservoirs: every well names a reservoir the file no longer

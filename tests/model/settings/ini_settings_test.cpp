@@ -1,4 +1,5 @@
 #include "model/settings/ini_settings.h"
+#include "platform/ini_file.h"
 
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
@@ -512,4 +513,19 @@ TEST_F(IniSettings, NumbersIgnoreTheProgramLocale)
     EXPECT_FLOAT_EQ(g_InitialWaterSaturation, 0.3f);
     EXPECT_TRUE(ok);
     EXPECT_NE(iniText().find("InitialWaterSaturation=0.300000\r\n"), std::string::npos);
+}
+
+// A settings file larger than any settings file was said to be unreadable for want of
+// permission; its size is the reason given now, and the file is left as it was.
+TEST_F(IniSettings, ASettingsFileTooLargeIsRefusedForItsSize)
+{
+    std::string text = "[Colors]\r\n[Korvane]\r\n";
+    text.resize(kIniSizeLimit + 1, ';');
+    writeIni(text);
+    ASSERT_EQ(ReadIniSettings(folder()), -1);
+    EXPECT_EQ(IniReadFailureMessage(folder()),
+              std::string(IniReadFailureText) + "\n" + folder()
+                  + "korvane.ini\nIt is larger than 1 MB, far more than a settings file holds (is it damaged?). Move "
+                    "it away and the program starts with its first-run settings.");
+    EXPECT_EQ(iniText(), text);
 }
