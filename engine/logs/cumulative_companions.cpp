@@ -28,6 +28,16 @@ std::string CumulativeCompanionFileName(RunLog log, int level)
     return name;
 }
 
+bool IsCumulativeCompanionFileName(std::string_view name)
+{
+    if (name == CumulativeCompanionFileName(RunLog::Well) || name == CumulativeCompanionFileName(RunLog::Reservoir))
+        return true;
+    for (int level = 1; level <= kNodeLogFiles; ++level)
+        if (name == CumulativeCompanionFileName(RunLog::Node, level))
+            return true;
+    return false;
+}
+
 std::int64_t CompanionOffset(std::int64_t logBytes, int headerBytes, int rowBytes)
 {
     if (rowBytes <= 0 || logBytes <= headerBytes)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Native doubles, as the run that wrote them holds them; the reader checks each record against its
 // row (the item and the time), so a record that does not belong to the row is never used.
@@ -32,6 +33,9 @@ bool HasCumulativeCompanion(RunLog log);
 // The companion's file name ("korvane.owc", "korvane.orc", "korvane.c01" for level 1); empty for a
 // log without one.
 std::string CumulativeCompanionFileName(RunLog log, int level = 0);
+
+// Whether a file name is one of the companions'.
+bool IsCumulativeCompanionFileName(std::string_view name);
 
 // The companion's byte length that matches a log of `logBytes` bytes: one record per whole row.
 std::int64_t CompanionOffset(std::int64_t logBytes, int headerBytes, int rowBytes);

@@ -21,21 +21,11 @@ struct LoggedProject {
 
 // The companions of the model's cumulatives are binary records of this machine's doubles, written
 // beside the logs for the reports: they are not kept (the reports' own tests hold them to the model).
-bool IsCompanion(const std::string& name)
-{
-    if (name == CumulativeCompanionFileName(RunLog::Well) || name == CumulativeCompanionFileName(RunLog::Reservoir))
-        return true;
-    for (int level = 1; level <= kNodeLogFiles; ++level)
-        if (name == CumulativeCompanionFileName(RunLog::Node, level))
-            return true;
-    return false;
-}
-
 std::set<std::string> LogNames(const std::string& folder)
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().stem() == "korvane" && !IsCompanion(entry.path().filename().string()))
+        if (entry.path().stem() == "korvane" && !IsCumulativeCompanionFileName(entry.path().filename().string()))
             names.insert(entry.path().filename().string());
     return names;
 }
