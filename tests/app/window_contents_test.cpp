@@ -64,9 +64,9 @@ TEST_F(WindowContentsTest, CopyOfTheTextWindowsHoldsEveryRowInFixedColumns)
     // its heading's title, as every other numeric cell.
     const std::vector<std::string> lines = Lines(text);
     std::size_t heading = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].starts_with("L1 item Name"))
-            heading = i;
+    for (std::size_t i = lines.size(); i-- > 0;)
+        if (lines[i].starts_with("Chart Level item Name"))
+            heading = i;  // the first, level 1's
     ASSERT_LT(heading, lines.size()) << text.substr(0, 400);
     const std::string& titles = lines[heading];
     const std::size_t gmxEnd = titles.find("GMx") + 3;
