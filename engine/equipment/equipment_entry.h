@@ -63,9 +63,10 @@ bool ElevationIgnored(const LineData& line);
 // open for a combination the node keeps as the project file or an earlier OK gave it.
 bool DepthWarningDue(int level, int node, const LineData* stored, const LineData& line);
 
-// OK of "Pipeline Description": CheckLineEntry, then a pipeline record (made when the node has
-// none), "No delta Pressure" cleared, the line stored, the table built, the pipeline defaults
-// replaced, and an ITEMS history card when the lines in parallel changed. False when refused.
+// OK of "Pipeline Description": CheckLineEntry (the depth change warned about when DepthWarningDue),
+// then a pipeline record (made when the node has none), "No delta Pressure" cleared, the line
+// stored, the table built, the pipeline defaults replaced, and an ITEMS history card when the lines
+// in parallel changed. False when refused.
 bool StorePipelineEntry(int level, int node, const LineData& line);
 
 // OK of "Jumper Description" with the "Secondary" node chosen (level 0: none): refused with "No
