@@ -15,8 +15,12 @@
 #include "dialogs/start_date_dialog.h"
 #include "dialogs/water_influx_dialog.h"
 #include "dialogs/well_dialog.h"
+#include "model/store/well_block.h"
+#include "model/util/text_utils.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -94,6 +98,36 @@ TEST_F(DialogSizesTest, WalkingTheWellsKeepsTheLeftColumnsWidth)
         QApplication::processEvents();
         EXPECT_EQ(next->mapTo(&dialog, QPoint(0, 0)), first) << "well " << g_CurrentWell;
     }
+    dialog.reject();
+}
+
+// Walking to a well that shows more groups (a tubing well's completion, its zones) never takes the
+// dialog off the screen: it grows only as far as the screen has room, scrolls what does not fit,
+// and its buttons stay in view.
+TEST_F(DialogSizesTest, WalkingTheWellsKeepsTheDialogOnTheScreen)
+{
+    SelectWell("N-01");
+    WellDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_NE(dialog.screen(), nullptr);
+    const QRect available = dialog.screen()->availableGeometry();
+    auto* next = Find<QPushButton>(&dialog, WellDialogId::NextWell);
+    auto* ok = dialog.findChild<QPushButton*>(ControlName(kOkId));
+    ASSERT_NE(ok, nullptr);
+    bool tubingSeen = false;
+    for (int i = 0; i <= g_WellCount; ++i) {
+        SCOPED_TRACE(std::string(FieldText(g_WellBlock->name[g_CurrentWell])));
+        tubingSeen = tubingSeen || Find<QGroupBox>(&dialog, WellDialogId::TubingGroup)->isVisible();
+        EXPECT_TRUE(available.contains(dialog.frameGeometry()))
+            << "the dialog at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
+            << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height() << " leaves the screen "
+            << available.width() << "x" << available.height();
+        EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(QRect(ok->mapTo(&dialog, QPoint(0, 0)), ok->size())));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(tubingSeen) << "no tubing well was walked to";
     dialog.reject();
 }
 
