@@ -14,6 +14,8 @@ namespace {
 constexpr int kLeastBodyWidth = 200;
 constexpr int kLeastBodyHeight = 120;
 
+std::optional<QRect> g_screenArea;
+
 }  // namespace
 
 FittingScrollArea::FittingScrollArea(QWidget* parent) : QScrollArea(parent)
@@ -27,17 +29,25 @@ QSize FittingScrollArea::sizeHint() const
     if (!widget())
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
-    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+    // The least the body needs to show whole: what the dialog asked for before it scrolled.
+    return widget()->minimumSizeHint() + QSize(frame, frame);
 }
 
 QSize FittingScrollArea::minimumSizeHint() const { return {kLeastBodyWidth, kLeastBodyHeight}; }
 
+std::optional<QRect> SetDialogScreenArea(std::optional<QRect> area)
+{
+    const std::optional<QRect> previous = g_screenArea;
+    g_screenArea = area;
+    return previous;
+}
+
 void GrowWithinScreen(QWidget& window)
 {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen && !g_screenArea)
         return;
-    const QRect available = screen->availableGeometry();
+    const QRect available = g_screenArea ? *g_screenArea : screen->availableGeometry();
     // The title bar and borders the window manager adds: none before the window is first shown.
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();

@@ -381,8 +381,8 @@ TEST_F(ChartWindowsTest, TheResultWindowClosesWithTheProjectAndKeepsItsPlace)
     const WindowPlacement& saved = g_WindowPlacements[static_cast<std::size_t>(PlacedWindow::ApplicationGraph)];
     EXPECT_EQ(saved, (WindowPlacement{30, 40, 830, 540, 0}));
     EXPECT_TRUE(work.exists("krvn1.cht"));
-    // The live chart is emptied with the project.
-    EXPECT_EQ(LiveChart().seriesCount(), 0);
+    // The live chart goes with the project.
+    EXPECT_EQ(HistoryPlotWindow()->chart(), nullptr);
 
     // The next result chart opens where this one was.
     openProject(ExampleProjectPath("brackwater_field.pro"));

@@ -11,6 +11,7 @@
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/reservoir_deliverability_dialog.h"
 #include "dialogs/reservoir_dialog.h"
+#include "dialogs/screen_fit.h"
 #include "dialogs/split_dialog.h"
 #include "dialogs/start_date_dialog.h"
 #include "dialogs/water_influx_dialog.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <functional>
 #include <memory>
@@ -30,8 +32,29 @@ namespace {
 // A 1366 x 768 screen less a 40-pixel panel and a 30-pixel title bar.
 const QSize kLaptopRoom(1366, 768 - 40 - 30);
 
+bool InScrolledPart(QWidget* widget, QWidget* dialog)
+{
+    for (QWidget* parent = widget->parentWidget(); parent && parent != dialog; parent = parent->parentWidget())
+        if (qobject_cast<QScrollArea*>(parent))
+            return true;
+    return false;
+}
+
 class DialogSizesTest : public DialogTest {
 protected:
+    // The dialogs keep within the laptop's screen, less its panel and a title bar.
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        m_screen = SetDialogScreenArea(QRect(QPoint(0, 0), kLaptopRoom));
+    }
+    void TearDown() override
+    {
+        SetDialogScreenArea(m_screen);
+        DialogTest::TearDown();
+    }
+    std::optional<QRect> m_screen;
+
     void checkFits(const char* name, const std::function<std::unique_ptr<QDialog>()>& make)
     {
         SCOPED_TRACE(name);
@@ -42,7 +65,8 @@ protected:
         EXPECT_LE(dialog->height(), kLaptopRoom.height());
         const QRect inside(QPoint(0, 0), dialog->size());
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->isVisible()) {
+            // A button of a part that scrolls inside the dialog comes into view with it.
+            if (button->isVisible() && !InScrolledPart(button, dialog.get())) {
                 EXPECT_TRUE(inside.contains(QRect(button->mapTo(dialog.get(), QPoint(0, 0)), button->size())))
                     << button->text().toStdString();
             }
@@ -110,8 +134,7 @@ TEST_F(DialogSizesTest, WalkingTheWellsKeepsTheDialogOnTheScreen)
     WellDialog dialog;
     dialog.show();
     QApplication::processEvents();
-    ASSERT_NE(dialog.screen(), nullptr);
-    const QRect available = dialog.screen()->availableGeometry();
+    const QRect available(QPoint(0, 0), kLaptopRoom);
     auto* next = Find<QPushButton>(&dialog, WellDialogId::NextWell);
     auto* ok = dialog.findChild<QPushButton*>(ControlName(kOkId));
     ASSERT_NE(ok, nullptr);

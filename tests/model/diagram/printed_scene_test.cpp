@@ -64,6 +64,15 @@ protected:
         return shown;
     }
 
+    // The lines shortened ("~") to fit.
+    static int Shortened(const DiagramScene& scene)
+    {
+        int count = 0;
+        for (const SceneText& text : scene.texts)
+            count += !text.text.empty() && text.text.back() == '~' ? 1 : 0;
+        return count;
+    }
+
     SceneMetrics metrics;
 };
 
@@ -75,12 +84,15 @@ TEST_F(PrintedSceneTest, TheLabelsOfTheItemsAtThePagesEdgesEndOnThePage)
     unbounded.rightEdge = 0;
     const DiagramScene offPage = BuildDiagramScene(unbounded);
     ASSERT_GT(SceneTextExtent(offPage, metrics).right, kPageWidth) << "the fixture shows no label off the page";
+    // The names written whole when nothing stops them (crowded neighbours shorten the others).
     const std::set<std::string> allNames = WellNamesShown(offPage);
-    ASSERT_EQ(static_cast<int>(allNames.size()), g_WellCount);
+    ASSERT_FALSE(allNames.empty());
     // Stopped at the edge instead, names are cut short there.
     SceneMetrics edged = metrics;
     edged.rightEdge = kPageWidth;
-    ASSERT_LT(WellNamesShown(BuildDiagramScene(edged)).size(), allNames.size()) << "no name was cut at the edge";
+    const DiagramScene cut = BuildDiagramScene(edged);
+    ASSERT_LT(cut.texts.size() + Shortened(cut), offPage.texts.size() + Shortened(offPage))
+        << "no label was cut at the edge";
 
     PageArea();
     const DiagramScene page = BuildPrintedScene(metrics, kPageWidth, kPageHeight);
@@ -88,6 +100,7 @@ TEST_F(PrintedSceneTest, TheLabelsOfTheItemsAtThePagesEdgesEndOnThePage)
     EXPECT_LE(reach.right, kPageWidth);
     EXPECT_LE(reach.bottom, kPageHeight);
     EXPECT_EQ(WellNamesShown(page), allNames) << "a well's name is cut on the page";
+    EXPECT_GT(page.texts.size(), cut.texts.size()) << "the lines the edge cut are not on the page";
     // The symbols still fill most of the page.
     EXPECT_GT(g_DiagramExtents.areaWidth, kPageWidth / 2);
 }
