@@ -30,7 +30,11 @@ QSize FittingScrollArea::sizeHint() const
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
     // The least the body needs to show whole: what the dialog asked for before it scrolled.
-    return widget()->minimumSizeHint() + QSize(frame, frame);
+    QSize hint = widget()->minimumSizeHint();
+    // Wrapped text makes the body taller at that width than its least height says.
+    if (widget()->hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), widget()->heightForWidth(hint.width())));
+    return hint + QSize(frame, frame);
 }
 
 QSize FittingScrollArea::minimumSizeHint() const { return {kLeastBodyWidth, kLeastBodyHeight}; }
