@@ -253,6 +253,8 @@ public:
 void RunForecast()
 {
     const StepReuse reuse;
+    // A fault met in every pass of the solve, or in every sub-step, is told once for the call.
+    const ScopedBoxesShownOnce boxesOnce;
     ForgetRateBeyondLiftTableNotes();
     // Traverses reported outside a step (a dialog's curve, say) are no step's to tell of.
     TakeReportedTraverseCount();
