@@ -8,6 +8,8 @@
 #include "model/history/history_records.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,34 @@ TEST_F(HistoryReplayTest, AHistoryCutByAStepBackReplaysToTheStateReturnedTo)
     EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 3.5f);
     EXPECT_EQ(logs().wells, returnedTo.wells);
     EXPECT_EQ(logs().reservoirs, returnedTo.reservoirs);
+}
+
+// The shipped example, whose opening drills wells and whose CO2 removal takes CO2 out of the gas
+// on its way to the sales node: the replay's rows of every level, the time-0 rows with their CO2
+// rates among them, are the live run's.
+TEST_F(HistoryReplayTest, TheExamplesReplayGivesEveryLevelsRowsFromTimeZeroOn)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    for (int month = 0; month < 2; ++month)
+        toolbarStep(g_StepUnitDays);
+    std::vector<std::string> recorded;
+    for (int level = 1; level <= g_LevelCount; ++level)
+        recorded.push_back(log(RunLog::Node, level));
+    const std::string wells = log(RunLog::Well);
+    g_HistoryPath = folder.path() + "example.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ASSERT_EQ(readhist(0.0f), 0);
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_EQ(log(RunLog::Well), wells);
+    for (int level = 1; level <= g_LevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(log(RunLog::Node, level), recorded[static_cast<std::size_t>(level - 1)]);
+    }
 }
 
 }  // namespace
