@@ -82,7 +82,6 @@ struct Link {
 
 struct Shape {
     bool noted = false;
-    int historyCount = 0;  // the records held when the shape was noted
     std::vector<std::string> wells;
     std::vector<Link> wellLinks;
     std::vector<std::vector<std::string>> nodes;  // by level, 1..kMaxLevels (index 0 unused)
@@ -105,7 +104,6 @@ Shape CurrentShape()
 {
     Shape shape;
     shape.noted = true;
-    shape.historyCount = g_HistoryCount;
     const int wells = g_WellBlock ? std::clamp(g_WellCount, 0, kMaxWells) : 0;
     for (int w = 0; w < wells; ++w) {
         shape.wells.emplace_back(FieldText(g_WellBlock->name[w]));
@@ -234,16 +232,9 @@ std::vector<std::byte> NodeBytes(int level, int node)
 
 // ---- recording -------------------------------------------------------------------------------------
 
-// True when a record written since the shape was noted links `name` (as the grids write it).
-bool LinkRecordedSince(int from, const std::string& name)
+bool Holds(const std::vector<std::string>& names, const std::string& name)
 {
-    for (int i = std::max(from, 0); i < g_HistoryCount; ++i) {
-        const std::string record = HistoryRecordText(i);
-        const std::vector<std::string_view> words = SplitHistoryWords(record);
-        if (words.size() >= 2 && words[0] == name && words[1].starts_with('L'))
-            return true;
-    }
-    return false;
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // The leading entries of `now` that still stand where `before` had them; the rest of `before` is
@@ -267,19 +258,21 @@ bool RecordWells(const Shape& now)
 {
     bool any = false;
     const std::size_t kept = KeptPrefix(g_noted.wells, now.wells);
-    for (std::size_t w = kept; w < g_noted.wells.size(); ++w) {
-        NotRecorded("well " + g_noted.wells[w] + " deleted or renamed");
-        any = true;
-    }
+    for (std::size_t w = kept; w < g_noted.wells.size(); ++w)
+        if (!Holds(now.wells, g_noted.wells[w])) {
+            NotRecorded("well " + g_noted.wells[w] + " deleted or renamed");
+            any = true;
+        }
     for (std::size_t w = 0; w < kept; ++w)
-        if (!(now.wellLinks[w] == g_noted.wellLinks[w]) && !LinkRecordedSince(g_noted.historyCount, now.wells[w])) {
+        if (!(now.wellLinks[w] == g_noted.wellLinks[w])) {
             RecordLinkChange(0, static_cast<int>(w), now.wellLinks[w]);
             any = true;
         }
     // Wells past a deleted one stand at other indexes in the replay: they cannot be added there.
     if (kept < g_noted.wells.size()) {
         for (std::size_t w = kept; w < now.wells.size(); ++w)
-            NotRecorded("well " + now.wells[w] + " added after a deletion");
+            if (!Holds(g_noted.wells, now.wells[w]))
+                NotRecorded("well " + now.wells[w] + " added after a deletion");
         return true;
     }
     for (std::size_t w = kept; w < now.wells.size(); ++w) {
@@ -297,26 +290,23 @@ bool RecordWells(const Shape& now)
 bool RecordNodes(const Shape& now)
 {
     bool any = false;
+    std::vector<std::size_t> kept(kMaxLevels + 1, 0);
     for (int level = 1; level <= kMaxLevels; ++level) {
         const std::vector<std::string>& before = g_noted.nodes[level];
         const std::vector<std::string>& after = now.nodes[level];
-        const std::size_t kept = KeptPrefix(before, after);
-        for (std::size_t n = kept; n < before.size(); ++n) {
-            NotRecorded(FormatText("node %s of level %d deleted, moved or renamed", before[n].c_str(), level));
-            any = true;
-        }
-        for (std::size_t n = 0; n < kept; ++n)
-            if (!(now.nodeLinks[level][n] == g_noted.nodeLinks[level][n])
-                && !LinkRecordedSince(g_noted.historyCount, after[n])) {
-                RecordLinkChange(level, static_cast<int>(n), now.nodeLinks[level][n]);
+        kept[level] = KeptPrefix(before, after);
+        for (std::size_t n = kept[level]; n < before.size(); ++n)
+            if (!Holds(after, before[n])) {
+                NotRecorded(FormatText("node %s of level %d deleted, moved or renamed", before[n].c_str(), level));
                 any = true;
             }
-        if (kept < before.size()) {
-            for (std::size_t n = kept; n < after.size(); ++n)
-                NotRecorded(FormatText("node %s of level %d added after a deletion", after[n].c_str(), level));
+        if (kept[level] < before.size()) {
+            for (std::size_t n = kept[level]; n < after.size(); ++n)
+                if (!Holds(before, after[n]))
+                    NotRecorded(FormatText("node %s of level %d added after a deletion", after[n].c_str(), level));
             continue;
         }
-        for (std::size_t n = kept; n < after.size(); ++n) {
+        for (std::size_t n = kept[level]; n < after.size(); ++n) {
             const int node = static_cast<int>(n);
             const std::vector<std::byte> bytes = NodeBytes(level, node);
             AppendItemData(bytes);
@@ -325,6 +315,13 @@ bool RecordNodes(const Shape& now)
             any = true;
         }
     }
+    // The links after every addition, so that a link to a node added on any level finds it.
+    for (int level = 1; level <= kMaxLevels; ++level)
+        for (std::size_t n = 0; n < kept[level]; ++n)
+            if (!(now.nodeLinks[level][n] == g_noted.nodeLinks[level][n])) {
+                RecordLinkChange(level, static_cast<int>(n), now.nodeLinks[level][n]);
+                any = true;
+            }
     return any;
 }
 
@@ -483,6 +480,23 @@ void ReplayRelink(const std::vector<std::string_view>& words)
 }  // namespace
 
 void NoteNetworkShape() { g_noted = CurrentShape(); }
+
+void NoteRecordedLink(int level, int index)
+{
+    if (!g_noted.noted)
+        return;
+    if (level == 0 && IsWellInUse(index) && static_cast<std::size_t>(index) < g_noted.wells.size()
+        && g_noted.wells[static_cast<std::size_t>(index)] == FieldText(g_WellBlock->name[index])) {
+        g_noted.wellLinks[static_cast<std::size_t>(index)] = {g_WellBlock->flowToLevel[index],
+                                                              g_WellBlock->flowToNode[index]};
+    } else if (level >= 1 && level <= kMaxLevels && IsNodeInUse(level, index)
+               && static_cast<std::size_t>(index) < g_noted.nodes[level].size()
+               && g_noted.nodes[level][static_cast<std::size_t>(index)]
+                   == FieldText(g_NodeBlocks[level]->name[index])) {
+        g_noted.nodeLinks[level][static_cast<std::size_t>(index)] = {g_NodeBlocks[level]->flowToLevel[index],
+                                                                     g_NodeBlocks[level]->flowToNode[index]};
+    }
+}
 
 void ForgetNetworkShape()
 {

@@ -17,15 +17,18 @@
 #include <vector>
 
 // Remembers the network's shape as it stands (the wells and the nodes of every level by name,
-// their links, the reservoirs by name) and the history records held. The forecast driver calls it
-// at the end of every run.
+// their links, the reservoirs by name). The forecast driver calls it at the end of every run.
 void NoteNetworkShape();
+
+// A record that names the link of well `index` (level 0) or of node (level, index) as it stands
+// has been written: the link is no change left to record.
+void NoteRecordedLink(int level, int index);
 
 // Forgets the shape: the next run only notes it (a project read, a new project).
 void ForgetNetworkShape();
 
 // Appends the records of what changed since the shape was noted: the items added, with all their
-// fields, the links changed that no record written since names, and the changes that cannot be
+// fields, the links changed that no record has named, and the changes that cannot be
 // recorded. With `resolveAfter` (the run that follows re-solves at the same time) a RESOLVE record
 // ends them. Returns true when records were appended.
 bool RecordNetworkShapeChanges(bool resolveAfter);
