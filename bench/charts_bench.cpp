@@ -5,12 +5,12 @@
 // each is timed whole, with the window already made by an earlier plot, and the larger in its three
 // parts.
 #include "app/app_windows.h"
+#include "app/charts/chart_control.h"
+#include "app/charts/result_chart_window.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "reports/charts/chart_control.h"
-#include "reports/charts/result_chart_window.h"
 #include "reports/plot/graph_data.h"
 #include "reports/plot/plot_items.h"
 

@@ -21,24 +21,24 @@ endif()
 # Groups of folders, as the rows name them (blank-separated: each row is one string).
 set(KORVANE_LAYER_CORE "platform model engine reports analysis hydraulics")
 set(KORVANE_LAYER_SERVICES "app/mdi app/printing app/progress app/resources")
-set(KORVANE_LAYER_WINDOWS "app/diagram app/views reports/charts app/toolbar")
-set(KORVANE_LAYER_BELOW_WINDOWS "${KORVANE_LAYER_SERVICES} app/* platform/qt ${KORVANE_LAYER_CORE}")
+set(KORVANE_LAYER_WINDOWS "app/diagram app/views app/charts app/toolbar")
+set(KORVANE_LAYER_BELOW_WINDOWS "${KORVANE_LAYER_SERVICES} app/* app/qt ${KORVANE_LAYER_CORE}")
 
 set(KORVANE_LAYER_TABLE
   # folder                        | may include
   "app/main.cpp                   | app/frame"
-  "app/frame                      | dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "dialogs                        | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "app/diagram                    | app/views reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "app/views                      | reports/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "reports/charts                 | app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/frame                      | app/dialogs ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/dialogs                    | ${KORVANE_LAYER_WINDOWS} ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/diagram                    | app/views app/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/views                      | app/charts app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
+  "app/charts                     | app/toolbar ${KORVANE_LAYER_BELOW_WINDOWS}"
   "app/toolbar                    | ${KORVANE_LAYER_BELOW_WINDOWS}"
-  "app/mdi                        | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/printing                   | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/progress                   | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/resources                  | app/* platform/qt ${KORVANE_LAYER_CORE}"
-  "app/*                          | platform/qt ${KORVANE_LAYER_CORE}"
-  "platform/qt                    | platform model"
+  "app/mdi                        | app/* app/qt ${KORVANE_LAYER_CORE}"
+  "app/printing                   | app/* app/qt ${KORVANE_LAYER_CORE}"
+  "app/progress                   | app/* app/qt ${KORVANE_LAYER_CORE}"
+  "app/resources                  | app/* app/qt ${KORVANE_LAYER_CORE}"
+  "app/*                          | app/qt ${KORVANE_LAYER_CORE}"
+  "app/qt                         | platform model"
   # The core, headless (no Qt: CheckNoQtInCore.cmake), and the two libraries, which use nothing of ours.
   "reports                        | engine model platform"
   "engine                         | model platform analysis hydraulics"

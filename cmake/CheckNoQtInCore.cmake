@@ -1,4 +1,4 @@
-# The core (platform, model, engine, reports outside charts) builds and is tested headless,
+# The core (platform, model, engine, reports) builds and is tested headless,
 # so it must never include a Qt header. Fail the configure step when one does.
 function(korvane_check_no_qt_in_core)
   set(offenders "")
@@ -8,9 +8,6 @@ function(korvane_check_no_qt_in_core)
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.cc)
     foreach(f IN LISTS files)
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
-      if(rel MATCHES "^reports/charts/" OR rel MATCHES "^platform/qt/")
-        continue()
-      endif()
       file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"])")
       if(hits)
         list(APPEND offenders "${rel}")

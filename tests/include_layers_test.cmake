@@ -15,8 +15,8 @@ endif()
 
 set(expected
   "app/gadgets/gadget.cpp is in no folder of the layer table"
-  "dialogs/report_dialog.cpp includes \"app/frame/report_commands.h\": dialogs may not include app/frame"
-  "platform/qt/message_adapter.cpp includes \"app/app_windows.h\": platform/qt may not include app/*"
+  "app/dialogs/report_dialog.cpp includes \"app/frame/report_commands.h\": app/dialogs may not include app/frame"
+  "app/qt/message_adapter.cpp includes \"app/app_windows.h\": app/qt may not include app/*"
   "model/store.h includes \"engine/solve.h\": model may not include engine"
   "app/toolbar/toolbar_strip.cpp includes \"app/views/list_window.h\": app/toolbar may not include app/views")
 foreach(line IN LISTS expected)

@@ -8,10 +8,10 @@
 // as it opens. PLOT ITEM: the wells' plot item drawn (6, the gas rate, unless given).
 #include "app/app_windows.h"
 #include "app/commands.h"
+#include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/graph_setup_dialog.h"
+#include "app/dialogs/report_choice_form.h"
 #include "app/frame/startup.h"
-#include "dialogs/dialog_controls.h"
-#include "dialogs/graph_setup_dialog.h"
-#include "dialogs/report_choice_form.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/util/dates.h"
 

@@ -3,11 +3,11 @@
 // program runs as usual. For looking at the charts on a display (screenshots), not a test:
 //   result_chart_preview PROJECT [MONTHS [WELLS]]   (MONTHS: 24 and WELLS: 3 unless given)
 #include "app/app_windows.h"
+#include "app/charts/result_chart_window.h"
 #include "app/commands.h"
 #include "app/frame/startup.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/util/dates.h"
-#include "reports/charts/result_chart_window.h"
 #include "reports/plot/plot_items.h"
 #include "reports/text/report_selection.h"
 

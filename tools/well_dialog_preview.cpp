@@ -4,9 +4,9 @@
 //   well_dialog_preview PROJECT [WELL [MODEL]]      (MODEL: 0..8, the model list's order)
 #include "app/app_windows.h"
 #include "app/commands.h"
+#include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/well_dialog.h"
 #include "app/frame/startup.h"
-#include "dialogs/dialog_controls.h"
-#include "dialogs/well_dialog.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
 

@@ -7,6 +7,7 @@
 #include "app/diagram/diagram_resolve.h"
 #include "app/diagram/diagram_style.h"
 #include "app/printing/print_setup.h"
+#include "app/qt/wait_cursor.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
 #include "model/diagram/diagram_geometry.h"
@@ -23,7 +24,6 @@
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "platform/file_system.h"
-#include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
 
 #include <QAction>

@@ -1,6 +1,8 @@
 #include "app/frame/child_windows.h"
 
 #include "app/app_windows.h"
+#include "app/charts/plot_window.h"
+#include "app/charts/result_chart_window.h"
 #include "app/commands.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/frame_title.h"
@@ -20,8 +22,6 @@
 #include "model/listings/reservoir_listing.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "reports/charts/plot_window.h"
-#include "reports/charts/result_chart_window.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>

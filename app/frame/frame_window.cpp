@@ -1,6 +1,7 @@
 #include "app/frame/frame_window.h"
 
 #include "app/app_windows.h"
+#include "app/charts/result_chart_window.h"
 #include "app/commands.h"
 #include "app/diagram/diagram_menu_checks.h"
 #include "app/diagram/network_diagram_window.h"
@@ -12,7 +13,6 @@
 #include "model/diagram/diagram_state.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
-#include "reports/charts/result_chart_window.h"
 #include "reports/converters/result_dumps.h"
 
 #include <QAction>

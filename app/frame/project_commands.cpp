@@ -1,6 +1,7 @@
 #include "app/frame/project_commands.h"
 
 #include "app/app_windows.h"
+#include "app/charts/result_chart_window.h"
 #include "app/commands.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/command_table.h"
@@ -10,6 +11,8 @@
 #include "app/frame/recent_files.h"
 #include "app/frame/view_refresh.h"
 #include "app/progress/user_input_gate.h"
+#include "app/qt/file_dialogs.h"
+#include "app/qt/wait_cursor.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/list_window.h"
@@ -27,10 +30,7 @@
 #include "model/store/project_defaults.h"
 #include "model/store/run_state.h"
 #include "model/util/text_utils.h"
-#include "platform/qt/file_dialogs.h"
-#include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
-#include "reports/charts/result_chart_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

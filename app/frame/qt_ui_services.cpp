@@ -1,7 +1,9 @@
 #include "app/frame/qt_ui_services.h"
 
 #include "app/app_windows.h"
+#include "app/charts/plot_window.h"
 #include "app/diagram/diagram_painter.h"
+#include "app/dialogs/help_topics.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/frame_title.h"
 #include "app/frame/frame_window.h"
@@ -11,12 +13,10 @@
 #include "app/frame/view_refresh.h"
 #include "app/progress/status_dialogs.h"
 #include "app/progress/user_input_gate.h"
+#include "app/qt/file_dialogs.h"
+#include "app/qt/qt_message_box.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/refresh_displays.h"
-#include "dialogs/help_topics.h"
-#include "platform/qt/file_dialogs.h"
-#include "platform/qt/qt_message_box.h"
-#include "reports/charts/plot_window.h"
 
 #include <QAction>
 #include <QApplication>

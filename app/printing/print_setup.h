@@ -2,7 +2,7 @@
 // The program's printer: one QPrinter for the whole run, chosen in Print Setup and remembered in
 // korvane.ini (section "Printers", key "Active Printer", "name,driver,port"), and the printing of a
 // window's drawing on it. Without a printer the drawing goes to a PDF file the user names.
-#include "platform/qt/file_dialogs.h"
+#include "app/qt/file_dialogs.h"
 
 #include <QRectF>
 #include <QSizeF>

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/frame_link.h"
 #include "app/progress/user_input_gate.h"
+#include "app/qt/wait_cursor.h"
 #include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "engine/forecast/run_forecast.h"
@@ -11,7 +12,6 @@
 #include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "platform/qt/wait_cursor.h"
 #include "platform/ui_services.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "app/views/refresh_displays.h"
 
 #include "app/app_windows.h"
+#include "app/charts/plot_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/grid_list_window.h"
 #include "model/diagram/diagram_hit_test.h"
@@ -10,7 +11,6 @@
 #include "model/listings/text_windows_export.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "reports/charts/plot_window.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // The charting component on its own, rendered offscreen: each series drawn in its pen at its own x
 // values, the x labels at their steps, pixel and value conversions, a dragged point, the line
 // attribute sequence and the settings file.
-#include "reports/charts/chart_control.h"
-#include "reports/charts/chart_pens.h"
-#include "reports/charts/month_axis.h"
+#include "app/charts/chart_control.h"
+#include "app/charts/chart_pens.h"
+#include "app/charts/month_axis.h"
 #include "reports/plot/chart_settings.h"
 #include "tests/platform/temp_folder.h"
 

@@ -1,7 +1,7 @@
 // The row that walks a data dialog's curves, wells, nodes or reservoirs: its controls carry the
 // ids the dialogs and their tests find them by, "<" and ">" are greyed at the ends of the list (and
 // both while a new key is being typed), and a press says which way to go.
-#include "dialogs/curve_selector.h"
+#include "app/dialogs/curve_selector.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // reads which item it opened on.
 #include "tests/app/frame_fixture.h"
 
-#include "dialogs/dialog_controls.h"
+#include "app/dialogs/dialog_controls.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "app/commands.h"
 #include "app/diagram/diagram_style.h"
 #include "app/printing/print_setup.h"
+#include "app/qt/file_dialogs.h"
 #include "model/store/diagram_extents.h"
 #include "model/util/text_utils.h"
-#include "platform/qt/file_dialogs.h"
 
 #include <QFile>
 #include <QPrinter>

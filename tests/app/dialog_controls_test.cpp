@@ -1,7 +1,7 @@
 // The dialogs' number boxes: FormatNumber's text without the float's binary noise, and a box left
 // as it was shown giving back its value at full precision, while a typed box reads as typed (an
 // empty or bad one as 0). The button row at a dialog's foot keeps its order.
-#include "dialogs/dialog_controls.h"
+#include "app/dialogs/dialog_controls.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

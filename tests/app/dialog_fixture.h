@@ -5,7 +5,7 @@
 #include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/engine/forecast/model_image.h"
 
-#include "dialogs/dialog_controls.h"
+#include "app/dialogs/dialog_controls.h"
 #include "engine/equipment/pipeline_match.h"
 #include "model/history/history_records.h"
 #include "model/store/object_lookup.h"

@@ -2,9 +2,9 @@
 // and the boxes whose caption named no unit now name it.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/node_dialog.h"
-#include "dialogs/reservoir_dialog.h"
-#include "dialogs/well_dialog.h"
+#include "app/dialogs/node_dialog.h"
+#include "app/dialogs/reservoir_dialog.h"
+#include "app/dialogs/well_dialog.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // Return on the name of a file that exists asks before replacing it, and the name typed keeps the
 // extension the user gave it.
 #include "app/printing/print_setup.h"
+#include "app/qt/file_dialogs.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
-#include "platform/qt/file_dialogs.h"
 #include "tests/platform/temp_folder.h"
 
 #include <QAbstractButton>

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/startup.h"
+#include "app/qt/launcher.h"
 #include "app/toolbar/forecast_runner.h"
 #include "app/toolbar/step_commands.h"
 #include "app/toolbar/toolbar_strip.h"
@@ -19,7 +20,6 @@
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"
 #include "platform/instance_lock.h"
-#include "platform/qt/launcher.h"
 #include "platform/recording_ui_services.h"
 #include "tests/platform/temp_folder.h"
 

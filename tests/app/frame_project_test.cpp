@@ -5,8 +5,8 @@
 
 #include "app/frame/child_windows.h"
 #include "app/frame/standard_layout.h"
+#include "app/qt/file_dialogs.h"
 #include "app/views/list_window.h"
-#include "platform/qt/file_dialogs.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

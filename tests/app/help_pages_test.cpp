@@ -2,10 +2,10 @@
 // topic names one) both in help/ and beside the program, every link between the pages reaches a page
 // and an anchor that exist, and the start page leads to every page.
 //
-// The topics are read from the program's own sources: the names declared in dialogs/help_topics.h and
+// The topics are read from the program's own sources: the names declared in app/dialogs/help_topics.h and
 // every topic written out in a call that opens help, so a topic added to the code without its page
 // fails here.
-#include "dialogs/help_topics.h"
+#include "app/dialogs/help_topics.h"
 #include "model/settings/ini_settings.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ const fs::path kHelpFolder = kSource / "help";
 constexpr const char* kStartPage = "index.htm";
 
 // The folders whose sources may open a help topic.
-const char* const kProgramFolders[] = {"app", "dialogs", "engine", "model", "platform", "reports"};
+const char* const kProgramFolders[] = {"app", "engine", "model", "platform", "reports"};
 
 std::string ReadText(const fs::path& path)
 {
@@ -50,7 +50,7 @@ std::map<std::string, std::string> DeclaredTopics()
 {
     static const std::regex declaration(R"(inline\s+constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*"([^"]*)\")");
     std::map<std::string, std::string> topics;
-    const std::string header = ReadText(kSource / "dialogs" / "help_topics.h");
+    const std::string header = ReadText(kSource / "app" / "dialogs" / "help_topics.h");
     for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration); it != std::sregex_iterator(); ++it)
         topics[(*it)[1].str()] = (*it)[2].str();
     return topics;

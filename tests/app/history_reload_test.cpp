@@ -6,13 +6,13 @@
 #include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
 
+#include "app/charts/plot_window.h"
 #include "app/resources/drawing_resources.h"
 #include "app/views/list_window.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/listings/listing_style.h"
 #include "model/store/data_store.h"
-#include "reports/charts/plot_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

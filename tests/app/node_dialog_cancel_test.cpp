@@ -4,10 +4,10 @@
 // nodes and curves, and the re-solves of Apply.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/compressor_dialog.h"
-#include "dialogs/dialog_openers.h"
-#include "dialogs/line_form.h"
-#include "dialogs/node_dialog.h"
+#include "app/dialogs/compressor_dialog.h"
+#include "app/dialogs/dialog_openers.h"
+#include "app/dialogs/line_form.h"
+#include "app/dialogs/node_dialog.h"
 #include "engine/equipment/node_entry.h"
 
 #include <QCheckBox>

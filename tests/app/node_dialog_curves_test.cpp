@@ -3,8 +3,8 @@
 // deletion question, a key typed in the curve combo, and "No delta Pressure" hiding them.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/curve_plot.h"
-#include "dialogs/node_dialog.h"
+#include "app/dialogs/curve_plot.h"
+#include "app/dialogs/node_dialog.h"
 #include "model/store/equipment_tables.h"
 #include "model/store/node_curves.h"
 

@@ -3,8 +3,8 @@
 // and the re-solve that follows the dialog.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/dialog_openers.h"
-#include "dialogs/node_dialog.h"
+#include "app/dialogs/dialog_openers.h"
+#include "app/dialogs/node_dialog.h"
 #include "engine/equipment/node_entry.h"
 #include "model/store/equipment_defaults.h"
 #include "model/util/text_utils.h"

@@ -3,10 +3,10 @@
 // through the launcher.
 #include "tests/app/data_dialog_frame_fixture.h"
 
+#include "app/dialogs/help_topics.h"
+#include "app/dialogs/node_dialog.h"
 #include "app/frame/command_table.h"
 #include "app/views/grid_list_window.h"
-#include "dialogs/help_topics.h"
-#include "dialogs/node_dialog.h"
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"
 

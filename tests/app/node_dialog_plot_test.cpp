@@ -2,8 +2,8 @@
 // the node dialog's plot dragged with the mouse.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/curve_plot.h"
-#include "dialogs/node_dialog.h"
+#include "app/dialogs/curve_plot.h"
+#include "app/dialogs/node_dialog.h"
 
 #include <QDeadlineTimer>
 #include <QImage>

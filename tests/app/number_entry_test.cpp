@@ -5,10 +5,10 @@
 // and "1e39" became an infinite float that reached the solve.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/compressor_dialog.h"
-#include "dialogs/node_dialog.h"
-#include "dialogs/reservoir_dialog.h"
-#include "dialogs/well_dialog.h"
+#include "app/dialogs/compressor_dialog.h"
+#include "app/dialogs/node_dialog.h"
+#include "app/dialogs/reservoir_dialog.h"
+#include "app/dialogs/well_dialog.h"
 
 #include <QPushButton>
 

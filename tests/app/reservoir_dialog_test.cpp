@@ -3,9 +3,9 @@
 // question, and Cancel putting the whole model back.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/curve_plot.h"
-#include "dialogs/reservoir_dialog.h"
-#include "dialogs/reservoir_ipr_dialog.h"
+#include "app/dialogs/curve_plot.h"
+#include "app/dialogs/reservoir_dialog.h"
+#include "app/dialogs/reservoir_ipr_dialog.h"
 #include "engine/reservoirs/reservoir_entry.h"
 #include "model/util/text_utils.h"
 

@@ -3,13 +3,13 @@
 // overwritten, the deliverability table cut to 4 x 12, a water table cut to 11 rows).
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/gas_composition_dialog.h"
-#include "dialogs/hydrate_dialog.h"
-#include "dialogs/reservoir_deliverability_dialog.h"
-#include "dialogs/reservoir_dialog.h"
-#include "dialogs/reservoir_ipr_dialog.h"
-#include "dialogs/water_influx_dialog.h"
-#include "dialogs/water_production_dialog.h"
+#include "app/dialogs/gas_composition_dialog.h"
+#include "app/dialogs/hydrate_dialog.h"
+#include "app/dialogs/reservoir_deliverability_dialog.h"
+#include "app/dialogs/reservoir_dialog.h"
+#include "app/dialogs/reservoir_ipr_dialog.h"
+#include "app/dialogs/water_influx_dialog.h"
+#include "app/dialogs/water_production_dialog.h"
 #include "model/composition/gas_composition.h"
 
 #include <QCheckBox>

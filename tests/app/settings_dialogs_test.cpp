@@ -4,20 +4,20 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/diagram/diagram_style.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/auto_develop_dialog.h"
+#include "app/dialogs/dialog_controls.h"
+#include "app/dialogs/font_chooser.h"
+#include "app/dialogs/preferences_dialog.h"
+#include "app/dialogs/reserve_allocation_dialog.h"
+#include "app/dialogs/start_date_dialog.h"
 #include "app/frame/command_table.h"
-#include "dialogs/about_dialog.h"
-#include "dialogs/auto_develop_dialog.h"
-#include "dialogs/dialog_controls.h"
-#include "dialogs/font_chooser.h"
-#include "dialogs/preferences_dialog.h"
-#include "dialogs/reserve_allocation_dialog.h"
-#include "dialogs/start_date_dialog.h"
+#include "app/qt/file_dialogs.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/files/project_writer.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
 #include "model/util/text_utils.h"
-#include "platform/qt/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

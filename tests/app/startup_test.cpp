@@ -2,6 +2,7 @@
 // windows it makes.
 #include "tests/app/frame_fixture.h"
 
+#include "app/charts/plot_window.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/child_windows.h"
 #include "app/frame/path_names.h"
@@ -11,7 +12,6 @@
 #include "app/views/list_window.h"
 #include "model/listings/reservoir_listing.h"
 #include "model/util/start_semaphore.h"
-#include "reports/charts/plot_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -3,7 +3,7 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
-#include "platform/qt/file_dialogs.h"
+#include "app/qt/file_dialogs.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -2,9 +2,9 @@
 // window's cell cursor, a double click on a well row, and the dialog's help pages.
 #include "tests/app/data_dialog_frame_fixture.h"
 
+#include "app/dialogs/well_dialog.h"
 #include "app/frame/command_table.h"
 #include "app/views/grid_list_window.h"
-#include "dialogs/well_dialog.h"
 #include "model/files/project_writer.h"
 #include "model/listings/listing_style.h"
 #include "model/store/data_store.h"

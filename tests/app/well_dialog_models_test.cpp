@@ -2,7 +2,7 @@
 // edited, read back on OK and solved again by the opener.
 #include "tests/app/well_dialog_test_fixture.h"
 
-#include "dialogs/dialog_openers.h"
+#include "app/dialogs/dialog_openers.h"
 #include "engine/wells/well_entry.h"
 #include "model/store/reservoir_block.h"
 

@@ -3,14 +3,14 @@
 // rate deflaters, the import and the export.
 #include "tests/app/well_dialog_test_fixture.h"
 
-#include "dialogs/curve_plot.h"
-#include "dialogs/well_sub_dialogs.h"
+#include "app/dialogs/curve_plot.h"
+#include "app/dialogs/well_sub_dialogs.h"
+#include "app/qt/file_dialogs.h"
 #include "engine/wells/well_entry.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
 #include "model/vfp/vfp_reader.h"
-#include "platform/qt/file_dialogs.h"
 
 #include <QTest>
 

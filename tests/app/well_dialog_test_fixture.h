@@ -2,7 +2,7 @@
 // The well dialog over the example project: opened on a named well, its controls found by id.
 #include "tests/app/dialog_fixture.h"
 
-#include "dialogs/well_dialog.h"
+#include "app/dialogs/well_dialog.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/data_store.h"
 #include "model/store/well_block.h"
