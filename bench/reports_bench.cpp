@@ -13,7 +13,6 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "reports/text/report_selection.h"
 #include "reports/text/text_report.h"
 #include "tools/make_largest_project.h"
 
@@ -101,19 +100,17 @@ double WcSeconds(const std::string& path)
 void RunReport(benchmark::State& state, int kind, int subject, int level, RunLog log)
 {
     ReportsBench& bench = Bench();
-    g_ReportKind = kind;
-    g_ReportSubject = subject;
-    g_ReportFrequency = ReportEveryStep;
-    g_ReportLevel = level;
-    g_CompactReport = 0;
-    g_ReportItemCount = kind == ReportStandard ? g_WellCount : 0;
-    for (int i = 0; i < g_ReportItemCount; ++i)
-        g_ReportItems[i] = i;
+    ReportRequest request;
+    request.kind = kind;
+    request.subject = subject;
+    request.level = level;
+    for (int i = 0; kind == ReportStandard && i < g_WellCount; ++i)
+        request.items.push_back(i);
     const std::string path = bench.logPath(log, log == RunLog::Node ? level : 0);
     const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (CreateTextReport() != kReportWritten)
+        if (CreateTextReport(request, g_ReportPath) != kReportWritten)
             state.SkipWithError("the report was not written");
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -11,7 +11,7 @@
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 #include "reports/plot/plot_items.h"
-#include "reports/text/report_selection.h"
+#include "reports/text/report_request.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

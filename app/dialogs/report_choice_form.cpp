@@ -2,7 +2,7 @@
 
 #include "app/dialogs/dialog_controls.h"
 #include "model/store/model_state.h"
-#include "reports/text/report_selection.h"
+#include "reports/text/report_request.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
-#include "reports/text/report_selection.h"
+#include "reports/text/report_kinds.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,25 @@ DialogOpener& ReserveAllocationOpener()
 constexpr const char* kNoItemText = "Select at least one item to report on.";
 constexpr const char* kNoItemCaption = "Korvane Report Error";
 
+// The control of each kind's radio.
+constexpr std::pair<ReportKind, int> kKindControls[] = {
+    {ReportStandard, Standard}, {ReportNglReserve, NglReserve}, {ReportLevelBalance, MaterialBalance}};
+
+int KindControl(ReportKind kind)
+{
+    for (const auto& [controlKind, id] : kKindControls)
+        if (controlKind == kind)
+            return id;
+    return 0;
+}
+
+// The row of the kind checked; the first kind's while none is.
+const ReportKindRow& CheckedKind(const QButtonGroup& kinds)
+{
+    const ReportKindRow* row = FindReportKind(kinds.checkedId());
+    return row ? *row : ReportKindRows().front();
+}
+
 }  // namespace
 
 void SetReserveAllocationOpener(DialogOpener opener) { ReserveAllocationOpener() = std::move(opener); }
@@ -45,11 +67,9 @@ ReportSetupDialog::ReportSetupDialog(QWidget* parent) : QDialog(parent)
     auto* kindBox = new QGroupBox("Report Type", this);
     auto* kindLayout = new QVBoxLayout(kindBox);
     m_kinds = new QButtonGroup(kindBox);
-    const std::pair<const char*, int> kinds[] = {
-        {"Standard", Standard}, {"NGL Reserve Rpt", NglReserve}, {"Material Balance", MaterialBalance}};
-    for (int kind = 0; kind < 3; ++kind) {
-        auto* radio = Named(new QRadioButton(kinds[kind].first, kindBox), kinds[kind].second);
-        m_kinds->addButton(radio, kind);
+    for (const ReportKindRow& kind : ReportKindRows()) {
+        auto* radio = Named(new QRadioButton(ShownText(kind.title), kindBox), KindControl(kind.kind));
+        m_kinds->addButton(radio, kind.kind);
         kindLayout->addWidget(radio);
     }
 
@@ -84,28 +104,30 @@ ReportSetupDialog::ReportSetupDialog(QWidget* parent) : QDialog(parent)
 
 void ReportSetupDialog::kindChanged()
 {
-    const int kind = m_kinds->checkedId();
-    const bool reserve = kind == ReportNglReserve;
-    const bool balance = kind == ReportLevelBalance;
-    if (reserve) {
-        // The reserve report is of wells, by year ends.
+    const ReportKindRow& kind = CheckedKind(*m_kinds);
+    const std::optional<int> subject = FixedSubjectOf(kind);
+    if (kind.frequency || subject) {
+        // A kind written by one period, or of one subject, shows them chosen.
         ReportChoice choice = m_form->read({});
-        const bool refill = choice.subject != ReportWells;
-        choice.frequency = ReportYearly;
-        choice.subject = ReportWells;
+        const bool refill = subject && choice.subject != *subject;
+        if (kind.frequency)
+            choice.frequency = *kind.frequency;
+        if (subject)
+            choice.subject = *subject;
         if (refill)
             choice.items.clear();
         m_form->show(choice);
     }
-    m_form->periodBox()->setVisible(!reserve);
-    m_form->subjectBox()->setVisible(!reserve && !balance);
-    m_form->entityLabel()->setVisible(!balance);
-    m_form->entityList()->setVisible(!balance);
-    m_form->selectAllButton()->setVisible(!balance);
-    const bool levels = balance || (!reserve && m_form->read({}).subject == ReportNodes);
+    const bool items = TakesItems(kind);
+    m_form->periodBox()->setVisible(!kind.frequency);
+    m_form->subjectBox()->setVisible(kind.on == ReportOn::ChosenSubject);
+    m_form->entityLabel()->setVisible(items);
+    m_form->entityList()->setVisible(items);
+    m_form->selectAllButton()->setVisible(items);
+    const bool levels = TakesLevel(kind, m_form->read({}).subject);
     m_form->levelLabel()->setVisible(levels);
     m_form->levelCombo()->setVisible(levels);
-    m_allocFactors->setVisible(reserve);
+    m_allocFactors->setVisible(kind.usesAllocationFactors);
 }
 
 void ReportSetupDialog::buildReport()
@@ -113,7 +135,7 @@ void ReportSetupDialog::buildReport()
     ReportChoice choice;
     choice.kind = m_kinds->checkedId();
     choice = m_form->read(choice);
-    if (choice.kind != ReportLevelBalance && choice.items.empty()) {
+    if (TakesItems(CheckedKind(*m_kinds)) && choice.items.empty()) {
         ShowMessageBox(kNoItemText, kNoItemCaption, BoxOk | BoxIconInformation);
         return;
     }

@@ -18,8 +18,6 @@
 #include "reports/text/report_selection.h"
 #include "reports/text/text_report.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace {
@@ -31,57 +29,16 @@ std::string TextViewerName()
                                                                             : g_TextViewerCommand;
 }
 
-// The report selection and path the report dialog set, put back after a dump so that the next
-// report the user asks for is the one chosen.
-class KeptReportSelection {
-public:
-    KeptReportSelection()
-        : m_path(g_ReportPath), m_kind(g_ReportKind), m_subject(g_ReportSubject), m_level(g_ReportLevel),
-          m_count(g_ReportItemCount), m_frequency(g_ReportFrequency), m_compact(g_CompactReport)
-    {
-        std::copy(std::begin(g_ReportItems), std::end(g_ReportItems), m_items.begin());
-    }
-    ~KeptReportSelection()
-    {
-        g_ReportPath = m_path;
-        g_ReportKind = m_kind;
-        g_ReportSubject = m_subject;
-        g_ReportLevel = m_level;
-        g_ReportItemCount = m_count;
-        g_ReportFrequency = m_frequency;
-        g_CompactReport = m_compact;
-        std::copy(m_items.begin(), m_items.end(), std::begin(g_ReportItems));
-    }
-    KeptReportSelection(const KeptReportSelection&) = delete;
-    KeptReportSelection& operator=(const KeptReportSelection&) = delete;
-
-private:
-    std::string m_path;
-    int m_kind;
-    int m_subject;
-    int m_level;
-    int m_count;
-    int m_frequency;
-    int m_compact;
-    std::array<int, kMaxReportItems> m_items{};
-};
-
 // One dump file: the standard report of every item the request names, every step of the run in
-// the full form, whatever period and form the last report the user made had: a dump is the whole
-// run, and a program that imports it finds the same layout each time.
-bool WriteDumpReport(const TextReportRequest& request)
+// the full form, whatever the last report the user made: a dump is the whole run, and a program
+// that imports it finds the same layout each time.
+bool WriteDumpReport(const TextReportRequest& dump)
 {
-    KeptReportSelection kept;
-    g_ReportPath = request.path;
-    g_ReportKind = ReportStandard;
-    g_ReportFrequency = ReportEveryStep;
-    g_CompactReport = 0;
-    g_ReportSubject = static_cast<int>(request.subject);
-    g_ReportLevel = request.level;
-    const int count = std::min(static_cast<int>(request.items.size()), kMaxReportItems);
-    std::copy_n(request.items.begin(), count, std::begin(g_ReportItems));
-    g_ReportItemCount = count;
-    return CreateTextReport() != kReportNotCreated;
+    ReportRequest request;  // standard, every step, full form
+    request.subject = static_cast<int>(dump.subject);
+    request.level = dump.level;
+    request.items = dump.items;
+    return CreateTextReport(request, dump.path) != kReportNotCreated;
 }
 
 }  // namespace
@@ -96,7 +53,7 @@ bool SaveReportCommand()
     if (!choice)
         return false;
     g_ReportPath = ForceExtension(*choice, ".rpt");
-    return CreateTextReport() == kReportWritten;
+    return CreateTextReport(SelectedReportRequest(), g_ReportPath) == kReportWritten;
 }
 
 void InputReportCommand()
@@ -126,15 +83,10 @@ void InputReportCommand()
 
 bool DrawResultGraph()
 {
+    ReportRequest request = SelectedReportRequest();
     // The loader finds each item's rows under its dash row, which the compact form does not have.
-    const std::string keptPath = g_ReportPath;
-    const int keptCompact = g_CompactReport;
-    g_ReportPath = PlotWorkFilePath();
-    g_CompactReport = 0;
-    const int result = CreateTextReport();
-    g_CompactReport = keptCompact;
-    g_ReportPath = keptPath;
-    if (result != kReportWritten || !LoadGraphData())
+    request.compact = false;
+    if (CreateTextReport(request, PlotWorkFilePath()) != kReportWritten || !LoadGraphData())
         return false;
     PlotResults();
     return true;

@@ -3,7 +3,6 @@
 // each to its fixed column, which a spreadsheet would take as part of the value).
 #include "engine/logs/log_columns.h"
 #include "model/util/text_utils.h"
-#include "reports/text/report_selection.h"
 #include "reports/text/report_walks.h"
 
 #include <optional>
@@ -45,7 +44,7 @@ std::optional<std::string> NextLevelDate(RunLogRows& log, int block, int level)
 
 }  // namespace
 
-void WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest& request)
+bool WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest& request)
 {
     out.text(kHeader);
     for (int block = 0; block < log.blockCount(); ++block) {
@@ -64,4 +63,5 @@ void WriteBalanceReport(ReportWriter& out, RunLogRows& log, const ReportRequest&
                 WriteRowTabbed(out, kept);
         }
     }
+    return true;  // one walk of the log, with nothing to abort between
 }

@@ -1,7 +1,19 @@
 #include "reports/text/item_names.h"
 
 #include "model/store/data_store.h"
+#include "model/store/model_state.h"
 #include "model/util/text_utils.h"
+#include "reports/text/report_request.h"
+
+int ReportEntityCount(int subject, int level)
+{
+    switch (subject) {
+    case ReportWells: return g_WellCount;
+    case ReportNodes: return level >= 1 && level <= g_LevelCount ? g_NodeCounts[level] : 0;
+    case ReportReservoirs: return g_ReservoirCount;
+    default: return 0;
+    }
+}
 
 std::optional<std::string_view> WellNameOf(int well)
 {

@@ -3,6 +3,7 @@
 #include "model/store/model_state.h"
 #include "reports/plot/plot_items.h"
 #include "reports/text/item_names.h"
+#include "reports/text/report_kinds.h"
 #include "reports/text/report_selection.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@ std::optional<std::string_view> EntityName(int subject, int level, int index)
     case ReportNodes: return NodeNameOf(level, index);
     case ReportReservoirs: return ReservoirNameOf(index);
     default: return std::nullopt;
-    }
-}
-
-int EntityCount(int subject, int level)
-{
-    switch (subject) {
-    case ReportWells: return g_WellCount;
-    case ReportNodes: return level >= 1 && level <= g_LevelCount ? g_NodeCounts[level] : 0;
-    case ReportReservoirs: return g_ReservoirCount;
-    default: return 0;
     }
 }
 
@@ -53,7 +44,7 @@ std::vector<int> Bounded(const int* stored, int storedCount, int count)
 std::vector<std::string> ReportEntityNames(int subject, int level)
 {
     std::vector<std::string> names;
-    const int count = EntityCount(subject, level);
+    const int count = ReportEntityCount(subject, level);
     for (int i = 0; i < count; ++i)
         names.emplace_back(EntityName(subject, level, i).value_or(""));
     return names;
@@ -64,15 +55,14 @@ int PlotItemCountOf(int subject) { return static_cast<int>(PlotItemLabelsOf(subj
 ReportChoice StoredReportChoice()
 {
     ReportChoice choice;
-    choice.kind =
-        IsOneOf(g_ReportKind, {ReportStandard, ReportNglReserve, ReportLevelBalance}) ? g_ReportKind : ReportStandard;
+    choice.kind = FindReportKind(g_ReportKind) ? g_ReportKind : ReportStandard;
     choice.frequency = IsOneOf(g_ReportFrequency, {ReportEveryStep, ReportQuarterly, ReportYearly}) ? g_ReportFrequency
                                                                                                     : ReportEveryStep;
     choice.subject =
         IsOneOf(g_ReportSubject, {ReportWells, ReportNodes, ReportReservoirs}) ? g_ReportSubject : ReportWells;
     choice.level = g_ReportLevel >= 1 && g_ReportLevel <= g_LevelCount ? g_ReportLevel : 1;
     const int itemCount = std::clamp(g_ReportItemCount, 0, kMaxReportItems);
-    choice.items = Bounded(g_ReportItems, itemCount, EntityCount(choice.subject, choice.level));
+    choice.items = Bounded(g_ReportItems, itemCount, ReportEntityCount(choice.subject, choice.level));
     const int columnCount = std::clamp(g_PlotColumnCount, 0, kMaxPlotItems);
     choice.plotItems = Bounded(g_PlotColumns, columnCount, PlotItemCountOf(choice.subject));
     return choice;

@@ -2,7 +2,7 @@
 // What the report and graph set-up dialogs choose, as one value: the report kind, its period, its
 // subject and level, the items picked from the subject's list and, for a graph, the plot items.
 // The dialogs show the choice last stored (bounded to the project open now) and store theirs into
-// the report selection globals (report_selection.h, plot_items.h) before a report is written.
+// the report selection (report_selection.h, plot_items.h), which the frame's report commands write.
 #include <string>
 #include <vector>
 
@@ -22,10 +22,11 @@ std::vector<std::string> ReportEntityNames(int subject, int level);
 // The number of plot items the subject offers (19 wells, 23 nodes, 6 reservoirs).
 int PlotItemCountOf(int subject);
 
-// The choice the selection globals hold, bounded to the project open now: a kind, period or
-// subject the dialogs do not offer becomes the first one, a level outside 1..g_LevelCount becomes
-// 1, and items and plot items the subject's lists do not hold are left out. A stored selection
-// thus never names a well, node or column of another project.
+// The choice the selection globals hold, bounded to the project open now: a kind without a row in
+// the table of kinds (report_kinds.h), or a period or subject the dialogs do not offer, becomes
+// the first one, a level outside 1..g_LevelCount becomes 1, and items and plot items the subject's
+// lists do not hold are left out. A stored selection thus never names a well, node or column of
+// another project.
 ReportChoice StoredReportChoice();
 
 // Stores the report part of `choice` into the selection globals: kind, period, subject, level

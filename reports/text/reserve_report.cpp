@@ -8,7 +8,6 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "reports/text/report_record.h"
-#include "reports/text/report_selection.h"
 #include "reports/text/report_walks.h"
 
 #include <algorithm>
@@ -139,7 +138,8 @@ bool WriteReserveReport(ReportWriter& out, RunLogRows& log, const ReportRequest&
     const AllocationYears years = g_AllocationTable
         ? YearsOfTable(g_AllocationFirstPeriod, g_AllocationTable->rowCount, YearOf(g_StartDate))
         : AllocationYears{};
-    for (const int item : request.items) {
+    for (const int index : request.items) {
+        const int item = index + 1;  // the log numbers its items from 1
         out.text(" \r\n").text(kTitle).text(kHeaderAbove).text(kHeader).text(kUnits);
         for (int i = 0; i < kDashColumns; ++i)
             out.text("----------\t");

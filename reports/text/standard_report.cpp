@@ -14,7 +14,6 @@
 #include "platform/ui_services.h"
 #include "reports/text/item_names.h"
 #include "reports/text/report_record.h"
-#include "reports/text/report_selection.h"
 #include "reports/text/report_walks.h"
 
 #include <algorithm>
@@ -198,14 +197,15 @@ bool WriteStandardReport(ReportWriter& out, RunLogRows& log, const ReportRequest
         out.text(layout.header);
 
     ReportRecord record;
-    for (const int item : request.items) {
+    for (const int index : request.items) {
+        const int item = index + 1;  // the log numbers its items from 1
         if (!request.compact)
             out.text(kBlankLine).text(layout.header).text(layout.units).text(layout.dashes);
         auto write = [&] {
             switch (request.subject) {
-            case ReportNodes: WriteNodeReportRow(out, record, request.level, item - 1); break;
+            case ReportNodes: WriteNodeReportRow(out, record, request.level, index); break;
             case ReportReservoirs: WriteReservoirReportRow(out, record); break;
-            default: WriteWellReportRow(out, record, request.compact, item - 1); break;
+            default: WriteWellReportRow(out, record, request.compact, index); break;
             }
         };
 

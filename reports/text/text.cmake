@@ -2,6 +2,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/balance_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_kinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_selection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_writer.cpp

@@ -184,6 +184,7 @@ TEST_F(FrameTest, ResultDumpsHoldEveryStepWhateverReportCameBefore)
 
     g_ReportFrequency = ReportYearly;
     g_CompactReport = 1;
+    g_ReportPath = work.path() + "chosen.rpt";
     prompts.clearRecord();
     command(Cmd::DumpResults);
     EXPECT_EQ(work.read("wells.txt"), wells);
@@ -191,6 +192,7 @@ TEST_F(FrameTest, ResultDumpsHoldEveryStepWhateverReportCameBefore)
     EXPECT_EQ(work.read("reservoirs.txt"), reservoirs);
     EXPECT_EQ(g_ReportFrequency, ReportYearly);  // the user's choice is kept for the next report
     EXPECT_EQ(g_CompactReport, 1);
+    EXPECT_EQ(g_ReportPath, work.path() + "chosen.rpt");
     // One row a step and the time-0 row under the well's headings.
     std::size_t rows = 0;
     for (std::size_t at = wells.find("\n"); at != std::string::npos; at = wells.find("\n", at + 1))

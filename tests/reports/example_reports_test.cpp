@@ -3,7 +3,6 @@
 // row carries the cumulative of the step row of its date and the sum of the step periods since
 // the row before it; the compact form carries the full form's figures; the reserve report's
 // sales are the gas less fuel and flare, and each of its running totals is the sum of its periods.
-#include "reports/text/report_selection.h"
 #include "reports/text/text_report.h"
 
 #include "tests/engine/forecast/forecast_fixture.h"
@@ -39,28 +38,16 @@ class ExampleReportsTest : public ForecastTest {
 protected:
     std::string Report(int kind, int subject, int frequency, int level, bool compact, int items)
     {
-        g_ReportKind = kind;
-        g_ReportSubject = subject;
-        g_ReportFrequency = frequency;
-        g_ReportLevel = level;
-        g_CompactReport = compact ? 1 : 0;
-        g_ReportItemCount = items;
+        ReportRequest request;
+        request.kind = kind;
+        request.subject = subject;
+        request.frequency = frequency;
+        request.level = level;
+        request.compact = compact;
         for (int i = 0; i < items; ++i)
-            g_ReportItems[i] = i;
-        g_ReportPath = folder.path() + "report.txt";
-        EXPECT_EQ(CreateTextReport(), kReportWritten);
+            request.items.push_back(i);
+        EXPECT_EQ(CreateTextReport(request, folder.path() + "report.txt"), kReportWritten);
         return folder.read("report.txt");
-    }
-
-    void TearDown() override
-    {
-        g_ReportKind = ReportStandard;
-        g_ReportSubject = ReportWells;
-        g_ReportFrequency = ReportEveryStep;
-        g_ReportLevel = 1;
-        g_ReportItemCount = 0;
-        g_CompactReport = 0;
-        ForecastTest::TearDown();
     }
 
     void CheckReserveAndBalanceReports();

@@ -6,7 +6,6 @@
 // 1.951 MMscf/d is a period of 2 every day but the one that rounds otherwise), with monthly steps
 // and their quarters and years, and across steps undone and taken again and a block replaced.
 #include "engine/logs/cumulative_companions.h"
-#include "reports/text/report_selection.h"
 #include "reports/text/run_log_rows.h"
 #include "reports/text/text_report.h"
 
@@ -56,12 +55,6 @@ protected:
     void TearDown() override
     {
         g_ReportLogBufferLimit = 0;
-        g_ReportKind = ReportStandard;
-        g_ReportSubject = ReportWells;
-        g_ReportFrequency = ReportEveryStep;
-        g_ReportLevel = 1;
-        g_ReportItemCount = 0;
-        g_CompactReport = 0;
         ForecastTest::TearDown();
     }
 
@@ -108,16 +101,14 @@ protected:
 
     std::string report(int subject, int frequency, int level, bool compact, int items)
     {
-        g_ReportKind = ReportStandard;
-        g_ReportSubject = subject;
-        g_ReportFrequency = frequency;
-        g_ReportLevel = level;
-        g_CompactReport = compact ? 1 : 0;
-        g_ReportItemCount = items;
+        ReportRequest request;
+        request.subject = subject;
+        request.frequency = frequency;
+        request.level = level;
+        request.compact = compact;
         for (int i = 0; i < items; ++i)
-            g_ReportItems[i] = i;
-        g_ReportPath = folder.path() + "report.txt";
-        EXPECT_EQ(CreateTextReport(), kReportWritten);
+            request.items.push_back(i);
+        EXPECT_EQ(CreateTextReport(request, folder.path() + "report.txt"), kReportWritten);
         std::string text = folder.read("report.txt");
         // A compact node report below level 1 has no heading: it is joined under level 1's.
         if (compact && subject == ReportNodes && level > 1)

@@ -1,6 +1,7 @@
 // The text report generator on run logs written by hand: the report texts line for line, the
 // period figures of each frequency, a name with a blank, items and numbers outside the counts,
-// short and damaged logs, the row-by-row road taken without memory for the log, and Abort.
+// short and damaged logs, the row-by-row road taken without memory for the log, and Abort. Each
+// report is asked for with a request value, as the frame asks.
 #include "reports/text/report_selection.h"
 #include "reports/text/run_log_rows.h"
 #include "reports/text/text_report.h"
@@ -14,6 +15,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +40,7 @@ protected:
     {
         StoreTest::SetUp();
         g_WorkDir = folder.path();
-        g_ReportPath = folder.path() + "report.txt";
+        path = folder.path() + "report.txt";
         g_WellCount = 2;
         g_ReservoirCount = 2;
         g_LevelCount = 2;
@@ -73,12 +75,6 @@ protected:
     void TearDown() override
     {
         g_ReportLogBufferLimit = 0;
-        g_ReportKind = ReportStandard;
-        g_ReportSubject = ReportWells;
-        g_ReportFrequency = ReportEveryStep;
-        g_ReportLevel = 1;
-        g_ReportItemCount = 0;
-        g_CompactReport = 0;
         StoreTest::TearDown();
     }
 
@@ -149,14 +145,14 @@ protected:
 
     int Report(int kind, int subject, int frequency, std::vector<int> items, int level = 1)
     {
-        g_ReportKind = kind;
-        g_ReportSubject = subject;
-        g_ReportFrequency = frequency;
-        g_ReportLevel = level;
-        g_ReportItemCount = static_cast<int>(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i)
-            g_ReportItems[i] = items[i];
-        return CreateTextReport();
+        ReportRequest request;
+        request.kind = kind;
+        request.subject = subject;
+        request.frequency = frequency;
+        request.level = level;
+        request.items = std::move(items);
+        request.compact = compact;
+        return CreateTextReport(request, path);
     }
 
     // The report's lines, each with its line end.
@@ -174,6 +170,8 @@ protected:
     }
 
     TempFolder folder;
+    std::string path;      // where Report writes
+    bool compact = false;  // the form Report asks for
 };
 
 // The row of well "North Flank 7" in the full form, with the figures that change from row to row.
@@ -242,7 +240,7 @@ TEST_F(TextReportTest, QuarterAndYearRowsCoverTheirWholePeriods)
 
 TEST_F(TextReportTest, CompactFormHasOneHeaderAndMoreDecimals)
 {
-    g_CompactReport = 1;
+    compact = true;
     ASSERT_EQ(Report(ReportStandard, ReportWells, ReportYearly, {1, 0}), kReportWritten);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 5u);
@@ -461,6 +459,56 @@ TEST_F(TextReportTest, ItemsOutsideTheCountsReportTheFirstItem)
     EXPECT_EQ(Lines()[4].substr(13, 5), "NORTH");
 }
 
+// A request carries the subject and level the dialog last showed, whatever the kind: the reserve
+// report is of wells all the same (its items bounded by the wells, not by the one node of level 2)
+// and the level balance reads the balance log, not a node log.
+TEST_F(TextReportTest, EachKindReadsItsOwnSubjectWhateverTheRequestCarries)
+{
+    struct Case {
+        int kind, frequency;
+        std::vector<int> items;
+    } cases[] = {
+        {ReportNglReserve, ReportYearly, {1}},
+        {ReportLevelBalance, ReportEveryStep, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(Report(c.kind, ReportWells, c.frequency, c.items, 2), kReportWritten);
+        const std::string ofWells = folder.read("report.txt");
+        for (const int subject : {ReportNodes, ReportReservoirs}) {
+            ASSERT_EQ(Report(c.kind, subject, c.frequency, {1}, 2), kReportWritten);
+            EXPECT_EQ(folder.read("report.txt"), ofWells) << subject;
+        }
+    }
+    ASSERT_EQ(Report(ReportNglReserve, ReportNodes, ReportYearly, {1}, 2), kReportWritten);
+    EXPECT_EQ(Lines()[5].substr(13, 3), "W2*");
+}
+
+// The report the remembered selection asks for: its items as they stand (the generator bounds
+// them), never more than the selection holds, none for a count below zero.
+TEST_F(TextReportTest, TheSelectionAsksForTheItemsItHolds)
+{
+    g_ReportKind = ReportNglReserve;
+    g_ReportSubject = ReportReservoirs;
+    g_ReportFrequency = ReportQuarterly;
+    g_ReportLevel = 2;
+    g_CompactReport = 1;
+    g_ReportItemCount = 3;
+    g_ReportItems[0] = 4, g_ReportItems[1] = -1, g_ReportItems[2] = 0;
+    ReportRequest expected{ReportNglReserve, ReportReservoirs, ReportQuarterly, 2, {4, -1, 0}, true};
+    EXPECT_EQ(SelectedReportRequest(), expected);
+    g_ReportItemCount = kMaxReportItems + 5;
+    EXPECT_EQ(SelectedReportRequest().items.size(), static_cast<std::size_t>(kMaxReportItems));
+    g_ReportItemCount = -2;
+    EXPECT_TRUE(SelectedReportRequest().items.empty());
+    g_ReportKind = ReportStandard;
+    g_ReportSubject = ReportWells;
+    g_ReportFrequency = ReportEveryStep;
+    g_ReportLevel = 1;
+    g_CompactReport = 0;
+    g_ReportItemCount = 0;
+}
+
 // A log cut inside a row, at the end of a block's first row, or after whole blocks: each says so,
 // and the report covers the steps held in full.
 TEST_F(TextReportTest, ShortOrDamagedLogIsReported)
@@ -546,7 +594,7 @@ TEST_F(TextReportTest, AbortStopsAfterTheItemInHand)
 
 TEST_F(TextReportTest, OutputThatCannotBeCreated)
 {
-    g_ReportPath = folder.path() + "no-such-folder/report.txt";
+    path = folder.path() + "no-such-folder/report.txt";
     EXPECT_EQ(Report(ReportStandard, ReportWells, ReportEveryStep, {0}), kReportNotCreated);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text, "Problem creating temporary file.\n");

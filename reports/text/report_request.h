@@ -1,0 +1,34 @@
+#pragma once
+// One text report as its caller asks for it: the kind, the subject, period and level, the items and
+// the form. The frame makes one of the report set-up dialogs' last choice (report_selection.h) or
+// of every item of a subject for the result dumps; the report generator (text_report.h) writes it.
+#include <vector>
+
+enum ReportKind : int {
+    ReportStandard = 0,      // one subject's items, row by row
+    ReportNglReserve = 1,    // wells, by year ends, with the reserve allocation fractions
+    ReportLevelBalance = 2,  // the gas balance of one level
+};
+
+enum ReportSubject : int {
+    ReportWells = 0,
+    ReportNodes = 1,  // the nodes of the request's level
+    ReportReservoirs = 2,
+};
+
+// Months between the rows written; any other value lets no row through the period filter.
+enum ReportFrequency : int {
+    ReportEveryStep = 0,
+    ReportQuarterly = 3,
+    ReportYearly = 12,
+};
+
+struct ReportRequest {
+    int kind = ReportStandard;        // ReportKind; a kind the generator does not know writes an empty file
+    int subject = ReportWells;        // ReportSubject of a standard report
+    int frequency = ReportEveryStep;  // ReportFrequency
+    int level = 1;                    // 1-based level of a node or level balance report
+    std::vector<int> items;           // 0-based indexes, in the order they are written
+    bool compact = false;             // the compact form: one header row, more decimals
+    friend bool operator==(const ReportRequest&, const ReportRequest&) = default;
+};
