@@ -12,6 +12,7 @@
 #include "app/progress/status_dialogs.h"
 #include "app/progress/user_input_gate.h"
 #include "app/toolbar/toolbar_strip.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/refresh_displays.h"
 #include "dialogs/help_topics.h"
 #include "platform/qt/file_dialogs.h"
@@ -56,6 +57,8 @@ void QtUiServices::enableProjectCommands(bool enable) { EnableProjectCommands(en
 void QtUiServices::showChildWindows(int /*how*/) { ShowChildWindows(); }
 void QtUiServices::refreshDisplays(AppView view) { RepaintViews(view); }
 void QtUiServices::resetListingScrollRanges() { ResetListingScrollRanges(); }
+void QtUiServices::resetListingsForNewRun() { ResetListingsForNewRun(); }
+void QtUiServices::resetListingTopRows() { ResetListingTopRows(); }
 
 void QtUiServices::showMemoryUsage(std::size_t bytes)
 {

@@ -2,6 +2,7 @@
 // Reservoirs window, a double click on a reservoir row, the re-solve that follows OK, and its Help.
 #include "tests/app/data_dialog_frame_fixture.h"
 
+#include "app/views/listing_view_state.h"
 #include "dialogs/reservoir_dialog.h"
 #include "model/files/project_writer.h"
 #include "model/listings/listing_scroll.h"
