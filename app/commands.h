@@ -103,8 +103,8 @@ enum : int {
     ShowGasRates = 1177,
     ShowOutletPressures = 1178,
     ShowGasSources = 1179,
-    // Two ids among the network options that no menu carries and that show nothing: the diagram
-    // hands them on to the Wells window, which takes neither.
+    // Two ids among the network options that no menu carries and that show nothing: no window
+    // takes them.
     SpareNetworkOption1 = 1180,
     SpareNetworkOption2 = 1181,
     AddWellMode = 1183,

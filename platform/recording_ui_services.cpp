@@ -81,6 +81,8 @@ void RecordingUiServices::enableProjectCommands(bool enable)
 void RecordingUiServices::showChildWindows(int how) { record("showChildWindows " + std::to_string(how)); }
 void RecordingUiServices::refreshDisplays(AppView view) { record(std::string("refreshDisplays ") + ViewName(view)); }
 void RecordingUiServices::resetListingScrollRanges() { record("resetListingScrollRanges"); }
+void RecordingUiServices::resetListingsForNewRun() { record("resetListingsForNewRun"); }
+void RecordingUiServices::resetListingTopRows() { record("resetListingTopRows"); }
 void RecordingUiServices::showMemoryUsage(std::size_t bytes) { record("showMemoryUsage " + std::to_string(bytes)); }
 void RecordingUiServices::showToolbarText(std::string_view text) { record(Joined("showToolbarText", text)); }
 void RecordingUiServices::sendFrameCommand(int command) { record("sendFrameCommand " + std::to_string(command)); }

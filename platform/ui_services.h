@@ -100,6 +100,11 @@ public:
     virtual void showChildWindows(int /*how*/) {}
     virtual void refreshDisplays(AppView /*view*/) {}
     virtual void resetListingScrollRanges() {}
+    // The list windows' own state, which the program keeps: a new run shows the Wells window and
+    // the Network Listing from their first rows with every level unfolded; a project being read
+    // shows the Wells window and the Network Listing's top level from their first rows.
+    virtual void resetListingsForNewRun() {}
+    virtual void resetListingTopRows() {}
     virtual void showMemoryUsage(std::size_t /*bytes*/) {}
     // A short text in the toolbar's status area (a running count, say).
     virtual void showToolbarText(std::string_view /*text*/) {}

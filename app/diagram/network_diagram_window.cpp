@@ -565,9 +565,7 @@ bool NetworkDiagramWindow::command(int id)
     case Cmd::ShowReservoirNames: toggleShowBit(ShowReservoirNames); return true;
     case Cmd::ShowPipelineDetails: toggleShowBit(ShowPipelineDetails); return true;
     case Cmd::ShowReservoirs: toggleShowBit(ShowReservoirs); return true;
-    default:
-        // Everything else is the Wells window's.
-        return App().wells ? App().wells->command(id) : false;
+    default: return false;
     }
 }
 

@@ -67,8 +67,8 @@ public:
     // Paints the diagram on `painter`'s device at its size (the window, an image, a printed page).
     void draw(QPainter& painter);
 
-    // A command of the "Network Options" menu, the toolbar or the frame; ids the diagram does not
-    // handle go on to the Wells window. True when handled.
+    // A command of the "Network Options" menu, the toolbar or the frame. True when handled; the
+    // diagram takes no other id.
     bool command(int id) override;
     // The value-box modes the toolbar selects (3 gas rates, 4 outlet pressures, 5 % gas sources).
     void setMouseMode(int mode);

@@ -8,9 +8,8 @@
 #include "app/views/refresh_displays.h"
 #include "app/views/solve_guard.h"
 #include "engine/forecast/run_forecast.h"
-#include "engine/logs/run_logs.h"
 #include "model/settings/ini_settings.h"
-#include "model/store/model_state.h"
+#include "model/settings/preference_form.h"
 #include "model/util/dates.h"
 #include "platform/ui_services.h"
 
@@ -37,19 +36,13 @@ int OpenPreferencesDialog(QWidget* parent)
     }
     if (result != QDialog::Accepted)
         return result;
-    // The toolbar's step is kept in days: "1" month becomes "1" day, not 30 days.
-    if (g_StepUnitDays != unitBefore && unitBefore > 0.0f)
-        g_ToolbarStep = g_ToolbarStep / unitBefore * g_StepUnitDays;
-    // The reports read the logs from the working folder: they start there, numbered from the start.
-    if (newWorkDir) {
-        OpenRunLogs();
-        g_StepNumber = 0;
-    }
+    ApplyPreferenceChange(unitBefore, newWorkDir, g_ToolbarStep);
     if (g_ProjectLoaded)
         ResolveAndRefresh();
     else
         RefreshDisplays(AppView::All);
-    // A file that cannot be written is reported by the write itself, once.
+    // Written last, as the windows then stand: the file keeps their places and the one with the
+    // focus. A file that cannot be written is reported by the write itself, once.
     WriteIniSettings(SettingsFolder());
     return result;
 }

@@ -16,6 +16,7 @@
 #include "app/qt/file_dialogs.h"
 #include "app/qt/qt_message_box.h"
 #include "app/toolbar/toolbar_strip.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/refresh_displays.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ void QtUiServices::enableProjectCommands(bool enable) { EnableProjectCommands(en
 void QtUiServices::showChildWindows(int /*how*/) { ShowChildWindows(); }
 void QtUiServices::refreshDisplays(AppView view) { RepaintViews(view); }
 void QtUiServices::resetListingScrollRanges() { ResetListingScrollRanges(); }
+void QtUiServices::resetListingsForNewRun() { ResetListingsForNewRun(); }
+void QtUiServices::resetListingTopRows() { ResetListingTopRows(); }
 
 void QtUiServices::showMemoryUsage(std::size_t bytes)
 {

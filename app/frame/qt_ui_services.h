@@ -20,6 +20,8 @@ public:
     void showChildWindows(int how) override;
     void refreshDisplays(AppView view) override;
     void resetListingScrollRanges() override;
+    void resetListingsForNewRun() override;
+    void resetListingTopRows() override;
     void showMemoryUsage(std::size_t bytes) override;
     void showToolbarText(std::string_view text) override;
     void sendFrameCommand(int command) override;

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/resources/drawing_resources.h"
 #include "app/resources/listing_painter.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/node_picker_widgets.h"
 #include "app/views/solve_guard.h"
 #include "model/listings/listing_scroll.h"
@@ -43,7 +44,8 @@ NodeListWindow::NodeListWindow(QWidget* parent) : GridListWindow(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &NodeListWindow::scrolledTo);
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [](int) {
-        Ui().showToolbarText(FormatText("L%-2d N%-2d to top ", g_NetworkTopLevel, g_NetworkTopRow + 1));
+        Ui().showToolbarText(
+            FormatText("L%-2d N%-2d to top ", g_NetworkListingView.topLevel, g_NetworkListingView.topRow + 1));
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int offset) {
         g_NodesHScroll = std::clamp(offset, 0, kMaxHScroll);
@@ -58,8 +60,8 @@ int NodeListWindow::rowsThatFit() const { return std::max(0, (viewport()->height
 void NodeListWindow::fitScrollBars()
 {
     const int visible = visibleRows();
-    BuildNodeGridRows(visible);
-    const NodeGridScroll& s = g_NodeGridScroll;
+    BuildNodeGridRows(g_NetworkListingView, visible);
+    const NodeGridScroll& s = g_NetworkListingView.scroll;
     QScrollBar* bar = verticalScrollBar();
     const QSignalBlocker block(bar);
     bar->setRange(0, s.scrollMax);
@@ -74,7 +76,7 @@ void NodeListWindow::fitScrollBars()
 
 void NodeListWindow::scrolledTo(int position)
 {
-    SetNodeGridPosition(position, visibleRows());
+    SetNodeGridPosition(g_NetworkListingView, position, visibleRows());
     viewport()->update();
 }
 
@@ -82,7 +84,7 @@ void NodeListWindow::drawHeading(QPainter& painter, int level, int y) const
 {
     const DrawingResources& res = Resources();
     painter.setFont(res.boldFont);
-    if (g_RowsPerNode[level] == 0) {
+    if (g_NetworkListingView.rowsPerNode[static_cast<std::size_t>(level)] == 0) {
         DrawRun(painter, kFoldedX, y, FoldedLevelText(level), ListingColour::Black);
         return;
     }
@@ -116,8 +118,8 @@ void NodeListWindow::draw(QPainter& painter)
     clear(painter);
     if (!ModelReady())
         return;
-    BuildNodeGridRows(visibleRows());
-    const std::vector<NodeGridLine> lines = NodeGridLines(rowsThatFit() + 2);
+    BuildNodeGridRows(g_NetworkListingView, visibleRows());
+    const std::vector<NodeGridLine> lines = NodeGridLines(g_NetworkListingView, rowsThatFit() + 2);
     const QRegion area = paintArea();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int y = kListingRowHeight * static_cast<int>(i);
@@ -140,15 +142,18 @@ QRect NodeListWindow::cellRect(int column, int row) const
 
 int NodeListWindow::lastGridRow() const
 {
-    const int lines = static_cast<int>(NodeGridLines(rowsThatFit() + 1).size());
+    const int lines = static_cast<int>(NodeGridLines(g_NetworkListingView, rowsThatFit() + 1).size());
     return std::min(lines - 1, rowsThatFit()) - 1;
 }
 
-bool NodeListWindow::isHeadingRow(int row) const { return NodeGridLineAt(row).kind != NodeGridLine::Node; }
+bool NodeListWindow::isHeadingRow(int row) const
+{
+    return NodeGridLineAt(g_NetworkListingView, row).kind != NodeGridLine::Node;
+}
 
 NodeListWindow::GridItem NodeListWindow::itemAt(int row) const
 {
-    const NodeGridLine line = NodeGridLineAt(row);
+    const NodeGridLine line = NodeGridLineAt(g_NetworkListingView, row);
     if (line.kind != NodeGridLine::Node)
         return {};
     return {true, line.level, line.node};
@@ -201,7 +206,7 @@ void NodeListWindow::mousePressEvent(QMouseEvent* event)
     if (at.x() >= kFoldRight)
         return;  // a click in the grid acts when released
     const int row = (at.y() - 2) / kListingRowHeight - 1;
-    const NodeGridLine line = NodeGridLineAt(at.y() < 2 ? -1 : row);
+    const NodeGridLine line = NodeGridLineAt(g_NetworkListingView, at.y() < 2 ? -1 : row);
     if (at.x() < kPlotFlagWidth) {
         // Only a node row has a plot flag: headings and rows past the listing toggle nothing.
         if (line.kind != NodeGridLine::Node)
@@ -213,7 +218,7 @@ void NodeListWindow::mousePressEvent(QMouseEvent* event)
     }
     if (line.kind == NodeGridLine::Heading) {
         const GridItem onCursor = cursorItem();
-        ToggleLevelFold(line.level, visibleRows());
+        ToggleLevelFold(g_NetworkListingView, line.level, visibleRows());
         refresh();
         keepCursorOn(onCursor);  // the cursor stays on its node, not on its old row number
         return;
@@ -228,7 +233,7 @@ void NodeListWindow::mouseDoubleClickEvent(QMouseEvent* event)
     if (SolveInProgress() || !ModelReady())
         return;
     const int y = static_cast<int>(event->position().y());
-    if (y < kGridTop || !GridRowToLevelNode((y - kGridTop) / kListingRowHeight))
+    if (y < kGridTop || !GridRowToLevelNode(g_NetworkListingView, (y - kGridTop) / kListingRowHeight))
         return;
     setFocus();
     SendFrameCommand(Cmd::OpenNodeDialog);

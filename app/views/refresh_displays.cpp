@@ -4,6 +4,7 @@
 #include "app/charts/plot_window.h"
 #include "app/toolbar/toolbar_strip.h"
 #include "app/views/grid_list_window.h"
+#include "app/views/listing_view_state.h"
 #include "model/diagram/diagram_hit_test.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/listing_style.h"
@@ -73,8 +74,8 @@ void ResetListingScrollRanges()
             grid->cancelEditing();
     g_WellsTopRow = 0;
     g_ResTopRow = 0;
-    g_NetworkTopLevel = 1;
-    g_NetworkTopRow = 0;
+    g_NetworkListingView.topLevel = 1;
+    g_NetworkListingView.topRow = 0;
     Repaint(App().wells);
     Repaint(App().reservoirs);
     Repaint(App().nodeListing);
@@ -85,7 +86,7 @@ int ListingClientHeight() { return App().nodeListing ? App().nodeListing->viewpo
 void SetListingScroll(int /*range*/, int position)
 {
     ListWindow* listing = App().nodeListing;
-    SetNodeGridPosition(position, listing ? listing->visibleRows() : 0);
+    SetNodeGridPosition(g_NetworkListingView, position, listing ? listing->visibleRows() : 0);
     Repaint(listing);
 }
 

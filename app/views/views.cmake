@@ -3,6 +3,8 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/grid_list_window.h
   ${CMAKE_CURRENT_LIST_DIR}/list_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/listing_view_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/listing_view_state.h
   ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mat_bal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/node_list_window.cpp

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/resources/drawing_resources.h"
 #include "app/resources/listing_painter.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/node_picker_widgets.h"
 #include "app/views/solve_guard.h"
 #include "model/listings/listing_scroll.h"

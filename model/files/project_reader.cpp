@@ -188,8 +188,7 @@ void ResetReadCounts()
         g_LevelActive[level] = 0;
     }
     g_CurrentNodeCurve = 0;
-    g_WellsTopRow = 0;
-    g_NetworkTopRow = 0;
+    Ui().resetListingTopRows();
     g_ResultRowCount = 0;
     g_LiquidYieldSwitch = 0;
     g_LevelCount = 2;

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-int g_ResTopRow = 0;
-int g_WellsHScroll = 0;
-int g_NodesHScroll = 0;
-
 int MaxTopRow(int items, int visibleRows) { return std::max(0, items - std::max(0, visibleRows)); }
 
 int PageStep(int maxTop, int visibleRows)

@@ -1,11 +1,7 @@
 #pragma once
-// The scroll state of the list windows and the one rule that sizes their vertical ranges. The
-// Wells and Reservoirs windows scroll by items; the Network Listing by the rows of its node grid
-// (node_grid.h). g_WellsTopRow and the Network Listing's top live with the model state.
-
-extern int g_ResTopRow;     // first reservoir shown
-extern int g_WellsHScroll;  // characters cut off the Wells results, 0..80
-extern int g_NodesHScroll;  // characters cut off the Network Listing results, 0..80
+// The one rule that sizes the list windows' vertical ranges, and how far their results scroll
+// across. The Wells and Reservoirs windows scroll by items; the Network Listing by the rows of its
+// node grid (node_grid.h). Where each window stands is the program's to keep, not the model's.
 
 inline constexpr int kMaxHScroll = 80;
 inline constexpr int kHScrollPage = 10;

@@ -2,6 +2,8 @@
 
 #include "model/settings/ini_settings.h"
 #include "model/settings/setting_ranges.h"
+#include "model/store/model_state.h"
+#include "model/store/store_hooks.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
@@ -105,4 +107,15 @@ WorkDirChange SetWorkDir(std::string_view text)
         return WorkDirChange::Same;
     g_WorkDir = folder;
     return WorkDirChange::Changed;
+}
+
+void ApplyPreferenceChange(float unitBefore, bool workDirChanged, float& toolbarStep)
+{
+    if (g_StepUnitDays != unitBefore && unitBefore > 0.0f)
+        toolbarStep = toolbarStep / unitBefore * g_StepUnitDays;
+    if (workDirChanged) {
+        if (const auto openRunLogs = CurrentStoreHooks().openRunLogs)
+            openRunLogs();
+        g_StepNumber = 0;
+    }
 }

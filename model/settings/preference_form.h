@@ -60,3 +60,10 @@ enum class WorkDirChange { Same, Changed, Unusable };
 // Makes `text` (any length; surrounding blanks dropped) the working folder when new files can be
 // written in it. An unusable folder, or an empty text, leaves the working folder as it was.
 WorkDirChange SetWorkDir(std::string_view text);
+
+// Carries a stored change of preferences through to what depends on them, given the step unit in
+// force before the change (days) and whether the working folder is a new one. The toolbar's step
+// (`toolbarStep`, days) keeps its count of steps in the new unit: "1" month becomes "1" day, not
+// 30 days. A new working folder gets new run logs, numbered from the start, since the reports read
+// the logs from the working folder.
+void ApplyPreferenceChange(float unitBefore, bool workDirChanged, float& toolbarStep);

@@ -44,10 +44,6 @@ int g_LiquidYieldSwitch = 0;
 int g_AutoDevelop = 0;
 int g_DrillAll = 0;
 int g_CompositionsOn = 0;
-int g_RowsPerNode[kRowsPerNodeEntries] = {};
-int g_WellsTopRow = 0;
-int g_NetworkTopLevel = 1;
-int g_NetworkTopRow = 0;
 
 DevelopQueue g_DevelopQueue = {};
 DemandSchedule g_DemandCurve = {};

@@ -54,14 +54,10 @@ extern int g_ChartSeriesCount;   // chart series in use
 extern int g_HistoryCount;       // history records held
 extern int g_HistoryReadCount;   // history records replayed
 extern int g_JumperCount;
-extern int g_LiquidYieldSwitch;                 // NGL yields shown and used
-extern int g_AutoDevelop;                       // automatic development on
-extern int g_DrillAll;                          // the answer to drill all remaining wells
-extern int g_CompositionsOn;                    // the composition log is written
-extern int g_RowsPerNode[kRowsPerNodeEntries];  // Network Listing rows per node, per level
-extern int g_WellsTopRow;                       // first row shown by the Wells listing
-extern int g_NetworkTopLevel;                   // first level and row shown by the Network Listing
-extern int g_NetworkTopRow;
+extern int g_LiquidYieldSwitch;  // NGL yields shown and used
+extern int g_AutoDevelop;        // automatic development on
+extern int g_DrillAll;           // the answer to drill all remaining wells
+extern int g_CompositionsOn;     // the composition log is written
 
 // The automatic-development queue: entries of well or node names brought on line in order.
 struct DevelopQueue {

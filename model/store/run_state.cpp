@@ -45,12 +45,10 @@ int ResetRunState()
     g_CurrentTime = 0.0f;
     g_StepBackDepth = 0;
     g_StepNumber = 0;
-    g_WellsTopRow = 0;
+    Ui().resetListingsForNewRun();
     g_ChartSeriesCount = 0;
     g_HistoryCount = 0;
     ForgetNetworkShape();  // a new run: its first solve notes the shape it starts from
-    g_NetworkTopLevel = 1;
-    g_NetworkTopRow = 0;
     g_ResultRowCount = 0;
     g_ResultSeriesCount = 0;
     Ui().refreshDisplays(AppView::ProductionPlot);  // the production plot shows no rows now
@@ -80,7 +78,6 @@ int ResetRunState()
             g_WellBlock->workValue[well] = 0.0f;
         }
     }
-    std::fill(std::begin(g_RowsPerNode), std::end(g_RowsPerNode), 1);
     g_DrillAll = 0;
 
     for (int level = 1; level <= g_LevelsAllocated; ++level) {

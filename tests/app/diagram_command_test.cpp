@@ -4,23 +4,18 @@
 
 #include "app/commands.h"
 #include "app/views/list_window.h"
+#include "app/views/well_list_window.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
 
-// A Wells window that keeps the commands it is sent.
-class RecordingWells : public ListWindow {
+// A Wells window that draws nothing: where the diagram's Tab key sends the focus.
+class StandInWells : public ListWindow {
 public:
     using ListWindow::ListWindow;
     void draw(QPainter&) override {}
-    bool command(int id) override
-    {
-        ids.push_back(id);
-        return true;
-    }
-    std::vector<int> ids;
 };
 
 class DiagramCommandTest : public DiagramWindowTest {};
@@ -92,13 +87,14 @@ TEST_F(DiagramCommandTest, ModeCommandsSetTheModeAndTheirToolButton)
     EXPECT_EQ(window->mouseMode(), ModePressures);
 }
 
-TEST_F(DiagramCommandTest, OtherCommandsGoOnToTheWellsWindow)
+// An id the diagram does not take is taken by no one: the frame hears so, with the Wells window
+// open or not.
+TEST_F(DiagramCommandTest, OtherCommandsAreNotTaken)
 {
-    RecordingWells wells;
+    WellListWindow wells;
     App().wells = &wells;
-    EXPECT_TRUE(window->command(Cmd::SpareNetworkOption1));
-    EXPECT_TRUE(window->command(Cmd::SpareNetworkOption2));
-    EXPECT_EQ(wells.ids, (std::vector<int>{Cmd::SpareNetworkOption1, Cmd::SpareNetworkOption2}));
+    for (int id : {Cmd::SpareNetworkOption1, Cmd::SpareNetworkOption2, Cmd::Cut})
+        EXPECT_FALSE(window->command(id)) << id;
     App().wells = nullptr;
     EXPECT_FALSE(window->command(Cmd::SpareNetworkOption1));
 }
@@ -199,7 +195,7 @@ TEST_F(DiagramCommandTest, TabTakesTheFocusToTheWellsWindow)
 {
     QWidget frame;
     frame.resize(400, 300);
-    auto* wells = new RecordingWells(&frame);
+    auto* wells = new StandInWells(&frame);
     wells->setFocusPolicy(Qt::StrongFocus);
     window->setParent(&frame);
     App().wells = wells;

@@ -5,6 +5,7 @@
 
 #include "app/app_windows.h"
 #include "app/views/grid_list_window.h"
+#include "app/views/listing_view_state.h"
 #include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
@@ -142,7 +143,7 @@ TEST_F(GridCommitFrameTest, FoldingALevelKeepsTheCursorOnItsNode)
     ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
     int heading = -1, target = -1;
     for (int row = 0; row < 60 && target < 0; ++row) {
-        const NodeGridLine line = NodeGridLineAt(row);
+        const NodeGridLine line = NodeGridLineAt(g_NetworkListingView, row);
         if (line.kind == NodeGridLine::Heading && line.level == 2)
             heading = row;
         if (line.kind == NodeGridLine::Node && line.level == 3 && line.node == 1)
@@ -158,7 +159,7 @@ TEST_F(GridCommitFrameTest, FoldingALevelKeepsTheCursorOnItsNode)
     ASSERT_EQ(nodes->cursor().row, target);
     // A press on the level's heading, left of the grid, folds it.
     QTest::mousePress(nodes->viewport(), Qt::LeftButton, {}, QPoint(15, (heading + 1) * kListingRowHeight + 3));
-    const NodeGridLine after = NodeGridLineAt(nodes->cursor().row);
+    const NodeGridLine after = NodeGridLineAt(g_NetworkListingView, nodes->cursor().row);
     EXPECT_LT(nodes->cursor().row, target) << "level 2's rows are folded away";
     EXPECT_EQ(after, (NodeGridLine{NodeGridLine::Node, 3, 1}));
 }

@@ -3,6 +3,7 @@
 #include "tests/app/list_fixture.h"
 
 #include "app/commands.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/solve_guard.h"
 
 #include <QComboBox>
@@ -181,8 +182,8 @@ TEST_F(ListWindowTest, TheNodeComboRelinksTheNodeOfItsRowWhenScrolled)
     nodes->resize(900, 120);
     RefreshDisplays(AppView::NetworkListing);
     nodes->verticalScrollBar()->setValue(2);  // level 1 from its third node (G3)
-    ASSERT_EQ(g_NetworkTopLevel, 1);
-    ASSERT_EQ(g_NetworkTopRow, 2);
+    ASSERT_EQ(g_NetworkListingView.topLevel, 1);
+    ASSERT_EQ(g_NetworkListingView.topRow, 2);
     QTest::mouseClick(nodes->viewport(), Qt::LeftButton, {}, NodeCell(0, 0));
     QComboBox* combo = nodes->cellCombo();
     ASSERT_NE(combo, nullptr);

@@ -6,6 +6,7 @@
 
 #include "app/app_windows.h"
 #include "app/resources/drawing_resources.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/mat_bal_window.h"
 #include "app/views/node_list_window.h"
 #include "app/views/refresh_displays.h"
@@ -47,6 +48,9 @@ protected:
         ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
         g_StepUnitDays = MonthStepDays;
         g_HistoryCount = 0;
+        // What the program's services do when the core starts the run, which the recording
+        // services here only note.
+        ResetListingsForNewRun();
         ResetListingScrollRanges();
         for (ListWindow* w : windows()) {
             w->resize(900, 300);

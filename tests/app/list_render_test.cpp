@@ -4,6 +4,7 @@
 
 #include "app/resources/listing_painter.h"
 #include "app/toolbar/toolbar_strip.h"
+#include "app/views/listing_view_state.h"
 #include "model/listings/node_grid.h"
 #include "model/listings/reservoir_listing.h"
 #include "model/util/number_format.h"
@@ -230,17 +231,24 @@ TEST_F(ListWindowTest, PlotFlagClicksOutsideTheRowsAreIgnored)
     EXPECT_NE(g_NodeBlocks[1]->grphNode[1], nodeFlag);
 }
 
+// A level folded in the window is still written whole to the text windows' file: the file holds
+// the data, not the window's view of it.
 TEST_F(ListWindowTest, AClickOnALevelHeadingFoldsIt)
 {
-    const int rows = g_NodeGridScroll.totalRows;
+    const NodeGridView& view = g_NetworkListingView;
+    const int rows = view.scroll.totalRows;
+    const std::string unfolded = CurrentTextWindowsText();
     // Level 2's heading: grid row 6, below level 1's six nodes (row -1 is level 1's heading).
     const QPoint heading(15, 2 + 7 * kListingRowHeight + 1);
     QTest::mouseClick(nodes->viewport(), Qt::LeftButton, {}, heading);
-    EXPECT_EQ(g_RowsPerNode[2], 0);
-    EXPECT_EQ(g_NodeGridScroll.totalRows, rows - g_NodeCounts[2]);
-    EXPECT_EQ(NodeGridLineAt(7), (NodeGridLine{NodeGridLine::Heading, 3, 0}));
+    EXPECT_EQ(view.rowsPerNode[2], 0);
+    EXPECT_EQ(view.scroll.totalRows, rows - g_NodeCounts[2]);
+    EXPECT_EQ(NodeGridLineAt(view, 7), (NodeGridLine{NodeGridLine::Heading, 3, 0}));
+    const std::string folded = CurrentTextWindowsText();
+    EXPECT_EQ(folded.find("is hidden"), std::string::npos);
+    EXPECT_EQ(folded, unfolded);
     QTest::mouseClick(nodes->viewport(), Qt::LeftButton, {}, heading);
-    EXPECT_EQ(g_RowsPerNode[2], 1);
+    EXPECT_EQ(view.rowsPerNode[2], 1);
 }
 
 TEST_F(ListWindowTest, TheRepaintEntryRebuildsTheFormatsAndFitsTheBars)
@@ -254,14 +262,14 @@ TEST_F(ListWindowTest, TheRepaintEntryRebuildsTheFormatsAndFitsTheBars)
 
     nodes->resize(900, 100);
     RefreshDisplays(AppView::All);
-    EXPECT_EQ(nodes->verticalScrollBar()->maximum(), g_NodeGridScroll.scrollMax);
-    EXPECT_GT(g_NodeGridScroll.scrollMax, 0);
+    EXPECT_EQ(nodes->verticalScrollBar()->maximum(), g_NetworkListingView.scroll.scrollMax);
+    EXPECT_GT(g_NetworkListingView.scroll.scrollMax, 0);
     EXPECT_EQ(ListingClientHeight(), nodes->viewport()->height());
     SetListingScroll(0, 7);
-    EXPECT_EQ(g_NodeGridScroll.position, 7);
+    EXPECT_EQ(g_NetworkListingView.scroll.position, 7);
     EXPECT_EQ(nodes->verticalScrollBar()->value(), 7);
     ResetListingScrollRanges();
-    EXPECT_EQ(g_NodeGridScroll.position, 0);
+    EXPECT_EQ(g_NetworkListingView.scroll.position, 0);
 }
 
 TEST_F(ListWindowTest, TheCopyCommandTextHoldsTheThreeListings)

@@ -7,6 +7,12 @@
 #include "app/dialogs/node_dialog.h"
 #include "app/frame/command_table.h"
 #include "app/views/grid_list_window.h"
+<<<<<<< HEAD
+=======
+#include "app/views/listing_view_state.h"
+#include "dialogs/help_topics.h"
+#include "dialogs/node_dialog.h"
+>>>>>>> appside40
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"
 
@@ -30,7 +36,7 @@ protected:
     static int ListingRow(int level, int node)
     {
         for (int row = 0; row < 40; ++row)
-            if (NodeGridLineAt(row) == NodeGridLine{NodeGridLine::Node, level, node})
+            if (NodeGridLineAt(g_NetworkListingView, row) == NodeGridLine{NodeGridLine::Node, level, node})
                 return row;
         return -1;
     }

@@ -3,6 +3,7 @@
 #include "tests/app/data_dialog_frame_fixture.h"
 
 #include "app/dialogs/reservoir_dialog.h"
+#include "app/views/listing_view_state.h"
 #include "model/files/project_writer.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/listing_style.h"

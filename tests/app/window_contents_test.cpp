@@ -4,6 +4,7 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/frame/child_windows.h"
+#include "app/views/listing_view_state.h"
 #include "app/views/mat_bal_window.h"
 #include "model/diagram/diagram_hit_test.h"
 #include "model/listings/listing_style.h"
@@ -49,7 +50,7 @@ TEST_F(WindowContentsTest, CopyOfTheTextWindowsHoldsEveryRowInFixedColumns)
     // Level 1 folded in the Network Listing, as a click on its heading's fold box does.
     ListWindow* listing = App().nodeListing;
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(15, 5));
-    ASSERT_EQ(g_RowsPerNode[1], 0) << "the click folds level 1";
+    ASSERT_EQ(g_NetworkListingView.rowsPerNode[1], 0) << "the click folds level 1";
 
     prompts.fileChoices.push_back(work.path() + "windows");
     command(Cmd::CopyTextWindows);
@@ -103,6 +104,26 @@ TEST_F(WindowContentsTest, CopyOfTheTextWindowsHoldsEveryRowInFixedColumns)
     }
     EXPECT_EQ(headings, 4u + 1u + 1u);
     EXPECT_EQ(rows, static_cast<std::size_t>(16 + g_WellCount + g_ReservoirCount));
+}
+
+// A project opened shows the list windows from their first rows, every level of the Network
+// Listing unfolded, whatever the run before left folded or scrolled.
+TEST_F(WindowContentsTest, AProjectOpenedShowsTheListingsFromTheirFirstRowsUnfolded)
+{
+    openExample();
+    QTest::mouseClick(App().nodeListing->viewport(), Qt::LeftButton, {}, QPoint(15, 5));
+    ASSERT_EQ(g_NetworkListingView.rowsPerNode[1], 0) << "the click folds level 1";
+    g_WellsTopRow = 2;
+    g_NetworkListingView.topLevel = 2;
+    g_NetworkListingView.topRow = 1;
+
+    openProject(ExampleProjectPath("brackwater_field.pro"));
+    for (int level = 1; level <= kMaxLevels; ++level)
+        EXPECT_EQ(g_NetworkListingView.rowsPerNode[static_cast<std::size_t>(level)], 1) << level;
+    EXPECT_EQ(g_WellsTopRow, 0);
+    EXPECT_EQ(g_NetworkListingView.topLevel, 1);
+    EXPECT_EQ(g_NetworkListingView.topRow, 0);
+    EXPECT_EQ(NodeGridLineAt(g_NetworkListingView, 0), (NodeGridLine{NodeGridLine::Node, 1, 0}));
 }
 
 TEST_F(WindowContentsTest, MaterialBalanceRestoredFirstShowsItsRows)

@@ -6,6 +6,8 @@
 #include "model/listings/text_windows_export.h"
 #include "tests/engine/forecast/run_log_sets.h"
 
+#include <cmath>
+
 namespace {
 
 class NewProjectTest : public ForecastTest {};
@@ -23,7 +25,31 @@ TEST_F(NewProjectTest, IsTheSmallestProjectWithNoFileAndASettledOpening)
     EXPECT_EQ(g_NodeCounts[1], 2);
     EXPECT_EQ(g_NodeCounts[2], 1);
     EXPECT_EQ(g_WellBlock->deliverabilityModel[0], 1);
+    EXPECT_EQ(g_WellBlock->grphData[0], 1) << "the well has its place on the production plot";
     EXPECT_GT(g_WellBlock->gasRate[0], 0.0f);
+
+    // The items stand apart on the diagram, each clear of the others' labels (nodes added one by
+    // one stand a few pixels apart).
+    struct Item {
+        const char* what;
+        float x, y;
+    };
+    const Item items[] = {
+        {"reservoir", g_ReservoirBlock->x[0], g_ReservoirBlock->y[0]},
+        {"well", g_WellBlock->x[0], g_WellBlock->y[0]},
+        {"first level-1 node", g_NodeBlocks[1]->x[0], g_NodeBlocks[1]->y[0]},
+        {"second level-1 node", g_NodeBlocks[1]->x[1], g_NodeBlocks[1]->y[1]},
+        {"level-2 node", g_NodeBlocks[2]->x[0], g_NodeBlocks[2]->y[0]},
+    };
+    constexpr float kApart = 0.1f;  // a tenth of the diagram's side
+    for (const Item& a : items) {
+        EXPECT_TRUE(a.x >= 0.0f && a.x <= 1.0f && a.y >= 0.0f && a.y <= 1.0f) << a.what << " is off the diagram";
+        for (const Item& b : items) {
+            if (&a < &b) {
+                EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), kApart) << a.what << " and " << b.what;
+            }
+        }
+    }
 
     // Settled: the time-0 rows are written, and a re-solve at time 0 changes nothing shown.
     const RunLogSet logs = ReadRunLogs(folder);

@@ -13,11 +13,12 @@ protected:
     {
         HistoryTest::SetUp();
         RebuildNumberFormats(2);
-        std::fill(std::begin(g_RowsPerNode), std::end(g_RowsPerNode), 1);
-        g_NetworkTopLevel = 1;
-        g_NetworkTopRow = 0;
+        view = NodeGridView{};
+        view.rowsPerNode.fill(1);
         g_LiquidYieldSwitch = 0;
     }
+
+    NodeGridView view;  // the Network Listing's top and folds, every level unfolded
 
     // W1: producing from R1 into N1 at a known state.
     static void setWellResults()

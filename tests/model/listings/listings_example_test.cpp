@@ -200,9 +200,11 @@ TEST_F(ExampleListingTest, TheExampleListsEveryWellNodeAndReservoir)
         const Shown shown = Pair(Texts(reservoirLines[0]), values);
         ExpectRowUnderHeading(reservoirLines[0], reservoirLines[1 + static_cast<std::size_t>(r)], shown);
     }
-    // The node grid holds every row.
-    BuildNodeGridRows(20);
-    EXPECT_EQ(g_NodeGridScroll.totalRows, 6 + 4 + 4 + 2 + 4);
+    // The node grid holds every row, every level unfolded as a new run shows them.
+    NodeGridView view;
+    view.rowsPerNode.fill(1);
+    BuildNodeGridRows(view, 20);
+    EXPECT_EQ(view.scroll.totalRows, 6 + 4 + 4 + 2 + 4);
 }
 
 }  // namespace

@@ -140,71 +140,71 @@ protected:
 
 TEST_F(NodeGridTest, RowsAreLevelHeadingsAndTheirNodes)
 {
-    BuildNodeGridRows(5);
-    EXPECT_EQ(g_NodeGridScroll.totalRows, 10);
-    EXPECT_EQ(g_NodeGridScroll.page, 5);
-    EXPECT_EQ(g_NodeGridScroll.scrollMax, 5);
+    BuildNodeGridRows(view, 5);
+    EXPECT_EQ(view.scroll.totalRows, 10);
+    EXPECT_EQ(view.scroll.page, 5);
+    EXPECT_EQ(view.scroll.scrollMax, 5);
     using L = NodeGridLine;
     const NodeGridLine expected[] = {
         {L::Heading, 1, 0}, {L::Node, 1, 0}, {L::Node, 1, 1}, {L::Heading, 2, 0}, {L::Node, 2, 0},
         {L::Heading, 3, 0}, {L::Node, 3, 0}, {L::Node, 3, 1}, {L::Node, 3, 2},    {L::Node, 3, 3},
     };
     for (int row = -1; row < 9; ++row)
-        EXPECT_EQ(NodeGridLineAt(row), expected[row + 1]) << "row " << row;
-    EXPECT_EQ(NodeGridLineAt(9).kind, NodeGridLine::None) << "past the last row";
-    EXPECT_EQ(NodeGridLineAt(-2).kind, NodeGridLine::None);
+        EXPECT_EQ(NodeGridLineAt(view, row), expected[row + 1]) << "row " << row;
+    EXPECT_EQ(NodeGridLineAt(view, 9).kind, NodeGridLine::None) << "past the last row";
+    EXPECT_EQ(NodeGridLineAt(view, -2).kind, NodeGridLine::None);
 
-    EXPECT_TRUE(GridRowToLevelNode(3));
+    EXPECT_TRUE(GridRowToLevelNode(view, 3));
     EXPECT_EQ(g_CurrentLevel, 2);
     EXPECT_EQ(g_CurrentNode, 0);
-    EXPECT_FALSE(GridRowToLevelNode(4)) << "a heading row selects no node";
+    EXPECT_FALSE(GridRowToLevelNode(view, 4)) << "a heading row selects no node";
     EXPECT_EQ(g_CurrentLevel, 2);
 }
 
 TEST_F(NodeGridTest, FoldingALevelLeavesItsHeadingAndShortensTheRange)
 {
-    BuildNodeGridRows(5);
-    ToggleLevelFold(3, 5);
-    EXPECT_EQ(g_NodeGridScroll.totalRows, 6) << "level 3's four node rows are gone";
-    EXPECT_EQ(g_NodeGridScroll.scrollMax, 1);
-    EXPECT_EQ(NodeGridLineAt(4), (NodeGridLine{NodeGridLine::Heading, 3, 0}));
-    EXPECT_EQ(NodeGridLineAt(5).kind, NodeGridLine::None);
-    ToggleLevelFold(3, 5);
-    EXPECT_EQ(g_NodeGridScroll.totalRows, 10);
+    BuildNodeGridRows(view, 5);
+    ToggleLevelFold(view, 3, 5);
+    EXPECT_EQ(view.scroll.totalRows, 6) << "level 3's four node rows are gone";
+    EXPECT_EQ(view.scroll.scrollMax, 1);
+    EXPECT_EQ(NodeGridLineAt(view, 4), (NodeGridLine{NodeGridLine::Heading, 3, 0}));
+    EXPECT_EQ(NodeGridLineAt(view, 5).kind, NodeGridLine::None);
+    ToggleLevelFold(view, 3, 5);
+    EXPECT_EQ(view.scroll.totalRows, 10);
 }
 
 TEST_F(NodeGridTest, TheTopMovesThroughTheLevelsAndStaysInRange)
 {
-    SetNodeGridPosition(4, 5);  // L1 has rows 0..2, L2 rows 3..4
-    EXPECT_EQ(g_NetworkTopLevel, 2);
-    EXPECT_EQ(g_NetworkTopRow, 1);
-    EXPECT_EQ(g_NodeGridScroll.position, 4);
-    EXPECT_EQ(NodeGridLineAt(-1), (NodeGridLine{NodeGridLine::Heading, 2, 0}));
-    EXPECT_EQ(NodeGridLineAt(0), (NodeGridLine{NodeGridLine::Heading, 3, 0})) << "P1 is scrolled past";
+    SetNodeGridPosition(view, 4, 5);  // L1 has rows 0..2, L2 rows 3..4
+    EXPECT_EQ(view.topLevel, 2);
+    EXPECT_EQ(view.topRow, 1);
+    EXPECT_EQ(view.scroll.position, 4);
+    EXPECT_EQ(NodeGridLineAt(view, -1), (NodeGridLine{NodeGridLine::Heading, 2, 0}));
+    EXPECT_EQ(NodeGridLineAt(view, 0), (NodeGridLine{NodeGridLine::Heading, 3, 0})) << "P1 is scrolled past";
 
-    SetNodeGridPosition(99, 5);
-    EXPECT_EQ(g_NodeGridScroll.position, 5) << "at most the scroll maximum";
-    EXPECT_EQ(g_NetworkTopLevel, 3);
-    EXPECT_EQ(g_NetworkTopRow, 0);
+    SetNodeGridPosition(view, 99, 5);
+    EXPECT_EQ(view.scroll.position, 5) << "at most the scroll maximum";
+    EXPECT_EQ(view.topLevel, 3);
+    EXPECT_EQ(view.topRow, 0);
 
     // Folding the top level shows its heading from its first row.
-    SetNodeGridPosition(1, 5);
-    ToggleLevelFold(1, 5);
-    EXPECT_EQ(g_NetworkTopLevel, 1);
-    EXPECT_EQ(g_NetworkTopRow, 0);
+    SetNodeGridPosition(view, 1, 5);
+    ToggleLevelFold(view, 1, 5);
+    EXPECT_EQ(view.topLevel, 1);
+    EXPECT_EQ(view.topRow, 0);
 
     // When everything fits the top is the first level's first row.
-    ToggleLevelFold(1, 5);
-    SetNodeGridPosition(5, 5);
-    BuildNodeGridRows(40);
-    EXPECT_EQ(g_NodeGridScroll.scrollMax, 0);
-    EXPECT_EQ(g_NetworkTopLevel, 1);
-    EXPECT_EQ(g_NetworkTopRow, 0);
+    ToggleLevelFold(view, 1, 5);
+    SetNodeGridPosition(view, 5, 5);
+    BuildNodeGridRows(view, 40);
+    EXPECT_EQ(view.scroll.scrollMax, 0);
+    EXPECT_EQ(view.topLevel, 1);
+    EXPECT_EQ(view.topRow, 0);
 
     // A top level that is no longer in use falls back to the first one.
-    g_NetworkTopLevel = 7;
-    BuildNodeGridRows(5);
-    EXPECT_EQ(g_NetworkTopLevel, 1);
+    view.topLevel = 7;
+    BuildNodeGridRows(view, 5);
+    EXPECT_EQ(view.topLevel, 1);
 }
 
 }  // namespace

@@ -219,11 +219,6 @@ TEST_F(ListingTest, TheExportHoldsTheThreeListingsWholeInOrder)
     EXPECT_LT(nodes, wells);
     EXPECT_LT(wells, reservoirs);
     EXPECT_TRUE(text.ends_with("\r\n\r\n\r\n\r\n\r\n"));
-    // A level folded in the window is written whole all the same.
-    g_RowsPerNode[2] = 0;
-    const std::string folded = TextWindowsExport();
-    EXPECT_EQ(folded.find("is hidden"), std::string::npos);
-    EXPECT_EQ(folded, text);
 }
 
 TEST_F(ListingTest, TheExportGrowsPastTheOldFixedBuffer)

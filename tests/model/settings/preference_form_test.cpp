@@ -1,8 +1,11 @@
 // The preferences as their dialog stores them: every setting through the settings file and back,
-// the step units, and the working folder (any length; one that takes no files is not used).
+// the step units, the working folder (any length; one that takes no files is not used), and what a
+// change carries with it.
 #include "model/settings/preference_form.h"
 
 #include "model/settings/ini_settings.h"
+#include "model/store/model_state.h"
+#include "model/store/store_hooks.h"
 #include "model/util/dates.h"
 #include "platform/recording_ui_services.h"
 #include "tests/platform/temp_folder.h"
@@ -174,6 +177,46 @@ TEST_F(PreferenceFormTest, UnusableWorkingFolderIsNotTaken)
         EXPECT_EQ(SetWorkDir(bad), WorkDirChange::Unusable) << bad;
         EXPECT_EQ(g_WorkDir, folder.path()) << bad;
     }
+}
+
+int g_runLogsOpened = 0;
+void CountRunLogsOpened() { ++g_runLogsOpened; }
+
+// A new step unit keeps the toolbar's count of steps; a new working folder starts the run logs
+// there, numbered from the start; nothing else touches either.
+TEST_F(PreferenceFormTest, ChangeCarriesTheToolbarsStepCountAndStartsTheRunLogsInANewFolder)
+{
+    const StoreHooks before = SetStoreHooks({.openRunLogs = CountRunLogsOpened});
+    constexpr float kMonth = 30.42f;
+    constexpr float kMinute = 1.0f / 1440.0f;
+    struct Case {
+        const char* what;
+        float unitBefore;
+        int newIndex;  // the step choice stored
+        bool workDirChanged;
+        float stepBefore;
+        float stepAfter;
+        int logsOpened;
+    } cases[] = {
+        {"three months become three minutes", kMonth, 3, false, 3.0f * kMonth, 3.0f * kMinute, 0},
+        {"one minute becomes one month", kMinute, 0, false, kMinute, kMonth, 0},
+        {"the same unit keeps the step", kMonth, 0, false, 2.0f * kMonth, 2.0f * kMonth, 0},
+        {"no unit before: the step is kept", 0.0f, 1, false, 5.0f, 5.0f, 0},
+        {"a new folder starts the logs", kMonth, 0, true, kMonth, kMonth, 1},
+    };
+    for (const Case& c : cases) {
+        PreferenceForm form = CurrentPreferenceForm();
+        form.timeStepIndex = c.newIndex;
+        ASSERT_TRUE(StorePreferences(form).empty()) << c.what;
+        g_runLogsOpened = 0;
+        g_StepNumber = 7;
+        float step = c.stepBefore;
+        ApplyPreferenceChange(c.unitBefore, c.workDirChanged, step);
+        EXPECT_FLOAT_EQ(step, c.stepAfter) << c.what;
+        EXPECT_EQ(g_runLogsOpened, c.logsOpened) << c.what;
+        EXPECT_EQ(g_StepNumber, c.workDirChanged ? 0 : 7) << c.what;
+    }
+    SetStoreHooks(before);
 }
 
 }  // namespace

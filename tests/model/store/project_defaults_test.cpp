@@ -315,8 +315,8 @@ TEST_F(ProjectDefaultsTest, ResetRunStateClearsTheRunAndCallsTheEngine)
     EXPECT_FLOAT_EQ(g_ReservoirBlock->waterInflux[0].initialContact, 999999.0f);
     EXPECT_FLOAT_EQ(g_ReservoirBlock->waterInflux[0].currentContact, 999999.0f);
     EXPECT_EQ(g_ReservoirBlock->hydrate[0].dissociated, 0);
-    for (int entry = 0; entry < kRowsPerNodeEntries; ++entry)
-        EXPECT_EQ(g_RowsPerNode[entry], 1);
+    // The list windows start the new run from their first rows, every level unfolded.
+    EXPECT_EQ(ui.callCount("resetListingsForNewRun"), 1);
 
     // The demand schedule: 25 rows, elapsed year i at 500 MMscf/d, two in use.
     EXPECT_EQ(g_DemandCurve.rowCount, 2);
