@@ -7,12 +7,7 @@
 #include "app/dialogs/node_dialog.h"
 #include "app/frame/command_table.h"
 #include "app/views/grid_list_window.h"
-<<<<<<< HEAD
-=======
 #include "app/views/listing_view_state.h"
-#include "dialogs/help_topics.h"
-#include "dialogs/node_dialog.h"
->>>>>>> appside40
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"
 
