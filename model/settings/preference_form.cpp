@@ -1,7 +1,7 @@
 #include "model/settings/preference_form.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/settings/setting_ranges.h"
+#include "model/store/setting_values.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"

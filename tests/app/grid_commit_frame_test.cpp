@@ -5,9 +5,9 @@
 
 #include "app/app_windows.h"
 #include "app/views/grid_list_window.h"
-#include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/listings/grid_commit.h"
 #include "model/listings/listing_style.h"
 #include "model/listings/node_grid.h"
 #include "model/store/data_store.h"
