@@ -58,7 +58,7 @@ set(KORVANE_LAYER_SPLIT engine model)
 set(KORVANE_LAYER_ENGINE_FOLDERS
   forecast     # the step driver, the step-back stack, the edits' snapshots, the engine's store hooks
   logs         # the run logs
-  snapshots    # copies of the model's blocks that share what they hold in common: the step-back stack's
+  snapshots    # copies of the model's blocks sharing their common parts: the step-back snapshots
   depletion    # what a step does to the reservoirs: pressures, cumulatives, water influx, balances
   network      # the network solve and its node kinds
   development  # drilling, recompletion, the nodes' limits

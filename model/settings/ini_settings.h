@@ -2,8 +2,8 @@
 // The program's settings kept in "korvane.ini": the solve and display settings, the working and
 // data folders, the window placements and the recent project files. ReadIniSettings runs once at
 // start-up (a first run writes the complete default file first); WriteIniSettings saves them back.
-// The settings themselves are in model/store/setting_values.h, which this file brings in for the
-// program's side, which reads and writes the file and uses the values alike.
+// The settings themselves are declared in model/store/setting_values.h (included here), where the
+// store, the readers and the engine read them without this file.
 #include "model/store/setting_values.h"
 
 #include <string>
