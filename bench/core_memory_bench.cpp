@@ -3,10 +3,10 @@
 // stack full, then the same project opened again. The goals: at most 64 MiB above the process's
 // start after the steps, and no growth from the second open. Figures in MiB above the start.
 #include "bench/open_for_monthly_steps.h"
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/settings/ini_settings.h"

@@ -5,10 +5,10 @@
 // one hit test that finds nothing (so it walks every node, well and reservoir). Goals: a repaint
 // within 10 ms, a hit test within 50 microseconds.
 #include "app/diagram/network_diagram_window.h"
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/diagram/diagram_hit_test.h"
 #include "model/files/project_reader.h"

@@ -3,10 +3,10 @@
 // timed by the wall clock. The goal is to read the run logs at 150 MB/s or more. For scale, each
 // benchmark also gives the rate at which `wc -l` reads the same log in the same run
 // (wc_l_bytes_per_second) and the ratio of the two (wc_l_ratio: the report's rate over wc's).
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/settings/ini_settings.h"

@@ -3,11 +3,11 @@
 // benchmark formats every row of one log once per iteration, so the time per row is the time over
 // the rows counter. A forecast step writes all of them; the node rows are most of them.
 #include "bench/open_for_monthly_steps.h"
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/log_rows.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"

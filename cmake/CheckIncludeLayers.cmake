@@ -41,12 +41,67 @@ set(KORVANE_LAYER_TABLE
   "app/qt                         | platform model"
   # The core, headless (no Qt: CheckNoQtInCore.cmake), and the two libraries, which use nothing of ours.
   "reports                        | engine model platform"
+  # The engine and the model: their folders' rows follow, from the lists below. "engine" and
+  # "model" are the files directly in engine/ and model/.
   "engine                         | model platform analysis hydraulics"
   "model                          | platform"
   "platform                       | "
   "analysis                       | "
   "hydraulics                     | "
 )
+
+# The engine's and the model's folders, top to bottom: each may include the folders after it in
+# its list, never those before, and what the list's last line names. Each folder is a row of the
+# table; in a row's list, "engine" or "model" stands for all the rows of its folders. A file in a
+# subfolder of engine/ or model/ that its list does not name is in no row.
+set(KORVANE_LAYER_SPLIT engine model)
+set(KORVANE_LAYER_ENGINE_FOLDERS
+  forecast     # the step driver, the step-back stack, the edits' snapshots, the engine's store hooks
+  logs         # the run logs
+  snapshots    # copies of the model's blocks sharing their common parts: the step-back snapshots
+  depletion    # what a step does to the reservoirs: pressures, cumulatives, water influx, balances
+  network      # the network solve and its node kinds
+  development  # drilling, recompletion, the nodes' limits
+  equipment    # compressor tables, pipeline performance and matching, the equipment dialogs' entries
+  wells        # the well models: inflow, deliverability, the nodal solve
+  bridge       # the hydraulics library's traverses and the bottom-hole pressure they give
+  reservoirs   # the reservoir tables, the liquids that come with a reservoir's gas
+  pipelines    # the pipeline equations
+  properties   # gas and water properties
+  tables       # interpolation, lift tables
+)
+set(KORVANE_LAYER_ENGINE_BELOW "model platform analysis hydraulics")
+set(KORVANE_LAYER_MODEL_FOLDERS
+  commands     # the headless commands: New, Open, the project checks, the restart file, the exit
+  settings     # the settings file and the settings dialogs' forms
+  listings     # the list windows' texts, their grids' commits and node pickers
+  composition  # gas compositions
+  reservoirs   # the deliverability columns
+  edit         # deletions, the diagram's edits, the checks of typed entries
+  history      # the history records, their file and their replay
+  files        # reading and writing projects, the imports
+  vfp          # lift-table files
+  diagram      # the diagram's layout, scene, zoom and hit tests
+  store        # the project's blocks, the run state, the settings' values
+  util         # dates, numbers, texts, status messages
+)
+set(KORVANE_LAYER_MODEL_BELOW "platform")
+
+# Appends to the list `table` one row for each of `folders` under `top`: each may include the
+# folders after it and `below`.
+function(korvane_layer_chain table top folders below)
+  set(rows ${${table}})
+  set(after "")
+  list(REVERSE folders)
+  foreach(folder IN LISTS folders)
+    list(APPEND rows "${top}/${folder} | ${after} ${below}")
+    string(PREPEND after "${top}/${folder} ")
+  endforeach()
+  set(${table} ${rows} PARENT_SCOPE)
+endfunction()
+
+korvane_layer_chain(KORVANE_LAYER_TABLE engine "${KORVANE_LAYER_ENGINE_FOLDERS}" "${KORVANE_LAYER_ENGINE_BELOW}")
+korvane_layer_chain(KORVANE_LAYER_TABLE model "${KORVANE_LAYER_MODEL_FOLDERS}" "${KORVANE_LAYER_MODEL_BELOW}")
 
 # The row of `path` (a file or an include, relative to the source root), or "" when no row takes
 # it: the longest row that does.
@@ -74,6 +129,10 @@ function(korvane_layer_of path keys out)
       set(best_length ${length})
     endif()
   endforeach()
+  # A folder split into rows takes in only the files directly in it.
+  if(best IN_LIST KORVANE_LAYER_SPLIT AND path MATCHES "^${best}/.*/")
+    set(best "")
+  endif()
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
@@ -95,6 +154,21 @@ function(korvane_check_include_layers root)
     list(APPEND tops "${top}")
   endforeach()
   list(REMOVE_DUPLICATES tops)
+  # In a row's list, a folder split into rows stands for all of them.
+  foreach(key IN LISTS keys)
+    string(REPLACE "/" "_" var "${key}")
+    string(REPLACE "*" "own" var "${var}")
+    string(REPLACE "." "_" var "${var}")
+    foreach(split IN LISTS KORVANE_LAYER_SPLIT)
+      if(split IN_LIST allowed_${var})
+        foreach(other IN LISTS keys)
+          if(other MATCHES "^${split}/")
+            list(APPEND allowed_${var} "${other}")
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+  endforeach()
 
   set(offences "")
   foreach(top IN LISTS tops)

@@ -35,3 +35,23 @@ foreach(allowed "report_dialog.cpp includes \"app/app_windows.h\"" "engine/solve
     message(FATAL_ERROR "The layer check reported an allowed include (${allowed}):\n${output}")
   endif()
 endforeach()
+
+# The engine's and the model's folders are rows of their own, each above the ones after it in its
+# list: an include up that list is reported, one down it is not, and engine/ may include any of
+# the model's folders. A new folder of the model is in no row until the list names it.
+set(expected_folders
+  "model/util/node_pickers.cpp includes \"model/store/data_store.h\": model/util may not include model/store"
+  "engine/logs/run_logs.cpp includes \"engine/forecast/step_back.h\": engine/logs may not include engine/forecast"
+  "model/gadgets/gadget.cpp is in no folder of the layer table")
+foreach(line IN LISTS expected_folders)
+  string(FIND "${output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The layer check did not report: ${line}\nIt said:\n${output}")
+  endif()
+endforeach()
+foreach(allowed "model/history/history_file.cpp includes" "engine/forecast/run_forecast.cpp includes")
+  string(FIND "${output}" "${allowed}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "The layer check reported an allowed include (${allowed}):\n${output}")
+  endif()
+endforeach()

@@ -21,6 +21,7 @@
 #include "model/commands/new_project.h"
 #include "model/commands/open_project.h"
 #include "model/commands/project_checks.h"
+#include "model/commands/shutdown.h"
 #include "model/files/project_writer.h"
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"

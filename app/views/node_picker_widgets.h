@@ -1,8 +1,8 @@
 #pragma once
 // The node pickers on Qt controls: thin adapters that copy the core's picker entries
-// (model/util/node_pickers.h) into a combo box or a list box, each entry's item data (Qt::UserRole)
+// (model/listings/node_pickers.h) into a combo box or a list box, each entry's item data (Qt::UserRole)
 // being level << 16 | node index ("<none>": 0), and read the chosen node back.
-#include "model/util/node_pickers.h"
+#include "model/listings/node_pickers.h"
 
 class QComboBox;
 class QListWidget;

@@ -1,7 +1,7 @@
 #include "app/views/solve_guard.h"
 
 #include "app/views/refresh_displays.h"
-#include "model/history/grid_commit.h"
+#include "model/listings/grid_commit.h"
 #include "platform/ui_services.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "engine/bridge/liquid_loading.h"
 #include "engine/pipelines/cullender_smith.h"
+#include "engine/reservoirs/liquid_yield.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/lift_tables.h"
-#include "engine/wells/liquid_yield.h"
-#include "engine/wells/model_reservoir.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 
 #include <cmath>
 

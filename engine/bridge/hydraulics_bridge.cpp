@@ -2,11 +2,11 @@
 
 #include "engine/bridge/traverse_problems.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/reservoirs/reservoir_tables.h"
-#include "engine/wells/model_reservoir.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/node_type_data.h"
+#include "model/store/setting_values.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "engine/bridge/traverse_problems.h"
 
-#include "model/settings/ini_settings.h"
+#include "model/store/setting_values.h"
 #include "model/util/status_messages.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "engine/depletion/step_bookkeeping.h"
 
 #include "engine/depletion/depletion_fields.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/wells/closed_form_rates.h"
-#include "engine/wells/model_reservoir.h"
 #include "engine/wells/well_curve_pressure.h"
 #include "engine/wells/well_deliverability.h"
 #include "model/store/model_state.h"

@@ -2,8 +2,8 @@
 
 #include "engine/depletion/depletion_fields.h"
 #include "engine/tables/interpolation.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "engine/bridge/reuse_switch.h"
 #include "engine/depletion/depletion_fields.h"
-#include "engine/wells/liquid_yield.h"
-#include "engine/wells/model_reservoir.h"
+#include "engine/reservoirs/liquid_yield.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "model/store/model_state.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 
 #include "engine/properties/gas_properties.h"
 #include "engine/properties/water_fvf.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 
 #include <algorithm>
 #include <cmath>

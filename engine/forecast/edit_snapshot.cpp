@@ -1,8 +1,8 @@
 #include "engine/forecast/edit_snapshot.h"
 
 #include "engine/forecast/step_back.h"
-#include "model/history/grid_commit.h"
 #include "model/history/shape_records.h"
+#include "model/listings/grid_commit.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"

@@ -6,7 +6,7 @@
 // the step-back depth a deletion forgets, the wells' lift-table file names, and the project's
 // saved flag. A deletion, a type change,
 // a new node or curve, and whatever an equipment sub-dialog stored are all undone together.
-#include "engine/forecast/model_snapshot.h"
+#include "engine/snapshots/model_snapshot.h"
 #include "model/store/capacities.h"
 #include "model/store/node_type_data.h"
 

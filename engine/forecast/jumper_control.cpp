@@ -10,9 +10,9 @@
 #include "engine/forecast/network_pass.h"
 #include "engine/network/node_fields.h"
 #include "engine/network/solve_control.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include "engine/network/pressure_search.h"
 #include "engine/network/solve_control.h"
 #include "engine/tables/interpolation.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/simple_exception.h"
 #include "platform/ui_services.h"
 

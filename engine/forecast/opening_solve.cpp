@@ -2,12 +2,12 @@
 
 #include "engine/depletion/step_bookkeeping.h"
 #include "engine/development/development.h"
-#include "engine/forecast/model_snapshot.h"
 #include "engine/forecast/network_pass.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
+#include "engine/snapshots/model_snapshot.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

@@ -1,8 +1,10 @@
 #pragma once
 // The step-back stack: eight snapshots of everything a forecast step can change, newest first, so
 // that a step undone and run again gives the same blocks and the same run logs. Each holds a model
-// snapshot (model_snapshot.h), sharing with the one pushed before it what the step between them
-// left as it was, and, pushed with it, the run logs' lengths and the step number.
+// snapshot (engine/snapshots/step_back_snapshots.h keeps them), sharing with the one pushed before
+// it what the step between them left as it was, and, pushed with it, the run logs' lengths and the
+// step number.
+#include "engine/snapshots/step_back_snapshots.h"
 #include "model/store/capacities.h"
 
 // Snapshot d := snapshot d-1 for d = 7..1 (the oldest is dropped), lengths likewise; snapshot 0 :=
@@ -13,12 +15,6 @@ void PushStepBack(float lengths[kStepBackDepth]);
 // lengths[7] := 0. A snapshot slot never pushed restores nothing. The run logs are not touched:
 // RewindRunLogs cuts them back to the mark pushed with the snapshot.
 void PopStepBack(float lengths[kStepBackDepth]);
-
-class ModelSnapshot;
-
-// The snapshot the last push took (nothing taken when the stack is empty): other copies of the
-// blocks share with it what they hold in common.
-const ModelSnapshot& NewestStepBackSnapshot();
 
 // Forgets every snapshot (a new run) and gives their memory back.
 void ClearStepBack();

@@ -1,6 +1,6 @@
 #include "engine/logs/block_source.h"
 
-#include "engine/forecast/model_snapshot.h"
+#include "engine/snapshots/model_snapshot.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 

@@ -4,7 +4,7 @@
 // to be written again for the same time from a model byte for byte the one the last block came
 // from would be the same rows, byte for byte, and need not be formatted and written again. (The
 // block that ends a step is written at once, and written again as the next step starts from it.)
-#include "engine/forecast/shared_chunks.h"
+#include "engine/snapshots/shared_chunks.h"
 #include "model/store/capacities.h"
 
 #include <string>

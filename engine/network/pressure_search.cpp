@@ -10,8 +10,8 @@
 #include "engine/network/pair_sort.h"
 #include "engine/network/solve_control.h"
 #include "engine/tables/interpolation.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 #include "model/util/array_utils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/network/solve_control.h"
 
-#include "model/settings/ini_settings.h"
+#include "model/store/setting_values.h"
 
 SolveControl g_SolveControl;
 

@@ -6,9 +6,9 @@
 #include "engine/network/node_fields.h"
 #include "engine/network/pressure_search.h"
 #include "engine/tables/interpolation.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/status_messages.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/network/well_member.h"
 
 #include "engine/network/node.h"
-#include "engine/wells/model_reservoir.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "model/store/data_store.h"
 #include "model/util/status_messages.h"
 

@@ -3,9 +3,9 @@
 #include "engine/properties/gas_properties.h"
 #include "engine/tables/interpolation.h"
 #include "engine/tables/table_sorting.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/field_units.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/tables/interpolation.h"
 
-#include "model/settings/ini_settings.h"
+#include "model/store/setting_values.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/tables/interpolation.h"
 #include "engine/tables/table_sorting.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "engine/wells/input_bits.h"
 #include "engine/wells/quadratic_crossing.h"
 #include "engine/wells/radial_inflow.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 #include "model/store/well_block.h"
 
 #include <algorithm>

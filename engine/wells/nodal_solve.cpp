@@ -1,6 +1,8 @@
 #include "engine/wells/nodal_solve.h"
 
 #include "engine/bridge/bottom_hole_pressure.h"
+#include "engine/reservoirs/liquid_yield.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
 #include "engine/wells/converged_well_rates.h"
@@ -8,11 +10,9 @@
 #include "engine/wells/inflow_work.h"
 #include "engine/wells/input_bits.h"
 #include "engine/wells/lift_table_range.h"
-#include "engine/wells/liquid_yield.h"
-#include "engine/wells/model_reservoir.h"
 #include "engine/wells/quadratic_crossing.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/wells/sensitivity_import.h"
 
 #include "engine/wells/well_curve_order.h"
-#include "model/files/file_size_limit.h"
 #include "model/store/data_store.h"
+#include "model/util/file_size_limit.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"

@@ -1,11 +1,11 @@
 #include "engine/wells/well_deliverability.h"
 
 #include "engine/bridge/bottom_hole_pressure.h"
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
 #include "engine/wells/inflow_tables.h"
 #include "engine/wells/inflow_work.h"
-#include "engine/wells/model_reservoir.h"
 #include "engine/wells/nodal_solve.h"
 #include "engine/wells/quadratic_crossing.h"
 #include "engine/wells/radial_inflow.h"

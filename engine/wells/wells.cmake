@@ -6,8 +6,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/inflow_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inflow_work.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lift_table_range.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/liquid_yield.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/model_reservoir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nodal_solve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quadratic_crossing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radial_inflow.cpp

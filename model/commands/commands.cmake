@@ -4,4 +4,5 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/project_file_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/project_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/restart_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shutdown.cpp
 )

@@ -1,7 +1,7 @@
 #include "model/commands/project_checks.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 

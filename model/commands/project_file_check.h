@@ -3,7 +3,7 @@
 // that plainly is no project (a pipe, a device, a huge file, a binary file, text with no keyword
 // at its start) is refused at once, before the project in memory is cleared and before a read
 // that could take a long time and much memory.
-#include "model/files/file_size_limit.h"
+#include "model/util/file_size_limit.h"
 
 #include <cstddef>
 #include <string>

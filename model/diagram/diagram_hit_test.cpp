@@ -3,10 +3,10 @@
 #include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/diagram/title_placement.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 

@@ -4,11 +4,11 @@
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/label_room.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
+#include "model/store/setting_values.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "model/files/deliverability_export.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 

@@ -1,6 +1,5 @@
 #include "model/files/project_reader.h"
 
-#include "model/files/file_size_limit.h"
 #include "model/files/foreign_import.h"
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
@@ -14,6 +13,7 @@
 #include "model/store/store_hooks.h"
 #include "model/store/well_curves.h"
 #include "model/util/dates.h"
+#include "model/util/file_size_limit.h"
 #include "platform/blanks.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"

@@ -6,7 +6,6 @@
 #include "model/files/project_keywords.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/deliverability_gas.h"
 #include "model/store/diagram_extents.h"

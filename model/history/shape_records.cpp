@@ -5,6 +5,7 @@
 #include "model/store/data_store.h"
 #include "model/store/entry_fields.h"
 #include "model/store/model_state.h"
+#include "model/store/network_shape.h"
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
 #include "model/util/status_messages.h"
@@ -74,24 +75,8 @@ constexpr std::size_t kDataPerRecord = 240;
 // is written as "~<count in hex>.".
 constexpr std::size_t kShortestZeroRun = 3;
 
-struct Link {
-    int level = 0;
-    int node = 0;
-    bool operator==(const Link&) const = default;
-};
-
-struct Shape {
-    bool noted = false;
-    std::vector<std::string> wells;
-    std::vector<Link> wellLinks;
-    std::vector<std::vector<std::string>> nodes;  // by level, 1..kMaxLevels (index 0 unused)
-    std::vector<std::vector<Link>> nodeLinks;
-    std::vector<std::string> reservoirs;
-};
-
-Shape g_noted;
-// The item data read from ITEMDATA records, waiting for the ADDWELL or ADDNODE record it is for.
-std::string g_pendingData;
+using Link = ShapeLink;
+using Shape = NetworkShape;
 
 int LevelNodes(int level)
 {
@@ -257,21 +242,21 @@ void RecordLinkChange(int level, int index, const Link& now)
 bool RecordWells(const Shape& now)
 {
     bool any = false;
-    const std::size_t kept = KeptPrefix(g_noted.wells, now.wells);
-    for (std::size_t w = kept; w < g_noted.wells.size(); ++w)
-        if (!Holds(now.wells, g_noted.wells[w])) {
-            NotRecorded("well " + g_noted.wells[w] + " deleted or renamed");
+    const std::size_t kept = KeptPrefix(g_NotedShape.wells, now.wells);
+    for (std::size_t w = kept; w < g_NotedShape.wells.size(); ++w)
+        if (!Holds(now.wells, g_NotedShape.wells[w])) {
+            NotRecorded("well " + g_NotedShape.wells[w] + " deleted or renamed");
             any = true;
         }
     for (std::size_t w = 0; w < kept; ++w)
-        if (!(now.wellLinks[w] == g_noted.wellLinks[w])) {
+        if (!(now.wellLinks[w] == g_NotedShape.wellLinks[w])) {
             RecordLinkChange(0, static_cast<int>(w), now.wellLinks[w]);
             any = true;
         }
     // Wells past a deleted one stand at other indexes in the replay: they cannot be added there.
-    if (kept < g_noted.wells.size()) {
+    if (kept < g_NotedShape.wells.size()) {
         for (std::size_t w = kept; w < now.wells.size(); ++w)
-            if (!Holds(g_noted.wells, now.wells[w]))
+            if (!Holds(g_NotedShape.wells, now.wells[w]))
                 NotRecorded("well " + now.wells[w] + " added after a deletion");
         return true;
     }
@@ -292,7 +277,7 @@ bool RecordNodes(const Shape& now)
     bool any = false;
     std::vector<std::size_t> kept(kMaxLevels + 1, 0);
     for (int level = 1; level <= kMaxLevels; ++level) {
-        const std::vector<std::string>& before = g_noted.nodes[level];
+        const std::vector<std::string>& before = g_NotedShape.nodes[level];
         const std::vector<std::string>& after = now.nodes[level];
         kept[level] = KeptPrefix(before, after);
         for (std::size_t n = kept[level]; n < before.size(); ++n)
@@ -318,7 +303,7 @@ bool RecordNodes(const Shape& now)
     // The links after every addition, so that a link to a node added on any level finds it.
     for (int level = 1; level <= kMaxLevels; ++level)
         for (std::size_t n = 0; n < kept[level]; ++n)
-            if (!(now.nodeLinks[level][n] == g_noted.nodeLinks[level][n])) {
+            if (!(now.nodeLinks[level][n] == g_NotedShape.nodeLinks[level][n])) {
                 RecordLinkChange(level, static_cast<int>(n), now.nodeLinks[level][n]);
                 any = true;
             }
@@ -328,9 +313,9 @@ bool RecordNodes(const Shape& now)
 bool RecordReservoirs(const Shape& now)
 {
     bool any = false;
-    const std::size_t kept = KeptPrefix(g_noted.reservoirs, now.reservoirs);
-    for (std::size_t r = kept; r < g_noted.reservoirs.size(); ++r) {
-        NotRecorded("reservoir " + g_noted.reservoirs[r] + " deleted or renamed");
+    const std::size_t kept = KeptPrefix(g_NotedShape.reservoirs, now.reservoirs);
+    for (std::size_t r = kept; r < g_NotedShape.reservoirs.size(); ++r) {
+        NotRecorded("reservoir " + g_NotedShape.reservoirs[r] + " deleted or renamed");
         any = true;
     }
     for (std::size_t r = kept; r < now.reservoirs.size(); ++r) {
@@ -366,8 +351,8 @@ void CannotReplay(const std::vector<std::string_view>& words, const char* why)
 // The pending item data as `expected` bytes; the data is used up either way.
 bool TakePendingData(std::size_t expected, std::vector<std::byte>& bytes)
 {
-    const bool read = DecodeBytes(g_pendingData, expected, bytes);
-    g_pendingData.clear();
+    const bool read = DecodeBytes(g_PendingItemData, expected, bytes);
+    g_PendingItemData.clear();
     return read;
 }
 
@@ -377,7 +362,7 @@ void ReplayAddWell(const std::vector<std::string_view>& words)
     int size = 0;
     std::vector<std::byte> bytes;
     if (!Integer(words, 1, well) || !Integer(words, 2, size) || words.size() < 4) {
-        g_pendingData.clear();
+        g_PendingItemData.clear();
         CannotReplay(words, "incomplete");
         return;
     }
@@ -409,7 +394,7 @@ void ReplayAddNode(const std::vector<std::string_view>& words)
     int kind = 0;
     if (!Integer(words, 1, level) || !Integer(words, 2, node) || !Integer(words, 3, size) || !Integer(words, 4, kind)
         || words.size() < 6 || size < 0) {
-        g_pendingData.clear();
+        g_PendingItemData.clear();
         CannotReplay(words, "incomplete");
         return;
     }
@@ -479,34 +464,28 @@ void ReplayRelink(const std::vector<std::string_view>& words)
 
 }  // namespace
 
-void NoteNetworkShape() { g_noted = CurrentShape(); }
+void NoteNetworkShape() { g_NotedShape = CurrentShape(); }
 
 void NoteRecordedLink(int level, int index)
 {
-    if (!g_noted.noted)
+    if (!g_NotedShape.noted)
         return;
-    if (level == 0 && IsWellInUse(index) && static_cast<std::size_t>(index) < g_noted.wells.size()
-        && g_noted.wells[static_cast<std::size_t>(index)] == FieldText(g_WellBlock->name[index])) {
-        g_noted.wellLinks[static_cast<std::size_t>(index)] = {g_WellBlock->flowToLevel[index],
-                                                              g_WellBlock->flowToNode[index]};
+    if (level == 0 && IsWellInUse(index) && static_cast<std::size_t>(index) < g_NotedShape.wells.size()
+        && g_NotedShape.wells[static_cast<std::size_t>(index)] == FieldText(g_WellBlock->name[index])) {
+        g_NotedShape.wellLinks[static_cast<std::size_t>(index)] = {g_WellBlock->flowToLevel[index],
+                                                                   g_WellBlock->flowToNode[index]};
     } else if (level >= 1 && level <= kMaxLevels && IsNodeInUse(level, index)
-               && static_cast<std::size_t>(index) < g_noted.nodes[level].size()
-               && g_noted.nodes[level][static_cast<std::size_t>(index)]
+               && static_cast<std::size_t>(index) < g_NotedShape.nodes[level].size()
+               && g_NotedShape.nodes[level][static_cast<std::size_t>(index)]
                    == FieldText(g_NodeBlocks[level]->name[index])) {
-        g_noted.nodeLinks[level][static_cast<std::size_t>(index)] = {g_NodeBlocks[level]->flowToLevel[index],
-                                                                     g_NodeBlocks[level]->flowToNode[index]};
+        g_NotedShape.nodeLinks[level][static_cast<std::size_t>(index)] = {g_NodeBlocks[level]->flowToLevel[index],
+                                                                          g_NodeBlocks[level]->flowToNode[index]};
     }
-}
-
-void ForgetNetworkShape()
-{
-    g_noted = Shape{};
-    g_pendingData.clear();
 }
 
 bool RecordNetworkShapeChanges(bool resolveAfter)
 {
-    if (!g_noted.noted || !g_WellBlock)
+    if (!g_NotedShape.noted || !g_WellBlock)
         return false;
     const Shape now = CurrentShape();
     // Reservoirs first: a well added on a reservoir added is named after it.
@@ -531,7 +510,7 @@ void ExecuteShapeRecord(const std::vector<std::string_view>& words)
         return;
     if (words[0] == kItemData) {
         for (std::size_t i = 1; i < words.size(); ++i)
-            g_pendingData += words[i];
+            g_PendingItemData += words[i];
     } else if (words[0] == kAddWell) {
         ReplayAddWell(words);
     } else if (words[0] == kAddNode) {

@@ -24,9 +24,6 @@ void NoteNetworkShape();
 // has been written: the link is no change left to record.
 void NoteRecordedLink(int level, int index);
 
-// Forgets the shape: the next run only notes it (a project read, a new project).
-void ForgetNetworkShape();
-
 // Appends the records of what changed since the shape was noted: the items added, with all their
 // fields, the links changed that no record has named, and the changes that cannot be
 // recorded. With `resolveAfter` (the run that follows re-solves at the same time) a RESOLVE record

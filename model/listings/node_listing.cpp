@@ -2,10 +2,10 @@
 
 #include "model/history/grid_edits.h"
 #include "model/listings/export_table.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_outlet_pressure.h"
+#include "model/store/setting_values.h"
 #include "model/util/number_format.h"
 #include "model/util/text_utils.h"
 

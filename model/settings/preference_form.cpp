@@ -1,8 +1,8 @@
 #include "model/settings/preference_form.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/settings/setting_ranges.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"

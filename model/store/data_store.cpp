@@ -1,6 +1,5 @@
 #include "model/store/data_store.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/capital_log.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
@@ -14,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 WellBlock* g_WellBlock = nullptr;
 ReservoirBlock* g_ReservoirBlock = nullptr;
@@ -222,21 +220,6 @@ void ReleaseLevelsAbove(int level)
         ReleaseLevel(above);
     g_LevelsAllocated = std::min(g_LevelsAllocated, kept);
     g_LevelCount = std::min(g_LevelCount, kept);
-}
-
-void ShutdownDataStore()
-{
-    WriteCapitalLog(g_WorkDir);
-    if (auto close = CurrentStoreHooks().closeRunLogs)
-        close();
-    std::error_code ignored;
-    std::filesystem::remove(g_WorkDir + "korvane.mba", ignored);
-    std::filesystem::remove(g_WorkDir + "scratch", ignored);
-    WriteIniSettings(SettingsFolder());
-    Ui().freeDrawingResources();
-    ClearStatusMessages();
-    ReleaseDataStore();
-    Ui().destroyWindowsAndQuit();
 }
 
 VfpTable* AllocWellVfpTable(int well)

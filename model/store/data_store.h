@@ -86,11 +86,6 @@ void StoreFree(void* block, std::size_t bytes);
 // the store can be allocated again (tests do so between cases). Touches no file and no window.
 void ReleaseDataStore();
 
-// The program's exit work: writes the capital-cost log, closes the run logs and deletes the
-// scratch files in g_WorkDir, saves the settings, has the GUI drop its drawing objects, releases
-// the store, and has the GUI destroy its windows and quit.
-void ShutdownDataStore();
-
 // A new, zero-filled lift table for `well` (freeing one it held); nullptr for a well outside
 // 0..299.
 VfpTable* AllocWellVfpTable(int well);

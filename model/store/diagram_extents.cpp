@@ -1,8 +1,8 @@
 #include "model/store/diagram_extents.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>

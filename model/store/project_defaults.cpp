@@ -1,9 +1,9 @@
 #include "model/store/project_defaults.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/store/setting_values.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"

@@ -1,9 +1,9 @@
 #include "model/store/run_state.h"
 
-#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"
+#include "model/store/network_shape.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
 #include "platform/ui_services.h"

@@ -7,6 +7,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/equipment_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/network_shape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_curves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_flow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_outlet_pressure.cpp
@@ -15,6 +16,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/project_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/setting_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_curves.cpp
 )

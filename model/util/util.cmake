@@ -1,7 +1,6 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/array_utils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dates.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/node_pickers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numeric.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simple_exception.cpp

@@ -1,7 +1,7 @@
 #include "model/vfp/vfp_reader.h"
 
-#include "model/files/file_size_limit.h"
 #include "model/store/data_store.h"
+#include "model/util/file_size_limit.h"
 #include "model/util/text_utils.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"

@@ -1,6 +1,6 @@
 #include "reports/plot/plot_items.h"
 
-#include "model/settings/ini_settings.h"
+#include "model/store/setting_values.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>

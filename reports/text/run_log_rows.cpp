@@ -1,7 +1,7 @@
 #include "reports/text/run_log_rows.h"
 
-#include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 

@@ -5,8 +5,8 @@
 #include "app/frame/frame_title.h"
 #include "app/frame/project_commands.h"
 #include "model/edit/diagram_edits.h"
-#include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
+#include "model/listings/grid_commit.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -3,8 +3,8 @@
 // history holds without asking again, and New leaves nothing of the old project in the windows.
 #include "tests/app/frame_fixture.h"
 
-#include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
+#include "model/listings/grid_commit.h"
 
 #include "app/charts/plot_window.h"
 #include "app/resources/drawing_resources.h"

@@ -5,9 +5,9 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/resources/drawing_resources.h"
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/logs/cumulative_companions.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"

@@ -1,9 +1,9 @@
 #include "tests/fuzz/project_input.h"
 
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/files/project_reader.h"
 #include "model/files/project_writer.h"
 #include "model/settings/ini_settings.h"

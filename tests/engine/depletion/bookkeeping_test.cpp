@@ -2,7 +2,7 @@
 #include "engine/depletion/step_bookkeeping.h"
 #include "engine/logs/log_rows.h"
 #include "engine/network/node_fields.h"
-#include "engine/wells/liquid_yield.h"
+#include "engine/reservoirs/liquid_yield.h"
 #include "tests/engine/depletion/depletion_fixture.h"
 
 #include <cmath>

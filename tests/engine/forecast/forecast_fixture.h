@@ -1,11 +1,11 @@
 #pragma once
 // A store with every engine hook installed, as the program has it, run logs in a folder of the
 // test's own, and a recording UI: projects read here are solved on open and can be stepped.
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/network.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/settings/ini_settings.h"

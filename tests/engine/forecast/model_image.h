@@ -3,7 +3,7 @@
 // when the blocks, the equipment records' contents (not their addresses), the curves, the lift
 // tables and their files, the counts and the history records are. A failing comparison names the
 // first section that differs.
-#include "model/history/grid_commit.h"
+#include "model/listings/grid_commit.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"

@@ -1,6 +1,6 @@
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/properties/gas_properties.h"
 #include "engine/properties/reservoir_gas_tables.h"
-#include "engine/reservoirs/engine_store_hooks.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "model/files/project_reader.h"
 #include "tests/model/store/store_fixture.h"

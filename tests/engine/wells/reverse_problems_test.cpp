@@ -1,7 +1,7 @@
 #include "engine/pipelines/cullender_smith.h"
+#include "engine/reservoirs/liquid_yield.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/inflow_work.h"
-#include "engine/wells/liquid_yield.h"
 #include "engine/wells/well_deliverability.h"
 #include "tests/engine/wells/well_fixture.h"
 

@@ -3,7 +3,7 @@
 // that a killed save left. Each is read (or refused) at once with one message, the rest of the
 // project loads, and the reader can be stopped with the progress dialog's Abort.
 #include "model/commands/open_project.h"
-#include "model/files/file_size_limit.h"
+#include "model/util/file_size_limit.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/file_system.h"
 #include "tests/model/files/project_file_fixture.h"

@@ -2,7 +2,7 @@
 // Foreign files opened as the program opens them: a new project, then the reader, with the
 // engine's table builders registered as the program registers them (the reservoirs' depletion
 // tables, the compressors' and pipelines' performance curves).
-#include "engine/reservoirs/engine_store_hooks.h"
+#include "engine/forecast/engine_store_hooks.h"
 #include "tests/model/files/project_file_fixture.h"
 #include "tests/model/files/store_snapshot.h"
 

@@ -1,7 +1,7 @@
 // The node pickers without a control: entries, selection and storing the chosen link.
 #include "tests/model/listings/listing_fixture.h"
 
-#include "model/util/node_pickers.h"
+#include "model/listings/node_pickers.h"
 
 namespace {
 

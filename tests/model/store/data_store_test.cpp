@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 
+#include "model/commands/shutdown.h"
 #include "model/store/capital_log.h"
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"

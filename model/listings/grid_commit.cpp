@@ -1,13 +1,13 @@
-#include "model/history/grid_commit.h"
+#include "model/listings/grid_commit.h"
 
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
+#include "model/listings/node_pickers.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
-#include "model/util/node_pickers.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "engine/wells/liquid_yield.h"
+#include "engine/reservoirs/liquid_yield.h"
 
+#include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/interpolation.h"
-#include "engine/wells/model_reservoir.h"
-#include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
+#include "model/store/setting_values.h"
 #include "model/util/field_units.h"
 
 #include <algorithm>

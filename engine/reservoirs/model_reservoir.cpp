@@ -1,4 +1,4 @@
-#include "engine/wells/model_reservoir.h"
+#include "engine/reservoirs/model_reservoir.h"
 
 #include "model/store/data_store.h"
 

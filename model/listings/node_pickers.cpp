@@ -1,4 +1,4 @@
-#include "model/util/node_pickers.h"
+#include "model/listings/node_pickers.h"
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

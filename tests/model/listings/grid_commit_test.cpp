@@ -2,7 +2,7 @@
 // picked in the grids' combo boxes, and the re-solve that follows.
 #include "tests/model/history/history_fixture.h"
 
-#include "model/history/grid_commit.h"
+#include "model/listings/grid_commit.h"
 
 #include <cmath>
 

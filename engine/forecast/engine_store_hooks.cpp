@@ -1,4 +1,4 @@
-#include "engine/reservoirs/engine_store_hooks.h"
+#include "engine/forecast/engine_store_hooks.h"
 
 #include "engine/equipment/compressor_table.h"
 #include "engine/equipment/pipeline_performance.h"

@@ -8,7 +8,7 @@
 // shared_chunks.h): the step-back stack's eight snapshots thus hold the inputs of the model once
 // and a copy each only of what their steps changed, and each still restores the whole model
 // exactly as it stood, edits made between steps included.
-#include "engine/forecast/shared_chunks.h"
+#include "engine/snapshots/shared_chunks.h"
 #include "model/store/capacities.h"
 #include "model/store/node_type_data.h"
 

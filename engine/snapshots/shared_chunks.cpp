@@ -1,4 +1,4 @@
-#include "engine/forecast/shared_chunks.h"
+#include "engine/snapshots/shared_chunks.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/forecast/model_snapshot.h"
+#include "engine/snapshots/model_snapshot.h"
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

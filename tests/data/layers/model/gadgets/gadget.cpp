@@ -1,0 +1,1 @@
+// A folder of the model given no row in the table.
