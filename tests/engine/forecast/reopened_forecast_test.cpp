@@ -145,7 +145,6 @@ std::vector<Project> Projects()
 }
 
 constexpr int kMonths = 36;
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 
 class ReopenedForecastTest : public ForecastTest, public ::testing::WithParamInterface<Project> {
 protected:

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
-
 std::size_t WellBlocks(const std::string& log, int wells)
 {
     return (log.size() - kWellHeader) / (kWellRow * static_cast<std::size_t>(wells));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 constexpr int kReservoirColumn = 6;  // "Rsv" in the well log's columns
 
 // W1 is on R1 (reservoir 0); W2 is on none, with the model `model`.
