@@ -49,19 +49,16 @@ DEMAND
 }
 
 struct DrillingCase {
-    const char* model;
+    std::string model;
     const char* demand;
 };
 
 // Back-pressure wells (5 MMscf/d each): no tubing, nothing a step keeps for reuse.
-constexpr DrillingCase kBackPressureWells = {"USECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n",
-                                             " 0.0 3.0\n 0.6 8.0\n 3.0 12.0\n 10.0 12.0\n"};
+const DrillingCase kBackPressureWells = {"USECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n",
+                                         " 0.0 3.0\n 0.6 8.0\n 3.0 12.0\n 10.0 12.0\n"};
 // Tubing-model wells making condensate (about 1.5 MMscf/d each): their traverses and solves are
 // kept within a step.
-constexpr DrillingCase kTubingWells = {"USETBGDATA\nTBGID 2.441\nTBGMD 8000\nTBGTVD 7900\nTBGROUGH 0.0006\nTBGWHT 80\n"
-                                       "TBG2PMETHOD 1\nPRMWELL 1.0000 20.00 0.00 1490.0 0.3540 0.00000000 100.00\n"
-                                       "WELLDEPTH 8000\n",
-                                       " 0.0 1.0\n 0.6 2.5\n 3.0 3.5\n 10.0 3.5\n"};
+const DrillingCase kTubingWells = {TubingModel(1) + "WELLDEPTH 8000\n", " 0.0 1.0\n 0.6 2.5\n 3.0 3.5\n 10.0 3.5\n"};
 
 std::string DrillingProject(const DrillingCase& wells)
 {

@@ -81,3 +81,11 @@ inline std::string SmallReservoir(const std::string& name, const std::string& mo
 {
     return "RESNAME " + name + "\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n" + more;
 }
+
+// A well's tubing model: 2.441-inch tubing 8000 ft long (7900 ft vertical), its pressure drop by
+// `correlation` (the TBG2PMETHOD number), and the well's completion.
+inline std::string TubingModel(int correlation)
+{
+    return "USETBGDATA\nTBGID 2.441\nTBGMD 8000\nTBGTVD 7900\nTBGROUGH 0.0006\nTBGWHT 80\nTBG2PMETHOD "
+        + std::to_string(correlation) + "\nPRMWELL 1.0000 20.00 0.00 1490.0 0.3540 0.00000000 100.00\n";
+}
