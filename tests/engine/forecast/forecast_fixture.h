@@ -20,9 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+// The well log's layout as the tests read it, kept apart from the writer's own numbers: a header of
+// 124 bytes, then a row of 207 bytes per well and time.
+inline constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 
 class ForecastTest : public ::testing::Test {
 protected:

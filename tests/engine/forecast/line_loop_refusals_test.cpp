@@ -3,6 +3,7 @@
 // refused links; a loop that a well or a node joins is named, with its lines and the joining flow,
 // in the error, and each step that cannot run says so in the Status window.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "model/edit/line_loop_entry.h"
 #include "model/util/status_messages.h"
@@ -23,7 +24,7 @@ std::string LoopProject(const std::string& splitTo, const std::string& thirdWell
             + "\r\nRTEMAXWELL 5.0\r\nPSEP 500.0\r\nDELIVERTAB\r\nPRSWELLDLV RTEG\r\n 3500.0 7.0\r\n 2500.0 5.0\r\n"
               " 1500.0 2.5\r\n 600.0 0.0\r\nUSEDELIVDATA\r\n";
     }
-    text += "RESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 50000\r\nTEMRES 200\r\nSPGGAS 0.65\r\nYIELD 10\r\nOGIPONLY\r\n";
+    text += CrLf(kReservoirR1);
     text += "GRPLEVEL1\r\n"
             "GRPNAME LL\r\nRTEMAXGRP 80\r\nLINKTO A\r\nLINELOOP\r\nBRANCHTO A\r\nBRANCHTO B\r\nINITPRSOUT 500\r\n"
             "GRPNAME SPL\r\nRTEMAXGRP 80\r\nLINKTO SALES\r\nSPLIT "

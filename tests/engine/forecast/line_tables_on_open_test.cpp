@@ -2,6 +2,7 @@
 // came to hold it: read from a file without curves, confirmed in its equipment dialog, or saved
 // and read again. Curves that are not its table (typed in the node dialog) stay as they are.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "engine/equipment/equipment_entry.h"
 #include "engine/equipment/node_entry.h"
@@ -123,27 +124,7 @@ TEST_F(LineTablesOnOpenTest, LineLoopSplitsAsItsLinesCarry)
 // whose file holds none takes its table, a bare PIPELINE that of the equipment defaults.
 TEST_F(LineTablesOnOpenTest, CurvesOfTheLinesOwnAreKept)
 {
-    ASSERT_EQ(openText(R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO TYPED
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
+    ASSERT_EQ(openText(ProjectText({kSourceAndStart, WithLines(kWellW1, {"LINKTO TYPED"}), kReservoirR1, R"(GRPLEVEL1
 GRPNAME TYPED
 RTEMAXGRP 100
 LINKTO BARE
@@ -157,16 +138,8 @@ INLETPRS RTEG
  620.0 10.0
  540.0 4.0
  500.0 0.0
-
-GRPLEVEL2
-GRPNAME BARE
-RTEMAXGRP 100
-LINKTO
-PIPELINE
-INITPRSOUT 400
-
-END
-)"),
+)",
+                                    "GRPLEVEL2\nGRPNAME BARE\nRTEMAXGRP 100\nLINKTO\nPIPELINE\nINITPRSOUT 400\n"})),
               0);
     const ObjectRef typed = Node("TYPED"), bare = Node("BARE");
     const NodeCurves read = NodeCurvesOf(typed.level, typed.index);

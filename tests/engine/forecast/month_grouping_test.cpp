@@ -4,6 +4,7 @@
 // drill wells to meet demand, recomplete, track hydrates and write the composition log.
 #include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/engine/forecast/run_log_sets.h"
+#include "tests/model/files/project_texts.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +16,9 @@ constexpr int kMonths = 120;
 // W1 alone cannot meet the contract, which rises in the first year and again in the third; W2 and
 // W3 (no wells yet) are drilled in turn, each as its shortfall comes. The wells' deliverability
 // model is put in place of MODEL, the demand's rows in place of DEMAND.
-constexpr const char* kDrillingProject = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
+std::string DrillingProjectText()
+{
+    return ProjectText({kSourceAndStart, R"(WELLNAME W1
 ASGNRES R1
 LINKTO N1
 RTEMAXWELL 5.0
@@ -38,56 +38,31 @@ RTEMAXWELL 5.0
 PSEP 500.0
 NUMWELLS 0.00
 MODEL
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 20000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-AUTODRILL N2
+)" + WithLines(kReservoirR1, {"OGIPMMCF 20000"}),
+                        kGatherN1, kDeliveryN2, R"(AUTODRILL N2
 DRILLINGORDER W2
 DRILLINGORDER W3
 DEMANDTAB
 ELAPSEDYEARS	GASDEMANDMMSCFPD
 DEMAND
-
-END
-)";
+)"});
+}
 
 struct DrillingCase {
-    const char* model;
+    std::string model;
     const char* demand;
 };
 
 // Back-pressure wells (5 MMscf/d each): no tubing, nothing a step keeps for reuse.
-constexpr DrillingCase kBackPressureWells = {"USECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n",
-                                             " 0.0 3.0\n 0.6 8.0\n 3.0 12.0\n 10.0 12.0\n"};
+const DrillingCase kBackPressureWells = {"USECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n",
+                                         " 0.0 3.0\n 0.6 8.0\n 3.0 12.0\n 10.0 12.0\n"};
 // Tubing-model wells making condensate (about 1.5 MMscf/d each): their traverses and solves are
 // kept within a step.
-constexpr DrillingCase kTubingWells = {"USETBGDATA\nTBGID 2.441\nTBGMD 8000\nTBGTVD 7900\nTBGROUGH 0.0006\nTBGWHT 80\n"
-                                       "TBG2PMETHOD 1\nPRMWELL 1.0000 20.00 0.00 1490.0 0.3540 0.00000000 100.00\n"
-                                       "WELLDEPTH 8000\n",
-                                       " 0.0 1.0\n 0.6 2.5\n 3.0 3.5\n 10.0 3.5\n"};
+const DrillingCase kTubingWells = {TubingModel(1) + "WELLDEPTH 8000\n", " 0.0 1.0\n 0.6 2.5\n 3.0 3.5\n 10.0 3.5\n"};
 
 std::string DrillingProject(const DrillingCase& wells)
 {
-    std::string text = kDrillingProject;
+    std::string text = DrillingProjectText();
     for (std::size_t at = text.find("MODEL\n"); at != std::string::npos; at = text.find("MODEL\n", at))
         text.replace(at, 6, wells.model);
     text.replace(text.find("DEMAND\n"), 7, wells.demand);

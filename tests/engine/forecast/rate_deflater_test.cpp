@@ -2,6 +2,7 @@
 // forecast; the Rate Deflaters dialog shows them as percentages. The example's well C-02 deflates
 // its rate by 5 % at 20 % of its reservoir's gas produced, 25 % at 50 % and 60 % at 80 %.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "engine/forecast/well_rate_pass.h"
 #include "model/store/object_lookup.h"
@@ -45,11 +46,10 @@ TEST_F(RateDeflaterTest, TheExampleDeflatesByFractionsOfTheGasProduced)
 // stands and the user is told, once a read, naming the first well.
 TEST_F(RateDeflaterTest, PercentagesInTheFileAreSaidOnce)
 {
-    const std::string well = "ASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n"
-                             "DECLINETAB\nVOLUME DEPTH\n0 0\n20 5\n50 25\n\n";
-    ASSERT_EQ(openText("SOURCE Korvane\nDATESTART 01/01/2024\n\nWELLNAME W1\n" + well + "WELLNAME W2\n" + well
-                       + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
-                         "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 500\n\nEND\n"),
+    const std::string deflaters = "DECLINETAB\nVOLUME DEPTH\n0 0\n20 5\n50 25\n";
+    ASSERT_EQ(openText(ProjectText({kSourceAndStart, kWellW1 + deflaters,
+                                    WithLines(kWellW1, {"WELLNAME W2"}) + deflaters, kReservoirR1,
+                                    "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 500\n"})),
               0);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Open Warning");

@@ -3,6 +3,7 @@
 // starts from. Run over every example and over small fields with automatic development,
 // compositions and wells on no reservoir.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "model/files/project_writer.h"
 
@@ -16,19 +17,9 @@ namespace {
 // The opening drills W2 to meet the demand of 8 MMscf/d (W1 is held to 5) after raising the
 // sales node's limit of 6 to the demand; in the second year the demand rises to 12 and the
 // forecast drills W3. W4 is never needed.
-constexpr const char* kDevelopmentField = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-WELLNAME W2
+std::string DevelopmentField()
+{
+    return ProjectText({kSourceAndStart, kWellW1, R"(WELLNAME W2
 ASGNRES R1
 LINKTO N1
 RTEMAXWELL 5.0
@@ -57,30 +48,9 @@ NUMWELLS 0.00
 USECNDATA
 CFACTOR 0.5
 NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO SALES
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME SALES
-RTEMAXGRP 6
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-AUTODRILL SALES
+)",
+                        kReservoirR1, WithLines(kGatherN1, {"LINKTO SALES"}),
+                        WithLines(kDeliveryN2, {"GRPNAME SALES", "RTEMAXGRP 6"}), R"(AUTODRILL SALES
 DRILLINGORDER W2
 DRILLINGORDER W3
 DRILLINGORDER W4
@@ -90,41 +60,14 @@ ELAPSEDYEARS	GASDEMANDMMSCFPD
  1.0 8.0
  1.1 12.0
  10.0 12.0
-
-END
-)";
+)"});
+}
 
 // R2's gas has a composition; R1's has none.
-constexpr const char* kCompositionField = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-WELLNAME W2
-ASGNRES R2
-LINKTO N1
-RTEMAXWELL 4.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-RESNAME R2
+std::string CompositionField()
+{
+    return ProjectText({kSourceAndStart, kWellW1, WithLines(kWellW1, {"WELLNAME W2", "ASGNRES R2", "RTEMAXWELL 4.0"}),
+                        kReservoirR1, R"(RESNAME R2
 PRSRES 2800
 OGIPMMCF 30000
 TEMRES 190
@@ -133,29 +76,14 @@ GASHCCOMP 0.8500 0.0700 0.0300 0.0080 0.0080 0.0030 0.0020 0.0010 0.0010 0.0010
 GASIMPCOMP 0.0100 0.0050 0.0200 0.0000 0.0 0.0 0.0
 YIELD 5
 OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-END
-)";
+)",
+                        kGatherN1, kDeliveryN2});
+}
 
 // W2 (deliverability curves) and W3 (tubing) are on no reservoir.
-constexpr const char* kUnassignedWells = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
+std::string UnassignedWells()
+{
+    return ProjectText({kSourceAndStart, R"(WELLNAME W1
 ASGNRES R1
 LINKTO N1
 RTEMAXWELL 5.0
@@ -184,100 +112,21 @@ WELLNAME W3
 ASGNRES
 LINKTO N1
 USETBGDATA
-
-WELLNAME W4
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 3.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-END
-)";
+)",
+                        WithLines(kWellW1, {"WELLNAME W4", "RTEMAXWELL 3.0"}), kReservoirR1, kGatherN1, kDeliveryN2});
+}
 
 // W2 produces R2's small recoverable gas within the first months; its last zone is then shut in.
-constexpr const char* kDepletedZoneField = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-WELLNAME W2
-ASGNRES R2
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-RESNAME R2
-PRSRES 3000
-OGIPMMCF 400
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-END
-)";
+std::string DepletedZoneField()
+{
+    return ProjectText({kSourceAndStart, kWellW1, WithLines(kWellW1, {"WELLNAME W2", "ASGNRES R2"}), kReservoirR1,
+                        WithLines(kReservoirR1, {"RESNAME R2", "OGIPMMCF 400"}), kGatherN1, kDeliveryN2});
+}
 
 struct Project {
     std::string name;
     std::string example;  // a file of examples/, or empty
-    const char* text;     // else the project's text
+    std::string text;     // else the project's text
 };
 
 void PrintTo(const Project& project, std::ostream* out) { *out << project.name; }
@@ -287,16 +136,15 @@ std::vector<Project> Projects()
     std::vector<Project> projects;
     for (const auto& entry : std::filesystem::directory_iterator(ExampleProject("")))
         if (entry.path().extension() == ".pro")
-            projects.push_back({entry.path().stem().string(), entry.path().filename().string(), nullptr});
+            projects.push_back({entry.path().stem().string(), entry.path().filename().string(), ""});
     std::sort(projects.begin(), projects.end(), [](const Project& a, const Project& b) { return a.name < b.name; });
-    projects.push_back({"development", "", kDevelopmentField});
-    projects.push_back({"compositions", "", kCompositionField});
-    projects.push_back({"unassigned_wells", "", kUnassignedWells});
+    projects.push_back({"development", "", DevelopmentField()});
+    projects.push_back({"compositions", "", CompositionField()});
+    projects.push_back({"unassigned_wells", "", UnassignedWells()});
     return projects;
 }
 
 constexpr int kMonths = 36;
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 
 class ReopenedForecastTest : public ForecastTest, public ::testing::WithParamInterface<Project> {
 protected:
@@ -412,7 +260,7 @@ protected:
 
 TEST_F(ReopenedProjectTest, WellsDrilledOnOpeningAreNotDrilledAgain)
 {
-    ASSERT_EQ(openText(kDevelopmentField), 0);
+    ASSERT_EQ(openText(DevelopmentField()), 0);
     EXPECT_EQ(g_WellBlock->numWells[1], 1.0f) << "the opening drills W2";
     EXPECT_EQ(g_WellBlock->numWells[2], 0.0f);
     EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
@@ -446,7 +294,7 @@ TEST_F(ReopenedProjectTest, ProjectWithoutCompositionsGainsNoCompositionLog)
 
 TEST_F(ReopenedProjectTest, WellsOnNoReservoirStayOnNone)
 {
-    ASSERT_EQ(openText(kUnassignedWells), 0);
+    ASSERT_EQ(openText(UnassignedWells()), 0);
     ASSERT_EQ(g_WellCount, 4);
     reopenSaved();
     EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
@@ -462,7 +310,7 @@ TEST_F(ReopenedProjectTest, WellsOnNoReservoirStayOnNone)
 // comes back on none, not on the first reservoir.
 TEST_F(ReopenedProjectTest, WellShutInByZoneDepletionStaysOnNoReservoir)
 {
-    ASSERT_EQ(openText(kDepletedZoneField), 0);
+    ASSERT_EQ(openText(DepletedZoneField()), 0);
     g_StepUnitDays = MonthStepDays;
     for (int month = 0; month < 24 && g_WellBlock->completion[1].zone[0] >= 0; ++month)
         step(g_StepUnitDays);

@@ -2,6 +2,7 @@
 // one line after each step, with how many there were and where their detail is, and none when
 // every traverse ran cleanly.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "engine/bridge/traverse_problems.h"
 #include "model/util/status_messages.h"
@@ -17,13 +18,10 @@ std::string TubingProject(int correlation)
 {
     std::ifstream in(ExampleProject("minimal.pro"), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string deliverability = "USEDELIVDATA";
+    const std::string deliverability = "USEDELIVDATA\r\n";
     const std::size_t at = text.find(deliverability);
     EXPECT_NE(at, std::string::npos);
-    text.replace(at, deliverability.size(),
-                 "USETBGDATA\r\nTBGID 2.441\r\nTBGMD 8000\r\nTBGTVD 7900\r\nTBGROUGH 0.0006\r\nTBGWHT 80\r\n"
-                 "TBG2PMETHOD "
-                     + std::to_string(correlation) + "\r\nPRMWELL 1.0000 20.00 0.00 1490.0 0.3540 0.00000000 100.00");
+    text.replace(at, deliverability.size(), CrLf(TubingModel(correlation)));
     return text;
 }
 

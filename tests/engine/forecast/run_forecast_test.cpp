@@ -1,12 +1,11 @@
 // The step driver: the initial solve on open, sub-steps, the step-back stack and the run logs
 // that go with it.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include "engine/network/solve_control.h"
 
 namespace {
-
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 
 std::size_t WellBlocks(const std::string& log, int wells)
 {
@@ -102,26 +101,10 @@ TEST_F(ForecastTest, StepBackBeyondTheStackChangesNothing)
 namespace {
 
 // W1 into A; A and B gather into the delivery node SALES.
-constexpr const char* kTwoGatherProject = R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO A
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 20000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
+std::string TwoGatherProject()
+{
+    return ProjectText({kSourceAndStart, WithLines(kWellW1, {"LINKTO A"}) + WithLines(kReservoirR1, {"OGIPMMCF 20000"}),
+                        R"(GRPLEVEL1
 GRPNAME A
 RTEMAXGRP 100
 LINKTO SALES
@@ -132,16 +115,9 @@ RTEMAXGRP 100
 LINKTO SALES
 GATHER
 INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME SALES
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-END
-)";
+)",
+                        WithLines(kDeliveryN2, {"GRPNAME SALES"})});
+}
 
 }  // namespace
 
@@ -149,7 +125,7 @@ END
 // a step of twelve monthly sub-steps, and once again in the next step.
 TEST_F(ForecastTest, AFaultOfEveryPassIsShownOncePerStep)
 {
-    ASSERT_EQ(openText(kTwoGatherProject), 0);
+    ASSERT_EQ(openText(TwoGatherProject()), 0);
     ASSERT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
     NodeBlock& level1 = *g_NodeBlocks[1];
     level1.flowToLevel[0] = 1;

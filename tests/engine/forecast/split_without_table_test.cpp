@@ -2,6 +2,7 @@
 // names, as that well's rate stream. Without a SPLITTAB there is nothing to divert, and the well
 // keeps the rate stream of its own.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include <string>
 
@@ -17,10 +18,8 @@ std::string Project(const std::string& splitLines)
         + stream
         + " 0.0 2.0\n 120.0 2.0\n\n"
           "WELLNAME W2\nASGNRES R1\nLINKTO S\nRTEMAXWELL 5.0\n"
-        + stream
-        + " 0.0 1.0\n 120.0 1.0\n\n"
-          "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n"
-          "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO SALES\nGATHER\nINITPRSOUT 500\n"
+        + stream + " 0.0 1.0\n 120.0 1.0\n\n" + kReservoirR1
+        + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO SALES\nGATHER\nINITPRSOUT 500\n"
           "GRPNAME S\nRTEMAXGRP 100\nLINKTO SALES\n"
         + splitLines
         + "INITPRSOUT 500\n"

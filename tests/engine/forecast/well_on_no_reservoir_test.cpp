@@ -3,61 +3,21 @@
 // reservoir's cumulative is its own wells' cumulative alone, and the well log shows the well on
 // no reservoir.
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/files/project_texts.h"
 
 #include <sstream>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kWellHeader = 124, kWellRow = 207;
 constexpr int kReservoirColumn = 6;  // "Rsv" in the well log's columns
 
 // W1 is on R1 (reservoir 0); W2 is on none, with the model `model`.
 std::string Field(const char* model)
 {
-    return std::string(R"(SOURCE Korvane
-DATESTART 01/01/2024
-
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-USECNDATA
-CFACTOR 0.5
-NFACTOR 0.8
-
-WELLNAME W2
-ASGNRES
-LINKTO N1
-RTEMAXWELL 3.0
-PSEP 500.0
-)") + model
-        + R"(
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-
-END
-)";
+    return ProjectText({kSourceAndStart, kWellW1,
+                        std::string("WELLNAME W2\nASGNRES\nLINKTO N1\nRTEMAXWELL 3.0\nPSEP 500.0\n") + model,
+                        kReservoirR1, kGatherN1, kDeliveryN2});
 }
 
 // The tab-separated column `column` of a log row, without its padding.

@@ -20,9 +20,7 @@ using DamagedFileTest = ProjectFileTest;
 
 constexpr std::size_t kMebibyte = std::size_t(1) << 20;
 
-const std::string kProject = CrLf("SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
-                                  "WELLNAME W1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-                                  "WELLNAME W2\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n");
+const std::string kProject = CrLf("SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n" + CnWell("W1") + CnWell("W2"));
 
 // A file of `bytes` bytes that holds no data: it takes no room on the disk however large it is.
 void WriteSparseFile(const std::string& path, std::size_t bytes)

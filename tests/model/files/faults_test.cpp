@@ -13,16 +13,6 @@ namespace {
 
 using ProjectFaultTest = ProjectFileTest;
 
-std::string Well(const std::string& name, const std::string& more = "")
-{
-    return "WELLNAME " + name + "\n" + more + "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
-}
-
-std::string Reservoir(const std::string& name, const std::string& more = "")
-{
-    return "RESNAME " + name + "\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n" + more;
-}
-
 std::string Fixture(const std::string& name) { return TestDataPath("projects/" + name); }
 
 TEST_F(ProjectFaultTest, KeywordsBeforeTheirOwnerAreIgnoredWithAWarning)
@@ -210,7 +200,7 @@ TEST_F(ProjectFaultTest, EntityCapacitiesAreRefusedWithAMessage)
 {
     std::string wells = "SOURCE Korvane\n";
     for (int i = 0; i < 301; ++i)
-        wells += Well("W" + std::to_string(i));
+        wells += CnWell("W" + std::to_string(i));
     wells += "RTEMAXWELL 77\n";
     ASSERT_EQ(readText(CrLf(wells)), 0);
     EXPECT_EQ(g_WellCount, 300);
@@ -220,7 +210,7 @@ TEST_F(ProjectFaultTest, EntityCapacitiesAreRefusedWithAMessage)
 
     std::string reservoirs = "SOURCE Korvane\n";
     for (int i = 0; i < 202; ++i)
-        reservoirs += Reservoir("R" + std::to_string(i));
+        reservoirs += SmallReservoir("R" + std::to_string(i));
     reservoirs += "TEMRES 99\n";
     ASSERT_EQ(readText(CrLf(reservoirs)), 0);
     EXPECT_EQ(g_ReservoirCount, 200);
@@ -256,7 +246,7 @@ TEST_F(ProjectFaultTest, RecordCapacitiesAreRefusedWithAMessage)
         text += "PRMWELL " + std::to_string(i + 1) + " 10 0 1000 0.3 0 100\n";
     for (int i = 0; i < 17; ++i)
         text += "PSEP " + std::to_string(100 + i) + "\nDELIVERTAB\nP Q\n 900 " + std::to_string(i) + "\n";
-    text += Reservoir("R");
+    text += SmallReservoir("R");
     for (int i = 0; i < 6; ++i)
         text += "PRESFTP " + std::to_string(500 + i) + "\nRESDELIVTAB\nCUM RATE\n 0 10\n";
     text += "GRPLEVEL1\nGRPNAME N\n";
@@ -294,8 +284,8 @@ TEST_F(ProjectFaultTest, LongNamesAreCut)
     const std::string name40(40, 'N');
     const std::string name31(31, 'N');
     const std::string text = "SOURCE Korvane\nTITLE " + std::string(80, 'T') + "\n"
-        + Well(name40, "LINKTO " + name40 + "\nRECOMPLETETO " + name40 + "\n") + "WELLNAME V\nUSEIPR&VFPFILE\n"
-        + std::string(100, 'v') + "\n" + Reservoir(name40) + "GRPLEVEL1\nGRPNAME " + name40 + "\nDRILLINGORDER "
+        + CnWell(name40, "LINKTO " + name40 + "\nRECOMPLETETO " + name40 + "\n") + "WELLNAME V\nUSEIPR&VFPFILE\n"
+        + std::string(100, 'v') + "\n" + SmallReservoir(name40) + "GRPLEVEL1\nGRPNAME " + name40 + "\nDRILLINGORDER "
         + name40 + "\nDATESTART " + std::string(30, '1') + "\n";
     ASSERT_EQ(readText(CrLf(text)), 0);
     EXPECT_EQ(std::strlen(g_ProjectHeader->title[0]), 59u);
@@ -446,7 +436,8 @@ TEST_F(ProjectFaultTest, ReservoirEndWorkRunsWithoutANetwork)
 TEST_F(ProjectFaultTest, HydratePressureDeclineIsSavedAndReadBack)
 {
     const std::string hydrate = "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05";
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", hydrate + " 2.5\n") + Reservoir("B", hydrate + "\n"))),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + SmallReservoir("A", hydrate + " 2.5\n")
+                            + SmallReservoir("B", hydrate + "\n"))),
               0);
     EXPECT_DOUBLE_EQ(g_ReservoirBlock->hydrate[0].pressureDecline, 2.5);
     EXPECT_DOUBLE_EQ(g_ReservoirBlock->hydrate[1].pressureDecline, 0.0);
@@ -487,7 +478,7 @@ TEST_F(ProjectFaultTest, HydrateDataAtItsBoundsIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hydrate + " " + c.more);
         ui.clearRecord();
-        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", c.hydrate + "\n" + c.more))), 0);
+        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + SmallReservoir("A", c.hydrate + "\n" + c.more))), 0);
         ASSERT_EQ(boxCount("Data Input Error"), 1) << boxesShown();
         EXPECT_TRUE(boxTextContains("line 6: " + c.hydrate + " (hydrate data with " + c.fault + "; reservoir A keeps"))
             << boxesShown();
@@ -499,7 +490,7 @@ TEST_F(ProjectFaultTest, HydrateDataAtItsBoundsIsRefused)
     for (const char* line : {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05",
                              "HYDRATEDATA 0 8000 8100 9000 5 50 0 30 1e+07 0.001 2e-05"}) {
         ui.clearRecord();
-        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Reservoir("A", std::string(line) + "\n"))), 0);
+        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + SmallReservoir("A", std::string(line) + "\n"))), 0);
         EXPECT_EQ(boxCount("Data Input Error"), 0) << line << boxesShown();
         EXPECT_EQ(g_ReservoirBlock->hydrate[0].topOfHydrate, 8000.0f) << line;
     }

@@ -11,6 +11,7 @@
 #include "model/store/run_state.h"
 #include "model/store/store_hooks.h"
 #include "platform/recording_ui_services.h"
+#include "tests/model/files/project_texts.h"
 #include "tests/platform/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,6 @@ inline std::string ReadFileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// "a\nb" with every line ended by CR LF, as the files are.
-inline std::string CrLf(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 class ProjectFileTest : public ::testing::Test {

@@ -10,46 +10,12 @@
 
 namespace {
 
-const char* const kMinimal = R"(SOURCE Korvane 9/14/2023
-DATESTART 01/01/2024
-WELLNAME W1
-ASGNRES R1
-LINKTO N1
-RTEMAXWELL 5.0
-PSEP 500.0
-DELIVERTAB
-PRSWELLDLV RTEG
- 1500.0 0.0
- 1000.0 3.0
- 600.0 4.5
-USEDELIVDATA
-RESNAME R1
-PRSRES 3000
-OGIPMMCF 50000
-TEMRES 200
-SPGGAS 0.65
-YIELD 10
-OGIPONLY
-GRPLEVEL1
-GRPNAME N1
-RTEMAXGRP 100
-LINKTO N2
-GATHER
-INITPRSOUT 500
-GRPLEVEL2
-GRPNAME N2
-RTEMAXGRP 100
-LINKTO
-DELIVERY
-INITPRSOUT 400
-END
-)";
-
-// A complete well that needs no reservoir: the C-n model with its two factors.
-std::string Well(const std::string& name, const std::string& more = "")
-{
-    return "WELLNAME " + name + "\n" + more + "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
-}
+// The small field with W1 on deliverability curves, its blocks one after another without blank
+// lines.
+const std::string kMinimal = std::string("SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
+                                         "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nDELIVERTAB\n"
+                                         "PRSWELLDLV RTEG\n 1500.0 0.0\n 1000.0 3.0\n 600.0 4.5\nUSEDELIVDATA\n")
+    + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n";
 
 using ProjectReaderTest = ProjectFileTest;
 
@@ -109,7 +75,7 @@ TEST_F(ProjectReaderTest, FilesOfAnySizeAreRead)
     const std::string comment = "Comment " + std::string(200, 'x') + "\r\n";
     while (text.size() < 2'100'000)
         text += comment;
-    text += "WELLNAME BIG\r\nASGNRES R1\r\nUSECNDATA\r\nCFACTOR 0.01\r\nNFACTOR 0.8\r\n";
+    text += CrLf(CnWell("BIG", "ASGNRES R1\n"));
     ASSERT_EQ(readText(text), 0);
     EXPECT_EQ(g_WellCount, 1);
     EXPECT_STREQ(g_WellBlock->name[0], "BIG");
@@ -213,7 +179,7 @@ TEST_F(ProjectReaderTest, NonconsecutiveLevelsAreRenumbered)
 
 TEST_F(ProjectReaderTest, DuplicateNamesAreMadeUnique)
 {
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("A") + Well("A") + Well("A")
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + CnWell("A") + CnWell("A") + CnWell("A")
                             + "GRPLEVEL1\nGRPNAME N\nGRPLEVEL2\nGRPNAME N\n")),
               0);
     ASSERT_EQ(g_WellCount, 3);
@@ -249,7 +215,7 @@ TEST_F(ProjectReaderTest, AsgnGrpAndLinkTo)
 
 TEST_F(ProjectReaderTest, UnknownLinkNamesLeaveTheObjectUnlinkedWithAWarning)
 {
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("W", "LINKTO NOWHERE\n") + Well("V", "LINKTO <none>\n")
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + CnWell("W", "LINKTO NOWHERE\n") + CnWell("V", "LINKTO <none>\n")
                             + "GRPLEVEL1\nGRPNAME A\nLINKTO GONE\n")),
               0);
     EXPECT_EQ(g_WellBlock->flowToLevel[0], 0);
@@ -263,8 +229,8 @@ TEST_F(ProjectReaderTest, UnknownLinkNamesLeaveTheObjectUnlinkedWithAWarning)
 
 TEST_F(ProjectReaderTest, IncludeReadsTheFileInPlace)
 {
-    folder.write("wells.inc", CrLf(Well("INNER") + "INCLUDE wells.inc\n"));
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + Well("OUTER") + "INCLUDE wells.inc\n" + Well("AFTER")
+    folder.write("wells.inc", CrLf(CnWell("INNER") + "INCLUDE wells.inc\n"));
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + CnWell("OUTER") + "INCLUDE wells.inc\n" + CnWell("AFTER")
                             + "GRPLEVEL1\nGRPNAME A\nINCLUDE missing.inc\nGRPLEVEL2\nGRPNAME B\n")),
               0);
     // The file's INCLUDE of itself is refused (it is being read), so its well is read once, and

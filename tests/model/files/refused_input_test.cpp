@@ -20,12 +20,9 @@ using RefusedInputTest = ProjectFileTest;
 // well W2 (which has no LINKTO), `nodeLines` to node S, `tail` comes before END.
 std::string Project(const std::string& wellLines, const std::string& nodeLines = "", const std::string& tail = "")
 {
-    return "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
-           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-           "WELLNAME W2\nASGNRES R1\n"
-        + wellLines
-        + "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-          "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\n"
+    return "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n" + CnWell("W1", "ASGNRES R1\nLINKTO N1\n")
+        + CnWell("W2", "ASGNRES R1\n" + wellLines)
+        + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\n"
           "GRPLEVEL1\nGRPNAME N1\nLINKTO SALES\nGATHER\nGRPNAME S\nLINKTO SALES\n"
         + nodeLines + "GRPLEVEL2\nGRPNAME SALES\nDELIVERY\n" + tail + "END\n";
 }
@@ -364,7 +361,7 @@ TEST_F(RefusedInputTest, IncludesNestedTooDeeplyGiveOneBox)
 // already being read is refused, and each file's lines are read once.
 TEST_F(RefusedInputTest, IncludeOfAFileBeingReadIsRefused)
 {
-    const std::string wells = "WELLNAME W9\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
+    const std::string wells = CnWell("W9", "ASGNRES R1\n");
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;  // name, text
@@ -420,8 +417,8 @@ TEST_F(RefusedInputTest, WellsWithoutTheirReservoirShareOneBox)
 {
     std::string text = "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n";
     for (int i = 0; i < 25; ++i)
-        text += "WELLNAME M" + std::to_string(i) + "\nASGNRES NOSUCH R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
-    text += "WELLNAME T0\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
+        text += CnWell("M" + std::to_string(i), "ASGNRES NOSUCH R1\n");
+    text += CnWell("T0", "ASGNRES R1\n");
     text += "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\n";
     ASSERT_EQ(readText(CrLf(text)), 0);
     ASSERT_EQ(g_WellCount, 26);
@@ -446,11 +443,8 @@ TEST_F(RefusedInputTest, LongNamesAreCutAndSaidSoAndACutNameTakenIsRefused)
 {
     const std::string stem(31, 'P');  // fills a name
     const std::string text = "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n"
-                             "WELLNAME "
-        + stem + "W1\nASGNRES " + stem + "R\nLINKTO N1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\nWELLNAME " + stem
-        + "W2\nASGNRES R2\nRTEMAXWELL 99\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-          "RESNAME "
-        + stem + "R\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\nRESNAME " + stem
+        + CnWell(stem + "W1", "ASGNRES " + stem + "R\nLINKTO N1\n") + CnWell(stem + "W2", "ASGNRES R2\nRTEMAXWELL 99\n")
+        + "RESNAME " + stem + "R\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\nRESNAME " + stem
         + "S\nPRSRES 1\nOGIPMMCF 1\nYIELD 1\nRESNAME R2\nPRSRES 2000\nOGIPMMCF 100\nYIELD 10\n"
           "GRPLEVEL1\nGRPNAME N1\nLINKTO "
         + stem + "A\nGRPNAME " + stem + "A\nLINKTO SALES\nGATHER\nGRPNAME " + stem
@@ -542,7 +536,7 @@ TEST_F(RefusedInputTest, ManyRefusedLinesShareOneBox)
 TEST_F(RefusedInputTest, NulByteEndsTheLineAndLosesNothing)
 {
     const std::string nul(1, '\0');
-    const std::string complete = "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n";
+    const std::string complete = kCnModel;
     struct Case {
         const char* what;
         std::string between;  // what stands between W2's last line and W3's WELLNAME
@@ -590,8 +584,8 @@ TEST_F(RefusedInputTest, IncompleteWellsShareOneBox)
     addWell(3, "CFACTOR 0.01\nNFACTOR 0.8\n");
     for (int n = 4; n <= 400; ++n)
         addWell(n, "ASGNRES R1\n");
-    addWell(401, "ASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n");
-    addWell(402, "USECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n");
+    addWell(401, std::string("ASGNRES R1\n") + kCnModel);
+    addWell(402, kCnModel);
     const std::string text =
         CrLf("SOURCE Korvane 9/14/2023\n" + wells + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nYIELD 10\nEND\n");
     ASSERT_EQ(readText(text), 0);

@@ -190,8 +190,8 @@ TEST_F(ProjectRoundTripTest, UnlinkedWellIsWrittenAndReadAsNone)
 // all as zeros; each project reads back as it was and saves to the same text.
 TEST_F(ProjectRoundTripTest, CompositionLinesOnlyWhereTheProjectHasCompositions)
 {
-    const std::string r1 = "RESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n";
-    const std::string r2 = "RESNAME R2\nPRSRES 2000\nOGIPMMCF 100\nYIELD 1\n";
+    const std::string r1 = SmallReservoir("R1");
+    const std::string r2 = WithLines(SmallReservoir("R2"), {"PRSRES 2000"});
     const std::string composition = "GASHCCOMP 0.9 0.05 0.02 0.01 0.01 0 0 0 0 0\nGASIMPCOMP 0.01 0.02 0.03 0 0 0 0\n";
     const std::string zeros = "GASHCCOMP 0 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0 0 0 0 0\n";
     struct Case {
@@ -230,9 +230,7 @@ TEST_F(ProjectRoundTripTest, WellOnNoReservoirIsReadBackOnNone)
     ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\n"
                             "WELLNAME CURVES\nASGNRES R1\nPSEP 500\nDELIVERTAB\nPRSWELLDLV RTEG\n 3000 5\n 600 0\n"
                             "USEDELIVDATA\n"
-                            "WELLNAME CN\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-                            "WELLNAME LAST\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\n"
-                            "RESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n")),
+                            + CnWell("CN", "ASGNRES R1\n") + CnWell("LAST", "ASGNRES R1\n") + SmallReservoir("R1"))),
               0);
     ASSERT_EQ(g_WellCount, 3);
     for (int w : {0, 1})
@@ -315,9 +313,10 @@ namespace {
 // four-decimal fractions can hold, so their dialogs' OK asks nothing.
 TEST_F(ProjectRoundTripTest, CompositionKeepsTheDigitsItsDialogShows)
 {
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\nRESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n"
-                            "GASHCCOMP 0.890891 0.050000 0.020000 0.010000 0.010000 0 0 0 0 0\n"
-                            "GASIMPCOMP 0.009109 0.005 0.005 0 0 0 0\n")),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\n"
+                            + SmallReservoir("R1",
+                                             "GASHCCOMP 0.890891 0.050000 0.020000 0.010000 0.010000 0 0 0 0 0\n"
+                                             "GASIMPCOMP 0.009109 0.005 0.005 0 0 0 0\n"))),
               0);
     ASSERT_EQ(readText(ComposeProjectText(), 0, "saved.pro"), 0);
     const float* c = g_ReservoirBlock->composition[0].component;

@@ -4,18 +4,19 @@
 
 #include "model/files/project_reader.h"
 #include "model/util/text_utils.h"
+#include "tests/model/files/project_texts.h"
 
 #include <filesystem>
 
 namespace {
 
+// The small field, with neither C nor n for its well nor a yield for its reservoir.
 std::string MinimalProject()
 {
-    return "SOURCE Korvane 9/14/2023\r\nDATESTART 01/01/2024\r\n\r\nWELLNAME W1\r\nASGNRES R1\r\nLINKTO N1\r\n"
-           "RTEMAXWELL 5.0\r\nPSEP 500.0\r\nUSECNDATA\r\n\r\nRESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 50000\r\n"
-           "TEMRES 200\r\nSPGGAS 0.65\r\nOGIPONLY\r\n\r\nGRPLEVEL1\r\nGRPNAME N1\r\nRTEMAXGRP 100\r\nLINKTO N2\r\n"
-           "GATHER\r\nINITPRSOUT 500\r\n\r\nGRPLEVEL2\r\nGRPNAME N2\r\nRTEMAXGRP 100\r\nLINKTO\r\nDELIVERY\r\n"
-           "INITPRSOUT 400\r\n\r\nEND\r\n";
+    return CrLf(ProjectText({"SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n",
+                             "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\n",
+                             "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nOGIPONLY\n", kGatherN1,
+                             kDeliveryN2}));
 }
 
 // The lines of a file's text split at CR LF; false when a line end is not CR LF.
