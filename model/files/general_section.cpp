@@ -1,5 +1,6 @@
 // The general keywords: automatic development (its node, its drilling order and the demand it
 // follows) and the reserve allocation table, with their lines in the writer.
+#include "model/files/keyword_readers.h"
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
@@ -15,8 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
 
 void ReadAutoDrill(ReaderState& state)
 {
@@ -88,19 +87,6 @@ void ReadResvAlloc(ReaderState& state)
         ScanLine(line, "%d %f %f %f", &period, &table.ngl[n], &table.fuel[n], &table.flare[n]);
         return RowResult::Keep;
     });
-}
-
-}  // namespace
-
-bool ReadGeneralKeyword(ReaderState& state, int keyword)
-{
-    switch (keyword) {
-    case KeyAutoDrill: ReadAutoDrill(state); return true;
-    case KeyDrillingOrder: ReadDrillingOrder(state); return true;
-    case KeyDemandTab: ReadDemandTab(state); return true;
-    case KeyResvAlloc: ReadResvAlloc(state); return true;
-    default: return false;
-    }
 }
 
 void WriteAllocationTable(std::string& out)

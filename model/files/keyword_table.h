@@ -1,32 +1,91 @@
 #pragma once
-// The keyword table: one description per plain keyword (the keyword, whose field it fills, how the
-// value is read, the presence bit it sets and the line the writer writes), driving both the
-// reader and the writer. Keywords with rules of their own are read and written beside each other
-// in the file of their section.
+// The keyword table: one row per project-file keyword, in the order of its handler index, saying
+// all the reader and writer know of it: its text, whose keyword it is (the read must stand on a
+// well, reservoir or node for it), whether a table follows it, and how it is read. A keyword with
+// rules of its own names its reader (beside its writer in the file of its section); a plain
+// keyword is read and written by the table itself: whose field it fills, how the value is read,
+// the values it may take, the presence bit it sets and the line the writer gives it. Adding a
+// keyword is adding its row (and its name to the enum in project_keywords.h, which the table is
+// checked against).
+#include "model/files/project_keywords.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-enum class KeywordOwner { Well, Reservoir, Node };
+struct ReaderState;
+
+enum class KeywordOwner {
+    None,  // the reader looks for its owner itself, or needs none
+    Well,
+    Reservoir,
+    Node,
+};
 
 enum class KeywordValue {
+    None,   // not a plain keyword
     Float,  // one float ("%f")
     Int,    // one int ("%d")
     Set,    // a bare keyword: the int field takes `setValue`
 };
 
-struct PlainKeyword {
-    int keyword;  // ProjectKeyword
-    KeywordOwner owner;
-    KeywordValue value;
-    void* (*field)(int level, int index);     // the field of the owner (level: nodes only)
-    int presence;                             // presence bits the keyword sets
-    std::int32_t setValue;                    // KeywordValue::Set
-    void (*afterRead)(int level, int index);  // side effect after the value is stored
-    const char* writeFormat;                  // the writer's line; nullptr: never written
+// The values a count or a code may take; a value outside them is refused and the field keeps its
+// own.
+struct KeywordRange {
+    double least = 0.0;
+    double most = 0.0;
 };
 
-// The description of `keyword`, or nullptr when it is not a plain keyword.
-const PlainKeyword* FindPlainKeyword(int keyword);
+struct KeywordRow {
+    ProjectKeyword keyword = KeyNone;
+    std::string_view name;
+    KeywordOwner owner = KeywordOwner::None;
+    bool table = false;                          // a table follows: read past when the owner is missing
+    void (*read)(ReaderState& state) = nullptr;  // a keyword with rules of its own
+    // A plain keyword (read == nullptr, value != None).
+    KeywordValue value = KeywordValue::None;
+    void* (*field)(int level, int index) = nullptr;     // the field of the owner (level: nodes only)
+    const char* writeFormat = nullptr;                  // the writer's line; nullptr: never written
+    std::int32_t setValue = 0;                          // KeywordValue::Set
+    int presence = 0;                                   // presence bits the keyword sets
+    void (*afterRead)(int level, int index) = nullptr;  // side effect after the value is stored
+    KeywordRange range{};                               // least == most: any value
+    // A value the owner cannot take, refused with its reason (and the field kept).
+    bool (*refused)(ReaderState& state, float value, int level, int index) = nullptr;
+
+    // The same row with one more property of a plain keyword, so that a row reads as one line.
+    constexpr KeywordRow setting(std::int32_t v) const { return with(&KeywordRow::setValue, v); }
+    constexpr KeywordRow marking(int bits) const { return with(&KeywordRow::presence, bits); }
+    constexpr KeywordRow then(void (*f)(int, int)) const { return with(&KeywordRow::afterRead, f); }
+    constexpr KeywordRow within(double least, double most) const
+    {
+        return with(&KeywordRow::range, KeywordRange{least, most});
+    }
+    constexpr KeywordRow refusing(bool (*f)(ReaderState&, float, int, int)) const
+    {
+        return with(&KeywordRow::refused, f);
+    }
+
+private:
+    template <typename T, typename V>
+    constexpr KeywordRow with(T KeywordRow::*member, V v) const
+    {
+        KeywordRow row = *this;
+        row.*member = v;
+        return row;
+    }
+};
+
+// The row of handler index `keyword`, or nullptr outside 0..155 (ASGNGRP inside a level, index
+// 999, has its own row).
+const KeywordRow* FindKeywordRow(int keyword);
+
+// The row of a plain keyword, or nullptr when `keyword` is none.
+const KeywordRow* FindPlainKeyword(int keyword);
+
+// Reads the current line as keyword `keyword`: nothing when the keyword has no reader; a keyword
+// whose owner is missing is warned about (its table read past).
+void ReadKeyword(ReaderState& state, int keyword);
 
 // Appends the writer's line of a plain keyword for owner `index` (on `level` for nodes). Nothing
 // for a keyword without a line.

@@ -2,6 +2,7 @@
 // performance curves) as the reader takes them and the writer gives them. The nodes' equipment
 // records are read and written in network_equipment.cpp, the links by name resolved and checked in
 // network_links.cpp.
+#include "model/files/keyword_readers.h"
 #include "model/files/keyword_table.h"
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
@@ -23,8 +24,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
 
 void ReadGrpName(ReaderState& state)
 {
@@ -92,6 +91,8 @@ void ReadPrsOut(ReaderState& state)
     main.curveCount[node] = g_CurrentNodeCurve + 1;
 }
 
+namespace {
+
 void DropCurve(int node, int curve)
 {
     NodeCurveMain& main = *g_NodeCurveMain[g_CurrentLevel];
@@ -118,6 +119,8 @@ int FinishCurvePoints(float key, float* rate, float* inlet, int rows)
         sort(rate, inlet, rows);
     return rows;
 }
+
+}  // namespace
 
 void ReadPerformanceTab(ReaderState& state)
 {
@@ -164,24 +167,6 @@ void ReadPerformanceTab(ReaderState& state)
     main.pointCount[node][curve] = FinishCurvePoints(main.prsOut[node][curve], rate, inlet, rows);
 }
 
-// The older level switches of the keyword table, reached only by importers calling by index.
-int OldLevelNumber(int keyword)
-{
-    switch (keyword) {
-    case KeyGrpLevel1: return 1;
-    case KeyGrpLevel2: return 2;
-    case KeyGrpLevel3: return 3;
-    case KeyGrpLevel4: return 4;
-    case KeyGrpLevel5: return 5;
-    case KeyGrpLevel6: return 6;
-    case KeyGrpLevel7: return 7;
-    case KeyGrpLevel: return g_CurrentLevel + 1;
-    default: return keyword >= KeyGrpLevel8 && keyword <= KeyGrpLevel15 ? keyword - KeyGrpLevel8 + 8 : 0;
-    }
-}
-
-}  // namespace
-
 void StartLevel(ReaderState& state, int level)
 {
     if (level > 1)
@@ -225,69 +210,46 @@ void FinishNodeCurves()
         SortNodeCurves(level, node);
 }
 
-bool ReadNetworkKeyword(ReaderState& state, int keyword)
+// The readers below, but for the two a well shares and END, stand on the current node: their
+// keyword rows name the node as owner.
+
+void ReadNodeAsgnGrp(ReaderState& state)
 {
-    if (keyword == KeyGrpName) {
-        ReadGrpName(state);
-        return true;
-    }
-    if (const int level = OldLevelNumber(keyword); level > 0) {
-        StartLevel(state, level);
-        return true;
-    }
-    if (ReadEquipmentKeyword(state, keyword))
-        return true;
-    switch (keyword) {
-    case KeyNodeAsgnGrp:
-    case KeyPrsOut:
-    case KeyPerformanceTab:
-    case KeyEnd:
-    case KeyNodeXyLoc: break;
-    case KeyUseDnstrmPrs:
-    case KeyLinkTo: break;  // the well section has taken those of wells
-    default: return false;
-    }
-    if (keyword == KeyEnd) {
-        FinishNodeCurves();
-        return true;
-    }
-    if (!HasNode(state, keyword)) {
-        if (keyword == KeyPerformanceTab)
-            SkipTable(state);
-        return true;
-    }
     NodeBlock& b = CurrentNodeBlock();
-    const int node = g_CurrentNode;
-    switch (keyword) {
-    case KeyNodeAsgnGrp: {
-        int target = 0;
-        int slot = 0;
-        if (ScanLine(AfterFirstWord(state.line), "%d", &target) == 1 && StoreZeroBased(target, slot)) {
-            b.flowToLevel[node] = g_CurrentLevel + 1;
-            b.flowToNode[node] = slot;
-        }
-        break;
+    int target = 0;
+    int slot = 0;
+    if (ScanLine(AfterFirstWord(state.line), "%d", &target) == 1 && StoreZeroBased(target, slot)) {
+        b.flowToLevel[g_CurrentNode] = g_CurrentLevel + 1;
+        b.flowToNode[g_CurrentNode] = slot;
     }
-    case KeyLinkTo: {
-        char name[BufferLineChars] = {};
-        char* entry = state.nodeLinkName(g_CurrentLevel, node);
-        std::memset(entry, 0, kNameLength);
-        if (ScanLine(AfterFirstWord(state.line), "%511s", name) == 1)
-            CopyName(entry, kNameLength, name);
-        NoteLongNames(state);
-        break;
-    }
-    case KeyUseDnstrmPrs: b.useDnstrmPrs[node] = 1; break;
-    case KeyPrsOut: ReadPrsOut(state); break;
-    case KeyPerformanceTab: ReadPerformanceTab(state); break;
-    case KeyNodeXyLoc:
-        ScanLine(AfterFirstWord(state.line), "%f %f", &b.x[node], &b.y[node]);
-        ClampXYLocation(&b.x[node], &b.y[node]);
-        break;
-    default: break;
-    }
-    return true;
 }
+
+void ReadNodeUseDnstrmPrs(ReaderState& state)
+{
+    if (HasNode(state, KeyUseDnstrmPrs))
+        CurrentNodeBlock().useDnstrmPrs[g_CurrentNode] = 1;
+}
+
+void ReadNodeLinkTo(ReaderState& state)
+{
+    if (!HasNode(state, KeyLinkTo))
+        return;
+    char name[BufferLineChars] = {};
+    char* entry = state.nodeLinkName(g_CurrentLevel, g_CurrentNode);
+    std::memset(entry, 0, kNameLength);
+    if (ScanLine(AfterFirstWord(state.line), "%511s", name) == 1)
+        CopyName(entry, kNameLength, name);
+    NoteLongNames(state);
+}
+
+void ReadNodePosition(ReaderState& state)
+{
+    NodeBlock& b = CurrentNodeBlock();
+    ScanLine(AfterFirstWord(state.line), "%f %f", &b.x[g_CurrentNode], &b.y[g_CurrentNode]);
+    ClampXYLocation(&b.x[g_CurrentNode], &b.y[g_CurrentNode]);
+}
+
+void ReadNetworkEnd(ReaderState&) { FinishNodeCurves(); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
-// The project-file keywords. A keyword's position in the table is its handler index; the positions
-// never change, because importers of foreign files call the handlers by index.
+// The project-file keywords by handler index. Each has its row in the keyword table
+// (keyword_table.cpp), which is checked against this enum at compile time; the indices never
+// change, because importers of foreign files call the handlers by index.
 #include <string_view>
 
 // clang-format off
@@ -19,7 +20,8 @@ enum ProjectKeyword : int {
     KeySplit, KeyRecycleTab, KeyNumWells, KeyOgipOnly, KeyRgip, KeyUsePCumTab, KeyMmbtuMax, KeyCompData,
     KeyPipeData, KeyEnd = 72, KeyDewData, KeyGrpLevel6, KeyGrpLevel7, KeyDemandTab, KeySplitTab, KeyPrm,
     KeySkin, KeyRe, KeyRw, KeyThkness, KeyTbgId, KeyTbgMd, KeyTbgTvd, KeyTbgRough, KeyTbgWht,
-    KeyUseTbgData, KeyDpControl, KeyGrpLevel8 = 90, KeyGrpLevel15 = 97, KeyPlatform = 98, KeyUseCnData,
+    KeyUseTbgData, KeyDpControl, KeyGrpLevel8 = 90, KeyGrpLevel9, KeyGrpLevel10, KeyGrpLevel11,
+    KeyGrpLevel12, KeyGrpLevel13, KeyGrpLevel14, KeyGrpLevel15 = 97, KeyPlatform = 98, KeyUseCnData,
     KeyCFactor = 100, KeyNFactor, KeyVarFuel, KeyResvAlloc, KeyWiConPot, KeyDFact, KeyNetToGross,
     KeyGasHcComp, KeyCo2Removal, KeyLngPlant, KeySplitPri = 110, KeyInclude, KeyValuePerM, KeyMaxGasPct,
     KeyWellDepth, KeyStandoff, KeyTrappedGas, KeySweepEff, KeyWtrCmpr, KeyRockCmpr, KeyVolDepTab = 120,

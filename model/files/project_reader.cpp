@@ -1,6 +1,7 @@
 #include "model/files/project_reader.h"
 
 #include "model/files/foreign_import.h"
+#include "model/files/keyword_table.h"
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
 #include "model/files/reader_state.h"
@@ -82,11 +83,7 @@ void ShowReadingProgress(ReaderState& state, const char* name)
 
 void Dispatch(ReaderState& state, int index)
 {
-    if (index == KeyNone || index == KeyPrsWellDlv || index == KeyPrsResYld)
-        return;  // no keyword, or column labels of DELIVERTAB and YIELDTAB
-    if (!ReadPlainKeyword(state, index) && !ReadProjectKeyword(state, index) && !ReadWellKeyword(state, index)
-        && !ReadReservoirKeyword(state, index) && !ReadNetworkKeyword(state, index))
-        ReadGeneralKeyword(state, index);
+    ReadKeyword(state, index);
 
     switch (index) {
     case KeyWellName:

@@ -1,4 +1,5 @@
 // The project keywords: the start date, the title box and the background map, with their lines.
+#include "model/files/keyword_readers.h"
 #include "model/files/keyword_table.h"
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
@@ -40,6 +41,8 @@ std::string NormalDateText(const char* word)
     std::snprintf(result, sizeof result, std::atoi(year) < 51 ? "%02d/01/20%.2s" : "%02d/01/19%.2s", month, year);
     return result;
 }
+
+}  // namespace
 
 void ReadDateStart(ReaderState& state)
 {
@@ -87,21 +90,6 @@ void ReadBackgroundBitmap(ReaderState& state)
     if (!Ui().loadBackgroundMap(NativePath(g_ProjectHeader->backgroundBitmap), g_BackgroundMapWidth,
                                 g_BackgroundMapHeight))
         ReaderMessage("Background bitmap file failed to load", "Input Error", BoxOk);
-}
-
-}  // namespace
-
-bool ReadProjectKeyword(ReaderState& state, int keyword)
-{
-    switch (keyword) {
-    case KeySource: return true;  // line 1 is read by the reader itself
-    case KeyDateStart: ReadDateStart(state); return true;
-    case KeyTitle: ReadTitle(state); return true;
-    case KeyTitleXyLoc: ReadTitlePosition(state); return true;
-    case KeyBkBitmap: ReadBackgroundBitmap(state); return true;
-    case KeyInclude: ReadIncludeLine(state); return true;
-    default: return false;
-    }
 }
 
 void WriteProjectHeader(std::string& out)

@@ -156,15 +156,6 @@ bool HasNode(ReaderState& state, int keyword);
 // The warning for a keyword that comes before its `owner` keyword (once per pair and read).
 void WarnBeforeOwner(ReaderState& state, int keyword, const char* owner);
 
-// Section handlers: true when the keyword is theirs.
-bool ReadProjectKeyword(ReaderState& state, int keyword);
-bool ReadWellKeyword(ReaderState& state, int keyword);
-bool ReadReservoirKeyword(ReaderState& state, int keyword);
-bool ReadNetworkKeyword(ReaderState& state, int keyword);
-bool ReadGeneralKeyword(ReaderState& state, int keyword);
-// The keyword table's plain keywords; true when `keyword` is one of them.
-bool ReadPlainKeyword(ReaderState& state, int keyword);
-
 // An INCLUDE line: the named file's text is read next (read-only; at most 8 files deep). A file
 // already being read (the INCLUDE line's own file, or one that includes it) is refused: reading it
 // again would read the same lines over and over.

@@ -1,5 +1,6 @@
 // The reservoir keywords with rules of their own, the end work of a reservoir and its lines in the
 // writer.
+#include "model/files/keyword_readers.h"
 #include "model/files/keyword_table.h"
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
@@ -150,40 +151,6 @@ void EndReservoir(ReaderState& state)
     FinishReservoir(state);
 }
 
-void ReadResName(ReaderState& state)
-{
-    EndReservoir(state);
-    char name[BufferLineChars] = {};
-    ScanLine(AfterFirstWord(state.line), "%511s", name);
-    state.entity = ReadEntity::Reservoir;
-    state.presence = 0;
-    state.rgipCounter = 0;
-    state.hydrateLine.clear();
-    if (g_ReservoirCount >= kMaxReservoirs) {
-        if (!state.reservoirRefused)
-            ReaderMessage("The project holds at most 200 reservoirs.\nReservoir " + std::string(name)
-                              + " and the reservoirs after it are not read.",
-                          "Korvane Error", BoxOk | BoxIconError);
-        state.reservoirRefused = true;
-        g_CurrentReservoir = -1;
-        return;
-    }
-    state.reservoirRefused = RefusedLongName(state, name, "reservoir", [](ReaderState&, const char* cut) {
-        for (int r = 0; r < g_ReservoirCount; ++r)
-            if (std::strncmp(g_ReservoirBlock->name[r], cut, kNameLength) == 0)
-                return true;
-        return false;
-    });
-    if (state.reservoirRefused) {
-        g_CurrentReservoir = -1;
-        return;
-    }
-    state.reservoirFinished = false;
-    g_CurrentReservoir = g_ReservoirCount++;
-    CopyName(g_ReservoirBlock->name[g_CurrentReservoir], kNameLength, name);
-    UpdatePressures();
-}
-
 float ReadFloat(ReaderState& state, float& field)
 {
     ScanLine(AfterFirstWord(state.line), "%f", &field);
@@ -230,6 +197,69 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
     // Its p/z and z are the engine's, computed when the reservoir is set up.
 }
 
+void ReadIprRecord(const char* values, ReservoirIprRecord& ipr, bool labelled)
+{
+    ipr.netToGross = 100.0f;
+    ipr.dFact = 0.0f;
+    if (labelled) {
+        char label[5][BufferLineChars];
+        ScanLine(values, "%f %511s %f %511s %f %511s %f %511s %f %511s %f %f", &ipr.permeability, label[0],
+                 &ipr.thickness, label[1], &ipr.skin, label[2], &ipr.externalRadius, label[3], &ipr.sandfaceRadius,
+                 label[4], &ipr.dFact, &ipr.netToGross);
+    } else {
+        ScanLine(values, "%f %f %f %f %f %f %f", &ipr.permeability, &ipr.thickness, &ipr.skin, &ipr.externalRadius,
+                 &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
+    }
+}
+
+void ReadDepthTable(ReaderState& state, int keyword, float* first, float* second, std::int32_t& rows)
+{
+    if (!HasReservoir(state, keyword)) {
+        SkipTable(state);
+        return;
+    }
+    rows = ReadTableRows(state, kMaxDepthTableRows, [&](const char* line, int n) {
+        ScanLine(line, "%f %f", &first[n], &second[n]);
+        return RowResult::Keep;
+    });
+}
+
+}  // namespace
+
+void ReadResName(ReaderState& state)
+{
+    EndReservoir(state);
+    char name[BufferLineChars] = {};
+    ScanLine(AfterFirstWord(state.line), "%511s", name);
+    state.entity = ReadEntity::Reservoir;
+    state.presence = 0;
+    state.rgipCounter = 0;
+    state.hydrateLine.clear();
+    if (g_ReservoirCount >= kMaxReservoirs) {
+        if (!state.reservoirRefused)
+            ReaderMessage("The project holds at most 200 reservoirs.\nReservoir " + std::string(name)
+                              + " and the reservoirs after it are not read.",
+                          "Korvane Error", BoxOk | BoxIconError);
+        state.reservoirRefused = true;
+        g_CurrentReservoir = -1;
+        return;
+    }
+    state.reservoirRefused = RefusedLongName(state, name, "reservoir", [](ReaderState&, const char* cut) {
+        for (int r = 0; r < g_ReservoirCount; ++r)
+            if (std::strncmp(g_ReservoirBlock->name[r], cut, kNameLength) == 0)
+                return true;
+        return false;
+    });
+    if (state.reservoirRefused) {
+        g_CurrentReservoir = -1;
+        return;
+    }
+    state.reservoirFinished = false;
+    g_CurrentReservoir = g_ReservoirCount++;
+    CopyName(g_ReservoirBlock->name[g_CurrentReservoir], kNameLength, name);
+    UpdatePressures();
+}
+
 void ReadYieldTable(ReaderState& state)
 {
     if (!HasReservoir(state, KeyYieldTab)) {
@@ -245,21 +275,6 @@ void ReadYieldTable(ReaderState& state)
     });
     b.yieldMode[r] = 2;
     g_LiquidYieldSwitch = 0;
-}
-
-void ReadIprRecord(const char* values, ReservoirIprRecord& ipr, bool labelled)
-{
-    ipr.netToGross = 100.0f;
-    ipr.dFact = 0.0f;
-    if (labelled) {
-        char label[5][BufferLineChars];
-        ScanLine(values, "%f %511s %f %511s %f %511s %f %511s %f %511s %f %f", &ipr.permeability, label[0],
-                 &ipr.thickness, label[1], &ipr.skin, label[2], &ipr.externalRadius, label[3], &ipr.sandfaceRadius,
-                 label[4], &ipr.dFact, &ipr.netToGross);
-    } else {
-        ScanLine(values, "%f %f %f %f %f %f %f", &ipr.permeability, &ipr.thickness, &ipr.skin, &ipr.externalRadius,
-                 &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
-    }
 }
 
 void ReadComposition(ReaderState& state)
@@ -315,18 +330,6 @@ void ReadPresFtp(ReaderState& state)
     d.curveCount = curve + 1;
 }
 
-void ReadDepthTable(ReaderState& state, int keyword, float* first, float* second, std::int32_t& rows)
-{
-    if (!HasReservoir(state, keyword)) {
-        SkipTable(state);
-        return;
-    }
-    rows = ReadTableRows(state, kMaxDepthTableRows, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &first[n], &second[n]);
-        return RowResult::Keep;
-    });
-}
-
 void ReadHydrate(ReaderState& state)
 {
     const int r = g_CurrentReservoir;
@@ -371,94 +374,107 @@ void ReadWgrTable(ReaderState& state)
     });
 }
 
-}  // namespace
+void ReadPCumTab(ReaderState& state) { ReadPressureTable(state, false); }
+void ReadPzCumTab(ReaderState& state) { ReadPressureTable(state, true); }
 
-bool ReadReservoirKeyword(ReaderState& state, int keyword)
+void ReadVolDepTab(ReaderState& state)
 {
-    switch (keyword) {
-    case KeyResName: ReadResName(state); return true;
-    case KeyPCumTab: ReadPressureTable(state, false); return true;
-    case KeyPzCumTab: ReadPressureTable(state, true); return true;
-    case KeyYieldTab: ReadYieldTable(state); return true;
-    case KeyPresFtp: ReadPresFtp(state); return true;
-    case KeyVolDepTab:
-        if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount) {
-            WaterInfluxRecord& w = g_ReservoirBlock->waterInflux[g_CurrentReservoir];
-            ReadDepthTable(state, keyword, w.volume, w.depth, w.rowCount);
-        } else {
-            HasReservoir(state, keyword);
-            SkipTable(state);
-        }
-        return true;
-    case KeyAreaDepTabHyd:
-        if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount) {
-            HydrateRecord& h = g_ReservoirBlock->hydrate[g_CurrentReservoir];
-            ReadDepthTable(state, keyword, h.area, h.depth, h.rowCount);
-        } else {
-            HasReservoir(state, keyword);
-            SkipTable(state);
-        }
-        return true;
-    case KeyWgrRecTab: ReadWgrTable(state); return true;
-    default: break;
+    if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount) {
+        WaterInfluxRecord& w = g_ReservoirBlock->waterInflux[g_CurrentReservoir];
+        ReadDepthTable(state, KeyVolDepTab, w.volume, w.depth, w.rowCount);
+    } else {
+        HasReservoir(state, KeyVolDepTab);
+        SkipTable(state);
     }
-    if (keyword != KeyPrsRes && keyword != KeyRgipMmcf && keyword != KeyPrsAbandon && keyword != KeyTemRes
-        && keyword != KeyYield && keyword != KeyPrm && keyword != KeyPrmRsvr && keyword != KeyGasHcComp
-        && keyword != KeyHydrateData && keyword != KeyResXyLoc)
-        return false;
-    if (!HasReservoir(state, keyword))
-        return true;
-    const int r = g_CurrentReservoir;
+}
+
+void ReadAreaDepTabHyd(ReaderState& state)
+{
+    if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount) {
+        HydrateRecord& h = g_ReservoirBlock->hydrate[g_CurrentReservoir];
+        ReadDepthTable(state, KeyAreaDepTabHyd, h.area, h.depth, h.rowCount);
+    } else {
+        HasReservoir(state, KeyAreaDepTabHyd);
+        SkipTable(state);
+    }
+}
+
+// The readers below stand on the current reservoir: their keyword rows name the reservoir as
+// owner.
+
+void ReadPrsRes(ReaderState& state)
+{
     ReservoirBlock& b = *g_ReservoirBlock;
-    switch (keyword) {
-    case KeyPrsRes:
-        state.presence |= kPresence1;
-        b.currentPressure[r] = ReadFloat(state, b.prsRes[r]);
-        break;
-    case KeyRgipMmcf:
-        state.presence |= kPresence2;
-        ++state.rgipCounter;
-        ReadFloat(state, b.rgipMmcf[r]);
-        if (b.prsAbandon[r] != 0.0f)
-            SetupTables(r);
-        break;
-    case KeyPrsAbandon:
-        ++state.rgipCounter;
-        ReadFloat(state, b.prsAbandon[r]);
-        if (b.rgipMmcf[r] != 0.0f)
-            SetupTables(r);
-        break;
-    case KeyTemRes:
-        if (ReadFloat(state, b.temRes[r]) > kRankineOffset)
-            b.temRes[r] -= kRankineOffset;  // given in degrees Rankine
-        break;
-    case KeyYield:
-        state.presence |= kPresence4;
-        b.yieldPressure[r][0] = -1.0f;
-        ReadFloat(state, b.yieldValue[r][0]);
-        b.yieldRows[r] = 1;
-        b.yieldMode[r] = b.yieldValue[r][0] > 0.0f ? 1 : 0;
-        break;
-    case KeyPrm:
-        ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], true);
-        b.iprKind[r] = kIprCopyToWells;
-        if (auto build = CurrentStoreHooks().buildReservoirGasTables)
-            build(r);
-        break;
-    case KeyPrmRsvr:
-        ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], false);
-        if (b.iprKind[r] == 0)
-            b.iprKind[r] = 1;  // the reservoir now has IPR data of its own
-        break;
-    case KeyGasHcComp: ReadComposition(state); break;
-    case KeyHydrateData: ReadHydrate(state); break;
-    case KeyResXyLoc:
-        ScanLine(AfterFirstWord(state.line), "%f %f", &b.x[r], &b.y[r]);
-        ClampXYLocation(&b.x[r], &b.y[r]);
-        break;
-    default: break;
-    }
-    return true;
+    const int r = g_CurrentReservoir;
+    state.presence |= kPresence1;
+    b.currentPressure[r] = ReadFloat(state, b.prsRes[r]);
+}
+
+void ReadRgipMmcf(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    state.presence |= kPresence2;
+    ++state.rgipCounter;
+    ReadFloat(state, b.rgipMmcf[r]);
+    if (b.prsAbandon[r] != 0.0f)
+        SetupTables(r);
+}
+
+void ReadPrsAbandon(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    ++state.rgipCounter;
+    ReadFloat(state, b.prsAbandon[r]);
+    if (b.rgipMmcf[r] != 0.0f)
+        SetupTables(r);
+}
+
+void ReadTemRes(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    if (ReadFloat(state, b.temRes[r]) > kRankineOffset)
+        b.temRes[r] -= kRankineOffset;  // given in degrees Rankine
+}
+
+void ReadYield(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    state.presence |= kPresence4;
+    b.yieldPressure[r][0] = -1.0f;
+    ReadFloat(state, b.yieldValue[r][0]);
+    b.yieldRows[r] = 1;
+    b.yieldMode[r] = b.yieldValue[r][0] > 0.0f ? 1 : 0;
+}
+
+void ReadPrm(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], true);
+    b.iprKind[r] = kIprCopyToWells;
+    if (auto build = CurrentStoreHooks().buildReservoirGasTables)
+        build(r);
+}
+
+void ReadPrmRsvr(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], false);
+    if (b.iprKind[r] == 0)
+        b.iprKind[r] = 1;  // the reservoir now has IPR data of its own
+}
+
+void ReadResPosition(ReaderState& state)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    const int r = g_CurrentReservoir;
+    ScanLine(AfterFirstWord(state.line), "%f %f", &b.x[r], &b.y[r]);
+    ClampXYLocation(&b.x[r], &b.y[r]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The well keywords with rules of their own, their lines in the writer, and the resolution of the
 // wells' reservoir assignments after a read.
+#include "model/files/keyword_readers.h"
 #include "model/files/keyword_table.h"
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
@@ -73,6 +74,8 @@ void EndWell(ReaderState& state)
     ResetWellSlot(state, well);
     --g_WellCount;
 }
+
+}  // namespace
 
 void ReadWellName(ReaderState& state)
 {
@@ -250,6 +253,8 @@ void ReadWellPosition(ReaderState& state)
     ClampXYLocation(&x, &y);
 }
 
+namespace {
+
 // The datum depth of a lift-table well that has no WELLDEPTH of its own, or 0 for any other well.
 float LiftTableDatumDepth(int well)
 {
@@ -272,6 +277,8 @@ void TubingDepthFromWellDepth(int well)
     if (depth > 0.0f)
         g_WellBlock->completion[well].tbgMd = g_WellBlock->completion[well].tbgTvd = depth;
 }
+
+}  // namespace
 
 void ReadWellDepth(ReaderState& state)
 {
@@ -352,6 +359,8 @@ void ReadPrmWell(ReaderState& state)
              &ipr.externalRadius, &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
 }
 
+namespace {
+
 void ReadWellLinkTo(ReaderState& state)
 {
     if (!HasWell(state, KeyLinkTo))
@@ -366,37 +375,22 @@ void ReadWellLinkTo(ReaderState& state)
 
 }  // namespace
 
-bool ReadWellKeyword(ReaderState& state, int keyword)
+void ReadUseDnstrmPrs(ReaderState& state)
 {
-    switch (keyword) {
-    case KeyWellName: ReadWellName(state); return true;
-    case KeyAsgnRes: ReadAsgnRes(state); return true;
-    case KeyAsgnGrp: ReadWellAsgnGrp(state); return true;
-    case KeyPsep: ReadPsep(state); return true;
-    case KeyDeliverTab: ReadDeliverTab(state); return true;
-    case KeyDeclineTab: ReadDeclineTab(state); return true;
-    case KeyRateTimeTab: ReadRateTimeTab(state); return true;
-    case KeyPrsSepInit: ReadPrsSepInit(state); return true;
-    case KeyWellXyLoc: ReadWellPosition(state); return true;
-    case KeyWellDepth: ReadWellDepth(state); return true;
-    case KeyRecompleteTo: ReadRecompleteTo(state); return true;
-    case KeyUseTbgData: ReadUseTbgData(state); return true;
-    case KeyUseIprVfpFile: ReadUseIprVfpFile(state); return true;
-    case KeyNetToGross: ReadNetToGross(state); return true;
-    case KeyPrmWell: ReadPrmWell(state); return true;
-    case KeyUseDnstrmPrs:
-        if (state.entity != ReadEntity::Well)
-            return false;  // a node's
-        if (HasWell(state, keyword))
-            g_WellBlock->useDnstrmPrs[g_CurrentWell] = 1;
-        return true;
-    case KeyLinkTo:
-        if (g_CurrentLevel >= 1)
-            return false;  // a node's
-        ReadWellLinkTo(state);
-        return true;
-    default: return false;
+    if (state.entity != ReadEntity::Well) {
+        ReadNodeUseDnstrmPrs(state);
+        return;
     }
+    if (HasWell(state, KeyUseDnstrmPrs))
+        g_WellBlock->useDnstrmPrs[g_CurrentWell] = 1;
+}
+
+void ReadLinkTo(ReaderState& state)
+{
+    if (g_CurrentLevel >= 1)
+        ReadNodeLinkTo(state);
+    else
+        ReadWellLinkTo(state);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@ korvane_add_test(model_files_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/damaged_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/deliverability_export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/equipment_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/faults_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated_project_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_io_test.cpp
