@@ -10,7 +10,6 @@
 #include "engine/equipment/node_entry.h"
 #include "engine/equipment/node_form.h"
 #include "model/edit/deletion.h"
-#include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"

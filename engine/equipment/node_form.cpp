@@ -93,18 +93,21 @@ void AddRowRefusals(const NodeForm& form, std::vector<std::string>& refusals)
     }
 }
 
-// The rows become the points of the curve shown, unless the node shows no curves or has none and
-// nothing was typed for it ("new" makes its first curve). Returns the curve shown afterwards.
+// The rows become the points of the curve shown, unless the node shows no curves. A node without
+// curves takes rows typed for it as its first curve (none typed: "new" makes its first curve); rows
+// shown for no curve of a node that has curves stand for none of them. Returns the curve shown
+// afterwards.
 int StoreRows(const NodeForm& form)
 {
     const int level = form.level, node = form.node;
     if (g_NodeBlocks[level]->ignoreDp[node] == 1 || !HasCurves(level))
         return form.curve;
     const int count = CurveCount(level, node);
-    if (count == 0
-        && std::all_of(form.rows.begin(), form.rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); }))
+    const bool typed =
+        std::any_of(form.rows.begin(), form.rows.end(), [](const EntryRow& r) { return !IsBlankCell(r.first); });
+    if (count == 0 ? !typed : form.curve < 0 || form.curve >= count)
         return form.curve;
-    const int curve = std::clamp(form.curve, 0, std::max(count - 1, 0));
+    const int curve = count == 0 ? 0 : form.curve;
     float key = count > 0 ? g_NodeCurveMain[level]->prsOut[node][curve] : 0.0f;
     if (form.typedKey)
         key = BoxNumber(*form.typedKey);

@@ -86,9 +86,9 @@ enum class NodeFormEnd { Stay, Close };
 // link (one the model refuses keeps the old link), the outlet pressure (0 stands for 250 psi), a
 // typed name, the down time, shrinkage and variable fuel, the fixed fuel through the history (a
 // FUEL record) when it changed, the maximum and its unit, the flare switch, then the rows as the
-// points of the curve shown unless the node had no delta pressure (a node without curves and
-// without rows typed keeps none), and last the no-delta-pressure switch. Nothing is stored for a
-// node not in use.
+// points of the curve shown unless the node had no delta pressure (a node without curves takes rows
+// typed for it as its first curve; rows that showed no curve of a node with curves stand for none),
+// and last the no-delta-pressure switch. Nothing is stored for a node not in use.
 NodeFormStored StoreNodeForm(const NodeForm& form, NodeFormEnd end = NodeFormEnd::Stay);
 
 // A point dragged in the plot: point `point` of curve `curve` moves to (rate, pressure), neither
