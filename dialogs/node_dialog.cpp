@@ -569,7 +569,9 @@ void NodeDialog::helpClicked()
 
 void NodeDialog::plotPressed(QPoint at)
 {
-    if (!IsNodeInUse(g_CurrentLevel, g_CurrentNode) || m_form.noDeltaPressure)
+    // The node as it stands now, not as the panel was last filled: a drag needs its curves shown.
+    if (!IsNodeInUse(g_CurrentLevel, g_CurrentNode)
+        || LoadNodeForm(g_CurrentLevel, g_CurrentNode, g_CurrentNodeCurve).noDeltaPressure)
         return;
     // What the rows hold goes in first, so the plot picks among the curves as they now stand.
     readPanel();
