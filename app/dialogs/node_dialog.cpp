@@ -8,8 +8,8 @@
 #include "app/views/node_picker_widgets.h"
 #include "app/views/refresh_displays.h"
 #include "engine/equipment/node_entry.h"
+#include "engine/equipment/node_form.h"
 #include "model/edit/deletion.h"
-#include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
@@ -32,8 +32,6 @@ namespace {
 using namespace NodeDialogId;
 
 constexpr const char* kCaption = "Network Node Information";
-constexpr double kPercent = 100.0;
-constexpr double kMostVariableFuelPercent = 99.99;  // below all the gas the node receives
 constexpr int kPointRows = kMaxCurvePoints;
 constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kNoPerformanceData = "No performance data for this node";
@@ -78,11 +76,6 @@ TypeControls ControlsOfType(int type)
 int CurveCount(int level, int node)
 {
     return std::clamp(static_cast<int>(g_NodeCurveMain[level]->curveCount[node]), 0, kMaxCurves);
-}
-
-int PointCount(int level, int node, int curve)
-{
-    return std::clamp(static_cast<int>(g_NodeCurveMain[level]->pointCount[node][curve]), 0, kMaxCurvePoints);
 }
 
 // Makes the current node one that exists: the clamped selection when its level has nodes, else the
@@ -190,14 +183,11 @@ QGridLayout* NodeDialog::buildNodeFields()
         left->addWidget(caption, row, 0);
         left->addWidget(box, row++, 1);
     }
-    m_maximum->setField(QStringLiteral("Maximum QGas"), NonNegativeBox());
-    m_shrinkage->setField(QStringLiteral("Shrinkage (%)"), PercentBox());
-    m_downTime->setField(QStringLiteral("DownTime (%)"), PercentBox());
-    m_fixedFuel->setField(QStringLiteral("Fixed Fuel Gas"), NonNegativeBox());
-    // A variable fuel of all the gas (100 %) would leave the node nothing to deliver.
-    BoxRange variableFuel = PercentBox();
-    variableFuel.most = kMostVariableFuelPercent;
-    m_variableFuel->setField(QStringLiteral("Var Fuel Gas (%)"), variableFuel);
+    for (const auto& [field, box] :
+         {std::pair{NodeFormField::Maximum, m_maximum}, std::pair{NodeFormField::Shrinkage, m_shrinkage},
+          std::pair{NodeFormField::DownTime, m_downTime}, std::pair{NodeFormField::FixedFuel, m_fixedFuel},
+          std::pair{NodeFormField::VariableFuel, m_variableFuel}})
+        box->setField(QString::fromLatin1(NodeFormCaption(field)), NodeFormRange(field));
     m_flareExcess = Named(new QCheckBox("Flare Excess Gas", this), FlareExcess);
     m_noDeltaPressure = Named(new QCheckBox("No delta Pressure", this), NoDeltaPressure);
     m_nextNodeInlet = Named(new QCheckBox("OutP=Next Node Inlet", this), NextNodeInlet);
@@ -207,7 +197,8 @@ QGridLayout* NodeDialog::buildNodeFields()
     m_outletPressure = new NumberBox(this, OutletPressure);
     left->addWidget(MakeLabel(this, "or Fixed Outlet Pressure of ..."), row, 0);
     left->addWidget(m_outletPressure, row++, 1);
-    m_outletPressure->setField(QStringLiteral("Fixed Outlet Pressure"), NonNegativeBox());
+    m_outletPressure->setField(QString::fromLatin1(NodeFormCaption(NodeFormField::OutletPressure)),
+                               NodeFormRange(NodeFormField::OutletPressure));
     m_equipment = MakeButton(this, "Details", Equipment);
     left->addWidget(m_equipment, row++, 1);
     left->setRowStretch(row, 1);
@@ -225,8 +216,8 @@ QGridLayout* NodeDialog::buildCurveRows()
     for (int r = 0; r < kPointRows; ++r) {
         m_pressureRows.push_back(new NumberBox(this, FirstPressureRow + r, 8));
         m_rateRows.push_back(new NumberBox(this, FirstRateRow + r, 8));
-        m_pressureRows.back()->setField(QStringLiteral("Prs into nd, row %1").arg(r + 1), TableCellBox());
-        m_rateRows.back()->setField(QStringLiteral("Rate, row %1").arg(r + 1), TableCellBox());
+        m_pressureRows.back()->setField(ShownText(NodePressureRowCaption(r)), NodeRowRange());
+        m_rateRows.back()->setField(ShownText(NodeRateRowCaption(r)), NodeRowRange());
         middle->addWidget(m_pressureRows.back(), r + 2, 0);
         middle->addWidget(m_rateRows.back(), r + 2, 1);
     }
@@ -275,54 +266,46 @@ void NodeDialog::fillPanel()
     }
     m_filling = true;
     const int level = g_CurrentLevel, node = g_CurrentNode;
-    const NodeBlock& b = *g_NodeBlocks[level];
+    m_form = LoadNodeForm(level, node, g_CurrentNodeCurve);
 
-    m_unitCombo->setCurrentIndex(std::clamp(static_cast<int>(b.maximumUnit[node]) - 1, 0, 2));
+    m_unitCombo->setCurrentIndex(m_form.maximumUnit - MaximumRate);
     FillAllNodesCombo(*m_nodes->combo());
     SelectNodeInCombo(*m_nodes->combo(), level, node);
     m_nodes->showPosition(m_nodes->combo()->currentIndex(), m_nodes->combo()->count());
     m_nameTyped = false;
-    FillDownstreamCombo(*m_flowToCombo, level, node);
+    FillNodeCombo(*m_flowToCombo, level, node, m_form.flowTo.level, m_form.flowTo.node, true);
 
-    m_maximum->showValue(b.maximum[node], kGasFormat);
-    m_shrinkage->showValue(b.shrinkage[node] * kPercent, kPercentFormat);
-    m_downTime->showValue(b.downtimePercent[node], kPercentFormat);
-    m_fixedFuel->showValue(b.gasUse[node], kGasFormat);
-    m_variableFuel->showValue(b.varFuel[node] * kPercent, kPercentFormat);
-    m_fuelShown = b.gasUse[node];
-    m_flareExcess->setChecked(b.flareExcess[node] == 1);
+    m_maximum->showValue(m_form.maximum, kGasFormat);
+    m_shrinkage->showValue(m_form.shrinkagePercent, kPercentFormat);
+    m_downTime->showValue(m_form.downTimePercent, kPercentFormat);
+    m_fixedFuel->showValue(m_form.fixedFuel, kGasFormat);
+    m_variableFuel->showValue(m_form.variableFuelPercent, kPercentFormat);
+    m_flareExcess->setChecked(m_form.flareExcess);
 
-    const int type = std::clamp(static_cast<int>(b.nodeType[node]), 0, kNodeTypeCount - 1);
-    const TypeControls controls = ControlsOfType(type);
+    const TypeControls controls = ControlsOfType(m_form.type);
     m_flowToLabel->setText(controls.flowTo);
     m_equipment->setVisible(controls.equipment != nullptr);
     if (controls.equipment)
         m_equipment->setText(controls.equipment);
     m_equipment->setEnabled(controls.equipmentEnabled);
-    m_typeCombo->setCurrentIndex(type);
+    m_typeCombo->setCurrentIndex(m_form.type);
 
-    showCurveRows(level, node);
+    showCurveRows();
 
-    const bool nextInlet = b.useDnstrmPrs[node] == 1;
-    m_nextNodeInlet->setChecked(nextInlet);
-    if (nextInlet)
-        m_outletPressure->showText(kNotApplicable);
-    else
-        m_outletPressure->showValue(b.initPrsOut[node], kOutletFormat);
-    m_outletPressure->setEnabled(!nextInlet);
-    g_NetworkChanged = 1;
+    m_nextNodeInlet->setChecked(m_form.nextNodeInlet);
+    showOutletPressure(m_form.nextNodeInlet);
     m_filling = false;
     updatePlot();
 }
 
-void NodeDialog::showCurveRows(int level, int node)
+void NodeDialog::showCurveRows()
 {
     m_curves->combo()->clear();
     for (int r = 0; r < kPointRows; ++r) {
         m_pressureRows[r]->showText("");
         m_rateRows[r]->showText("");
     }
-    const bool ignoreDp = g_NodeBlocks[level]->ignoreDp[node] == 1;
+    const bool ignoreDp = m_form.noDeltaPressure;
     m_noDeltaPressure->setChecked(ignoreDp);
     m_curves->setVisible(!ignoreDp);
     for (int r = 0; r < kPointRows; ++r) {
@@ -332,85 +315,89 @@ void NodeDialog::showCurveRows(int level, int node)
     m_keyTyped = false;
     if (ignoreDp)
         return;
-    const NodeCurveMain& main = *g_NodeCurveMain[level];
-    const int count = CurveCount(level, node);
-    for (int c = 0; c < count; ++c)
-        m_curves->combo()->addItem(FormattedNumber(main.prsOut[node][c], kKeyFormat));
-    const int curve = g_CurrentNodeCurve;
+    const int count = static_cast<int>(m_form.curves.size());
+    for (const NodeFormCurve& curve : m_form.curves)
+        m_curves->combo()->addItem(FormattedNumber(curve.key, kKeyFormat));
+    const int curve = m_form.curve;
     m_curves->combo()->setCurrentIndex(curve < count ? curve : -1);
     m_curves->showPosition(curve, count);
-    if (curve < 0 || curve >= count)
-        return;
-    const float* pressures = g_NodeCurvePressures[level]->inletPrs[node][curve];
-    const float* rates = main.rate[node][curve];
-    const int points = PointCount(level, node, curve);
-    for (int j = 0; j < points && j < kPointRows; ++j) {
-        if (!(pressures[j] > 0.0f))
-            break;
-        m_pressureRows[j]->showValue(pressures[j], kRowPressureFormat);
-        m_rateRows[j]->showValue(rates[j], kRowRateFormat);
+    for (std::size_t j = 0; j < m_form.points.size() && j < m_pressureRows.size(); ++j) {
+        m_pressureRows[j]->showValue(m_form.points[j].inletPressure, kRowPressureFormat);
+        m_rateRows[j]->showValue(m_form.points[j].rate, kRowRateFormat);
     }
 }
 
-void NodeDialog::readPanel()
+// "N/A" while the outlet follows the next node's inlet; otherwise the node's own outlet pressure.
+void NodeDialog::showOutletPressure(bool nextNodeInlet)
+{
+    if (nextNodeInlet)
+        m_outletPressure->showText(kNotApplicable);
+    else
+        m_outletPressure->showValue(m_form.outletPressure, kOutletFormat);
+    m_outletPressure->setEnabled(!nextNodeInlet);
+}
+
+// What the panel holds, as the form to store: the values shown with the user's edits.
+NodeForm NodeDialog::panelForm() const
+{
+    NodeForm form = m_form;
+    form.level = g_CurrentLevel;
+    form.node = g_CurrentNode;
+    form.curve = g_CurrentNodeCurve;
+    form.flowTo = GetComboNode(*m_flowToCombo);
+    form.nextNodeInlet = m_nextNodeInlet->isChecked();
+    // A box showing "N/A" was not typed in: the stored pressure stands.
+    if (!form.nextNodeInlet)
+        form.outletPressure = m_outletPressure->value();
+    // The name is stored only when typed: reading it back every time would take a blank out of it
+    // at each read.
+    if (m_nameTyped)
+        form.typedName = ModelText(m_nodes->combo()->currentText());
+    form.downTimePercent = m_downTime->value();
+    form.shrinkagePercent = m_shrinkage->value();
+    form.fixedFuel = m_fixedFuel->value();
+    form.variableFuelPercent = m_variableFuel->value();
+    form.maximum = m_maximum->value();
+    form.flareExcess = m_flareExcess->isChecked();
+    form.maximumUnit = static_cast<NodeMaximumUnit>(m_unitCombo->currentIndex() + MaximumRate);
+    form.rows = GridRows({m_pressureRows.begin(), m_pressureRows.end()}, {m_rateRows.begin(), m_rateRows.end()});
+    if (m_keyTyped)
+        form.typedKey = ModelText(m_curves->combo()->currentText());
+    return form;
+}
+
+void NodeDialog::readPanel(NodeFormEnd end) { storePanel(m_form.noDeltaPressure, end); }
+
+// Stores the panel, with the no-delta-pressure switch as `noDeltaPressure` says: the switch is
+// stored only by its own click, after the rows it hides.
+void NodeDialog::storePanel(bool noDeltaPressure, NodeFormEnd end)
 {
     const int level = g_CurrentLevel, node = g_CurrentNode;
     if (level < 1 || level > std::min(g_LevelCount, kMaxLevels) || !IsNodeInUse(level, node))
         return;
     // A box holding no number its field takes is named and shows its value again, which is read.
     CheckNumberBoxes(this);
-    NodeBlock& b = *g_NodeBlocks[level];
-    StoreNodeDownstream(*m_flowToCombo, level, node);
-    // A box showing "N/A" was not typed in: the stored pressure stands.
-    const float typedOutlet =
-        m_nextNodeInlet->isChecked() ? b.initPrsOut[node] : static_cast<float>(m_outletPressure->value());
-    ApplyNodeOutletEntry(level, node, m_nextNodeInlet->isChecked(), typedOutlet);
-
-    // The name is stored only when typed: reading it back every time would take a blank out of it
-    // at each read.
-    if (m_nameTyped) {
-        StoreNodeName(level, node, ModelText(m_nodes->combo()->currentText()));
+    NodeForm form = panelForm();
+    form.noDeltaPressure = noDeltaPressure;
+    if (form.typedName)
         m_nameTyped = false;
-    }
-    b.downtimePercent[node] = static_cast<float>(m_downTime->value());
-    b.shrinkage[node] = static_cast<float>(m_shrinkage->value() / kPercent);
-    const float fuel = static_cast<float>(m_fixedFuel->value());
-    if (fuel != m_fuelShown) {
-        SetNodeValueAndRecord(level, node, NodeColumnFuel, node, fuel);
-        m_fuelShown = fuel;
-    }
-    b.varFuel[node] = static_cast<float>(m_variableFuel->value() / kPercent);
-    b.maximum[node] = static_cast<float>(m_maximum->value());
-    b.flareExcess[node] = m_flareExcess->isChecked() ? 1 : 0;
-    b.maximumUnit[node] = m_unitCombo->currentIndex() + 1;
-
-    // The rows stand for the curves only while the panel showed them (the flag as last filled).
-    if (b.ignoreDp[node] == 1)
+    const NodeFormStored stored = StoreNodeForm(form, end);
+    if (!stored.refusals.empty()) {
+        RefuseBoxEntries(stored.refusals);
         return;
-    const std::vector<EntryRow> rows =
-        GridRows({m_pressureRows.begin(), m_pressureRows.end()}, {m_rateRows.begin(), m_rateRows.end()});
-    const int count = CurveCount(level, node);
-    if (count == 0 && std::all_of(rows.begin(), rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); }))
-        return;  // nothing typed for a node without curves: "new" makes its first curve
-    const int curve = std::clamp(g_CurrentNodeCurve, 0, std::max(count - 1, 0));
-    float key = count > 0 ? g_NodeCurveMain[level]->prsOut[node][curve] : 0.0f;
-    if (m_keyTyped)
-        key = BoxNumber(ModelText(m_curves->combo()->currentText()));
-    g_CurrentNodeCurve = StoreNodeCurveRows(level, node, curve, key, rows);
+    }
+    g_CurrentNodeCurve = stored.curve;
 }
 
 void NodeDialog::updatePlot()
 {
-    const int level = g_CurrentLevel, node = g_CurrentNode;
     std::vector<PlotCurve> curves;
-    if (IsNodeInUse(level, node) && g_NodeBlocks[level]->ignoreDp[node] != 1 && CurveCount(level, node) > 0
-        && PointCount(level, node, 0) > 0) {
-        const NodeCurveMain& main = *g_NodeCurveMain[level];
-        for (int c = 0; c < CurveCount(level, node); ++c) {
+    if (IsNodeInUse(g_CurrentLevel, g_CurrentNode) && !m_form.curves.empty() && !m_form.curves[0].points.empty()) {
+        for (const NodeFormCurve& shown : m_form.curves) {
             PlotCurve curve;
-            curve.key = main.prsOut[node][c];
-            for (int j = 0; j < PointCount(level, node, c); ++j)
-                curve.points.emplace_back(main.rate[node][c][j], g_NodeCurvePressures[level]->inletPrs[node][c][j]);
+            curve.key = shown.key;
+            for (const NodeFormPoint& point : shown.points)
+                curve.points.emplace_back(point.rate, point.inletPressure);
             curves.push_back(std::move(curve));
         }
     }
@@ -427,9 +414,7 @@ void NodeDialog::readForApply()
 
 bool NodeDialog::storeForOk()
 {
-    readPanel();
-    if (IsNodeInUse(g_CurrentLevel, g_CurrentNode))
-        FinishNodeEdit(g_CurrentLevel, g_CurrentNode);
+    readPanel(NodeFormEnd::Close);
     return true;
 }
 
@@ -490,22 +475,12 @@ void NodeDialog::unitChosen(int)
 
 void NodeDialog::noDeltaPressureClicked(bool checked)
 {
-    readPanel();
-    if (IsNodeInUse(g_CurrentLevel, g_CurrentNode))
-        g_NodeBlocks[g_CurrentLevel]->ignoreDp[g_CurrentNode] = checked ? 1 : 0;
+    storePanel(checked, NodeFormEnd::Stay);
     fillPanel();
     postApply();
 }
 
-void NodeDialog::nextNodeInletClicked(bool checked)
-{
-    if (checked) {
-        m_outletPressure->showText(kNotApplicable);
-    } else if (IsNodeInUse(g_CurrentLevel, g_CurrentNode)) {
-        m_outletPressure->showValue(g_NodeBlocks[g_CurrentLevel]->initPrsOut[g_CurrentNode], kOutletFormat);
-    }
-    m_outletPressure->setEnabled(!checked);
-}
+void NodeDialog::nextNodeInletClicked(bool checked) { showOutletPressure(checked); }
 
 void NodeDialog::equipmentClicked()
 {
@@ -594,7 +569,9 @@ void NodeDialog::helpClicked()
 
 void NodeDialog::plotPressed(QPoint at)
 {
-    if (!IsNodeInUse(g_CurrentLevel, g_CurrentNode) || g_NodeBlocks[g_CurrentLevel]->ignoreDp[g_CurrentNode] == 1)
+    // The node as it stands now, not as the panel was last filled: a drag needs its curves shown.
+    if (!IsNodeInUse(g_CurrentLevel, g_CurrentNode)
+        || LoadNodeForm(g_CurrentLevel, g_CurrentNode, g_CurrentNodeCurve).noDeltaPressure)
         return;
     // What the rows hold goes in first, so the plot picks among the curves as they now stand.
     readPanel();
@@ -610,12 +587,9 @@ void NodeDialog::plotPressed(QPoint at)
 
 void NodeDialog::pointDropped(int curve, int point, QPointF value)
 {
-    const int level = g_CurrentLevel, node = g_CurrentNode;
-    if (!IsNodeInUse(level, node) || curve < 0 || curve >= CurveCount(level, node) || point < 0
-        || point >= PointCount(level, node, curve))
+    if (!MoveNodeCurvePoint(g_CurrentLevel, g_CurrentNode, curve, point, static_cast<float>(value.x()),
+                            static_cast<float>(value.y())))
         return;
-    g_NodeCurveMain[level]->rate[node][curve][point] = std::max(0.0f, static_cast<float>(value.x()));
-    g_NodeCurvePressures[level]->inletPrs[node][curve][point] = std::max(0.0f, static_cast<float>(value.y()));
     g_CurrentNodeCurve = curve;
     g_CurrentPoint = point;
     fillPanel();

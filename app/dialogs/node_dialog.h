@@ -3,8 +3,10 @@
 // named, typed, connected and given its limits and its performance curves. It edits the current
 // node (g_CurrentLevel, g_CurrentNode) in place, walks to any other node without closing, adds and
 // deletes nodes and curves, opens the equipment dialog of the node's type, and lets the user drag
-// curve points in the plot. Cancel puts the whole model back as it was when the dialog opened.
+// curve points in the plot. Cancel puts the whole model back as it was when the dialog opened. What
+// the panel shows of the node, and storing it, is the node's form (engine/equipment/node_form.h).
 #include "app/dialogs/data_dialog.h"
+#include "engine/equipment/node_form.h"
 
 #include <vector>
 
@@ -68,9 +70,12 @@ private:
     QGridLayout* buildCurveRows();
     void connectControls();
     void fillPanel();
-    void readPanel();
-    void showCurveRows(int level, int node);
+    void showCurveRows();
+    void showOutletPressure(bool nextNodeInlet);
     void updatePlot();
+    NodeForm panelForm() const;
+    void readPanel(NodeFormEnd end = NodeFormEnd::Stay);
+    void storePanel(bool noDeltaPressure, NodeFormEnd end);
 
     void nodeChosen(int index);
     void stepNode(int delta);
@@ -90,10 +95,10 @@ private:
     void pointDropped(int curve, int point, QPointF value);
     void plotHovered(bool inside, QPointF value);
 
+    // The node as the last fill showed it.
+    NodeForm m_form;
     // What the user typed into the node combo's name since the last fill.
     bool m_nameTyped = false;
-    // The fixed fuel as the last fill showed it: a change goes through the history.
-    float m_fuelShown = 0.0f;
 
     CurveSelector* m_nodes = nullptr;
     QComboBox* m_typeCombo = nullptr;

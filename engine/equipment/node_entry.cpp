@@ -41,6 +41,7 @@ int AddNode(int level)
     }
     g_NodeCounts[level] = count + 1;
     DefaultNode(level, count);
+    g_NetworkChanged = 1;
     return count;
 }
 
@@ -67,6 +68,7 @@ int AddNodeCurve(int level, int node)
         main.pointCount[node][count] = copied;
     }
     main.curveCount[node] = count + 1;
+    g_NetworkChanged = 1;
     return count;
 }
 
@@ -114,6 +116,7 @@ void ChangeNodeType(int level, int node, int type)
     else if (stored == NodeJumper && type != NodeJumper && g_JumperCount > 0)
         --g_JumperCount;
     stored = type;
+    g_NetworkChanged = 1;
     const int kind = NodeTypeRecordKind(type);
     EnsureNodeRecord(level, node, kind);
     // A new compressor or line without curves forecasts with the table of its record at once, as

@@ -1,7 +1,8 @@
 #pragma once
 // The node dialog's rules for what is typed into it, without the window: new nodes and curves,
 // the curve rows, the type change, the outlet-pressure box, the name, and the selection kept valid
-// after a deletion. Refusals show their message through the platform's message boxes.
+// after a deletion. Refusals show their message through the platform's message boxes. A new node,
+// a new curve and a type change mark the network changed.
 #include "model/edit/entry_checks.h"
 
 #include <string_view>

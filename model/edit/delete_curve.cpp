@@ -74,6 +74,7 @@ bool DeleteNodeCurveAt(int level, int node, int curve)
 
     if (level == g_CurrentLevel && node == g_CurrentNode)
         g_CurrentNodeCurve = std::max(SelectionAfterRemoval(g_CurrentNodeCurve, curve, count - 1), 0);
+    g_NetworkChanged = 1;
     MarkProjectEdited();
     return true;
 }

@@ -33,7 +33,8 @@ bool DeleteNodeAt(int level, int node, bool confirm);
 // Deletes curve g_CurrentWellCurve of g_CurrentWell (deliverability curve), or g_CurrentNodeCurve
 // of the current node (performance curve): later curves move down and the freed last one is
 // cleared; a compressor, pipeline or jumper whose last curve goes takes the table of its equipment
-// record (BuildEquipmentTable). Nothing when the item has no such curve.
+// record (BuildEquipmentTable). A node curve deleted marks the network changed. Nothing when the
+// item has no such curve.
 bool DeleteWellCurve();
 bool DeleteNodeCurve();
 bool DeleteWellCurveAt(int well, int curve);

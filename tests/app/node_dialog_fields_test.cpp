@@ -223,6 +223,21 @@ TEST_F(NodeDialogFieldsTest, TheOpenerResolvesAfterOk)
     EXPECT_LT(g_NodeBlocks[cs1.level]->outletRate[cs1.index], throughput);
 }
 
+// Showing a node, or walking to another, marks nothing; an edit stored on the way marks the
+// network changed, so that the next solve builds it again.
+TEST_F(NodeDialogFieldsTest, OnlyAnEditMarksTheNetworkChanged)
+{
+    g_NetworkChanged = 0;
+    const auto dialog = openAt("CS1");
+    EXPECT_EQ(g_NetworkChanged, 0);
+    Click(Find<QPushButton>(dialog.get(), NextNode));
+    EXPECT_EQ(g_NetworkChanged, 0);
+    Type(Find<QLineEdit>(dialog.get(), Shrinkage), "4");
+    Click(Find<QPushButton>(dialog.get(), PreviousNode));
+    EXPECT_EQ(g_NetworkChanged, 1);
+    dialog->reject();
+}
+
 // Help reads the panel, then opens the node dialog's page.
 TEST_F(NodeDialogFieldsTest, HelpOpensTheNodePage)
 {
