@@ -27,7 +27,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -92,15 +91,6 @@ void Focus(QLineEdit* box)
 {
     box->setFocus();
     box->selectAll();
-}
-
-// A grid cell of the form in `box`, in the column's format; an empty cell empty.
-void ShowCell(NumberBox* box, const std::string& text, double format)
-{
-    if (IsBlankCell(text))
-        box->showText("");
-    else
-        box->showValue(std::strtod(text.c_str(), nullptr), format);
 }
 
 }  // namespace
@@ -205,8 +195,8 @@ void WellDialog::showCurveRows(const WellForm& form)
         m_curves->combo()->setCurrentIndex(form.curve < count ? form.curve : -1);
         m_curves->showPosition(form.curve, count);
         for (int r = 0; r < kCurveRows; ++r) {
-            ShowCell(m_firstRows[r], form.rows[r].first, kCurvePressureFormat);
-            ShowCell(m_secondRows[r], form.rows[r].second, kCurveRateFormat);
+            ShowEntryCell(m_firstRows[r], form.rows[r].first, kCurvePressureFormat);
+            ShowEntryCell(m_secondRows[r], form.rows[r].second, kCurveRateFormat);
         }
         if (form.model == WellUseWellTestData) {
             m_aFactor->showValue(form.fittedA, kGeneralFormat);
@@ -216,8 +206,8 @@ void WellDialog::showCurveRows(const WellForm& form)
     }
     case WellUseStreamData:
         for (int r = 0; r < kWellGridRows; ++r) {
-            ShowCell(m_firstRows[r], form.rows[r].first, kYearsFormat);
-            ShowCell(m_secondRows[r], form.rows[r].second, kGeneralFormat);
+            ShowEntryCell(m_firstRows[r], form.rows[r].first, kYearsFormat);
+            ShowEntryCell(m_secondRows[r], form.rows[r].second, kGeneralFormat);
         }
         break;
     case WellUseCnData:
