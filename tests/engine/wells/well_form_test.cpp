@@ -148,7 +148,8 @@ TEST_F(WellFormTest, RefusalsNameTheirBox)
     const Case cases[] = {
         {WellUseCnData, [](WellForm& f) { f.firstFactor = 0.0; }, WellFormField::Factors,
          "You need to enter valid C & N data"},
-        {WellUseAbBhData, [](WellForm& f) { f.firstFactor = -1.0; }, WellFormField::Factors, ""},
+        {WellUseAbBhData, [](WellForm& f) { f.firstFactor = -1.0; }, WellFormField::Factors,
+         "You need to enter valid A Factor"},
         {WellUseCnBhData,
          [](WellForm& f) {
              f.firstFactor = 0.01;
@@ -190,6 +191,45 @@ TEST_F(WellFormTest, NextNodeInletNeedsANode)
     EXPECT_FALSE(stored.nextNodeInlet);
     EXPECT_EQ(g_WellBlock->useDnstrmPrs[g_CurrentWell], 0);
     EXPECT_FLOAT_EQ(g_WellBlock->prsSepInit[g_CurrentWell], 600.0f);
+}
+
+// The zone list renumbers a tubing well's connections: each keeps its own inflow parameters, the
+// IPR boxes' edit goes to the connection they showed, a reservoir newly connected starts from its
+// own parameters, and the new connections are recorded in the history once.
+TEST_F(WellFormTest, ConnectionsKeepTheirInflowParameters)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    const int well = Current("N-03");
+    WellForm form = LoadWellForm(well, 0, 1);  // the IPR boxes show the second connection
+    ASSERT_EQ(form.zones.size(), 2u);
+    const int first = form.zones[0], second = form.zones[1];
+    ASSERT_TRUE(form.ipr.shown);
+    EXPECT_DOUBLE_EQ(form.ipr.permeability, 2.5);
+    int added = 0;
+    while (added == first || added == second)
+        ++added;
+    form.zones = {second, added, first};
+    form.ipr.permeability = 7.0;
+    form.ipr.automaticQuadratic = true;
+    const int records = g_HistoryCount;
+    const WellFormStore stored = StoreWellForm(form, PanelRead::Strict);
+    ASSERT_TRUE(stored.stored);
+    EXPECT_TRUE(stored.zonesRecorded);
+    EXPECT_EQ(g_HistoryCount, records + 1);
+    EXPECT_EQ(stored.zone, 0);  // the connection shown went first
+    const ReservoirIprRecord* ipr = g_WellBlock->ipr[well];
+    EXPECT_FLOAT_EQ(ipr[0].permeability, 7.0f);
+    EXPECT_FLOAT_EQ(ipr[0].dFact, 0.0f);
+    EXPECT_FLOAT_EQ(ipr[1].permeability, g_ReservoirBlock->ipr[added].permeability);
+    EXPECT_FLOAT_EQ(ipr[2].permeability, 5.0f);
+    EXPECT_EQ(g_WellBlock->completion[well].zone[0], second);
+    EXPECT_EQ(g_WellBlock->firstReservoir[well], second);
+
+    // Stored again as it now stands, nothing more is recorded.
+    const WellFormStore again = StoreWellForm(LoadWellForm(well, 0, stored.zone), PanelRead::Strict);
+    EXPECT_FALSE(again.changed);
+    EXPECT_FALSE(again.zonesRecorded);
+    EXPECT_EQ(g_HistoryCount, records + 1);
 }
 
 }  // namespace
