@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 QString ControlName(int id) { return QStringLiteral("id%1").arg(id); }
 
@@ -232,6 +233,14 @@ QString TypedText(const QLineEdit* box)
 }
 
 }  // namespace
+
+void ShowEntryCell(NumberBox* box, const std::string& text, double widthDecimals)
+{
+    if (IsBlankCell(text))
+        box->showText("");
+    else
+        box->showValue(std::strtod(text.c_str(), nullptr), widthDecimals);
+}
 
 std::vector<EntryRow> GridRows(const std::vector<QLineEdit*>& first, const std::vector<QLineEdit*>& second)
 {

@@ -94,6 +94,10 @@ QString FormattedNumber(double value, double widthDecimals);
 std::string ModelText(const QString& text);
 QString ShownText(std::string_view text);
 
+// A cell of a form's grid shown in `box`: its number in the format given, a blank cell empty. A
+// cell holding a float with all its digits shows and reads back as that float's box would.
+void ShowEntryCell(NumberBox* box, const std::string& text, double widthDecimals);
+
 // The rows of a two-column grid of boxes, as typed.
 std::vector<EntryRow> GridRows(const std::vector<QLineEdit*>& first, const std::vector<QLineEdit*>& second);
 

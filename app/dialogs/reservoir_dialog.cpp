@@ -12,7 +12,6 @@
 #include "app/dialogs/water_influx_dialog.h"
 #include "app/dialogs/water_production_dialog.h"
 #include "app/views/refresh_displays.h"
-#include "engine/depletion/reservoir_pressures.h"
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/reservoirs/reservoir_entry.h"
 #include "engine/reservoirs/reservoir_tables.h"
@@ -43,7 +42,6 @@ using namespace ReservoirDialogId;
 constexpr const char* kCaption = "Reservoir Data";
 constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kNoDeliverabilityTable = "No deliverability table for this reservoir";
-constexpr float kPercent = 100.0f;
 constexpr float kGravityQuestionLimit = 1.1f;
 constexpr int kTableRowsShown = 10;
 constexpr int kYieldRowsShown = kMaxYieldRows;
@@ -81,6 +79,17 @@ bool IsTableModel(int model) { return model == ReservoirUsePCumTab || model == R
 int ReservoirCount() { return std::clamp(g_ReservoirCount, 0, kMaxReservoirs); }
 
 int RowCount(std::int32_t rows, int capacity) { return std::clamp(static_cast<int>(rows), 0, capacity); }
+
+void ShowRows(const EntryGrid& grid, const std::vector<EntryRow>& rows, double firstFormat, double secondFormat)
+{
+    for (int row = 0; row < std::min(grid.rows(), static_cast<int>(rows.size())); ++row) {
+        const EntryRow& cells = rows[static_cast<std::size_t>(row)];
+        if (IsBlankCell(cells.first) && IsBlankCell(cells.second))
+            continue;
+        ShowEntryCell(grid.box(0, row), cells.first, firstFormat);
+        ShowEntryCell(grid.box(1, row), cells.second, secondFormat);
+    }
+}
 
 QString PzAxisTitle(float yMax)
 {
@@ -337,54 +346,50 @@ void ReservoirDialog::fillPanel()
     }
     g_CurrentReservoir = std::clamp(g_CurrentReservoir, 0, count - 1);
     const int r = g_CurrentReservoir;
-    const ReservoirBlock& b = *g_ReservoirBlock;
+    const ReservoirForm form = LoadReservoirForm(r);
     m_filling = true;
 
     m_names->combo()->clear();
     for (int i = 0; i < count; ++i)
-        m_names->combo()->addItem(ShownText(FieldText(b.name[i])));
+        m_names->combo()->addItem(ShownText(FieldText(g_ReservoirBlock->name[i])));
     m_names->combo()->setCurrentIndex(r);
     m_nameTyped = false;
     m_names->showPosition(r, count);
 
-    m_recoveryFactor->showValue(b.recFactPercent[r], kRecoveryFormat);
-    m_initialPressure->showValue(b.prsRes[r], kPressureFormat);
-    m_temperature->showValue(b.temRes[r], kTemperatureFormat);
-    m_gravity->showValue(b.spgGas[r], kGravityFormat);
-    m_heatingValue->showValue(b.btuCont[r], kHeatingFormat);
-    m_gasInPlace->showValue(b.ogipMmcf[r], kVolumeFormat);
-    if (b.cumGasToDate[r] == 0.0f) {
+    m_recoveryFactor->showValue(form.recoveryFactorPercent, kRecoveryFormat);
+    m_initialPressure->showValue(form.initialPressure, kPressureFormat);
+    m_temperature->showValue(form.temperature, kTemperatureFormat);
+    m_gravity->showValue(form.gravity, kGravityFormat);
+    m_heatingValue->showValue(form.heatingValue, kHeatingFormat);
+    m_gasInPlace->showValue(form.gasInPlace, kVolumeFormat);
+    if (form.cumGas == 0.0) {
         m_cumGas->showText("");
         m_cumOil->showText("");
     } else {
-        m_cumGas->showValue(b.cumGasToDate[r], kCumulativeFormat);
-        m_cumOil->showValue(b.cumOilToDate[r], kCumulativeFormat);
+        m_cumGas->showValue(form.cumGas, kCumulativeFormat);
+        m_cumOil->showValue(form.cumOil, kCumulativeFormat);
     }
-    fillModel(b.model[r]);
-    fillYield(b.yieldMode[r]);
+    fillModel(form);
+    fillYield(form);
 
     m_wells->clear();
     for (int well : WellsCompletedIn(r))
         m_wells->addItem(ShownText(FieldText(g_WellBlock->name[well])));
-    if (b.yieldMode[r] != 3) {
-        BuildReservoirGasTables(r);
-        g_NetworkChanged = 1;
-    }
+    BuildShownGasTables(r);
     m_filling = false;
     updatePlot();
     askGravity();
 }
 
-void ReservoirDialog::fillModel(int model)
+void ReservoirDialog::fillModel(const ReservoirForm& form)
 {
-    const int r = g_CurrentReservoir;
-    const ReservoirBlock& b = *g_ReservoirBlock;
+    const int model = form.model;
     m_modelRadio[RadioOfModel(model)]->setChecked(true);
     const bool table = IsTableModel(model);
     m_gasInPlace->setEnabled(model == ReservoirOgipOnly);
     if (model == ReservoirRgip) {
-        m_recoverable->showValue(b.rgipMmcf[r], kVolumeFormat);
-        m_abandon->showValue(b.prsAbandon[r], kAbandonFormat);
+        m_recoverable->showValue(form.recoverableGas, kVolumeFormat);
+        m_abandon->showValue(form.abandonPressure, kAbandonFormat);
     } else {
         m_recoverable->showText(kNotApplicable);
         m_abandon->showText(kNotApplicable);
@@ -400,35 +405,20 @@ void ReservoirDialog::fillModel(int model)
     m_table->setHeading(0, pz ? "P/z" : "Prs");
     m_table->clear();
     // Every row the table holds is shown (the grid scrolls), so reading it back keeps them all.
-    // Under the deliverability model the pressure table plays no part and shows nothing.
-    const float* left = pz ? b.tablePz[r] : b.tablePressure[r];
-    const int rows = model == ReservoirResDeliv ? 0 : RowCount(b.tableRows[r], kMaxPressureTableRows);
-    for (int row = 0; row < rows; ++row) {
-        m_table->box(0, row)->showValue(left[row], kTableLeftFormat);
-        m_table->box(1, row)->showValue(b.tableCumGas[r][row], kTableCumFormat);
-    }
+    ShowRows(*m_table, form.tableRows, kTableLeftFormat, kTableCumFormat);
     m_table->setCellsEnabled(table);
 }
 
-void ReservoirDialog::fillYield(int mode)
+void ReservoirDialog::fillYield(const ReservoirForm& form)
 {
-    const int r = g_CurrentReservoir;
-    const ReservoirBlock& b = *g_ReservoirBlock;
-    mode = std::clamp(mode, 0, 3);
-    m_yieldRadio[mode]->setChecked(true);
-    m_constantYield->showValue(b.yieldValue[r][0], kYieldFormat);
+    m_yieldRadio[form.yieldMode]->setChecked(true);
+    ShowEntryCell(m_constantYield, form.constantYield, kYieldFormat);
     m_yieldTable->clear();
-    if (mode == 2) {
-        m_constantYield->showText("");
-        for (int row = 0; row < RowCount(b.yieldRows[r], kMaxYieldRows); ++row) {
-            m_yieldTable->box(0, row)->showValue(b.yieldPressure[r][row], kPressureFormat);
-            m_yieldTable->box(1, row)->showValue(b.yieldValue[r][row], kYieldFormat);
-        }
-    }
-    m_c3->showValue(b.c3Yld[r], kLiquidFormat);
-    m_c4->showValue(b.c4Yld[r], kLiquidFormat);
-    m_residue->showValue(b.resShrink[r] * kPercent, kLiquidFormat);
-    enableYield(mode);
+    ShowRows(*m_yieldTable, form.yieldRows, kPressureFormat, kYieldFormat);
+    m_c3->showValue(form.c3Yield, kLiquidFormat);
+    m_c4->showValue(form.c4Yield, kLiquidFormat);
+    m_residue->showValue(form.residuePercent, kLiquidFormat);
+    enableYield(form.yieldMode);
 }
 
 void ReservoirDialog::enableYield(int mode)
@@ -474,58 +464,40 @@ int ReservoirDialog::checkedYieldMode() const
     return 0;
 }
 
+ReservoirForm ReservoirDialog::panelForm(int model) const
+{
+    ReservoirForm form;
+    form.name = ModelText(m_names->combo()->currentText());
+    form.nameTyped = m_nameTyped;
+    form.recoveryFactorPercent = m_recoveryFactor->value();
+    form.initialPressure = m_initialPressure->value();
+    form.temperature = m_temperature->value();
+    form.gravity = m_gravity->value();
+    form.heatingValue = m_heatingValue->value();
+    form.cumGas = m_cumGas->value();
+    form.cumOil = m_cumOil->value();
+    form.model = model == 0 ? checkedModel() : model;
+    form.gasInPlace = m_gasInPlace->value();
+    form.recoverableGas = m_recoverable->value();
+    form.abandonPressure = m_abandon->value();
+    form.tableRows = m_table->entryRows();
+    form.yieldMode = checkedYieldMode();
+    form.constantYield = ModelText(m_constantYield->valueText());
+    form.yieldRows = m_yieldTable->entryRows();
+    form.c3Yield = m_c3->value();
+    form.c4Yield = m_c4->value();
+    form.residuePercent = m_residue->value();
+    return form;
+}
+
 void ReservoirDialog::readPanel(int model)
 {
-    const int r = g_CurrentReservoir;
-    if (!IsReservoirInUse(r))
+    if (!IsReservoirInUse(g_CurrentReservoir))
         return;
     // A box holding no number its field takes is named and shows its value again, which is read.
     CheckNumberBoxes(this);
-    ReservoirBlock& b = *g_ReservoirBlock;
-    if (m_nameTyped) {
-        StoreReservoirName(r, ModelText(m_names->combo()->currentText()));
-        m_nameTyped = false;
-    }
-    b.recFactPercent[r] = static_cast<float>(m_recoveryFactor->value());
-    b.prsRes[r] = static_cast<float>(m_initialPressure->value());
-    b.temRes[r] = static_cast<float>(m_temperature->value());
-    b.spgGas[r] = static_cast<float>(m_gravity->value());
-    b.btuCont[r] = static_cast<float>(m_heatingValue->value());
-    b.cumGasToDate[r] = static_cast<float>(m_cumGas->value());
-    b.cumOilToDate[r] = static_cast<float>(m_cumOil->value());
-
-    if (model == 0)
-        model = checkedModel();
-    b.model[r] = model;
-    switch (model) {
-    case ReservoirOgipOnly:
-        b.prsAbandon[r] = 0.0f;
-        b.ogipMmcf[r] = static_cast<float>(m_gasInPlace->value());
-        break;
-    case ReservoirRgip:
-        b.rgipMmcf[r] = static_cast<float>(m_recoverable->value());
-        b.prsAbandon[r] = static_cast<float>(m_abandon->value());
-        break;
-    case ReservoirUsePCumTab:
-    case ReservoirUsePzCumTab:
-        b.ogipMmcf[r] = static_cast<float>(m_gasInPlace->value());
-        b.prsAbandon[r] = 0.0f;
-        b.rgipMmcf[r] = b.ogipMmcf[r];
-        StorePressureTableRows(r, model, m_table->entryRows());
-        break;
-    case ReservoirResDeliv: b.ogipMmcf[r] = DeliverabilityTableGas(r); break;
-    default: break;
-    }
-
-    YieldEntry yield;
-    yield.mode = checkedYieldMode();
-    yield.constantYield = ModelText(m_constantYield->valueText());
-    yield.rows = m_yieldTable->entryRows();
-    yield.c3Yield = static_cast<float>(m_c3->value());
-    yield.c4Yield = static_cast<float>(m_c4->value());
-    yield.residuePercent = static_cast<float>(m_residue->value());
-    StoreYieldEntry(r, yield);
-    SetupReservoirTables(r);
+    StoreReservoirForm(g_CurrentReservoir, panelForm(model));
+    m_nameTyped = false;
 }
 
 void ReservoirDialog::updatePlot()
@@ -603,20 +575,17 @@ bool ReservoirDialog::eventFilter(QObject* watched, QEvent* event)
 
 void ReservoirDialog::readForApply()
 {
-    readPanel();
+    CheckNumberBoxes(this);
+    ApplyReservoirForm(g_CurrentReservoir, panelForm());
+    m_nameTyped = false;
     fillPanel();
-    g_NetworkChanged = 1;
 }
 
 bool ReservoirDialog::storeForOk()
 {
-    readPanel();
-    // The pressures follow the edited tables at once; an edit moves no time, so no step is taken.
-    const float stepLength = g_StepLength;
-    g_StepLength = 0.0f;
-    UpdateReservoirPressures();
-    g_StepLength = stepLength;
-    g_NetworkChanged = 1;
+    CheckNumberBoxes(this);
+    KeepReservoirForm(g_CurrentReservoir, panelForm());
+    m_nameTyped = false;
     return true;
 }
 
@@ -680,7 +649,7 @@ void ReservoirDialog::modelClicked(int model)
         return;
     // What was typed under the model shown so far is kept before the panel changes.
     readPanel(g_ReservoirBlock->model[r]);
-    g_ReservoirBlock->model[r] = model;
+    ChooseReservoirModel(r, model);
     fillPanel();
     if (model == ReservoirOgipOnly)
         postApply();

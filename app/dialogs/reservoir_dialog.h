@@ -6,6 +6,7 @@
 // any other reservoir without closing, and adds, copies and deletes reservoirs. Cancel puts the
 // whole model back as it was when the dialog opened.
 #include "app/dialogs/data_dialog.h"
+#include "engine/reservoirs/reservoir_form.h"
 
 class CurvePlot;
 class CurveSelector;
@@ -90,11 +91,13 @@ private:
     QWidget* buildYieldGroup();
     QWidget* buildButtonColumn();
     void fillPanel();
-    void fillModel(int model);
-    void fillYield(int mode);
+    void fillModel(const ReservoirForm& form);
+    void fillYield(const ReservoirForm& form);
     void enableYield(int mode);
     void askGravity();
-    // Reads the panel into the current reservoir under `model` (the checked radio's when 0).
+    // The panel as a form, under `model` (the checked radio's when 0).
+    ReservoirForm panelForm(int model = 0) const;
+    // Stores the panel into the current reservoir under `model` (the checked radio's when 0).
     void readPanel(int model = 0);
     int checkedModel() const;
     int checkedYieldMode() const;

@@ -8,9 +8,7 @@
 #include "app/dialogs/well_sub_dialogs.h"
 #include "app/qt/file_dialogs.h"
 #include "app/views/refresh_displays.h"
-#include "engine/tables/table_sorting.h"
 #include "engine/wells/sensitivity_import.h"
-#include "engine/wells/well_curve_order.h"
 #include "engine/wells/well_entry.h"
 #include "engine/wells/well_test_merge.h"
 #include "model/edit/deletion.h"
@@ -68,11 +66,6 @@ void AddRow(QGridLayout* grid, int& row, QWidget* parent, const char* label, QWi
 
 int CurveCount(int well) { return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves); }
 
-int PointCount(int well, int curve)
-{
-    return std::clamp(static_cast<int>(g_WellCurveHead->pointCount[well][curve]), 0, kMaxCurvePoints);
-}
-
 }  // namespace
 
 WellDialog::WellDialog(QWidget* parent)
@@ -83,11 +76,7 @@ WellDialog::WellDialog(QWidget* parent)
         g_CurrentWell = 0;
     g_CurrentWellCurve = 0;
     m_zone = 0;
-    if (IsWellInUse(g_CurrentWell)) {
-        WellCompletion& completion = g_WellBlock->completion[g_CurrentWell];
-        if (completion.tbg2pMethod == 0)
-            completion.tbg2pMethod = kDefaultTubingMethod;
-    }
+    GiveDefaultTubingMethod(g_CurrentWell);
     fillPanel();
 }
 
@@ -436,9 +425,7 @@ void WellDialog::newWell()
 void WellDialog::modelChosen(int index)
 {
     readPanel(PanelRead::Quiet);
-    if (IsWellInUse(g_CurrentWell) && index >= 0 && index <= WellUseIprVfpFile)
-        g_WellBlock->deliverabilityModel[g_CurrentWell] = index;
-    g_NetworkChanged = 1;
+    ChooseWellModel(g_CurrentWell, index);
     fillPanel();
 }
 
@@ -449,14 +436,11 @@ void WellDialog::nextNodeInletClicked(bool checked)
     const int well = g_CurrentWell;
     if (!IsWellInUse(well))
         return;
-    if (checked) {
+    const float pressure = ChooseNextNodeInlet(well, checked);
+    if (checked)
         m_wellheadPressure->showText("N/A");
-        g_WellBlock->useDnstrmPrs[well] = 1;
-    } else {
-        const float pressure = g_WellBlock->prsSepInit[well];
-        ApplyWellheadPressureEntry(well, false, pressure);
+    else
         m_wellheadPressure->showValue(pressure, WellheadPressureSpec(pressure));
-    }
     m_wellheadPressure->setEnabled(!checked);
     postApply();
 }
@@ -531,15 +515,7 @@ void WellDialog::importCurves()
         return;
     if (ImportSensitivityCurves(well, *path) != SensitivityImport::Imported)
         return;
-    // The slot the import leaves between the old curves and the new is no curve to show.
-    for (int c = CurveCount(well) - 1; c >= 0; --c)
-        if (PointCount(well, c) == 0)
-            DeleteWellCurveAt(well, c);
-    // The engine reads each curve with its rates falling.
-    SortWellCurves(well);
-    for (int c = 0; c < CurveCount(well); ++c)
-        SortPointsDescending(g_WellCurveRates->value[well][c], g_WellCurvePressures->value[well][c],
-                             PointCount(well, c));
+    OrderImportedCurves(well);
     g_CurrentWellCurve = 0;
     fillPanel();
     postApply();
@@ -559,8 +535,7 @@ void WellDialog::browseVfpFile()
         return;
     // A file in the project's folder, or below it, is kept by its name relative to the project.
     std::string name = *path;
-    const std::size_t slash = g_ProjectPath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : g_ProjectPath.substr(0, slash + 1);
+    const std::string folder = ProjectFolder();
     if (!folder.empty() && name.compare(0, folder.size(), folder) == 0)
         name = name.substr(folder.size());
     m_vfpFile->setText(ShownText(name));
@@ -691,16 +666,8 @@ void WellDialog::plotPressed(QPoint at)
 
 void WellDialog::pointDropped(int curve, int point, QPointF value)
 {
-    const int well = g_CurrentWell;
-    if (!IsWellInUse(well) || g_WellBlock->deliverabilityModel[well] != WellUseDelivData || curve < 0
-        || curve >= CurveCount(well) || point < 0 || point >= PointCount(well, curve))
+    if (!MoveWellCurvePoint(g_CurrentWell, curve, point, static_cast<float>(value.x()), static_cast<float>(value.y())))
         return;
-    float* rates = g_WellCurveRates->value[well][curve];
-    float* pressures = g_WellCurvePressures->value[well][curve];
-    rates[point] = std::max(0.0f, static_cast<float>(value.x()));
-    pressures[point] = std::max(0.0f, static_cast<float>(value.y()));
-    // The engine reads a curve with its rates falling: a point dragged past its neighbour moves.
-    SortPointsDescending(rates, pressures, PointCount(well, curve));
     g_CurrentWellCurve = curve;
     g_CurrentPoint = point;
     fillPanel();

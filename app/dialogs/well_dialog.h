@@ -7,6 +7,7 @@
 // adds by clicking or, with Ctrl held, merges as a well test. The well's test utility, capital and
 // rate deflaters open from here. Cancel puts the whole model back as it was when the dialog opened.
 #include "app/dialogs/data_dialog.h"
+#include "engine/wells/well_form.h"
 #include "model/store/capacities.h"
 
 #include <array>
@@ -29,7 +30,6 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QVBoxLayout;
-struct EntryRow;
 
 // The controls' ids.
 namespace WellDialogId {
@@ -98,13 +98,6 @@ enum : int {
 };
 }  // namespace WellDialogId
 
-// How the panel is read: Strict refuses what fails a check (OK, the well buttons); Lenient lets a
-// curve of one point and unchecked tubing pass (Apply, the curve buttons); Quiet stores what is
-// typed without a check or a message (a change of model or zone, before the panel changes shape).
-enum class PanelRead { Strict, Lenient, Quiet };
-
-// The grid's rows.
-inline constexpr int kWellGridRows = 22;
 // The rows shown at once; the rest scroll into view.
 inline constexpr int kShownWellRows = 14;
 
@@ -133,23 +126,18 @@ private:
     QWidget* buildZoneGroup();
     void connectControls();
 
-    // Record to controls, and back. readPanel returns false when a check refused what was typed
-    // (the user was told and the focus moved to the box at fault).
+    // The well's form to controls, and back. readPanel returns false when a check refused what was
+    // typed (the user was told and the focus moved to the box at fault).
     void fillPanel();
     void arrangePanel(int model);
-    void showCurveRows(int well, int model);
-    void showTubing(int well);
+    void showCurveRows(const WellForm& form);
+    void showTubing(const WellForm& form);
     void fillZoneLists(int well);
     void showIprFields(int well);
     bool readPanel(PanelRead mode);
-    bool readModelFields(int well, int model, PanelRead mode);
-    bool readCurveRows(int well, int model, PanelRead mode);
-    bool readTubing(int well, PanelRead mode);
-    bool readZones(int well, PanelRead mode);
-    void readIprFields(int well);
-    bool readVfpFile(int well, PanelRead mode);
+    WellForm panelForm() const;
+    void focusRefused(WellFormField field);
     void restoreVfpTables();
-    std::vector<EntryRow> gridRows(int rows) const;
     void updatePlot();
 
     void wellChosen(int index);

@@ -1,5 +1,5 @@
-// The well dialog's panel: the well's record shown in the controls, model by model, and read back
-// with the checks of each model.
+// The well dialog's panel: the well's form shown in the controls, model by model, and the controls
+// handed back to the form, which checks and stores them.
 #include "app/dialogs/well_dialog.h"
 
 #include "app/dialogs/curve_plot.h"
@@ -7,10 +7,7 @@
 #include "app/dialogs/dialog_controls.h"
 #include "app/dialogs/screen_fit.h"
 #include "app/views/node_picker_widgets.h"
-#include "engine/equipment/node_entry.h"
-#include "engine/wells/ab_curve.h"
 #include "engine/wells/well_entry.h"
-#include "model/history/grid_edits.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -30,16 +27,13 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 using namespace WellDialogId;
 
-constexpr double kPercent = 100.0;
 constexpr float kMonthsPerYear = 12.0f;
 constexpr int kCurveRows = kMaxCurvePoints;
-constexpr int kTypedWellNameLength = 20;
 constexpr const char* kNone = "<none>";
 constexpr const char* kNotApplicable = "N/A";
 
@@ -55,43 +49,33 @@ constexpr double kTubingIdFormat = 7.3;
 constexpr double kLengthFormat = 7.1;
 constexpr double kRoughnessFormat = 7.6;
 
-// The quadratic fit starts from these when the tests give nothing better.
-constexpr float kStartingA = 0.1f;
-constexpr float kStartingB = 0.001f;
-
 // What each model shows: the grid's headers, the rows it uses, and its groups.
 struct ModelPanel {
     const char* first;
     const char* second;
     int rows;
     const char* plotCaption;
-    bool curves, tubing, zones, fitted, vfp, import, reservoir;
+    bool curves, tubing, zones, fitted, vfp, import;
 };
 
 ModelPanel PanelOfModel(int model)
 {
     switch (model) {
     case WellUseDelivData:
-        return {"Res Press", "Gas Rate", kCurveRows, "Deliverability Curves", true, false, false, false,
-                false,       true,       true};
-    case WellUseTbgData: return {kNotApplicable, kNotApplicable, 0, "", false, true, true, false, false, false, false};
+        return {"Res Press", "Gas Rate", kCurveRows, "Deliverability Curves", true, false, false, false, false, true};
+    case WellUseTbgData: return {kNotApplicable, kNotApplicable, 0, "", false, true, true, false, false, false};
     case WellUseStreamData:
-        return {"Time (yrs)", "Gas Rate", kWellGridRows, "Yearly Deliverability", false, false, false, false,
-                false,        false,      true};
+        return {"Time (yrs)", "Gas Rate", kWellGridRows, "Yearly Deliverability", false, false, false,
+                false,        false,      false};
     case WellUseCnData:
-        return {"C mcfd", "n Factor", 1, "Back Pressure Plot", false, false, false, false, false, false, true};
-    case WellUseCnBhData: return {"C mcfd", "n Factor", 1, "", false, true, false, false, false, false, true};
-    case WellUseAbData: return {"A mcfd", "B Factor", 1, "", false, false, false, false, false, false, true};
-    case WellUseAbBhData: return {"A mcfd", "B ", 1, "", false, true, false, false, false, false, true};
+        return {"C mcfd", "n Factor", 1, "Back Pressure Plot", false, false, false, false, false, false};
+    case WellUseCnBhData: return {"C mcfd", "n Factor", 1, "", false, true, false, false, false, false};
+    case WellUseAbData: return {"A mcfd", "B Factor", 1, "", false, false, false, false, false, false};
+    case WellUseAbBhData: return {"A mcfd", "B ", 1, "", false, true, false, false, false, false};
     case WellUseWellTestData:
-        return {"FBHP psia", "Q mscfpd", kCurveRows, "Well Tests", false, true, false, true, false, false, true};
-    default: return {kNotApplicable, kNotApplicable, 0, "", false, false, true, false, true, false, false};
+        return {"FBHP psia", "Q mscfpd", kCurveRows, "Well Tests", false, true, false, true, false, false};
+    default: return {kNotApplicable, kNotApplicable, 0, "", false, false, true, false, true, false};
     }
-}
-
-bool IsBottomHoleModel(int model)
-{
-    return model == WellUseCnBhData || model == WellUseAbBhData || model == WellUseWellTestData;
 }
 
 int CurveCount(int well) { return std::clamp(static_cast<int>(g_WellCurveHead->curveCount[well]), 0, kMaxCurves); }
@@ -101,34 +85,7 @@ int PointCount(int well, int curve)
     return std::clamp(static_cast<int>(g_WellCurveHead->pointCount[well][curve]), 0, kMaxCurvePoints);
 }
 
-// The well's connections in slot order, up to the first empty slot.
-std::vector<int> ConnectedZones(int well)
-{
-    std::vector<int> zones;
-    for (int z : g_WellBlock->completion[well].zone) {
-        if (z < 0 || !IsReservoirInUse(z))
-            break;
-        zones.push_back(z);
-    }
-    return zones;
-}
-
 QString ReservoirName(int reservoir) { return ShownText(FieldText(g_ReservoirBlock->name[reservoir])); }
-
-// The folder of the open project, where a relative lift-table name is looked for.
-std::string ProjectFolder()
-{
-    const std::size_t slash = g_ProjectPath.find_last_of('/');
-    return slash == std::string::npos ? std::string() : g_ProjectPath.substr(0, slash + 1);
-}
-
-void StoreWellName(int well, std::string_view typed)
-{
-    char name[kNameLength] = {};
-    typed.copy(name, std::min<std::size_t>(typed.size(), kTypedWellNameLength));
-    RemoveFirstBlank(name);
-    std::memcpy(g_WellBlock->name[well], name, kNameLength);
-}
 
 void Focus(QLineEdit* box)
 {
@@ -138,7 +95,7 @@ void Focus(QLineEdit* box)
 
 }  // namespace
 
-// ---- record to controls -----------------------------------------------------------------------------
+// ---- the form to controls ----------------------------------------------------------------------------
 
 void WellDialog::fillPanel()
 {
@@ -150,57 +107,50 @@ void WellDialog::fillPanel()
     }
     m_filling = true;
     const int well = g_CurrentWell;
-    const WellBlock& b = *g_WellBlock;
+    const WellForm form = LoadWellForm(well, g_CurrentWellCurve, m_zone);
+    g_CurrentWellCurve = form.curve;
 
     m_wells->combo()->clear();
     for (int w = 0; w < std::min(g_WellCount, kMaxWells); ++w)
-        m_wells->combo()->addItem(ShownText(FieldText(b.name[w])));
+        m_wells->combo()->addItem(ShownText(FieldText(g_WellBlock->name[w])));
     m_wells->combo()->setCurrentIndex(well);
     // The walk goes round: from the last well ">" comes to the first.
     m_wells->enableSteps(g_WellCount > 1, g_WellCount > 1);
     m_nameTyped = false;
 
-    m_maxDeliver->showValue(b.dlvMaxWell[well] * kPercent, kLimitFormat);
-    m_maxRate->showValue(b.rteMaxWell[well], kLimitFormat);
-    m_minRate->showValue(b.rteMinWell[well], kLimitFormat);
+    m_maxDeliver->showValue(form.maxDeliverPercent, kLimitFormat);
+    m_maxRate->showValue(form.maxRate, kLimitFormat);
+    m_minRate->showValue(form.minRate, kLimitFormat);
     FillAllNodesCombo(*m_linkTo);
-    SelectWellNodeInCombo(*m_linkTo, well);
-    const bool nextInlet = b.useDnstrmPrs[well] == 1;
-    m_nextNodeInlet->setChecked(nextInlet);
-    if (nextInlet)
+    SelectNodeInCombo(*m_linkTo, form.link.level, form.link.node);
+    m_nextNodeInlet->setChecked(form.nextNodeInlet);
+    const auto pressure = static_cast<float>(form.wellheadPressure);
+    if (form.nextNodeInlet)
         m_wellheadPressure->showText(kNotApplicable);
     else
-        m_wellheadPressure->showValue(b.prsSepInit[well], WellheadPressureSpec(b.prsSepInit[well]));
-    m_wellheadPressure->setEnabled(!nextInlet);
+        m_wellheadPressure->showValue(pressure, WellheadPressureSpec(pressure));
+    m_wellheadPressure->setEnabled(!form.nextNodeInlet);
 
-    // A well recompletes into another reservoir: the engine looks its target up by reservoir name.
     m_recompleteTo->clear();
     m_recompleteTo->addItem(kNone);
     m_reservoir->clear();
-    const std::string_view target = FieldText(b.recompleteTo[well]);
     for (int r = 0; r < std::min(g_ReservoirCount, kMaxReservoirs); ++r) {
         m_recompleteTo->addItem(ReservoirName(r));
         m_reservoir->addItem(ReservoirName(r));
-        if (!target.empty() && FieldText(g_ReservoirBlock->name[r]) == target)
-            m_recompleteTo->setCurrentIndex(r + 1);
     }
-    if (target.empty())
-        m_recompleteTo->setCurrentIndex(0);
-    const int first = b.firstReservoir[well];
-    m_reservoir->setCurrentIndex(IsReservoirInUse(first) ? first : -1);
-    m_plotRates->setChecked(b.grphData[well] == 1);
-    m_wellDepth->showValue(b.wellDepth[well], kGeneralFormat);
+    m_recompleteTo->setCurrentIndex(form.recompleteTo + 1);
+    m_reservoir->setCurrentIndex(form.reservoir);
+    m_plotRates->setChecked(form.plotRates);
+    m_wellDepth->showValue(form.wellDepth, kGeneralFormat);
 
-    const int model = std::clamp(static_cast<int>(b.deliverabilityModel[well]), 0, static_cast<int>(WellUseIprVfpFile));
-    m_model->setCurrentIndex(model);
-    arrangePanel(model);
-    showCurveRows(well, model);
-    showTubing(well);
-    if (IsBottomHoleModel(model) && IsReservoirInUse(first))
-        g_WellBlock->completion[well].temperature = g_ReservoirBlock->temRes[first];
+    m_model->setCurrentIndex(form.model);
+    arrangePanel(form.model);
+    showCurveRows(form);
+    showTubing(form);
+    TakeReservoirTemperature(well);
     fillZoneLists(well);
     showIprFields(well);
-    m_vfpFile->setText(ShownText(g_WellVfpFileNames[well]));
+    m_vfpFile->setText(ShownText(form.vfpFile));
     m_filling = false;
     updatePlot();
 }
@@ -220,7 +170,7 @@ void WellDialog::arrangePanel(int model)
     m_fittedGroup->setVisible(panel.fitted);
     m_vfpGroup->setVisible(panel.vfp);
     m_import->setEnabled(panel.import);
-    m_reservoir->setEnabled(panel.reservoir);
+    m_reservoir->setEnabled(ModelTakesReservoir(model));
     m_plotCaption->setText(panel.plotCaption);
     // A well showing more groups than the last may need more room: the dialog grows within the
     // screen, and what the screen has no room for scrolls.
@@ -228,7 +178,7 @@ void WellDialog::arrangePanel(int model)
         GrowWithinScreen(*this);
 }
 
-void WellDialog::showCurveRows(int well, int model)
+void WellDialog::showCurveRows(const WellForm& form)
 {
     for (int r = 0; r < kWellGridRows; ++r) {
         m_firstRows[r]->showText("");
@@ -236,84 +186,52 @@ void WellDialog::showCurveRows(int well, int model)
     }
     m_curves->combo()->clear();
     m_keyTyped = false;
-    const WellBlock& b = *g_WellBlock;
-    switch (model) {
+    switch (form.model) {
     case WellUseDelivData:
     case WellUseWellTestData: {
-        const int count = CurveCount(well);
-        if (model == WellUseWellTestData)
-            g_CurrentWellCurve = 0;
-        for (int c = 0; c < count; ++c)
-            m_curves->combo()->addItem(FormattedNumber(g_WellCurveHead->psep[well][c], kKeyFormat));
-        const int curve = g_CurrentWellCurve;
-        m_curves->combo()->setCurrentIndex(curve < count ? curve : -1);
-        m_curves->showPosition(curve, count);
-        if (curve >= 0 && curve < count) {
-            const float* pressures = g_WellCurvePressures->value[well][curve];
-            const float* rates = g_WellCurveRates->value[well][curve];
-            for (int j = 0; j < PointCount(well, curve); ++j) {
-                if (j > 0 && pressures[j] == 0.0f)
-                    break;
-                m_firstRows[j]->showValue(pressures[j], kCurvePressureFormat);
-                m_secondRows[j]->showValue(rates[j], kCurveRateFormat);
-            }
+        const int count = static_cast<int>(form.curveKeys.size());
+        for (float key : form.curveKeys)
+            m_curves->combo()->addItem(FormattedNumber(key, kKeyFormat));
+        m_curves->combo()->setCurrentIndex(form.curve < count ? form.curve : -1);
+        m_curves->showPosition(form.curve, count);
+        for (int r = 0; r < kCurveRows; ++r) {
+            ShowEntryCell(m_firstRows[r], form.rows[r].first, kCurvePressureFormat);
+            ShowEntryCell(m_secondRows[r], form.rows[r].second, kCurveRateFormat);
         }
-        if (model == WellUseWellTestData) {
-            // The quadratic through the tests at the first reservoir's present pressure.
-            std::vector<ABTestPoint> tests;
-            for (int j = 0; j < (count > 0 ? PointCount(well, 0) : 0); ++j)
-                tests.push_back({g_WellCurveRates->value[well][0][j], g_WellCurvePressures->value[well][0][j], 0.0f});
-            // Without tests to fit, the well keeps the A and B it has.
-            float a = b.aFactor[well] > 0.0f ? b.aFactor[well] : kStartingA;
-            float bFactor = b.aFactor[well] > 0.0f ? b.bFactor[well] : kStartingB;
-            const int reservoir = b.firstReservoir[well];
-            if (IsReservoirInUse(reservoir)) {
-                const ABCurve fit =
-                    BuildABDeliverabilityCurve(reservoir, g_ReservoirBlock->currentPressure[reservoir], tests);
-                if (fit.fitted) {
-                    a = static_cast<float>(fit.a);
-                    bFactor = static_cast<float>(fit.b);
-                }
-            }
-            m_aFactor->showValue(a, kGeneralFormat);
-            m_bFactor->showValue(bFactor, kGeneralFormat);
+        if (form.model == WellUseWellTestData) {
+            m_aFactor->showValue(form.fittedA, kGeneralFormat);
+            m_bFactor->showValue(form.fittedB, kGeneralFormat);
         }
         break;
     }
-    case WellUseStreamData: {
-        const WellRateTime& table = g_WellRateTime->well[well];
-        const int rows = std::clamp(static_cast<int>(table.rowCount), 0, kWellGridRows);
-        for (int r = 0; r < rows; ++r) {
-            if (r > 0 && table.time[r] == 0.0f)
-                break;
-            m_firstRows[r]->showValue(table.time[r] / kMonthsPerYear, kYearsFormat);
-            m_secondRows[r]->showValue(table.rate[r], kGeneralFormat);
+    case WellUseStreamData:
+        for (int r = 0; r < kWellGridRows; ++r) {
+            ShowEntryCell(m_firstRows[r], form.rows[r].first, kYearsFormat);
+            ShowEntryCell(m_secondRows[r], form.rows[r].second, kGeneralFormat);
         }
         break;
-    }
     case WellUseCnData:
     case WellUseCnBhData:
-        m_firstRows[0]->showValue(b.cFactor[well], kGeneralFormat);
-        m_secondRows[0]->showValue(b.nFactor[well], kNFormat);
+        m_firstRows[0]->showValue(form.firstFactor, kGeneralFormat);
+        m_secondRows[0]->showValue(form.secondFactor, kNFormat);
         break;
     case WellUseAbData:
     case WellUseAbBhData:
-        m_firstRows[0]->showValue(b.aFactor[well], kGeneralFormat);
-        m_secondRows[0]->showValue(b.bFactor[well], kGeneralFormat);
+        m_firstRows[0]->showValue(form.firstFactor, kGeneralFormat);
+        m_secondRows[0]->showValue(form.secondFactor, kGeneralFormat);
         break;
     default: break;
     }
 }
 
-void WellDialog::showTubing(int well)
+void WellDialog::showTubing(const WellForm& form)
 {
-    const WellCompletion& c = g_WellBlock->completion[well];
-    m_tubingId->showValue(c.tbgId, kTubingIdFormat);
-    m_tubingMd->showValue(c.tbgMd, kLengthFormat);
-    m_tubingTvd->showValue(c.tbgTvd, kLengthFormat);
-    m_roughness->showValue(c.tbgRough, kRoughnessFormat);
-    m_wellheadTemperature->showValue(c.tbgWht, kLengthFormat);
-    m_correlation->setCurrentIndex(TubingCorrelationListIndex(c.tbg2pMethod));
+    m_tubingId->showValue(form.tubingId, kTubingIdFormat);
+    m_tubingMd->showValue(form.tubingMd, kLengthFormat);
+    m_tubingTvd->showValue(form.tubingTvd, kLengthFormat);
+    m_roughness->showValue(form.roughness, kRoughnessFormat);
+    m_wellheadTemperature->showValue(form.wellheadTemperature, kLengthFormat);
+    m_correlation->setCurrentIndex(form.correlation);
 }
 
 void WellDialog::fillZoneLists(int well)
@@ -341,31 +259,75 @@ void WellDialog::fillZoneLists(int well)
 
 void WellDialog::showIprFields(int well)
 {
-    const bool connected = m_zone < static_cast<int>(ConnectedZones(well).size());
+    const WellIprForm ipr = LoadWellIpr(well, m_zone);
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_permeability, m_thickness, m_skin, m_externalRadius, m_wellRadius,
                                          m_percentOfPr, m_dFactor, m_dFactorRadio, m_automaticQuadratic})
-        w->setEnabled(connected);
-    if (!connected) {
+        w->setEnabled(ipr.shown);
+    if (!ipr.shown) {
         for (NumberBox* box :
              {m_permeability, m_thickness, m_skin, m_externalRadius, m_wellRadius, m_percentOfPr, m_dFactor})
             box->showText("");
         return;
     }
-    const ReservoirIprRecord& r = g_WellBlock->ipr[well][m_zone];
-    m_permeability->showValue(r.permeability, kGeneralFormat);
-    m_thickness->showValue(r.thickness, kGeneralFormat);
-    m_skin->showValue(r.skin, kGeneralFormat);
-    m_externalRadius->showValue(r.externalRadius, kGeneralFormat);
-    m_wellRadius->showValue(r.sandfaceRadius, kGeneralFormat);
-    m_percentOfPr->showValue(r.netToGross, kGeneralFormat);
-    m_dFactor->showValue(r.dFact, kGeneralFormat);
-    const bool automatic = !(r.dFact > 0.0f);
-    m_automaticQuadratic->setChecked(automatic);
-    m_dFactorRadio->setChecked(!automatic);
+    m_permeability->showValue(ipr.permeability, kGeneralFormat);
+    m_thickness->showValue(ipr.thickness, kGeneralFormat);
+    m_skin->showValue(ipr.skin, kGeneralFormat);
+    m_externalRadius->showValue(ipr.externalRadius, kGeneralFormat);
+    m_wellRadius->showValue(ipr.wellRadius, kGeneralFormat);
+    m_percentOfPr->showValue(ipr.percentOfPr, kGeneralFormat);
+    m_dFactor->showValue(ipr.dFactor, kGeneralFormat);
+    m_automaticQuadratic->setChecked(ipr.automaticQuadratic);
+    m_dFactorRadio->setChecked(!ipr.automaticQuadratic);
 }
 
-// ---- controls to record -----------------------------------------------------------------------------
+// ---- controls to the form ----------------------------------------------------------------------------
+
+WellForm WellDialog::panelForm() const
+{
+    WellForm form;
+    form.name = ModelText(m_wells->combo()->currentText());
+    form.nameTyped = m_nameTyped;
+    form.maxDeliverPercent = m_maxDeliver->value();
+    form.maxRate = m_maxRate->value();
+    form.minRate = m_minRate->value();
+    form.link = GetComboNode(*m_linkTo);
+    form.nextNodeInlet = m_nextNodeInlet->isChecked();
+    form.wellheadPressure = m_wellheadPressure->value();
+    form.recompleteTo = m_recompleteTo->currentIndex() - 1;
+    form.reservoir = m_reservoir->currentIndex();
+    form.plotRates = m_plotRates->isChecked();
+    form.wellDepth = m_wellDepth->value();
+    if (m_keyTyped)
+        form.typedKey = ModelText(m_curves->combo()->currentText());
+    form.rows = GridRows({m_firstRows.begin(), m_firstRows.end()}, {m_secondRows.begin(), m_secondRows.end()});
+    form.firstFactor = m_firstRows[0]->value();
+    form.secondFactor = m_secondRows[0]->value();
+    form.fittedA = m_aFactor->value();
+    form.fittedB = m_bFactor->value();
+    form.tubingId = m_tubingId->value();
+    form.tubingMd = m_tubingMd->value();
+    form.tubingTvd = m_tubingTvd->value();
+    form.roughness = m_roughness->value();
+    form.wellheadTemperature = m_wellheadTemperature->value();
+    form.correlation = m_correlation->currentIndex();
+    for (int r = 0; r < m_zoneList->count(); ++r)
+        if (m_zoneList->item(r)->isSelected())
+            form.zones.push_back(r);
+    form.zone = m_zone;
+    form.ipr.shown = m_permeability->isEnabled();
+    form.ipr.permeability = m_permeability->value();
+    form.ipr.thickness = m_thickness->value();
+    form.ipr.skin = m_skin->value();
+    form.ipr.externalRadius = m_externalRadius->value();
+    form.ipr.wellRadius = m_wellRadius->value();
+    form.ipr.percentOfPr = m_percentOfPr->value();
+    form.ipr.dFactor = m_dFactor->value();
+    form.ipr.automaticQuadratic = m_automaticQuadratic->isChecked();
+    form.recordedZones = m_listedZones;
+    form.vfpFile = ModelText(m_vfpFile->text().trimmed());
+    return form;
+}
 
 bool WellDialog::readPanel(PanelRead mode)
 {
@@ -374,217 +336,38 @@ bool WellDialog::readPanel(PanelRead mode)
         return true;
     // A box holding no number its field takes is named and shows its value again, which is read.
     CheckNumberBoxes(this);
-    WellBlock& b = *g_WellBlock;
-    // The name is stored only when typed: reading it back every time would take a blank out of it
-    // at each read.
-    if (m_nameTyped) {
-        StoreWellName(well, ModelText(m_wells->combo()->currentText()));
-        m_nameTyped = false;
-    }
-    b.dlvMaxWell[well] = static_cast<float>(m_maxDeliver->value() / kPercent);
-    b.rteMaxWell[well] = static_cast<float>(m_maxRate->value());
-    b.rteMinWell[well] = static_cast<float>(m_minRate->value());
-    StoreWellNode(*m_linkTo, well);
-    // A wellhead tied to the next node's inlet needs a node to be tied to.
-    if (!IsNodeInUse(b.flowToLevel[well], b.flowToNode[well]))
+    const WellFormStore result = StoreWellForm(panelForm(), mode);
+    m_nameTyped = false;
+    if (!result.nextNodeInlet)
         m_nextNodeInlet->setChecked(false);
-    const bool nextInlet = m_nextNodeInlet->isChecked();
-    ApplyWellheadPressureEntry(well, nextInlet,
-                               nextInlet ? b.prsSepInit[well] : static_cast<float>(m_wellheadPressure->value()));
-
-    const int target = m_recompleteTo->currentIndex() - 1;
-    std::memset(b.recompleteTo[well], 0, kNameLength);
-    if (target >= 0 && IsReservoirInUse(target)) {
-        std::memcpy(b.recompleteTo[well], g_ReservoirBlock->name[target], kNameLength);
-        b.recompletionFlag[well] = 1;
-    } else {
-        b.recompletionFlag[well] = 0;
-    }
-
-    const int model = std::clamp(static_cast<int>(b.deliverabilityModel[well]), 0, static_cast<int>(WellUseIprVfpFile));
-    const int reservoir = m_reservoir->currentIndex();
-    if (mode != PanelRead::Quiet && !CheckWellReservoir(reservoir)) {
-        m_reservoir->setFocus();
-        return false;
-    }
-    // The zone models take their reservoirs from the zone list.
-    if (PanelOfModel(model).reservoir && IsReservoirInUse(reservoir) && reservoir != b.firstReservoir[well])
-        SetWellValueAndRecord(WellColumnReservoir, static_cast<float>(reservoir + 1));
-    b.grphData[well] = m_plotRates->isChecked() ? 1 : 0;
-    b.wellDepth[well] = static_cast<float>(m_wellDepth->value());
-    return readModelFields(well, model, mode);
+    m_zone = result.zone;
+    if (result.zonesRecorded)
+        std::copy(std::begin(g_WellBlock->completion[well].zone), std::end(g_WellBlock->completion[well].zone),
+                  m_listedZones.begin());
+    if (result.liftTableReread)
+        m_vfpReloaded.insert(well);
+    if (!result.stored)
+        focusRefused(result.refused);
+    return result.stored;
 }
 
-bool WellDialog::readModelFields(int well, int model, PanelRead mode)
+void WellDialog::focusRefused(WellFormField field)
 {
-    WellBlock& b = *g_WellBlock;
-    const bool check = mode != PanelRead::Quiet;
-    switch (model) {
-    case WellUseDelivData: return readCurveRows(well, model, mode);
-    case WellUseWellTestData:
-        if (!readCurveRows(well, model, mode) || !readTubing(well, mode))
-            return false;
-        g_WellCurveHead->curveCount[well] = std::min(CurveCount(well), 1);
-        b.aFactor[well] = static_cast<float>(m_aFactor->value());
-        b.bFactor[well] = static_cast<float>(m_bFactor->value());
-        return true;
-    case WellUseTbgData:
-        // The IPR boxes belong to the zone they show, before the zone list renumbers the slots.
-        readIprFields(well);
-        return readTubing(well, mode) && readZones(well, mode);
-    case WellUseStreamData: StoreRateTimeRows(well, gridRows(kWellGridRows)); return true;
-    case WellUseCnData:
-    case WellUseCnBhData: {
-        const float c = static_cast<float>(m_firstRows[0]->value());
-        const float n = static_cast<float>(m_secondRows[0]->value());
-        const bool changed = c != b.cFactor[well] || n != b.nFactor[well];
-        b.cFactor[well] = c;
-        b.nFactor[well] = n;
-        if (check && !CheckCandN(c, n)) {
-            Focus(m_firstRows[0]);
-            return false;
-        }
-        // The surface C and n are replayed from the history: a change writes its record.
-        if (model == WellUseCnData && changed && c > 0.0f && n != 0.0f)
-            SetWellValueAndRecord(WellColumnCandN, kKeepGridValue);
-        return model == WellUseCnData || readTubing(well, mode);
-    }
-    case WellUseAbData:
-    case WellUseAbBhData: {
-        const float a = static_cast<float>(m_firstRows[0]->value());
-        b.aFactor[well] = a;
-        b.bFactor[well] = static_cast<float>(m_secondRows[0]->value());
-        if (check && !CheckAFactor(a, model)) {
-            Focus(m_firstRows[0]);
-            return false;
-        }
-        return model == WellUseAbData || readTubing(well, mode);
-    }
-    case WellUseIprVfpFile: readIprFields(well); return readZones(well, mode) && readVfpFile(well, mode);
-    default: return true;
-    }
-}
-
-bool WellDialog::readCurveRows(int well, int model, PanelRead mode)
-{
-    const int count = CurveCount(well);
-    const std::vector<EntryRow> rows = gridRows(kCurveRows);
-    const bool blank = std::all_of(rows.begin(), rows.end(), [](const EntryRow& r) { return IsBlankCell(r.first); });
-    // Nothing typed for a well without curves: "new" makes its first curve. A well-test well
-    // without tests keeps the A and B it was given.
-    if (count == 0 && blank && (mode != PanelRead::Strict || model == WellUseWellTestData))
-        return true;
-    const int curve = model == WellUseWellTestData ? 0 : std::clamp(g_CurrentWellCurve, 0, std::max(count - 1, 0));
-    float key = count > 0 ? g_WellCurveHead->psep[well][curve] : 0.0f;
-    if (m_keyTyped && model == WellUseDelivData)
-        key = BoxNumber(ModelText(m_curves->combo()->currentText()));
-    if (!StoreWellCurveRows(well, curve, key, rows, model == WellUseWellTestData, mode != PanelRead::Strict)) {
+    switch (field) {
+    case WellFormField::Reservoir: m_reservoir->setFocus(); break;
+    case WellFormField::Rows:
         if (!m_curves->combo()->isVisible() || !m_curves->combo()->currentText().isEmpty())
             Focus(m_firstRows[0]);
         else
             m_curves->newButton()->setFocus();
-        return false;
+        break;
+    case WellFormField::Factors: Focus(m_firstRows[0]); break;
+    case WellFormField::TubingId: Focus(m_tubingId); break;
+    case WellFormField::TubingMd: Focus(m_tubingMd); break;
+    case WellFormField::ZoneList: m_zoneList->setFocus(); break;
+    case WellFormField::VfpFile: Focus(m_vfpFile); break;
+    case WellFormField::None: break;
     }
-    // The curves were ordered by key: the panel follows the curve it showed.
-    for (int c = 0; c < CurveCount(well); ++c) {
-        if (g_WellCurveHead->psep[well][c] == key) {
-            g_CurrentWellCurve = c;
-            break;
-        }
-    }
-    return true;
-}
-
-bool WellDialog::readTubing(int well, PanelRead mode)
-{
-    WellCompletion& c = g_WellBlock->completion[well];
-    c.tbgId = static_cast<float>(m_tubingId->value());
-    c.tbgMd = static_cast<float>(m_tubingMd->value());
-    c.tbgTvd = static_cast<float>(m_tubingTvd->value());
-    c.tbgRough = static_cast<float>(m_roughness->value());
-    c.tbgWht = static_cast<float>(m_wellheadTemperature->value());
-    const int method = TubingCorrelationMethod(m_correlation->currentIndex());
-    if (method > 0)
-        c.tbg2pMethod = method;
-    if (mode != PanelRead::Strict || CheckTubingGeometry(well))
-        return true;
-    Focus(c.tbgId > 0.0f ? m_tubingMd : m_tubingId);
-    return false;
-}
-
-bool WellDialog::readZones(int well, PanelRead mode)
-{
-    std::vector<int> selected;
-    for (int r = 0; r < m_zoneList->count(); ++r)
-        if (m_zoneList->item(r)->isSelected())
-            selected.push_back(r);
-    if (static_cast<int>(selected.size()) > kMaxFlowingZones) {
-        if (mode == PanelRead::Quiet)
-            return true;  // kept as they were until the user trims the list
-        CheckZoneCount(static_cast<int>(selected.size()));
-        m_zoneList->setFocus();
-        return false;
-    }
-    // Each connection's inflow parameters go with their reservoir as the slots are renumbered; a
-    // reservoir newly connected starts from the reservoir's own parameters.
-    const std::vector<int> before = ConnectedZones(well);
-    ReservoirIprRecord moved[kMaxWellZones] = {};
-    for (std::size_t k = 0; k < selected.size(); ++k) {
-        const auto at = std::find(before.begin(), before.end(), selected[k]);
-        moved[k] =
-            at != before.end() ? g_WellBlock->ipr[well][at - before.begin()] : g_ReservoirBlock->ipr[selected[k]];
-    }
-    if (selected != before)
-        std::copy(std::begin(moved), std::begin(moved) + selected.size(), g_WellBlock->ipr[well]);
-    // The IPR group keeps showing the reservoir it showed, wherever its slot went.
-    const int shown = m_zone < static_cast<int>(before.size()) ? before[m_zone] : -1;
-    const auto shownAt = std::find(selected.begin(), selected.end(), shown);
-    m_zone = shownAt != selected.end() ? static_cast<int>(shownAt - selected.begin()) : 0;
-    StoreWellZones(well, selected);
-    // The list as the user leaves it goes into the history once, not every click on the way.
-    const std::int32_t* zones = g_WellBlock->completion[well].zone;
-    if (mode != PanelRead::Quiet && !std::equal(m_listedZones.begin(), m_listedZones.end(), zones)) {
-        SetWellValueAndRecord(WellColumnReservoir, kKeepGridValue);
-        std::copy(zones, zones + kMaxWellZones, m_listedZones.begin());
-    }
-    return true;
-}
-
-void WellDialog::readIprFields(int well)
-{
-    if (!m_permeability->isEnabled() || m_zone >= static_cast<int>(ConnectedZones(well).size()))
-        return;
-    ReservoirIprRecord& r = g_WellBlock->ipr[well][m_zone];
-    r.permeability = static_cast<float>(m_permeability->value());
-    r.thickness = static_cast<float>(m_thickness->value());
-    r.skin = static_cast<float>(m_skin->value());
-    r.externalRadius = static_cast<float>(m_externalRadius->value());
-    r.sandfaceRadius = static_cast<float>(m_wellRadius->value());
-    r.netToGross = static_cast<float>(m_percentOfPr->value());
-    r.dFact = m_automaticQuadratic->isChecked() ? 0.0f : static_cast<float>(m_dFactor->value());
-}
-
-bool WellDialog::readVfpFile(int well, PanelRead mode)
-{
-    const std::string typed = ModelText(m_vfpFile->text().trimmed());
-    if (typed.empty())
-        return true;
-    std::string& stored = g_WellVfpFileNames[well];
-    if (typed == stored && (g_WellVfpTables[well] || mode == PanelRead::Quiet))
-        return true;
-    stored = typed;
-    if (mode == PanelRead::Quiet) {
-        FreeWellVfpTable(well);
-        m_vfpReloaded.insert(well);
-        return true;
-    }
-    m_vfpReloaded.insert(well);
-    if (ReadVfpFile(typed, well, ProjectFolder()) == 0 || !g_WellVfpTables[well]) {
-        FreeWellVfpTable(well);
-        Focus(m_vfpFile);
-        return false;
-    }
-    return true;
 }
 
 void WellDialog::restoreVfpTables()
@@ -596,12 +379,6 @@ void WellDialog::restoreVfpTables()
             ReadVfpFile(g_WellVfpFileNames[well], well, ProjectFolder());
     }
     m_vfpReloaded.clear();
-}
-
-std::vector<EntryRow> WellDialog::gridRows(int rows) const
-{
-    return GridRows({m_firstRows.begin(), m_firstRows.begin() + rows},
-                    {m_secondRows.begin(), m_secondRows.begin() + rows});
 }
 
 void WellDialog::updatePlot()

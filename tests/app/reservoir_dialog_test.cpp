@@ -463,6 +463,24 @@ TEST_F(ReservoirDialogTest, CancelRestoresTheWholeModel)
     EXPECT_EQ(g_ProjectSaved, 1);
 }
 
+// Showing a reservoir changes nothing of the model and marks nothing changed: neither the project
+// nor the network, whose next solve would otherwise build it again.
+TEST_F(ReservoirDialogTest, ShowingAReservoirMarksNothingChanged)
+{
+    for (int r = 0; r < g_ReservoirCount; ++r) {
+        g_CurrentReservoir = r;
+        g_ProjectSaved = 1;
+        g_NetworkChanged = 0;
+        const ModelImage before = ModelImage::Take();
+        auto dialog = std::make_unique<ReservoirDialog>();
+        dialog->show();
+        EXPECT_EQ(before.firstDifference(ModelImage::Take()), "") << Name(r);
+        EXPECT_EQ(g_NetworkChanged, 0) << Name(r);
+        EXPECT_EQ(g_ProjectSaved, 1) << Name(r);
+        dialog.reset();
+    }
+}
+
 // A reservoir that wells produce from is not deleted; the user is told, and the panel stays.
 TEST_F(ReservoirDialogTest, DeleteRefusedWhileWellsProduce)
 {

@@ -241,4 +241,26 @@ TEST_F(WellDialogTest, OkWithoutEditsChangesNoWell)
     dialog->accept();
 }
 
+// Showing a well, of any model, marks nothing changed, and changes nothing of the model beyond
+// what opening the dialog on it gives it.
+TEST_F(WellDialogTest, ShowingAWellMarksNothingChanged)
+{
+    for (int well = 0; well < g_WellCount; ++well) {
+        g_CurrentWell = well;
+        g_ProjectSaved = 1;
+        g_NetworkChanged = 0;
+        // What opening gives a well: the default correlation when it has none, and at the bottom
+        // hole its reservoir's temperature.
+        GiveDefaultTubingMethod(well);
+        TakeReservoirTemperature(well);
+        const ModelImage before = ModelImage::Take();
+        auto dialog = std::make_unique<WellDialog>();
+        dialog->show();
+        EXPECT_EQ(before.firstDifference(ModelImage::Take()), "") << well;
+        EXPECT_EQ(g_NetworkChanged, 0) << well;
+        EXPECT_EQ(g_ProjectSaved, 1) << well;
+        dialog.reset();
+    }
+}
+
 }  // namespace
