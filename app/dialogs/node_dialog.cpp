@@ -8,7 +8,7 @@
 #include "app/views/node_picker_widgets.h"
 #include "app/views/refresh_displays.h"
 #include "engine/equipment/node_entry.h"
-#include "engine/equipment/node_form.h"
+#include "engine/forms/node_form.h"
 #include "model/edit/deletion.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"

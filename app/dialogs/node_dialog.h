@@ -4,9 +4,9 @@
 // node (g_CurrentLevel, g_CurrentNode) in place, walks to any other node without closing, adds and
 // deletes nodes and curves, opens the equipment dialog of the node's type, and lets the user drag
 // curve points in the plot. Cancel puts the whole model back as it was when the dialog opened. What
-// the panel shows of the node, and storing it, is the node's form (engine/equipment/node_form.h).
+// the panel shows of the node, and storing it, is the node's form (engine/forms/node_form.h).
 #include "app/dialogs/data_dialog.h"
-#include "engine/equipment/node_form.h"
+#include "engine/forms/node_form.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // any other reservoir without closing, and adds, copies and deletes reservoirs. Cancel puts the
 // whole model back as it was when the dialog opened.
 #include "app/dialogs/data_dialog.h"
-#include "engine/reservoirs/reservoir_form.h"
+#include "engine/forms/reservoir_form.h"
 
 class CurvePlot;
 class CurveSelector;

@@ -7,7 +7,7 @@
 // adds by clicking or, with Ctrl held, merges as a well test. The well's test utility, capital and
 // rate deflaters open from here. Cancel puts the whole model back as it was when the dialog opened.
 #include "app/dialogs/data_dialog.h"
-#include "engine/wells/well_form.h"
+#include "engine/forms/well_form.h"
 #include "model/store/capacities.h"
 
 #include <array>

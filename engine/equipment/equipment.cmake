@@ -2,7 +2,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/compressor_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_entry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/node_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline_match.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline_match_parameters.cpp

@@ -13,6 +13,5 @@ korvane_add_test(engine_wells_tests
     ${CMAKE_CURRENT_LIST_DIR}/sensitivity_import_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_curve_order_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_entry_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/well_form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_test_merge_test.cpp
   LIBS korvane_core)

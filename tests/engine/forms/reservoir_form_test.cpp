@@ -1,4 +1,4 @@
-#include "engine/reservoirs/reservoir_form.h"
+#include "engine/forms/reservoir_form.h"
 #include "model/store/reservoir_block.h"
 #include "model/util/text_utils.h"
 #include "tests/engine/forecast/forecast_fixture.h"

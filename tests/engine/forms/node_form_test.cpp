@@ -1,7 +1,7 @@
 // The node dialog's form without a window: what it loads, that storing it unedited changes no byte
 // and marks nothing, how each kind of field is stored, and what it refuses.
 #include "engine/equipment/node_entry.h"
-#include "engine/equipment/node_form.h"
+#include "engine/forms/node_form.h"
 #include "model/edit/deletion.h"
 #include "model/store/node_curves.h"
 #include "model/store/project_defaults.h"

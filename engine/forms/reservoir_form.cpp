@@ -1,4 +1,4 @@
-#include "engine/reservoirs/reservoir_form.h"
+#include "engine/forms/reservoir_form.h"
 
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/properties/reservoir_gas_tables.h"

@@ -1,4 +1,4 @@
-#include "engine/equipment/node_form.h"
+#include "engine/forms/node_form.h"
 
 #include "engine/equipment/node_entry.h"
 #include "model/history/grid_edits.h"

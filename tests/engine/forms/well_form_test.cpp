@@ -1,4 +1,4 @@
-#include "engine/wells/well_form.h"
+#include "engine/forms/well_form.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/well_block.h"
 #include "model/util/text_utils.h"

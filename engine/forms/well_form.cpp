@@ -1,4 +1,4 @@
-#include "engine/wells/well_form.h"
+#include "engine/forms/well_form.h"
 
 #include "engine/equipment/node_entry.h"
 #include "engine/tables/table_sorting.h"
