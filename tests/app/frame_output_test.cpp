@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -306,6 +307,14 @@ TEST_F(FrameTest, PrintCommandPrintsTheActiveListWindow)
     EXPECT_NE(prompts.boxes()[0].text.find(work.path() + "wells.pdf"), std::string::npos);
 }
 
+// A PDF's text without the second it was made at, so two prints of one window compare equal
+// whichever second each was made in.
+std::string WithoutCreationDate(std::string pdf)
+{
+    static const std::regex kCreationDate(R"(/CreationDate \(D:[^)]*\))");
+    return std::regex_replace(pdf, kCreationDate, "/CreationDate ()");
+}
+
 // Without a printer every print went to one file in the work folder, each replacing the last
 // without a word. Each print now asks for its file's name; a cancelled choice prints nothing, and
 // a name given without ".pdf" that then names a file that exists is asked about before it is
@@ -341,7 +350,8 @@ TEST_F(FrameTest, PrintsWithoutAPrinterGoToTheFilesTheUserNames)
     prompts.queueAnswer(AnswerYes);
     print(App().wells, work.path() + "nodes");
     EXPECT_EQ(prompts.boxes().size(), 2u) << boxes();  // the question, then where the page went
-    EXPECT_EQ(work.read("nodes.pdf"), work.read("wells.pdf"));
+    ASSERT_NE(WithoutCreationDate(work.read("wells.pdf")), work.read("wells.pdf"));  // the date is found
+    EXPECT_EQ(WithoutCreationDate(work.read("nodes.pdf")), WithoutCreationDate(work.read("wells.pdf")));
     EXPECT_FALSE(work.exists("korvane_print.pdf"));
 }
 
