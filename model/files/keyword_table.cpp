@@ -292,10 +292,10 @@ constexpr KeywordRow kRows[] = {
     Rule(KeyPrmRsvr, "PRMRSVR", ReadPrmRsvr, W::Reservoir),
 };
 
-// ASGNGRP inside a level: the node's downstream assignment. Its index stands outside the table, so
-// the warning for a node missing names no keyword.
+// ASGNGRP inside a level: the node's downstream assignment. Its index stands outside the table (the
+// word is looked up as the well's ASGNGRP), but it keeps the word for the warning that names it.
 constexpr KeywordRow kNodeAsgnGrpRow = {
-    .keyword = KeyNodeAsgnGrp, .name = "", .owner = W::Node, .read = ReadNodeAsgnGrp};
+    .keyword = KeyNodeAsgnGrp, .name = "ASGNGRP", .owner = W::Node, .read = ReadNodeAsgnGrp};
 
 #undef WELL_FIELD
 #undef TUBING_FIELD

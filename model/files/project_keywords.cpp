@@ -29,7 +29,8 @@ const std::unordered_map<std::string_view, int>& Lookup()
 
 std::string_view ProjectKeywordName(int index)
 {
-    return index >= 0 && index < kProjectKeywordEntries ? FindKeywordRow(index)->name : std::string_view();
+    const KeywordRow* row = FindKeywordRow(index);
+    return row ? row->name : std::string_view();
 }
 
 void InitProjectKeywords()

@@ -20,9 +20,10 @@ TEST_F(ProjectFaultTest, KeywordsBeforeTheirOwnerAreIgnoredWithAWarning)
     ASSERT_EQ(readPath(Fixture("keywords_before_owner.pro")), 0);
     for (const char* text : {"RTEMAXWELL comes before any WELLNAME", "DELIVERTAB comes before any WELLNAME",
                              "PRSRES comes before any RESNAME", "RTEMAXGRP comes before any GRPNAME",
-                             "PERFORMANCETAB comes before any GRPNAME", "DELIVERTAB comes before any PSEP"})
+                             "PERFORMANCETAB comes before any GRPNAME", "ASGNGRP comes before any GRPNAME",
+                             "DELIVERTAB comes before any PSEP"})
         EXPECT_TRUE(boxTextContains(text)) << text << "\n" << boxesShown();
-    EXPECT_EQ(boxCount("Korvane Open Warning"), 6) << boxesShown();
+    EXPECT_EQ(boxCount("Korvane Open Warning"), 7) << boxesShown();
     ASSERT_EQ(g_WellCount, 1);
     EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], DefaultMaximumRate());
     ASSERT_EQ(g_WellCurveHead->curveCount[0], 1);
