@@ -259,6 +259,55 @@ INSTANTIATE_TEST_SUITE_P(Projects, FieldBalanceTest,
                              return name.substr(0, name.find('.'));
                          });
 
+// The liquids' balance through ten years of months: the wells' oil (with the C3 and C4 liquids
+// of their gas in liquid-yield mode) and water, and the oil a liquids plant makes, reach the
+// nodes that feed no other node or leave by name (with the gas burnt, shrunk or flared, with a
+// liquids plant that has no node to receive them, with split gas handed to a well); the liquids
+// follow their gas through every outlet, and a receiving node takes a plant's liquids that come
+// without gas.
+class FieldLiquidsTest : public ForecastTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FieldLiquidsTest, WellsLiquidsAreDeliveredOrLeaveByNameAtEveryStep)
+{
+    const std::string project = GetParam();
+    const std::string path = project.find('/') == std::string::npos
+        ? std::string(KORVANE_TEST_DATA) + "/projects/" + project
+        : ExampleProject(project.substr(project.find('/') + 1));
+    ASSERT_EQ(open(path), 0);
+    g_StepUnitDays = MonthStepDays;
+    double oilProduced = 0.0;
+    double oilDelivered = 0.0;
+    for (int month = 0; month <= kFieldMonths; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        if (month > 0)
+            step(g_StepUnitDays);
+        for (const Liquid liquid : {Liquid::Oil, Liquid::Water}) {
+            const FieldLiquids l = FieldLiquidsOf(g_Network, liquid);
+            ASSERT_NEAR(l.Imbalance(), 0.0, kFieldTolerance * std::max(1.0, l.wells + l.made))
+                << (liquid == Liquid::Oil ? "oil" : "water") << ": wells " << l.wells << ", made " << l.made
+                << ", delivered " << l.delivered << ", lost with gas " << l.lost << ", removed " << l.removed
+                << ", handed to wells " << l.handedToWells;
+            if (liquid == Liquid::Oil) {
+                oilProduced += l.wells;
+                oilDelivered += l.delivered;
+            }
+        }
+    }
+    EXPECT_GT(oilProduced, 0.0) << "a fixture whose wells make no oil shows nothing";
+    EXPECT_GT(oilDelivered, 0.0);
+}
+
+// splits_and_removals: plain and priority splits, a split into a well's rate stream, CO2 removal,
+// a liquids plant with fuel and shrinkage whose liquids go to a node of their own. brackwater_field:
+// an NGL plant (liquid-yield mode), a split, a dew-point node and condensate from every reservoir.
+INSTANTIATE_TEST_SUITE_P(Projects, FieldLiquidsTest,
+                         ::testing::Values("splits_and_removals.pro", "examples/brackwater_field.pro"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name = name.substr(name.find('/') + 1);
+                             return name.substr(0, name.find('.'));
+                         });
+
 // No gas runs backwards: after every step of ten years of months no node's outlet, outlet part,
 // jumper transfer or delivery is below zero, and no jumper sends more than its source end received
 // in the same solve.
