@@ -232,9 +232,15 @@ void CNodeSimple::ScaleLiquidTotals()
     m_waterLost = 0.0;
     if (!LiquidsFollowGas())
         return;
-    // A node whose fuel and shrinkage take more than it receives sends its gas short of zero, but
-    // no liquids below none.
-    const float ratio = std::max(b.outletRate[m_index] / b.inletRate[m_index], 0.0f);
+    // Gas moved through jumpers carries no liquids: each end keeps the liquids of the gas it
+    // received. A node whose fuel and shrinkage take more than it receives sends its gas short of
+    // zero, but no liquids below none.
+    float passed = b.outletRate[m_index];
+    if (NodeJumperOutflow(b, m_index) > 0.0f)
+        passed += NodeJumperOutflow(b, m_index);
+    if (NodeJumperInflow(b, m_index) > 0.0f)
+        passed -= NodeJumperInflow(b, m_index);
+    const float ratio = std::max(passed / b.inletRate[m_index], 0.0f);
     const float oil = b.oilRate[m_index];
     const float water = b.waterRate[m_index];
     b.oilRate[m_index] *= ratio;
