@@ -5,6 +5,7 @@
 #include "engine/equipment/node_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/node_curves.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -185,6 +187,34 @@ void CompressorDialog::showRecord()
 
 void CompressorDialog::accept()
 {
+    const CompressorData* stored = CompressorRecord(m_level, m_node);
+    const bool methodChanged = stored && m_polytropic->isChecked() != (stored->polytropicModel != 0);
+    const auto edited = [](const NumberBox* box) { return box->edited(); };
+    // The boxes the curves are built from.
+    const NumberBox* const tableBoxes[] = {m_rateMin,
+                                           m_rateStep,
+                                           m_rateMax,
+                                           m_outletMin,
+                                           m_outletStep,
+                                           m_outletMax,
+                                           m_horsepower,
+                                           m_temperature,
+                                           m_gravity,
+                                           m_polytropicEfficiency,
+                                           m_adiabaticEfficiency,
+                                           m_ratio};
+    const bool tableEdited = methodChanged || std::any_of(std::begin(tableBoxes), std::end(tableBoxes), edited);
+    const bool recycleEdited = std::any_of(m_recycleTimes.begin(), m_recycleTimes.end(), edited)
+        || std::any_of(m_recycleVolumes.begin(), m_recycleVolumes.end(), edited);
+    const bool hasCurves = NodeCurvesOf(m_level, m_node).count > 0;
+    // An OK without an edit changes nothing: a node with curves keeps them and its record as read.
+    if (stored && hasCurves && !tableEdited && !recycleEdited && !m_numberInParallel->edited()) {
+        QDialog::accept();
+        return;
+    }
+    // Curves the user entered are replaced only when the user agrees.
+    const bool buildTable = (tableEdited || !hasCurves) && ConfirmCompressorTableRebuild(m_level, m_node);
+
     CompressorEntry entry;
     entry.numberInParallel = static_cast<float>(m_numberInParallel->value());
     entry.rateMin = static_cast<float>(m_rateMin->value());
@@ -206,7 +236,7 @@ void CompressorDialog::accept()
         // The method the radio buttons show is the one the table is built with.
         if (NodeTypeData* record = EnsureNodeRecord(m_level, m_node, NodeCompressor))
             record->compressor.polytropicModel = m_polytropic->isChecked() ? 1 : 0;
-        StoreCompressorEntry(m_level, m_node, entry);
+        StoreCompressorEntry(m_level, m_node, entry, buildTable);
     }
     QDialog::accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "Compressor Description" (template COMPDATA): the compressor record of the node in
-// g_EditLevel/g_EditNode. OK stores the machine, rebuilds the node's performance curves from it and
-// makes it the default of the next new compressor.
+// g_EditLevel/g_EditNode. OK without an edit changes nothing. Otherwise it stores the machine, makes
+// it the default of the next new compressor and, when what the curves are built from was changed (or
+// the node has none), rebuilds the node's performance curves from it; curves the user entered are
+// replaced only when the user agrees.
 #include "dialogs/node_equipment_dialog.h"
 
 #include <vector>

@@ -20,6 +20,11 @@ constexpr int kMarginTop = 10;
 constexpr int kMarginBottom = 40;
 // The share of the value span kept free above the highest point, for the key written over it.
 constexpr float kKeyHeadroom = 0.08f;
+// Pixels between a key and its point, and between two keys; and how many lines up or down a key
+// may move to find a free place.
+constexpr int kKeyGap = 4;
+constexpr int kKeySearchSteps = 12;
+constexpr double kPlotFontPoints = 8.0;
 
 constexpr float kNoMinimum = 99999.0f;
 constexpr int kPointSquare = 6;
@@ -52,6 +57,39 @@ QString DivisionText(float value, float step)
 }
 
 }  // namespace
+
+std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds)
+{
+    std::vector<QRect> placed;
+    placed.reserve(wishes.size());
+    auto free = [&](const QRect& box) {
+        if (!bounds.contains(box))
+            return false;
+        const QRect apart = box.adjusted(-kKeyGap / 2, 0, kKeyGap / 2, 0);
+        return std::none_of(placed.begin(), placed.end(), [&](const QRect& other) { return other.intersects(apart); });
+    };
+    for (const CurveKeyWish& wish : wishes) {
+        // Beside the first point, where the curves stand furthest apart (at their low-rate ends they
+        // often run together); else beside the last; else the nearest free place above or below
+        // the first.
+        const QRect first(
+            QPoint(wish.first.x() - wish.size.width() - kKeyGap, wish.first.y() - kKeyGap - wish.size.height()),
+            wish.size);
+        const QRect last(QPoint(wish.last.x() + kKeyGap, wish.last.y() - kKeyGap - wish.size.height()), wish.size);
+        std::vector<QRect> candidates{first, last};
+        for (int step = 1; step <= kKeySearchSteps; ++step) {
+            candidates.push_back(first.translated(0, step * wish.size.height()));
+            candidates.push_back(first.translated(0, -step * wish.size.height()));
+        }
+        for (int step = 1; step <= kKeySearchSteps; ++step) {
+            candidates.push_back(last.translated(0, step * wish.size.height()));
+            candidates.push_back(last.translated(0, -step * wish.size.height()));
+        }
+        const auto found = std::find_if(candidates.begin(), candidates.end(), free);
+        placed.push_back(found != candidates.end() ? *found : first);
+    }
+    return placed;
+}
 
 int PlotValueToPixelX(float value, float max, float min, int origin, int span)
 {
@@ -260,9 +298,7 @@ void CurvePlot::draw(QPainter& painter) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QFont font = painter.font();
-    font.setPointSizeF(8.0);
-    painter.setFont(font);
+    painter.setFont(keyFont());
     painter.fillRect(QRect(0, 0, width(), height()), palette().window());
     const PlotFrame f = frame();
     const QRect area(f.left, f.bottom - f.height, f.width, f.height);
@@ -358,13 +394,6 @@ void CurvePlot::drawCurves(QPainter& painter) const
             if (curve.points[j].x() < squaredBelow)
                 painter.drawRect(line[j].x() - kPointSquare / 2, line[j].y() - kPointSquare / 2, kPointSquare,
                                  kPointSquare);
-        // The key goes beside the curve's first point, where the curves stand furthest apart (at
-        // their low-rate ends they often run together).
-        if (!m_keysShown || !curve.showKey)
-            return;
-        const QString key = ShownText(FormatText("%-.0f", static_cast<double>(curve.key)));
-        const QPoint first = line.front();
-        painter.drawText(first.x() - painter.fontMetrics().horizontalAdvance(key) - 4, first.y() - 4, key);
     };
     // The selected curve goes on top of the others.
     for (int c = 0; c < static_cast<int>(m_curves.size()); ++c)
@@ -372,6 +401,39 @@ void CurvePlot::drawCurves(QPainter& painter) const
             drawCurve(c);
     if (m_selected >= 0 && m_selected < static_cast<int>(m_curves.size()))
         drawCurve(m_selected);
+    const std::vector<CurveKeyBox> keys = keyBoxes();
+    for (const CurveKeyBox& key : keys) {
+        painter.setPen(QPen(key.curve == m_selected ? kSelectedCurve : QColor(Qt::black), 1));
+        painter.drawText(key.box.left(), key.box.top() + painter.fontMetrics().ascent(), key.text);
+    }
+}
+
+QFont CurvePlot::keyFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(kPlotFontPoints);
+    return small;
+}
+
+std::vector<CurveKeyBox> CurvePlot::keyBoxes() const
+{
+    std::vector<CurveKeyBox> keys;
+    if (!m_scaled || !m_keysShown)
+        return keys;
+    const QFontMetrics metrics(keyFont());
+    std::vector<CurveKeyWish> wishes;
+    for (int c = 0; c < static_cast<int>(m_curves.size()); ++c) {
+        const PlotCurve& curve = m_curves[c];
+        if (curve.points.empty() || !curve.showKey)
+            continue;
+        const QString text = ShownText(FormatText("%-.0f", static_cast<double>(curve.key)));
+        wishes.push_back({c, text, QSize(metrics.horizontalAdvance(text), metrics.height()),
+                          pixelOf(curve.points.front()), pixelOf(curve.points.back())});
+    }
+    const std::vector<QRect> boxes = PlaceCurveKeys(wishes, rect());
+    for (std::size_t i = 0; i < wishes.size(); ++i)
+        keys.push_back({wishes[i].curve, wishes[i].text, boxes[i]});
+    return keys;
 }
 
 void CurvePlot::drawRubberBand(QPainter& painter) const

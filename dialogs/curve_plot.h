@@ -5,7 +5,10 @@
 // values to its own pixels, so no dialog's layout changes another's.
 #include "reports/plot/axis_scale.h"
 
+#include <QFont>
 #include <QPointF>
+#include <QRect>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +23,26 @@ struct PlotCurve {
     std::vector<QPointF> points;
     bool showKey = true;  // the key written beside the curve (a table of one curve has none)
 };
+
+// A curve's key as it asks to be placed: its text's size, and the pixels of its curve's first and
+// last points.
+struct CurveKeyWish {
+    int curve = 0;
+    QString text;
+    QSize size;
+    QPoint first;
+    QPoint last;
+};
+// A key placed: the box its text is written in.
+struct CurveKeyBox {
+    int curve = 0;
+    QString text;
+    QRect box;
+};
+// Places the keys in order, each in a box of its own within `bounds` (their boxes never meet): beside
+// its curve's first point, else beside its last, else the nearest free place above or below them.
+// A key with no free place left keeps the first.
+std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds);
 
 // The axis ranges a plot draws between.
 struct PlotRanges {
@@ -96,6 +119,8 @@ public:
 
     void draw(QPainter& painter) const;
     QSize sizeHint() const override;
+    // The curves' keys as draw() writes them (none while nothing is scaled or keys are not shown).
+    std::vector<CurveKeyBox> keyBoxes() const;
 
 signals:
     // The left button went down over the plot (the dialog decides whether a drag starts).
@@ -115,6 +140,7 @@ protected:
 
 private:
     void rescale();
+    QFont keyFont() const;
     bool insideRanges(QPointF value) const;
     void drawLabels(QPainter& painter) const;
     void drawCurves(QPainter& painter) const;

@@ -69,6 +69,8 @@ target_sources(korvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_ipr_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_table_parts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_table_parts.h
+  ${CMAKE_CURRENT_LIST_DIR}/screen_fit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_fit.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_openers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_openers.h
   ${CMAKE_CURRENT_LIST_DIR}/split_dialog.cpp

@@ -69,6 +69,15 @@ void EntryGrid::setHeading(int column, const QString& text)
         m_headings[column]->setText(text);
 }
 
+bool EntryGrid::edited() const
+{
+    for (const std::vector<NumberBox*>& column : m_columns)
+        for (const NumberBox* box : column)
+            if (box->edited())
+                return true;
+    return false;
+}
+
 void EntryGrid::clear()
 {
     for (const auto& boxes : m_columns)

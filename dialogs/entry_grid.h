@@ -25,6 +25,8 @@ public:
     // The rows of two columns as typed.
     std::vector<EntryRow> entryRows(int first = 0, int second = 1) const;
     void setHeading(int column, const QString& text);
+    // True when any box holds other than what it was last shown.
+    bool edited() const;
     // Empties every box.
     void clear();
     // Greys (or enables) every box.

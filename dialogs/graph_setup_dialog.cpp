@@ -152,9 +152,9 @@ void GraphSetupDialog::buildGraph()
     }
     if (!LinkToFrame().drawResultGraph())
         return;
+    // A chart drawn is no edit of the project: the title's unsaved mark stays as it was.
     m_print->show();
     m_save->show();
-    MarkProjectEdited();
 }
 
 void GraphSetupDialog::printGraph()

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ReservoirSubDialogId;
@@ -76,8 +78,16 @@ HydrateDialog::HydrateDialog(int reservoir, QWidget* parent) : QDialog(parent), 
 void HydrateDialog::accept()
 {
     enum { Saturation, Top, Contact, Water, DipValue, Thickness, Width, PorosityValue, Time, Dissociation, Decline };
-    if (!CheckHydrateEntry(m_reservoir, FloatValue(m_values[Width])))
+    const bool edited =
+        std::any_of(m_values.begin(), m_values.end(), [](const NumberBox* box) { return box->edited(); })
+        || m_table->edited();
+    if (!CheckHydrateEntry(m_reservoir, FloatValue(m_values[Width]), FloatValue(m_values[Saturation]), edited))
         return;
+    // An OK without an edit leaves the record exactly as it was.
+    if (!edited) {
+        QDialog::accept();
+        return;
+    }
     ReservoirBlock& b = *g_ReservoirBlock;
     HydrateRecord& h = b.hydrate[m_reservoir];
     b.hydrateValue[m_reservoir] = FloatValue(m_values[Saturation]);

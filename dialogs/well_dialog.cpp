@@ -5,6 +5,7 @@
 #include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/help_topics.h"
+#include "dialogs/screen_fit.h"
 #include "dialogs/well_sub_dialogs.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/sensitivity_import.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,6 +91,12 @@ WellDialog::WellDialog(QWidget* parent)
     fillPanel();
 }
 
+void WellDialog::showEvent(QShowEvent* event)
+{
+    DataDialog::showEvent(event);
+    GrowWithinScreen(*this);
+}
+
 void WellDialog::build()
 {
     QGridLayout* fields = buildWellFields();
@@ -123,8 +131,16 @@ void WellDialog::build()
     columns->addLayout(curves);
     columns->addSpacing(10);
     columns->addLayout(plot, 1);
+    // The columns scroll inside the dialog, so that a well showing more groups (tubing, zones) than
+    // the screen has room for keeps the dialog and its buttons on the screen.
+    auto* body = new QWidget(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    body->setLayout(columns);
+    m_body = new FittingScrollArea(this);
+    m_body->setObjectName("WellBody");
+    m_body->setWidget(body);
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns, 1);
+    whole->addWidget(m_body, 1);
     whole->addLayout(buttons);
     connectControls();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CurvePlot;
+class FittingScrollArea;
 class CurveSelector;
 class NumberBox;
 class QButtonGroup;
@@ -26,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QVBoxLayout;
 struct EntryRow;
 
@@ -112,6 +114,9 @@ public:
     explicit WellDialog(QWidget* parent = nullptr);
 
     CurvePlot* plot() const { return m_plot; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Apply reads the panel leniently, OK strictly; Cancel also reads back the lift table of each
@@ -232,5 +237,6 @@ private:
     NumberBox* m_bFactor = nullptr;
 
     QGroupBox* m_vfpGroup = nullptr;
+    FittingScrollArea* m_body = nullptr;  // the columns, scrolled when the screen is too small
     QLineEdit* m_vfpFile = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "dialogs/curve_plot.h"
 #include "dialogs/curve_selector.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/screen_fit.h"
 #include "engine/equipment/node_entry.h"
 #include "engine/wells/ab_curve.h"
 #include "engine/wells/well_entry.h"
@@ -221,6 +222,10 @@ void WellDialog::arrangePanel(int model)
     m_import->setEnabled(panel.import);
     m_reservoir->setEnabled(panel.reservoir);
     m_plotCaption->setText(panel.plotCaption);
+    // A well showing more groups than the last may need more room: the dialog grows within the
+    // screen, and what the screen has no room for scrolls.
+    if (isVisible())
+        GrowWithinScreen(*this);
 }
 
 void WellDialog::showCurveRows(int well, int model)

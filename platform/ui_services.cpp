@@ -1,5 +1,9 @@
 #include "platform/ui_services.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 int DefaultBoxAnswer(int style)
 {
     switch (style & BoxButtonsMask) {
@@ -33,7 +37,29 @@ UiServices* SetUiServices(UiServices* services)
     return previous;
 }
 
+namespace {
+
+struct ShownOnce {
+    int depth = 0;
+    std::set<std::pair<std::string, std::string>> notices;  // (text, caption) shown in the scope
+};
+
+ShownOnce g_shownOnce;
+
+}  // namespace
+
+ScopedBoxesShownOnce::ScopedBoxesShownOnce() { ++g_shownOnce.depth; }
+
+ScopedBoxesShownOnce::~ScopedBoxesShownOnce()
+{
+    if (--g_shownOnce.depth == 0)
+        g_shownOnce.notices.clear();
+}
+
 int ShowMessageBox(std::string_view text, std::string_view caption, int style)
 {
+    if (g_shownOnce.depth > 0 && (style & BoxButtonsMask) == BoxOk
+        && !g_shownOnce.notices.emplace(std::string(text), std::string(caption)).second)
+        return AnswerOk;
     return Ui().messageBox(text, caption, style);
 }

@@ -205,5 +205,17 @@ public:
     ScopedProgress& operator=(const ScopedProgress&) = delete;
 };
 
-// Shorthand for Ui().messageBox.
+// Shorthand for Ui().messageBox; within a ScopedBoxesShownOnce a repeated notice is not shown again.
 int ShowMessageBox(std::string_view text, std::string_view caption, int style);
+
+// For the life of a scope (a forecast step, say), a notice box (an OK button only) whose text and
+// caption were already shown in the scope is not shown again and answers OK: a fault met in every
+// pass of a solve or every sub-step of a step is told once. A box that asks a question is always
+// shown. Scopes nest; the notices shown are forgotten when the outermost one ends.
+class ScopedBoxesShownOnce {
+public:
+    ScopedBoxesShownOnce();
+    ~ScopedBoxesShownOnce();
+    ScopedBoxesShownOnce(const ScopedBoxesShownOnce&) = delete;
+    ScopedBoxesShownOnce& operator=(const ScopedBoxesShownOnce&) = delete;
+};

@@ -305,5 +305,5 @@ void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const Diag
     }
 
     if (geometry.showTitle)
-        PaintTitleBox(painter, geometry.titleAt, style.titleFont, shows);
+        PaintTitleBox(painter, scene.titleAt, style.titleFont, shows);
 }

@@ -11,6 +11,7 @@
 #include "model/diagram/diagram_hit_test.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/diagram_zoom.h"
+#include "model/diagram/title_placement.h"
 #include "model/edit/diagram_edits.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -149,7 +150,7 @@ void NetworkDiagramWindow::leftPress(QPoint point)
     if (!m_hit.found() && m_mode != ModeAddWell && m_mode != ModeAddNode) {
         if (HitTitleBlock(ToPixel(point), metrics.averageCharWidth(), metrics.height())) {
             m_drag = DragTitle;
-            const PixelPoint title = TitlePixel();
+            const PixelPoint title = ShownTitlePixel();
             m_titleGrab = point - QPoint(title.x, title.y);
         }
         viewport()->update();

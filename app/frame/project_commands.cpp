@@ -120,6 +120,8 @@ void EnterNoProjectState()
     g_ProjectSaved = 1;
     g_ProjectPath.clear();
     SetCaption();
+    // The production history goes with its project: no name, dates or curves of it stay to print.
+    RepaintViews(AppView::ProductionPlot);
 }
 
 }  // namespace

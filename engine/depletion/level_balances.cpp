@@ -1,4 +1,5 @@
-// Node CO2 rates rolled up through the network, and the per-level gas balances of the balance log.
+// The per-level gas balances of the balance log. (A node's CO2 rate is the network balance's: it
+// follows the gas through every outlet, removal and line loop.)
 #include "engine/depletion/step_bookkeeping.h"
 
 #include "engine/network/node_fields.h"
@@ -15,48 +16,7 @@ bool IsActiveLevel(int level)
     return level >= 1 && level <= kMaxLevels && g_LevelActive[level] == 1 && g_NodeBlocks[level];
 }
 
-// The node at (level, node) when it is a node of an active level.
-NodeBlock* NodeAt(int level, int node)
-{
-    if (!IsActiveLevel(level) || node < 0 || node >= NodesOf(level))
-        return nullptr;
-    return g_NodeBlocks[level];
-}
-
 }  // namespace
-
-void RollUpCO2Rates()
-{
-    for (int level = 1; level <= kMaxLevels; ++level) {
-        if (!IsActiveLevel(level))
-            continue;
-        NodeBlock& b = *g_NodeBlocks[level];
-        std::fill(b.co2Rate, b.co2Rate + NodesOf(level), 0.0f);
-    }
-    // Each well into the node it flows to (an unlinked well flows nowhere).
-    if (g_WellBlock) {
-        const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-        for (int w = 0; w < wells; ++w) {
-            const int level = g_WellBlock->flowToLevel[w];
-            const int node = g_WellBlock->flowToNode[w];
-            if (NodeBlock* target = NodeAt(level, node))
-                target->co2Rate[node] += g_WellBlock->co2Rate[w];
-        }
-    }
-    // Then level by level downstream: a node's CO2 is complete once every level above it is done.
-    for (int level = 1; level <= kMaxLevels; ++level) {
-        if (!IsActiveLevel(level))
-            continue;
-        const NodeBlock& b = *g_NodeBlocks[level];
-        for (int n = 0; n < NodesOf(level); ++n) {
-            const int downstream = b.flowToLevel[n];
-            if (downstream <= level)
-                continue;
-            if (NodeBlock* target = NodeAt(downstream, b.flowToNode[n]))
-                target->co2Rate[b.flowToNode[n]] += b.co2Rate[n];
-        }
-    }
-}
 
 void SumLevelBalances()
 {

@@ -63,8 +63,6 @@ private:
     std::vector<WellInputs> m_seen;           // by well, as of the last roll-up
     std::vector<std::vector<int>> m_booksTo;  // by reservoir, the wells booking to it in order
 };
-// Node CO2 rates from the wells and the levels upstream.
-void RollUpCO2Rates();
 // Per active level: gas in, fuel, shrinkage, flared, liquids and energy (the balance log's columns).
 void SumLevelBalances();
 // The back pressure each well flows against, with cut-back wells read off their curves.

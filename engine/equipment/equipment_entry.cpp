@@ -6,14 +6,18 @@
 #include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
+#include "model/store/equipment_tables.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -23,6 +27,34 @@ constexpr float kHighestRoughness = 0.1f;
 constexpr float kLowestEfficiency = 0.1f;
 constexpr float kGravityQuestionLimit = 1.2f;
 constexpr const char* kLineCaption = " Korvane Warning";
+constexpr const char* kCompressorCaption = "Compressor Description";
+
+// What a project file keeps of a curve: keys and inlet pressures to 0.1 psi, rates to 0.001 MMscf/d.
+// Two values written alike may differ by half the last digit, and a little more in single precision.
+constexpr float kFilePressureTolerance = 0.05f * 1.001f;
+constexpr float kFileRateTolerance = 0.0005f * 1.001f;
+constexpr float kSinglePrecisionSlack = 1e-6f;
+
+bool AlikeInFile(float a, float b, float tolerance)
+{
+    return std::fabs(a - b) <= tolerance + kSinglePrecisionSlack * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The same curves as a project file holds them.
+bool SameCurvesInFile(const NodeCurves& a, const NodeCurves& b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int curve = 0; curve < a.count; ++curve) {
+        if (a.points[curve] != b.points[curve] || !AlikeInFile(a.key[curve], b.key[curve], kFilePressureTolerance))
+            return false;
+        for (int point = 0; point < a.points[curve]; ++point)
+            if (!AlikeInFile(a.rate[curve][point], b.rate[curve][point], kFileRateTolerance)
+                || !AlikeInFile(a.inlet[curve][point], b.inlet[curve][point], kFilePressureTolerance))
+                return false;
+    }
+    return true;
+}
 
 constexpr const char* kPipelineCorrelations[] = {"Dukler", "Beggs&Brill", "Dukler-Eaton", "Minami-Beggs/Brill"};
 constexpr const char* kJumperCorrelations[] = {"OLGA ss", "Dukler", "Beggs&Brill", "Dukler-Eaton",
@@ -62,11 +94,34 @@ void StoreRecycleRows(CompressorData& record, const std::vector<EntryRow>& rows)
     record.recycleRows = taken;
 }
 
-void StoreCompressorEntry(int level, int node, const CompressorEntry& entry)
+bool CompressorCurvesEnteredByHand(int level, int node)
+{
+    if (!IsNodeSlot(level, node) || g_NodeBlocks[level]->recordKind[node] != NodeCompressor)
+        return NodeCurvesOf(level, node).count > 0;
+    const NodeCurves held = NodeCurvesOf(level, node);
+    if (held.count == 0 || !BuildEquipmentTable(level, node))
+        return held.count > 0;
+    const NodeCurves built = NodeCurvesOf(level, node);
+    PutNodeCurves(level, node, held);
+    return !SameCurvesInFile(held, built);
+}
+
+bool ConfirmCompressorTableRebuild(int level, int node)
+{
+    if (!CompressorCurvesEnteredByHand(level, node))
+        return true;
+    const std::string text = "The performance curves of " + std::string(FieldText(g_NodeBlocks[level]->name[node]))
+        + " were entered, not built from its compressor data.\nReplace them by the curves "
+          "the compressor data give?\n(No keeps the curves and stores the data.)";
+    return ShowMessageBox(text, kCompressorCaption, BoxYesNo | BoxIconQuestion) == AnswerYes;
+}
+
+void StoreCompressorEntry(int level, int node, const CompressorEntry& entry, bool buildTable)
 {
     if (!IsNodeSlot(level, node))
         return;
-    ResetNodeCurves(level, node);
+    if (buildTable)
+        ResetNodeCurves(level, node);
     g_NodeBlocks[level]->ignoreDp[node] = 0;
     NodeTypeData* record = EnsureNodeRecord(level, node, NodeCompressor);
     if (record == nullptr)
@@ -86,7 +141,8 @@ void StoreCompressorEntry(int level, int node, const CompressorEntry& entry)
     c.rateMin = entry.rateMin;
     c.rateStep = entry.rateStep;
     c.rateMax = entry.rateMax;
-    BuildCompressorTable(level, node);
+    if (buildTable)
+        BuildCompressorTable(level, node);
     if (!entry.recycle.empty() && !entry.recycle.front().second.empty())
         StoreRecycleRows(c, entry.recycle);
     CopyMachineWords(c, g_CompressorDefaults);
@@ -94,7 +150,24 @@ void StoreCompressorEntry(int level, int node, const CompressorEntry& entry)
     RecordItemsWhenChanged(level, node, machinesBefore, c.numberInParallel);
 }
 
-bool CheckLineEntry(const LineData& line, bool askGravity)
+bool ElevationIgnored(const LineData& line)
+{
+    const bool ignoresElevation = UsesEfficiency(line.flowEquation) || line.flowEquation == PipelineAga;
+    return line.elevationChange > 0.0f && ignoresElevation;
+}
+
+bool DepthWarningDue(int level, int node, const LineData* stored, const LineData& line)
+{
+    if (!ElevationIgnored(line))
+        return false;
+    // The user's entry makes the combination: a new line, another equation or another elevation.
+    if (stored == nullptr || stored->flowEquation != line.flowEquation
+        || stored->elevationChange != line.elevationChange)
+        return true;
+    return !DepthWarningShown(level, node);
+}
+
+bool CheckLineEntry(const LineData& line, bool askGravity, bool warnDepth)
 {
     if (UsesEfficiency(line.flowEquation)) {
         if (line.roughness < kLowestEfficiency) {
@@ -109,8 +182,7 @@ bool CheckLineEntry(const LineData& line, bool askGravity)
     }
     if (askGravity && AskGravityCorrection(line.gasGravity, kGravityQuestionLimit))
         return false;
-    const bool ignoresElevation = UsesEfficiency(line.flowEquation) || line.flowEquation == PipelineAga;
-    if (line.elevationChange > 0.0f && ignoresElevation
+    if (warnDepth && ElevationIgnored(line)
         && ShowMessageBox("Be aware that only the Cullendar and Smith and 2 phase correlations\n use the depth change "
                           "parameter, Hit CANCEL to change, OK to ignore",
                           kLineCaption, BoxOkCancel)
@@ -121,8 +193,16 @@ bool CheckLineEntry(const LineData& line, bool askGravity)
 
 bool StorePipelineEntry(int level, int node, const LineData& line)
 {
-    if (!IsNodeSlot(level, node) || !CheckLineEntry(line, true))
+    if (!IsNodeSlot(level, node))
         return false;
+    const NodeTypeData* held = NodeRecord(level, node);
+    const bool isPipeline = held && g_NodeBlocks[level]->recordKind[node] == NodePipeline;
+    const LineData stored = isPipeline ? LineDataOf(held->pipeline) : line;
+    const bool warnDepth = DepthWarningDue(level, node, isPipeline ? &stored : nullptr, line);
+    if (!CheckLineEntry(line, true, warnDepth))
+        return false;
+    if (warnDepth)
+        NoteDepthWarningShown(level, node);
     NodeTypeData* record = EnsureNodeRecord(level, node, NodePipeline);
     if (record == nullptr)
         return false;
@@ -138,8 +218,16 @@ bool StorePipelineEntry(int level, int node, const LineData& line)
 
 bool StoreJumperEntry(int level, int node, const LineData& line, int secondLevel, int secondNode)
 {
-    if (!IsNodeSlot(level, node) || !CheckLineEntry(line, false))
+    if (!IsNodeSlot(level, node))
         return false;
+    const NodeTypeData* held = NodeRecord(level, node);
+    const bool isJumper = held && g_NodeBlocks[level]->recordKind[node] == NodeJumper;
+    const LineData stored = isJumper ? LineDataOf(held->jumper) : line;
+    const bool warnDepth = DepthWarningDue(level, node, isJumper ? &stored : nullptr, line);
+    if (!CheckLineEntry(line, false, warnDepth))
+        return false;
+    if (warnDepth)
+        NoteDepthWarningShown(level, node);
     if (secondLevel <= 0) {
         ShowMessageBox("No valid second node was selected", kLineCaption, BoxOk);
         return false;

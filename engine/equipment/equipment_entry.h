@@ -30,24 +30,43 @@ struct CompressorEntry {
 inline constexpr int kRecycleGridRows = 11;
 void StoreRecycleRows(CompressorData& record, const std::vector<EntryRow>& rows);
 
+// True when node (level, node) has curves that are not the ones its compressor record builds, to the
+// digits a project file keeps them: curves the user entered, which a build would throw away.
+bool CompressorCurvesEnteredByHand(int level, int node);
+
+// Whether an OK that changed what the table is built from may rebuild the node's table: at once when
+// the node has no curves or only the ones its record built, else after asking (Yes: rebuild).
+bool ConfirmCompressorTableRebuild(int level, int node);
+
 // OK of "Compressor Description" on node (level, node): a compressor record (made when the node has
 // none), the node's "No delta Pressure" cleared, the boxes stored (efficiencies / 100), the table
-// built, the recycle rows read when the first volume box is filled, the defaults replaced, and an
-// ITEMS history card when the machines in parallel changed.
-void StoreCompressorEntry(int level, int node, const CompressorEntry& entry);
+// built when `buildTable` (else the node keeps its curves), the recycle rows read when the first
+// volume box is filled, the defaults replaced, and an ITEMS history card when the machines in
+// parallel changed.
+void StoreCompressorEntry(int level, int node, const CompressorEntry& entry, bool buildTable = true);
 
 // ---- pipeline and jumper ------------------------------------------------------------------------
 
 // The dialogs' checks of a line, in order: a roughness above 0.1 (equations 3 to 5) or an
 // efficiency below 0.1 (equations 1 and 2) is refused (caption " Korvane Warning"); with
-// `askGravity` (the pipeline dialog) a gravity above 1.2 asks whether to correct it; an elevation
-// change above 0 with equation 1, 2 or 3 warns that only Cullender and Smith and the two-phase
-// methods use it (Cancel: change it). True when the line may be stored.
-bool CheckLineEntry(const LineData& line, bool askGravity);
+// `askGravity` (the pipeline dialog) a gravity above 1.2 asks whether to correct it; with
+// `warnDepth`, an elevation change above 0 with equation 1, 2 or 3 warns that only Cullender and
+// Smith and the two-phase methods use it (Cancel: change it). True when the line may be stored.
+bool CheckLineEntry(const LineData& line, bool askGravity, bool warnDepth = true);
 
-// OK of "Pipeline Description": CheckLineEntry, then a pipeline record (made when the node has
-// none), "No delta Pressure" cleared, the line stored, the table built, the pipeline defaults
-// replaced, and an ITEMS history card when the lines in parallel changed. False when refused.
+// An elevation change above 0 with an equation that ignores it (Panhandle A and B, AGA).
+bool ElevationIgnored(const LineData& line);
+
+// Whether OK of the line of node (level, node), which held `stored` (none: a record made by the
+// dialog), warns about the depth change: when the entry is ElevationIgnored and the user made it so
+// (a new line, or another equation or elevation than the node held), and once while the project is
+// open for a combination the node keeps as the project file or an earlier OK gave it.
+bool DepthWarningDue(int level, int node, const LineData* stored, const LineData& line);
+
+// OK of "Pipeline Description": CheckLineEntry (the depth change warned about when DepthWarningDue),
+// then a pipeline record (made when the node has none), "No delta Pressure" cleared, the line
+// stored, the table built, the pipeline defaults replaced, and an ITEMS history card when the lines
+// in parallel changed. False when refused.
 bool StorePipelineEntry(int level, int node, const LineData& line);
 
 // OK of "Jumper Description" with the "Secondary" node chosen (level 0: none): refused with "No

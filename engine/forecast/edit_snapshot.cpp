@@ -2,6 +2,7 @@
 
 #include "engine/forecast/step_back.h"
 #include "model/history/grid_commit.h"
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"
@@ -89,6 +90,9 @@ void EditSnapshot::Restore() const
         std::copy(m_vfpFileNames.get(), m_vfpFileNames.get() + kMaxWells, std::begin(g_WellVfpFileNames));
     g_HistoryCount = m_historyCount;
     g_HistoryReadCount = m_historyReadCount;
+    // The history is back as it was, and holds the shape put back: nothing of the dialog's is left
+    // to record.
+    NoteNetworkShape();
     g_DateRecordDue = m_dateRecordDue;
     g_ProjectSaved = m_projectSaved;
     g_JumperCount = m_jumperCount;

@@ -124,7 +124,6 @@ void RecordSettledOpening()
     g_opening.opened.Clear();
     PushStepBack(g_StepBackLengths);
     UpdateReservoirRates();
-    RollUpCO2Rates();
     SumLevelBalances();
     WriteStepResults();
 }

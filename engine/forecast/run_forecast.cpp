@@ -21,6 +21,7 @@
 #include "engine/wells/lift_table_range.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/store_hooks.h"
@@ -229,6 +230,14 @@ int SolveStep(CNetwork& net)
 
 namespace {
 
+// The network's shape as a run leaves it: what the next run compares with.
+struct ShapeNotedAtEnd {
+    ShapeNotedAtEnd() = default;
+    ~ShapeNotedAtEnd() { NoteNetworkShape(); }
+    ShapeNotedAtEnd(const ShapeNotedAtEnd&) = delete;
+    ShapeNotedAtEnd& operator=(const ShapeNotedAtEnd&) = delete;
+};
+
 // Traverses, inflow tables and converged well solves are reused within one step, and only there.
 class StepReuse {
 public:
@@ -253,6 +262,16 @@ public:
 void RunForecast()
 {
     const StepReuse reuse;
+    // A fault met in every pass of the solve, or in every sub-step, is told once for the call.
+    const ScopedBoxesShownOnce boxesOnce;
+    // Wells and nodes added and links changed since the last run go into the history before this
+    // run takes them in, so that a replay takes them at the same point; not while a record is
+    // replayed (the record made the change), in the opening solve of a project just read, nor in
+    // a step back, which puts the shape back as it was.
+    if (g_ReadingHistoryRecord == 0 && g_StepLength >= 0.0f
+        && !(g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0))
+        RecordNetworkShapeChanges(g_StepLength == 0.0f);
+    const ShapeNotedAtEnd noteShape;
     ForgetRateBeyondLiftTableNotes();
     // Traverses reported outside a step (a dialog's curve, say) are no step's to tell of.
     TakeReportedTraverseCount();

@@ -2,7 +2,8 @@
 // The progress of a forward step of several step units, shown in the status dialog as the units
 // done of the units asked, and the user's abort, seen at the end of each unit. A step of one unit
 // shows nothing (it cannot be stopped sooner than it ends), nor does a step a history replays,
-// which always runs to its recorded date.
+// which always runs to its recorded date. While it is shown the list windows are repainted at the
+// end of each unit, so that they follow the count.
 #include <string>
 
 class StepProgress {

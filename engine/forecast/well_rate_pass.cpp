@@ -192,8 +192,15 @@ float PassWell(int w, ReservoirRollUp& rollUp)
         wells.gasRate[w] = 0.0f;
         held = true;
         wells.status[w] = kStatusBelowMinimum;
-        if (wells.recompleteTo[w][0] != '\0')
+        // A well that recompletes produces from its new reservoir from the time the old one could
+        // no longer hold its minimum rate, that is from this pass on: the step that follows books
+        // the new reservoir's rate, not nothing. A recompletion clears the target (its result is
+        // the reservoir's index, which may be 0), so the well passes again at most once.
+        if (wells.recompleteTo[w][0] != '\0') {
             CheckRecompletion(w, 1);
+            if (wells.recompleteTo[w][0] == '\0' && wells.numWells[w] != 0.0f)
+                return PassWell(w, rollUp);
+        }
     }
 
     if (rate > 0.0f && AnyZoneDepleted(w)) {

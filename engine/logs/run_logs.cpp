@@ -3,6 +3,7 @@
 #include "engine/forecast/step_back.h"
 #include "engine/logs/block_source.h"
 #include "engine/logs/composition_texts.h"
+#include "engine/logs/cumulative_companions.h"
 #include "engine/logs/log_rows.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
@@ -33,6 +34,12 @@ struct LogFile {
     std::int64_t length = 0;
     std::int64_t fileLength = 0;
     std::string pending;  // rows of the step being written, flushed in one write
+    // The companion of the model's cumulatives (cumulative_companions.h), -1 for a log without
+    // one; its records of the step are flushed with the rows, at the place the rows' offsets give.
+    int companionFd = -1;
+    std::string companionPending;
+    int headerBytes = 0;
+    int rowBytes = 0;
 };
 
 LogFile g_wellLog;
@@ -55,7 +62,44 @@ void Close(LogFile& log)
 {
     if (log.fd >= 0)
         ::close(log.fd);
+    if (log.companionFd >= 0)
+        ::close(log.companionFd);
     log = LogFile{};
+}
+
+// Cuts the companion to the records of the rows the log holds whole up to `length`.
+void CutCompanion(LogFile& log, std::int64_t length)
+{
+    if (log.companionFd >= 0)
+        (void)::ftruncate(log.companionFd, CompanionOffset(length, log.headerBytes, log.rowBytes));
+}
+
+// Writes the companion's records of the rows just appended from `rowsStart` on, then cuts it to
+// the rows the log holds: a row the log did not take whole has no record. False when a record
+// was not written.
+bool FlushCompanion(LogFile& log, std::int64_t rowsStart)
+{
+    if (log.companionFd < 0) {
+        log.companionPending.clear();
+        return true;
+    }
+    std::int64_t at = CompanionOffset(rowsStart, log.headerBytes, log.rowBytes);
+    const char* data = log.companionPending.data();
+    std::size_t left = log.companionPending.size();
+    while (left > 0) {
+        const ssize_t written = ::pwrite(log.companionFd, data, left, at);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+        at += written;
+    }
+    // A record cut short by a failed write is cut off with the rows after it.
+    const std::int64_t whole = std::min(CompanionOffset(log.length, log.headerBytes, log.rowBytes),
+                                        at / kCumulativeRecordBytes * kCumulativeRecordBytes);
+    const bool cut = ::ftruncate(log.companionFd, whole) == 0;
+    log.companionPending.clear();
+    return left == 0 && cut;
 }
 
 // False when a write failed: that leaves the log short, and nothing reports it.
@@ -87,15 +131,25 @@ void Queue(LogFile& log, AppendRow appendRow, const Args&... args)
         appendRow(log.pending, args...);
 }
 
+// The model's cumulatives of the row just queued, for the log's companion.
+void QueueCumulatives(LogFile& log, double time, int item, double gasCum, double oilCum)
+{
+    if (log.fd >= 0 && log.companionFd >= 0)
+        AppendCumulativeRecord(log.companionPending, time, item, gasCum, oilCum);
+}
+
 // Writes the block's rows and cuts off what is left of a longer block written before it; false
 // when the log does not hold them exactly.
 bool Flush(LogFile& log)
 {
     bool written = true;
+    const std::int64_t rowsStart = log.length;
     if (!log.pending.empty()) {
         written = Append(log, log.pending);
         log.pending.clear();
     }
+    // The records are the rows' in finer figures: a block without all of them is written again.
+    written = FlushCompanion(log, rowsStart) && written;
     if (log.fd >= 0 && log.fileLength > log.length) {
         if (::ftruncate(log.fd, log.length) != 0)
             return false;
@@ -115,6 +169,17 @@ void Create(LogFile& log, const std::string& name, std::string_view header)
     Append(log, header);
 }
 
+// Deletes any old companion of a log and creates it afresh, empty: the log has no rows yet.
+void CreateCompanion(LogFile& log, const std::string& name, int headerBytes, int rowBytes)
+{
+    const std::string path = g_WorkDir + name;
+    ::unlink(path.c_str());
+    log.headerBytes = headerBytes;
+    log.rowBytes = rowBytes;
+    if (log.fd >= 0)
+        log.companionFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
 // Cuts a log back to `length`; a length beyond the log's end changes nothing.
 void CutBack(LogFile& log, std::int64_t length)
 {
@@ -122,6 +187,7 @@ void CutBack(LogFile& log, std::int64_t length)
         return;
     if (::ftruncate(log.fd, length) == 0)
         log.length = log.fileLength = length;
+    CutCompanion(log, log.length);
 }
 
 // Moves a log's end back to `length` for a block to be written again there; the file keeps the
@@ -261,10 +327,16 @@ int OpenRunLogs()
 {
     EnsureFolder(g_WorkDir);
     Create(g_wellLog, RunLogFileName(RunLog::Well), kWellLogHeader);
+    CreateCompanion(g_wellLog, CumulativeCompanionFileName(RunLog::Well), kWellLogHeaderBytes, kWellLogRowBytes);
     Create(g_reservoirLog, RunLogFileName(RunLog::Reservoir), kReservoirLogHeader);
+    CreateCompanion(g_reservoirLog, CumulativeCompanionFileName(RunLog::Reservoir), kReservoirLogHeaderBytes,
+                    kReservoirLogRowBytes);
     Create(g_balanceLog, RunLogFileName(RunLog::Balance), kBalanceLogHeader);
-    for (int level = 1; level <= kNodeLogFiles; ++level)
+    for (int level = 1; level <= kNodeLogFiles; ++level) {
         Create(g_nodeLogs[level], RunLogFileName(RunLog::Node, level), kNodeLogHeader);
+        CreateCompanion(g_nodeLogs[level], CumulativeCompanionFileName(RunLog::Node, level), kNodeLogHeaderBytes,
+                        kNodeLogRowBytes);
+    }
     Create(g_compositionLog, RunLogFileName(RunLog::Composition), {});
     std::fill(std::begin(g_StepNumberStack), std::end(g_StepNumberStack), 0);
     std::fill(std::begin(g_RunLogMarks), std::end(g_RunLogMarks), RunLogOffsets{});
@@ -311,8 +383,10 @@ void WriteStepResults(const ModelSnapshot* blocksNow)
     const std::string_view leadView(lead);
 
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-    for (int w = 0; w < wells; ++w)
+    for (int w = 0; w < wells; ++w) {
         Queue(g_wellLog, AppendWellLogRow, w, time, date);
+        QueueCumulatives(g_wellLog, time, w + 1, g_WellBlock->cumGas[w], g_WellBlock->cumOil[w]);
+    }
     if (compositions)
         for (int w = 0; w < wells; ++w)
             Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Well"), w,
@@ -324,6 +398,7 @@ void WriteStepResults(const ModelSnapshot* blocksNow)
         const int nodes = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int n = 0; n < nodes; ++n) {
             Queue(g_nodeLogs[level], AppendNodeLogRow, level, n, time, date);
+            QueueCumulatives(g_nodeLogs[level], time, n + 1, block.cumGas[n], block.cumOil[n]);
             if (compositions)
                 Queue(g_compositionLog, AppendCompositionLogRow, leadView, std::string_view("Node"), n, block.name[n],
                       g_compositionTexts.Of(block.composition[n], CompositionSlot(level, n)));
@@ -331,8 +406,10 @@ void WriteStepResults(const ModelSnapshot* blocksNow)
     }
 
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
-    for (int r = 0; r < reservoirs; ++r)
+    for (int r = 0; r < reservoirs; ++r) {
         Queue(g_reservoirLog, AppendReservoirLogRow, r, time, date);
+        QueueCumulatives(g_reservoirLog, time, r + 1, g_ReservoirBlock->cumGas[r], g_ReservoirBlock->cumOil[r]);
+    }
     for (int level = 1; level <= levels; ++level)
         Queue(g_balanceLog, AppendLevelBalanceRow, level, time, date);
 

@@ -9,6 +9,12 @@
 // dated by the time it stands for: a row dated D holds the state at D (the cumulatives produced
 // up to D, the pressures at D and the rates solved at D, which the forecast then produces at until
 // its next date). The reports find block j of a fixed-length log at header + j x row length x count.
+// The well, node and reservoir logs round their cumulatives to their columns; beside each the run
+// keeps a binary companion of the model's cumulatives, one record per row in the same order
+// (cumulative_companions.h), written, cut back and rewritten with its log:
+//   "korvane.owc"            beside the well log
+//   "korvane.c01".."c20"     beside the node log of the same level
+//   "korvane.orc"            beside the reservoir log
 #include "model/store/capacities.h"
 #include "model/store/model_state.h"  // g_StepNumber: sub-steps written since the logs were opened
 

@@ -154,10 +154,15 @@ std::string DuplicateReservoirName(std::string_view shown)
 
 int IprKindForCoal(float coalGravity) { return coalGravity == 0.0f ? 1 : 2; }
 
-bool CheckHydrateEntry(int reservoir, float formationWidth)
+bool CheckHydrateEntry(int reservoir, float formationWidth, float saturation, bool edited)
 {
-    const float gip = g_ReservoirBlock && IsReservoirSlot(reservoir) ? g_ReservoirBlock->ogipMmcf[reservoir] : 0.0f;
+    const bool known = g_ReservoirBlock && IsReservoirSlot(reservoir);
+    const float gip = known ? g_ReservoirBlock->ogipMmcf[reservoir] : 0.0f;
     if (formationWidth * gip != 0.0f)
+        return true;
+    // The reservoir pressure takes the hydrate form with a saturation and no water influx.
+    const bool hydrateForm = saturation != 0.0f && !(known && g_ReservoirBlock->wiConPot[reservoir] > 0.0f);
+    if (!hydrateForm && !edited)
         return true;
     ShowMessageBox("Width, GIP and KimBishnoiTerm1 cannot be zero, please fix or cancel", "Data Validation Error",
                    BoxOk);

@@ -43,10 +43,13 @@ std::string DuplicateReservoirName(std::string_view shown);
 // gravity other than 0).
 int IprKindForCoal(float coalGravity);
 
-// "Gas Hydrate Dissociation" OK: refused with "Width, GIP and KimBishnoiTerm1 cannot be zero,
-// please fix or cancel" (caption "Data Validation Error") when the formation width times the
-// reservoir's gas in place is 0.
-bool CheckHydrateEntry(int reservoir, float formationWidth);
+// "Gas Hydrate Dissociation" OK with the width and saturation it would store, and whether the user
+// changed any of its values: refused with "Width, GIP and KimBishnoiTerm1 cannot be zero, please fix
+// or cancel" (caption "Data Validation Error") when the formation width times the reservoir's gas
+// in place is 0 and either the reservoir would be depleted by the hydrate form (a saturation other
+// than 0 without a water-influx constant), which cannot work without them, or the user typed
+// hydrate data. An OK that leaves a reservoir without hydrate data as it was is accepted.
+bool CheckHydrateEntry(int reservoir, float formationWidth, float saturation, bool edited);
 
 // The name typed for a reservoir: at most 32 characters read, the first blank taken out, cut to
 // what a name holds. A blank name leaves the name as it was.

@@ -2,6 +2,7 @@
 
 #include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_zoom.h"
+#include "model/diagram/title_placement.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
@@ -153,7 +154,7 @@ bool HitTitleBlock(PixelPoint point, int charWidth, int charHeight)
         return false;
     if (g_ProjectHeader->longestTitle == 0)
         MeasureTitleBlock(charHeight);
-    const PixelPoint at = TitlePixel();
+    const PixelPoint at = ShownTitlePixel();
     const ProjectHeader& h = *g_ProjectHeader;
     return point.x > at.x && point.y > at.y && point.x < at.x + h.longestTitle * charWidth
         && point.y < at.y + h.titleBoxHeight;

@@ -244,6 +244,7 @@ DiagramScene LabelDiagram(std::shared_ptr<const DiagramLayout> layout, const Sce
     DiagramScene scene;
     scene.layout = std::move(layout);
     const DiagramLayout& laid = *scene.layout;
+    scene.titleAt = laid.geometry.titleAt;
     if (Shows(ShowReservoirs) && Shows(ShowNames))
         AddReservoirLabels(scene, metrics, laid, room);
     AddNodeLabels(scene, metrics, laid, room);

@@ -81,6 +81,9 @@ struct DiagramScene {
     std::shared_ptr<const DiagramLayout> layout;  // none for a project without wells
     std::vector<SceneText> texts;
     int labelCount = 0;
+    // Where the title box is drawn: the layout's position unless a window places it elsewhere
+    // (title_placement.h).
+    PixelPoint titleAt;
     // The layout's geometry; an empty one without a layout.
     const DiagramGeometry& geometry() const;
 };

@@ -1,6 +1,7 @@
 #include "model/edit/diagram_copies.h"
 
 #include "model/store/data_store.h"
+#include "model/store/entry_fields.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
@@ -16,37 +17,6 @@ namespace {
 // Names of this many characters or more lose their last character to "~" instead of gaining "cpy".
 constexpr std::size_t kLongNameLength = 27;
 constexpr const char* kCopySuffix = "cpy";
-
-template <class T>
-struct MemberOf;
-template <class Block, class Member>
-struct MemberOf<Member Block::*> {
-    using Type = Member;
-};
-// One entry of a per-entry array member.
-template <auto Member>
-using EntryOf = std::remove_extent_t<typename MemberOf<decltype(Member)>::Type>;
-
-// The fields of one entry of a structure-of-arrays block that a copy takes, as member pointers:
-// saved into a byte buffer and loaded from it entry by entry.
-template <auto... Members>
-struct EntryFields {
-    static constexpr std::size_t bytes = (sizeof(EntryOf<Members>) + ...);
-
-    template <class Block>
-    static void save(const Block& block, int index, std::byte*& out)
-    {
-        ((std::memcpy(out, &(block.*Members)[index], sizeof(EntryOf<Members>)), out += sizeof(EntryOf<Members>)), ...);
-    }
-
-    template <class Block>
-    static void load(Block& block, int index, const std::byte*& in)
-    {
-        ((std::memcpy(static_cast<void*>(&(block.*Members)[index]), in, sizeof(EntryOf<Members>)),
-          in += sizeof(EntryOf<Members>)),
-         ...);
-    }
-};
 
 // What the well dialog edits, the well's curves, rate-time table, completion, decline table and
 // connection records. Not its name (the copy gets its own), position, lift table or composition,

@@ -116,6 +116,9 @@ void MoveTitleTo(float x, float y)
         return;
     g_ProjectHeader->titleX = x;
     g_ProjectHeader->titleY = y;
+    // Where the user puts the box it stays, even over an item: the diagram no longer finds it a
+    // free place.
+    g_ProjectHeader->titleMovedByUser = 1;
     MarkProjectEdited();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -337,4 +338,16 @@ void AppendFormatted(std::string& out, const char* format, ...)
         out.append(compiled.tail);
     }
     va_end(args);
+}
+
+std::string KeptFixed(float value, int width, int decimals)
+{
+    // Nine significant digits give back every float; the smallest normal one needs 46 decimals.
+    constexpr int kMostDecimals = 50;
+    char text[128];
+    for (int shown = decimals;; ++shown) {
+        std::snprintf(text, sizeof text, "%*.*f", width, shown, static_cast<double>(value));
+        if (shown >= kMostDecimals || !std::isfinite(value) || std::strtof(text, nullptr) == value)
+            return text;
+    }
 }

@@ -8,3 +8,8 @@ void AppendFormatted(std::string& out, const char* format, ...);
 
 // A float widened to double for AppendFormatted, kept short for the writers' long argument lists.
 inline double D(float value) { return static_cast<double>(value); }
+
+// `value` as "%<width>.<decimals>f" writes it when that reads back as the same float, else with as
+// many more decimals as it takes to: a value a dialog computed (a pipe length tuned to a
+// measured pressure) keeps its digits, and a value typed or read keeps its usual text.
+std::string KeptFixed(float value, int width, int decimals);

@@ -385,14 +385,14 @@ void WriteEquipment(std::string& out, int level, int node)
         out += "PIPELINE\r\n";
         if (record) {
             const PipelineData& p = record->pipeline;
-            AppendFormatted(
-                out,
-                "PIPEDATA %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff %8.3Ff "
-                "%8.3Ff %6.1Ff %4d\r\n",
-                p.flowEquation, D(p.insideDiameter), D(p.length), D(p.elevationChange), D(p.roughness),
-                D(p.averageTemperature), D(p.gasGravity), D(p.outletPressureMin), D(p.outletPressureStep),
-                D(p.outletPressureMax), D(p.rateMin), D(p.rateStep), D(p.rateMax), D(p.numberInParallel),
-                p.twoPhaseCorrelation);
+            AppendFormatted(out, "PIPEDATA %2Fd %s %s %s %s %s %s %s %s %s %s %s %s %s %4d\r\n", p.flowEquation,
+                            KeptFixed(p.insideDiameter, 7, 3).c_str(), KeptFixed(p.length, 8, 0).c_str(),
+                            KeptFixed(p.elevationChange, 8, 0).c_str(), KeptFixed(p.roughness, 7, 5).c_str(),
+                            KeptFixed(p.averageTemperature, 6, 0).c_str(), KeptFixed(p.gasGravity, 5, 3).c_str(),
+                            KeptFixed(p.outletPressureMin, 7, 1).c_str(), KeptFixed(p.outletPressureStep, 7, 1).c_str(),
+                            KeptFixed(p.outletPressureMax, 7, 1).c_str(), KeptFixed(p.rateMin, 8, 3).c_str(),
+                            KeptFixed(p.rateStep, 8, 3).c_str(), KeptFixed(p.rateMax, 8, 3).c_str(),
+                            KeptFixed(p.numberInParallel, 6, 1).c_str(), p.twoPhaseCorrelation);
         }
         break;
     case NodeNglPlant:
@@ -469,14 +469,15 @@ void WriteEquipment(std::string& out, int level, int node)
     case NodeJumper:
         if (record) {
             const JumperData& j = record->jumper;
-            AppendFormatted(
-                out,
-                "JUMPER %2Fd %2Fd %2Fd %7.3Ff %8.0Ff %8.0Ff %7.5Ff %6.0Ff %5.3Ff %7.1Ff %7.1Ff %7.1Ff %8.3Ff "
-                "%8.3Ff %8.3Ff %6.1Ff %4d\r\n",
-                j.flowEquation, j.farLevel, j.farNode + 1, D(j.insideDiameter), D(j.length), D(j.elevationChange),
-                D(j.roughness), D(j.averageTemperature), D(j.gasGravity), D(j.outletPressureMin),
-                D(j.outletPressureStep), D(j.outletPressureMax), D(j.rateMin), D(j.rateStep2), D(j.rateMax),
-                D(j.numberInParallel), j.twoPhaseCorrelation);
+            AppendFormatted(out, "JUMPER %2Fd %2Fd %2Fd %s %s %s %s %s %s %s %s %s %s %s %s %s %4d\r\n", j.flowEquation,
+                            j.farLevel, j.farNode + 1, KeptFixed(j.insideDiameter, 7, 3).c_str(),
+                            KeptFixed(j.length, 8, 0).c_str(), KeptFixed(j.elevationChange, 8, 0).c_str(),
+                            KeptFixed(j.roughness, 7, 5).c_str(), KeptFixed(j.averageTemperature, 6, 0).c_str(),
+                            KeptFixed(j.gasGravity, 5, 3).c_str(), KeptFixed(j.outletPressureMin, 7, 1).c_str(),
+                            KeptFixed(j.outletPressureStep, 7, 1).c_str(), KeptFixed(j.outletPressureMax, 7, 1).c_str(),
+                            KeptFixed(j.rateMin, 8, 3).c_str(), KeptFixed(j.rateStep2, 8, 3).c_str(),
+                            KeptFixed(j.rateMax, 8, 3).c_str(), KeptFixed(j.numberInParallel, 6, 1).c_str(),
+                            j.twoPhaseCorrelation);
         } else {
             out += "NODETYPE " + std::to_string(NodeJumper) + "\r\n";
         }

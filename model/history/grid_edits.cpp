@@ -2,6 +2,7 @@
 
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
+#include "model/history/shape_records.h"
 #include "model/store/capital_log.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -161,6 +162,7 @@ bool SetWellValueAndRecord(int column, float value)
         g_NetworkChanged = 1;
         record =
             FormatText("%s LINK %s", name.c_str(), LinkedNodeName(w.flowToLevel[well], w.flowToNode[well]).c_str());
+        NoteRecordedLink(0, well);
         break;
     }
     case WellColumnPriority:
@@ -224,6 +226,7 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
         g_NetworkChanged = 1;
         record =
             FormatText("%s LINK %s", name.c_str(), LinkedNodeName(b.flowToLevel[node], b.flowToNode[node]).c_str());
+        NoteRecordedLink(level, node);
         break;
     }
     case NodeColumnPriority:

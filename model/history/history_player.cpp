@@ -4,6 +4,7 @@
 #include "model/history/history_records.h"
 #include "model/history/history_replay.h"
 #include "model/history/history_text.h"
+#include "model/history/shape_records.h"
 #include "model/store/capacities.h"
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,6 +32,19 @@ double NumberOf(std::string_view text)
     return !words.empty() && ParseHistoryNumber(words[0], value) ? value : 0.0;
 }
 
+// A history that holds changes it cannot reproduce says which before its first record runs, so
+// that a replay that ends elsewhere than the run recorded is no surprise.
+void SayUnreproducedChanges()
+{
+    const std::vector<std::string> changes = UnreproducedChanges(g_HistoryReadCount);
+    if (changes.empty())
+        return;
+    std::string text = "This history will not reproduce these changes made between steps:";
+    for (const std::string& change : changes)
+        text += "\n" + change;
+    ShowMessageBox(text, "Korvane History", BoxOk | BoxIconWarning);
+}
+
 }  // namespace
 
 int readhist(float time)
@@ -38,6 +53,7 @@ int readhist(float time)
         return -1;
     ClearStatusMessages();
     HistoryPlayer::instance().open(g_HistoryResume);
+    SayUnreproducedChanges();
     Ui().showHistoryControls();
     return 0;
 }

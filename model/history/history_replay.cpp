@@ -3,6 +3,7 @@
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
@@ -318,6 +319,13 @@ int ExecuteRecord(std::string_view record, int depth)
     const int code = HistoryKeywordCode(words[0]);
     bool step = true;
     if (code == HistoryEnd || (code == HistoryNone && words[0] == "Created")) {
+        g_ReadingHistoryRecord = 0;
+        return 0;
+    }
+    // An item added or a link changed between steps: the model takes it, and the solve comes
+    // with the record that follows (a RESOLVE or a step), as it came in the run recorded.
+    if (code == HistoryNone && IsShapeRecord(words[0])) {
+        ExecuteShapeRecord(words);
         g_ReadingHistoryRecord = 0;
         return 0;
     }

@@ -97,11 +97,6 @@ std::string FitRight(std::string_view text, std::size_t width)
     return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string ExportCell(std::string_view text, std::size_t width)
-{
-    return ' ' + FitRight(FitNumber(text, width), width);
-}
-
 std::string FitNumber(std::string_view text, std::size_t chars)
 {
     const std::size_t first = text.find_first_not_of(' ');

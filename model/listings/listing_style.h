@@ -62,11 +62,6 @@ std::string FormatValue(const char* format, double value);
 std::string FitLeft(std::string_view text, std::size_t width);
 std::string FitRight(std::string_view text, std::size_t width);
 
-// A right-aligned cell of the export: a blank, then the text as the window shows it in a cell of
-// `width` characters (FitNumber), right-aligned in them; so every cell of a column takes the same
-// width + 1 characters and neighbouring cells never run together.
-std::string ExportCell(std::string_view text, std::size_t width);
-
 // A number's text shortened to at most `chars` characters by showing fewer decimals (rounded
 // afresh), so a cell never shows a number cut at its left ("00.00" for 100.00). A trailing "%"
 // is kept. Other text, or a number too wide even without decimals, comes back without its

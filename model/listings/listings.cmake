@@ -1,5 +1,6 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/balance_listing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/export_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_cursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listing_scroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listing_style.cpp

@@ -1,6 +1,7 @@
 #include "model/listings/node_listing.h"
 
 #include "model/history/grid_edits.h"
+#include "model/listings/export_table.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -9,13 +10,11 @@
 #include "model/util/text_utils.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kFoldedBlanks = 120;
-constexpr std::size_t kExportLabelChars = 5;
-constexpr std::size_t kExportNameChars = 13;
-constexpr std::array<std::size_t, kNodeGridColumns> kColumnChars = {12, 3, 6, 5, 4};
 
 bool EnergyUnit(int level)
 {
@@ -70,7 +69,8 @@ std::string MaximumCell(int level, int node)
     return RightNumber(value);
 }
 
-std::string Results(int level, int node)
+// The results after the grid, each value with the blanks before it that place it in the window.
+std::vector<std::string> ResultPieces(int level, int node)
 {
     const NodeBlock& b = *g_NodeBlocks[level];
     const double heating = b.heatingValue[node];
@@ -78,20 +78,34 @@ std::string Results(int level, int node)
     const double energyRate = heating > 0.0 ? outlet * heating / 1000.0 : 0.0;
     // Rates in the decimal-place format; the inlet pressure in whole psi, so that it never runs
     // into the rate before it.
-    std::string text = RightNumber(b.deliveredGas[node]);
-    text += RightNumber(EnergyUnit(level) ? energyRate : outlet);
-    text += FormatValue("%6.0Ff", b.inletPressure[node]);
-    text += RightNumber(b.oilRate[node] / 1000.0);
-    text += FormatValue("%8.0Ff", b.cumGas[node]);
-    text += FormatValue("%6.0Ff", b.cumOil[node] / 1000.0);
-    text += FormatValue("%6.0Ff", b.waterRate[node]);
-    text += FormatValue("%5.0Ff", heating);
-    text += FormatValue("%6.1Ff", energyRate);
-    text += FormatValue("%6.0Ff", b.co2Rate[node]);
-    text += FormatValue("%6.0Ff", b.horsepowerUsed[node]);
-    text += FormatValue("%6.1f", b.losses[node]);
-    text += FormatValue("%7.1f", b.recycle[node]) + ' ';
-    return text + "   ";
+    return {
+        RightNumber(b.deliveredGas[node]),
+        RightNumber(EnergyUnit(level) ? energyRate : outlet),
+        FormatValue("%6.0Ff", b.inletPressure[node]),
+        RightNumber(b.oilRate[node] / 1000.0),
+        FormatValue("%8.0Ff", b.cumGas[node]),
+        FormatValue("%6.0Ff", b.cumOil[node] / 1000.0),
+        FormatValue("%6.0Ff", b.waterRate[node]),
+        FormatValue("%5.0Ff", heating),
+        FormatValue("%6.1Ff", energyRate),
+        FormatValue("%6.0Ff", b.co2Rate[node]),
+        FormatValue("%6.0Ff", b.horsepowerUsed[node]),
+        FormatValue("%6.1f", b.losses[node]),
+        FormatValue("%7.1f", b.recycle[node]),
+    };
+}
+
+// A heading's words, each its own title.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
 }
 
 }  // namespace
@@ -129,33 +143,40 @@ NodeListingRow NodeRow(int level, int node)
     NodeListingRow row;
     const char* flag = b.grphNode[node] ? "X" : " ";
     row.label = FormatText("%s L%1d %2d ", flag, level, node + 1);
-    row.exportLabel = FormatText("%s %2d ", flag, node + 1);
+    row.charted = b.grphNode[node] != 0;
+    row.level = FormatText("L%d", level);
+    row.item = FormatInt(node + 1);
     row.name = FitLeft(FieldText(b.name[node]), 12);
     row.cells[0] = {NodeLinkText(level, node), false, ListingColour::White};
     row.cells[1] = {FormatText("%3d", static_cast<int>(b.priorityGrp[node])), true, ListingColour::White};
     row.cells[2] = OutletPressureCell(level, node);
     row.cells[3] = {MaximumCell(level, node), true, ListingColour::White};
     row.cells[4] = {FormatValue("%4.0Ff", b.downtimePercent[node]), true, ListingColour::White};
-    row.results = Results(level, node);
+    for (const std::string& piece : ResultPieces(level, node)) {
+        row.results += piece;
+        row.resultCells.push_back(TrimmedText(piece));
+    }
+    row.results += "    ";
     row.colour = ListingColour::Black;
     return row;
 }
 
-std::string NodeExportHeading(int level)
+std::vector<std::string> NodeExportTitles(int level)
 {
     const NodeListingHeading heading = NodeHeading(level);
-    std::string line = FitLeft(FormatText("L%d item Name", level), kExportLabelChars + kExportNameChars);
-    line += FitLeft(heading.cells[0], kColumnChars[0]);
-    for (int c = 1; c < kNodeGridColumns; ++c)
-        line += ExportCell(heading.cells[c], kColumnChars[c]);
-    return line + heading.results;
+    std::vector<std::string> titles = {"Chart", "Level", "item", "Name"};
+    for (const std::string& cell : heading.cells)
+        titles.push_back(OneWord(cell));
+    for (const std::string& word : Words(heading.results))
+        titles.push_back(word);
+    return titles;
 }
 
-std::string NodeExportLine(const NodeListingRow& row)
+std::vector<std::string> NodeExportCells(const NodeListingRow& row)
 {
-    std::string line = FitLeft(row.exportLabel, kExportLabelChars) + FitLeft(row.name, kExportNameChars);
-    line += FitLeft(row.cells[0].text, kColumnChars[0]);
-    for (int c = 1; c < kNodeGridColumns; ++c)
-        line += ExportCell(row.cells[c].text, kColumnChars[c]);
-    return line + row.results;
+    std::vector<std::string> cells = {row.charted ? "X" : "", row.level, row.item, row.name};
+    for (const ListingCell& cell : row.cells)
+        cells.push_back(cell.text);
+    cells.insert(cells.end(), row.resultCells.begin(), row.resultCells.end());
+    return cells;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct NodeListingHeading {
     std::string name;                                 // at 5 characters + the heading image
@@ -14,11 +15,15 @@ struct NodeListingHeading {
 };
 
 struct NodeListingRow {
-    std::string label;        // "X L1  3 ": plot flag, level, 1-based node number
-    std::string exportLabel;  // "X  3 "
-    std::string name;         // 12 characters
+    std::string label;     // "X L1  3 ": plot flag, level, 1-based node number
+    bool charted = false;  // the "X": the node's rates are drawn in the rate chart
+    std::string level;     // "L1"
+    std::string item;      // the 1-based node number
+    std::string name;      // 12 characters
     std::array<ListingCell, kNodeGridColumns> cells;
     std::string results;
+    // The results one by one without their blanks, under GDel .. fmsplt.
+    std::vector<std::string> resultCells;
     Rgb colour = ListingColour::Black;  // of the results
 };
 
@@ -31,6 +36,6 @@ NodeListingRow NodeRow(int level, int node);
 // A node's downstream node name, "<none>" when its link names no node in use.
 std::string NodeLinkText(int level, int node);
 
-// The export's heading line of a level, and a row as one line (without line end).
-std::string NodeExportHeading(int level);
-std::string NodeExportLine(const NodeListingRow& row);
+// The copy's headings of a level, one word each, and a row's cells under them.
+std::vector<std::string> NodeExportTitles(int level);
+std::vector<std::string> NodeExportCells(const NodeListingRow& row);

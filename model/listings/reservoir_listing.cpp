@@ -2,16 +2,16 @@
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/number_format.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr float kPressureDecimalLimit = 1000.0f;  // above it the pressure shows no decimal
 constexpr std::size_t kNameChars = 14;
-constexpr std::size_t kExportLabelChars = 6;
-constexpr std::size_t kExportNameChars = 12;
 // The heading starts three characters in, after the plot-flag picture of about two characters.
 constexpr int kHeadingLead = 5;
 
@@ -33,23 +33,31 @@ std::string ContactText(int r, const char* format)
     return influx.rowCount > 0 ? FormatValue(format, influx.currentContact) : "      0 ";
 }
 
-std::string InPlace(int r, Rgb& colour)
+// GIP, %Rec, BTU, Qo, OCum, Qw and GWC, each with the blanks that place it in the window.
+std::vector<std::string> InPlacePieces(int r, Rgb& colour)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
     const double inPlace = ReservoirGasInPlace(b, r);
     if (b.remainingGas[r] == 0.0f || b.prsAbandon[r] == 0.0f) {
         colour = ListingColour::Black;
         const double divisor = inPlace != 0.0 ? inPlace : 1.0;
-        return FormatValue("%8.0Ff", inPlace) + FormatValue("%7.1f", b.cumGas[r] / divisor * 100.0)
-            + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.0f", b.oilRate[r])
-            + FormatValue("%8.0f", b.cumOil[r] / 1000.0) + FormatValue("%8.1f", b.waterRate[r])
-            + ContactText(r, "%8.1f");
+        return {FormatValue("%8.0Ff", inPlace),
+                FormatValue("%7.1f", b.cumGas[r] / divisor * 100.0),
+                FormatValue("%7.0f", b.btuCont[r]),
+                FormatValue("%8.0f", b.oilRate[r]),
+                FormatValue("%8.0f", b.cumOil[r] / 1000.0),
+                FormatValue("%8.1f", b.waterRate[r]),
+                ContactText(r, "%8.1f")};
     }
     // A reservoir produced towards an abandonment pressure: the recovery the engine keeps.
     colour = ListingColour::Red;
-    return FormatValue("%8.0Ff", inPlace) + FormatValue("%7.1f", b.percentRecovered[r])
-        + FormatValue("%7.0f", b.btuCont[r]) + FormatValue("%8.3f", b.oilRate[r])
-        + FormatValue("%8.3f", b.cumOil[r] / 1000.0) + FormatValue("%8.0f", b.waterRate[r]) + ContactText(r, "%8.1f ");
+    return {FormatValue("%8.0Ff", inPlace),
+            FormatValue("%7.1f", b.percentRecovered[r]),
+            FormatValue("%7.0f", b.btuCont[r]),
+            FormatValue("%8.3f", b.oilRate[r]),
+            FormatValue("%8.3f", b.cumOil[r] / 1000.0),
+            FormatValue("%8.0f", b.waterRate[r]),
+            ContactText(r, "%8.1f ")};
 }
 
 }  // namespace
@@ -63,14 +71,24 @@ ReservoirListingRow ReservoirRow(int r)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
     ReservoirListingRow row;
-    row.label = FormatText("%s %3d  ", b.grphRes[r] ? "X" : " ", r + 1);
+    row.charted = b.grphRes[r] != 0;
+    row.label = FormatText("%s %3d  ", row.charted ? "X" : " ", r + 1);
+    row.item = FormatInt(r + 1);
     row.name = FitLeft(FieldText(b.name[r]), 12);
     if (row.name.size() > kNameChars)
         row.name.resize(kNameChars);
     const float pressure = b.currentPressure[r];
-    row.rates = FormatValue(pressure <= kPressureDecimalLimit ? "%6.1Ff" : "%6.0Ff", pressure) + ' ';
-    row.rates += RightNumber(b.gasRate[r]) + FormatValue("%8.0Ff", b.cumGas[r]);
-    row.inPlace = InPlace(r, row.inPlaceColour);
+    const std::vector<std::string> rates = {
+        FormatValue(pressure <= kPressureDecimalLimit ? "%6.1Ff" : "%6.0Ff", pressure) + ' ', RightNumber(b.gasRate[r]),
+        FormatValue("%8.0Ff", b.cumGas[r])};
+    for (const std::string& piece : rates) {
+        row.rates += piece;
+        row.valueCells.push_back(TrimmedText(piece));
+    }
+    for (const std::string& piece : InPlacePieces(r, row.inPlaceColour)) {
+        row.inPlace += piece;
+        row.valueCells.push_back(TrimmedText(piece));
+    }
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w)
         if (ProducesFrom(w, r)) {
@@ -92,13 +110,15 @@ int ReservoirListingChars()
     return widest;
 }
 
-std::string ReservoirExportHeading()
+std::vector<std::string> ReservoirExportTitles()
 {
-    return "  Item Name   Prs     QG    GCum      GIP   %Rec    BTU      Qo    OCum      Qw     GWC     Wells";
+    return {"Chart", "Item", "Name", "Prs", "QG", "GCum", "GIP", "%Rec", "BTU", "Qo", "OCum", "Qw", "GWC", "Wells"};
 }
 
-std::string ReservoirExportLine(const ReservoirListingRow& row)
+std::vector<std::string> ReservoirExportCells(const ReservoirListingRow& row)
 {
-    return FitLeft(row.label, kExportLabelChars) + FitLeft(row.name, kExportNameChars) + row.rates + row.inPlace + ' '
-        + row.wells;
+    std::vector<std::string> cells = {row.charted ? "X" : "", row.item, row.name};
+    cells.insert(cells.end(), row.valueCells.begin(), row.valueCells.end());
+    cells.push_back(row.wells);
+    return cells;
 }

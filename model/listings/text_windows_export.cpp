@@ -1,5 +1,6 @@
 #include "model/listings/text_windows_export.h"
 
+#include "model/listings/export_table.h"
 #include "model/listings/node_grid.h"
 #include "model/listings/node_listing.h"
 #include "model/listings/reservoir_listing.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,37 +21,58 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kListingEnd = "\r\n\r\n\r\n\r\n";
 
+// Left-aligned: the chart mark, the names and texts; right-aligned: the numbers.
+ExportTable TableOf(std::size_t columns, const std::vector<std::size_t>& leftColumns)
+{
+    ExportTable table;
+    table.rightAligned.assign(columns, true);
+    for (std::size_t c : leftColumns)
+        if (c < columns)
+            table.rightAligned[c] = false;
+    return table;
+}
+
 // Every level's heading and rows, a level folded in the window included: the file holds the data,
-// not the window's view of it.
+// not the window's view of it. One table for all levels, so that their columns line up.
 void AppendNodeListing(std::string& text)
 {
+    std::vector<std::vector<std::string>> lines;
     for (int level = 1; level <= kMaxLevels; ++level) {
         if (!LevelListed(level))
             continue;
-        text += NodeExportHeading(level) + kLineEnd;
+        lines.push_back(NodeExportTitles(level));
         const int nodes = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int node = 0; node < nodes; ++node)
-            text += NodeExportLine(NodeRow(level, node)) + kLineEnd;
+            lines.push_back(NodeExportCells(NodeRow(level, node)));
     }
-    text += kListingEnd;
+    // Chart, Level, Name, Link To.
+    ExportTable table = TableOf(lines.empty() ? 0 : lines.front().size(), {0, 1, 3, 4});
+    table.lines = std::move(lines);
+    text += ExportTableText(table, kLineEnd) + kListingEnd;
 }
 
 void AppendWellListing(std::string& text)
 {
-    text += WellExportHeading() + kLineEnd;
+    const std::vector<std::string> titles = WellExportTitles();
+    // Chart, Name, Link To, and the two texts at the end: the reservoirs and the note.
+    ExportTable table = TableOf(titles.size(), {0, 2, 3, titles.size() - 2, titles.size() - 1});
+    table.lines.push_back(titles);
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w)
-        text += WellExportLine(WellRow(w)) + kLineEnd;
-    text += kListingEnd;
+        table.lines.push_back(WellExportCells(WellRow(w)));
+    text += ExportTableText(table, kLineEnd) + kListingEnd;
 }
 
 void AppendReservoirListing(std::string& text)
 {
-    text += ReservoirExportHeading() + kLineEnd;
+    const std::vector<std::string> titles = ReservoirExportTitles();
+    // Chart, Name and the wells' names.
+    ExportTable table = TableOf(titles.size(), {0, 2, titles.size() - 1});
+    table.lines.push_back(titles);
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs; ++r)
-        text += ReservoirExportLine(ReservoirRow(r)) + kLineEnd;
-    text += kListingEnd;
+        table.lines.push_back(ReservoirExportCells(ReservoirRow(r)));
+    text += ExportTableText(table, kLineEnd) + kListingEnd;
 }
 
 }  // namespace

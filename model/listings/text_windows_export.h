@@ -1,7 +1,10 @@
 #pragma once
 // The window-image text of the frame's "Copy Current Text Windows to File..." command: the
 // Network Listing, the Wells and the Reservoirs listings, in that order, each ended by four line
-// ends. Lines are whole (nothing is cut at a window's edge) and the text grows as needed.
+// ends. Each listing is a table (export_table.h) of the windows' cells: a value, or "-", under
+// every heading on every row, the chart mark a column of its own, so that a spreadsheet or a split
+// on white space finds every value under its heading. Lines are whole (nothing is cut at a
+// window's edge) and the text grows as needed.
 #include <string>
 
 std::string TextWindowsExport();

@@ -1,5 +1,6 @@
 #include "model/listings/well_listing.h"
 
+#include "model/listings/export_table.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/number_format.h"
@@ -24,11 +25,6 @@ constexpr int kStateRecoveryLimit = 3;
 constexpr std::size_t kNameChars = 14;
 constexpr std::size_t kShutInBlanks = 52;
 constexpr const char* kShutInText = " Well_shut-in_due_to_reservoir_recovery_factor_limit";
-
-// Characters of the label and the name before the grid in the export.
-constexpr std::size_t kExportLabelChars = 5;
-constexpr std::size_t kExportNameChars = 12;
-constexpr std::array<std::size_t, kWellGridColumns> kColumnChars = {12, 4, 4, 6, 5, 4, 4};
 
 std::string ReservoirName(int reservoir) { return std::string(FieldText(g_ReservoirBlock->name[reservoir])); }
 
@@ -70,55 +66,62 @@ float WellheadPressure(int w)
     return b.backPressure[w];
 }
 
-std::string Results(int w)
+// The results after the grid, each value with the blanks before it that place it in the window;
+// joined they are the row's results, one by one the export's cells.
+std::vector<std::string> ResultPieces(int w)
 {
     const WellBlock& b = *g_WellBlock;
     const ReservoirBlock& res = *g_ReservoirBlock;
     const int r = b.firstReservoir[w];
     const bool hasReservoir = IsReservoirInUse(r);
     const double deliverable = static_cast<double>(b.deliverableRate[w]) * b.numWells[w];
-    std::string text;
-    if (b.deliverabilityModel[w] == WellUseStreamData)
-        text = "  N/A" + RightNumber(deliverable);
-    else if (b.deliverableRate[w] > 0.0f || b.rteMaxWell[w] < 0.0f)
-        text = FormatValue("%5.0Ff", WellheadPressure(w)) + RightNumber(deliverable);
-    else
-        text = FormatValue("%5.0Ff", WellheadPressure(w)) + "   -0-";
+    std::vector<std::string> pieces;
+    if (b.deliverabilityModel[w] == WellUseStreamData) {
+        pieces.push_back("  N/A");
+        pieces.push_back(RightNumber(deliverable));
+    } else {
+        pieces.push_back(FormatValue("%5.0Ff", WellheadPressure(w)));
+        pieces.push_back(b.deliverableRate[w] > 0.0f || b.rteMaxWell[w] < 0.0f ? RightNumber(deliverable) : "   -0-");
+    }
 
     // Gas rates in the decimal-place format; oil in whole barrels a day, cumulatives in MMscf and
     // Mbbl, water in bbl/d, energy in MMBTU/d; the CO2 rate, a fraction of the gas, in decimals.
     const double cut = b.rteMaxWell[w] > 0.0f ? std::max(0.0, deliverable - b.gasRate[w]) : 0.0;
-    text += RightNumber(b.gasRate[w]);
-    text += RightNumber(cut);
-    text += FormatValue("%7.0f", b.oilRate[w]);
-    text += FormatValue("%7.0f", b.cumGas[w]);
-    text += FormatValue("%6.0f", b.cumOil[w] / 1000.0);
-    text += FormatValue("%6.0Ff", b.waterRate[w]);
-    text += FormatValue("%6.1Ff", b.energyRate[w] / 1000.0);
-    text += RightNumber(b.co2Rate[w]);
+    pieces.push_back(RightNumber(b.gasRate[w]));
+    pieces.push_back(RightNumber(cut));
+    pieces.push_back(FormatValue("%7.0f", b.oilRate[w]));
+    pieces.push_back(FormatValue("%7.0f", b.cumGas[w]));
+    pieces.push_back(FormatValue("%6.0f", b.cumOil[w] / 1000.0));
+    pieces.push_back(FormatValue("%6.0Ff", b.waterRate[w]));
+    pieces.push_back(FormatValue("%6.1Ff", b.energyRate[w] / 1000.0));
+    pieces.push_back(RightNumber(b.co2Rate[w]));
     if (g_LiquidYieldSwitch) {
-        text += ' ' + FormatValue("%6.1Ff", hasReservoir ? res.c3Yld[r] : 0.0f);
-        text += FormatValue("%6.1Ff", hasReservoir ? res.c4Yld[r] : 0.0f);
-        text += FormatValue("%6.1Ff", hasReservoir ? res.percentRecovered[r] : 0.0f) + "     ";
+        pieces.push_back(' ' + FormatValue("%6.1Ff", hasReservoir ? res.c3Yld[r] : 0.0f));
+        pieces.push_back(FormatValue("%6.1Ff", hasReservoir ? res.c4Yld[r] : 0.0f));
+        pieces.push_back(FormatValue("%6.1Ff", hasReservoir ? res.percentRecovered[r] : 0.0f));
+        pieces.push_back("     ");  // a well loses no gas of its own: the lost-gas cell stays blank
     }
-    text += ' ' + FormatValue("%6.1f", b.flowingBhp[w] > 0.0f ? b.flowingBhp[w] : 0.0f);
-    text += ' ';
+    pieces.push_back(' ' + FormatValue("%6.1f", b.flowingBhp[w] > 0.0f ? b.flowingBhp[w] : 0.0f));
+    std::string reservoirs = " ";
     if (hasReservoir)
-        text += ReservoirName(r);
+        reservoirs += ReservoirName(r);
     if (b.deliverabilityModel[w] == WellUseTbgData) {
         for (int slot = 1; slot < kMaxWellZones; ++slot) {
             const int zone = b.completion[w].zone[slot];
             if (!IsReservoirInUse(zone))
                 break;
-            text += ',' + ReservoirName(zone);
+            reservoirs += ',' + ReservoirName(zone);
         }
     }
+    pieces.push_back(reservoirs);
     const int state = b.status[w];
     if (state == kStateRecoveryLimit)
-        text += kShutInText;
+        pieces.push_back(kShutInText);
     else if (state != kStateBlue && state != kStateBelowMinimum)
-        text += std::string(kShutInBlanks, ' ');
-    return text;
+        pieces.push_back(std::string(kShutInBlanks, ' '));
+    else
+        pieces.push_back("");
+    return pieces;
 }
 
 Rgb RowColour(int w)
@@ -201,7 +204,9 @@ WellListingRow WellRow(int w)
 {
     const WellBlock& b = *g_WellBlock;
     WellListingRow row;
-    row.label = FormatText("%s%3d%s", b.grphData[w] ? "X" : " ", w + 1, b.rteMaxWell[w] < 0.0f ? "i" : " ");
+    row.charted = b.grphData[w] != 0;
+    row.item = FormatText("%d%s", w + 1, b.rteMaxWell[w] < 0.0f ? "i" : "");
+    row.label = FormatText("%s%3d%s", row.charted ? "X" : " ", w + 1, b.rteMaxWell[w] < 0.0f ? "i" : " ");
     row.name = FitLeft(FieldText(b.name[w]), 12);
     if (row.name.size() > kNameChars)
         row.name.resize(kNameChars);
@@ -212,27 +217,33 @@ WellListingRow WellRow(int w)
     row.cells[4] = {RightNumber(b.rteMaxWell[w]), true, ListingColour::White};
     row.cells[5] = {FormatValue("%4.0Ff", b.dlvMaxWell[w] * 100.0), true, ListingColour::White};
     row.cells[6] = {FormatValue("%5.1Ff", b.numWells[w]), true, ListingColour::White};
-    row.results = Results(w);
+    for (const std::string& piece : ResultPieces(w)) {
+        row.results += piece;
+        row.resultCells.push_back(TrimmedText(piece));
+    }
     row.colour = RowColour(w);
     return row;
 }
 
-std::string WellExportHeading()
+std::vector<std::string> WellExportTitles()
 {
+    std::vector<std::string> titles = {"Chart", "item", "Name"};
     const WellListingHeading heading = WellHeading();
-    std::string line = FitLeft("  item Name", kExportLabelChars + kExportNameChars);
-    line += FitLeft(heading.cells[0], kColumnChars[0]);
-    for (int c = 1; c < kWellGridColumns - 1; ++c)
-        line += ExportCell(heading.cells[c], kColumnChars[c]);
-    line += ExportCell("#wl", kColumnChars[kWellGridColumns - 1]);
-    return line + ResultTitles(0);
+    for (int c = 0; c < kWellGridColumns - 1; ++c)
+        titles.push_back(OneWord(heading.cells[c]));
+    titles.push_back("#wl");  // the last grid heading runs on into the first results' titles
+    for (const auto& column : ResultColumns())
+        titles.push_back(column.first);
+    titles.push_back("ResCompleted");
+    titles.push_back("Note");
+    return titles;
 }
 
-std::string WellExportLine(const WellListingRow& row)
+std::vector<std::string> WellExportCells(const WellListingRow& row)
 {
-    std::string line = FitLeft(row.label, kExportLabelChars) + FitLeft(row.name, kExportNameChars);
-    line += FitLeft(row.cells[0].text, kColumnChars[0]);
-    for (int c = 1; c < kWellGridColumns; ++c)
-        line += ExportCell(row.cells[c].text, kColumnChars[c]);
-    return line + row.results;
+    std::vector<std::string> cells = {row.charted ? "X" : "", row.item, row.name};
+    for (const ListingCell& cell : row.cells)
+        cells.push_back(cell.text);
+    cells.insert(cells.end(), row.resultCells.begin(), row.resultCells.end());
+    return cells;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // One grid cell: its text, drawn right-aligned (numbers) or left-aligned, in its colour on black.
 struct ListingCell {
@@ -22,10 +23,16 @@ struct WellListingHeading {
 };
 
 struct WellListingRow {
-    std::string label;  // "X" when plotted, the 1-based number, "i" for an injector
-    std::string name;   // at most 14 characters
+    std::string label;     // "X" when plotted, the 1-based number, "i" for an injector
+    bool charted = false;  // the "X": the well's rates are drawn in the rate chart
+    std::string item;      // the 1-based number, "i" after it for an injector
+    std::string name;      // at most 14 characters
     std::array<ListingCell, kWellGridColumns> cells;
-    std::string results;                // from the grid's end
+    std::string results;  // from the grid's end
+    // The results one by one without their blanks, "" where the window shows none: WHP, GDel,
+    // the rates and cumulatives, the liquid yields and QLost when they are shown, FBHP, the
+    // reservoirs produced and the shut-in note.
+    std::vector<std::string> resultCells;
     Rgb colour = ListingColour::Black;  // of the label, the name and the results
 };
 
@@ -40,6 +47,6 @@ WellListingRow WellRow(int well);
 // the inlet pressure of the node the well flows to, 0 when it flows to no node in use.
 float WellDownstreamPressure(int well);
 
-// The export's heading line and a row as one line (without its line end).
-std::string WellExportHeading();
-std::string WellExportLine(const WellListingRow& row);
+// The copy's headings of the Wells block, one word each, and a row's cells under them.
+std::vector<std::string> WellExportTitles();
+std::vector<std::string> WellExportCells(const WellListingRow& row);

@@ -3,11 +3,29 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
+#include <set>
+#include <utility>
+
 CompressorData g_CompressorDefaults = {};
 PipelineData g_PipelineDefaults = {};
 
+namespace {
+
+std::set<std::pair<int, int>>& DepthWarnedLines()
+{
+    static std::set<std::pair<int, int>> warned;
+    return warned;
+}
+
+}  // namespace
+
+bool DepthWarningShown(int level, int node) { return DepthWarnedLines().count({level, node}) > 0; }
+
+void NoteDepthWarningShown(int level, int node) { DepthWarnedLines().insert({level, node}); }
+
 void RestoreEquipmentDefaults()
 {
+    DepthWarnedLines().clear();
     CompressorData& c = g_CompressorDefaults;
     c = {};
     c.polytropicModel = 1;

@@ -6,7 +6,14 @@
 extern CompressorData g_CompressorDefaults;  // words 2..15 are used
 extern PipelineData g_PipelineDefaults;      // words 2..16 are used
 
+// Also forgets which lines were warned about their depth change.
 void RestoreEquipmentDefaults();
+
+// The lines (level, node) whose equipment dialog has warned that their equation ignores the depth
+// change, and the warning was taken: a line is told once while the project is open, not at every
+// OK that leaves the combination as it was.
+bool DepthWarningShown(int level, int node);
+void NoteDepthWarningShown(int level, int node);
 
 // Fill the record of the current node (g_CurrentLevel, g_CurrentNode) from the defaults; nothing
 // when the node has no record of that kind.

@@ -32,6 +32,7 @@ struct ProjectHeader {
     float titleY;
     std::int32_t longestTitle;  // set by the diagram's measuring
     std::int32_t titleBoxHeight;
+    std::int32_t titleMovedByUser;  // the user dragged the box since the project was read; not saved
     char title[kMaxTitleLines][kTitleLineLength];
     char backgroundBitmap[kBackgroundPathLength];  // BKBITMAP, empty when none
 };

@@ -1,5 +1,6 @@
 #include "model/store/run_state.h"
 
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"
@@ -47,6 +48,7 @@ int ResetRunState()
     g_WellsTopRow = 0;
     g_ChartSeriesCount = 0;
     g_HistoryCount = 0;
+    ForgetNetworkShape();  // a new run: its first solve notes the shape it starts from
     g_NetworkTopLevel = 1;
     g_NetworkTopRow = 0;
     g_ResultRowCount = 0;

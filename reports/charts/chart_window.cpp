@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/printing/print_setup.h"
+#include "model/listings/toolbar_texts.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
@@ -31,6 +32,15 @@ ChartWindow::ChartWindow(const QString& className, const QString& title, int cha
     setPalette(palette);
 }
 
+std::string ChartProjectTitle() { return ProjectFileName(g_ProjectPath); }
+
+void ChartWindow::dropChart()
+{
+    delete m_chart;
+    m_chart = nullptr;
+    m_putOff = false;
+}
+
 ChartControl* ChartWindow::ensureChart()
 {
     if (m_chart)
@@ -41,7 +51,7 @@ ChartControl* ChartWindow::ensureChart()
     m_chart->applySettings(settingsPath());
     m_chart->setYAxisTitle(kRateAxisTitle);
     m_chart->setXAxisTitle(kDateAxisTitle);
-    m_chart->setChartTitle(g_ProjectPath);
+    m_chart->setChartTitle(ChartProjectTitle());
     m_chart->setXLabelFormatter([this](double x) { return dateText(x); });
     // A window uncovered again is painted: a redraw put off meanwhile is made before it is.
     m_chart->viewport()->installEventFilter(this);

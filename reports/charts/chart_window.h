@@ -16,6 +16,9 @@ inline constexpr int kResultChartId = 1235;
 inline constexpr const char* kRateAxisTitle = "Gas Production Rate (MM/D)";
 inline constexpr const char* kDateAxisTitle = "Date (MM/YY)";
 
+// The title the charts show on top: the project's file name, as the frame's title shows it.
+std::string ChartProjectTitle();
+
 class ChartWindow : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
@@ -48,8 +51,11 @@ protected:
     virtual void redraw() {}
 
     // The chart, made when absent: it fills the window, applies the settings file when there is
-    // one, and gets the standard titles with the project path on top.
+    // one, and gets the standard titles with the project's file name on top.
     ChartControl* ensureChart();
+    // The chart removed with everything it showed (a project closed): the window is blank, and
+    // there is nothing to print until a project makes a chart again.
+    void dropChart();
     // The "MM/YY" text of an x value of this chart.
     virtual std::string dateText(double x) const = 0;
     // What the chart reports: the mouse moved over it; a drag of a point started and ended.

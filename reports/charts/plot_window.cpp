@@ -36,11 +36,11 @@ void PlotWindow::refresh()
 
 void PlotWindow::redraw()
 {
-    if (g_ProjectLoaded) {
+    // No project: nothing of the last one (its name, dates or curves) stays up, nor is printed.
+    if (g_ProjectLoaded)
         drawRates();
-    } else if (ChartControl* c = currentChart()) {
-        c->clearSeries();
-    }
+    else
+        dropChart();
 }
 
 void PlotWindow::updateRateChart()
@@ -53,17 +53,24 @@ void PlotWindow::updateRateChart()
 void PlotWindow::drawRates()
 {
     const int seriesCount = RateSeriesCount();
+    const int rows = RateRowCount();
     if (seriesCount == 0) {
-        // Nothing is flagged for plotting (or nothing stepped yet): no lines of an earlier run stay.
-        if (ChartControl* c = currentChart())
+        // Nothing is flagged for plotting (or nothing stepped yet): no lines of an earlier run stay,
+        // and a run started anew (a new project) shows its own name and no dates of the last one.
+        if (ChartControl* c = currentChart()) {
             c->clearSeries();
+            c->setChartTitle(ChartProjectTitle());
+            if (rows == 0) {
+                c->setYRange(c->yMinimum(), 0.0);
+                c->setXRange(kEmptyXEnd, c->xLabelStep());
+            }
+        }
         return;
     }
     ChartControl* c = ensureChart();
     if (!c)
         return;
-    c->setChartTitle(g_ProjectPath);
-    const int rows = RateRowCount();
+    c->setChartTitle(ChartProjectTitle());
     if (rows == 0) {
         // No rows yet: no lines, and axes that show none, their minimum and label step kept.
         c->clearSeries();

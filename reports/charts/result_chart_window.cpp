@@ -148,7 +148,7 @@ int PlotResults()
 
     c->setYAxisTitle(PlotItemLabel(0));
     c->setXAxisTitle(kDateAxisTitle);
-    c->setChartTitle(g_ProjectPath);
+    c->setChartTitle(ChartProjectTitle());
     if (maximum < minimum) {
         // No point at all: an empty axis from 0 to 1.
         maximum = 1.0;

@@ -32,6 +32,13 @@ bool ClosesPeriod(int frequency, std::string_view date, std::optional<std::strin
 // the log holds none. It may read over the row last taken from the log.
 std::optional<std::string> NextItemDate(RunLogRows& log, int block, int item, const LogColumn& date);
 
+// Puts the model's cumulatives of item `item`'s row in block `block`, which `record` holds parsed,
+// into its fields `gasField` and `oilField`, from the log's companion where it holds that row: the
+// log's columns round them, and a period taken between two rounded cumulatives is off by up to a
+// whole unit of the column.
+struct ReportRecord;
+void TakeModelCumulatives(ReportRecord& record, RunLogRows& log, int block, int item, int gasField, int oilField);
+
 // Shows the item's progress line; true when the user has asked to stop.
 bool ItemDone(std::string_view name);
 

@@ -158,6 +158,7 @@ bool WriteReserveReport(ReportWriter& out, RunLogRows& log, const ReportRequest&
             if (row.empty())
                 continue;
             ParseWellLogRow(record, row);
+            TakeModelCumulatives(record, log, block, item, WellGasCum, WellOilCum);
             name = record.currentName.substr(0, std::min(record.currentName.size(), kShownNameChars));
             if (!opened) {
                 // The first row opens the first year: written at once, marked, with no production.

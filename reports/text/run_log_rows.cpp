@@ -23,6 +23,7 @@ constexpr std::string_view kNoMemoryText =
 struct LogShape {
     int headerBytes;
     int rowBytes;
+    LogColumn time;
     LogColumn number;
     int itemCount;  // items of a block now
 };
@@ -31,17 +32,20 @@ bool ShapeOf(RunLog log, int level, LogShape& shape)
 {
     switch (log) {
     case RunLog::Well:
-        shape = {kWellLogHeaderBytes, kWellLogRowBytes, kWellLogColumns[WellNumber], g_WellCount};
+        shape = {kWellLogHeaderBytes, kWellLogRowBytes, kWellLogColumns[WellTime], kWellLogColumns[WellNumber],
+                 g_WellCount};
         return true;
     case RunLog::Node:
-        shape = {kNodeLogHeaderBytes, kNodeLogRowBytes, kNodeLogColumns[NodeNumber],
+        shape = {kNodeLogHeaderBytes, kNodeLogRowBytes, kNodeLogColumns[NodeTime], kNodeLogColumns[NodeNumber],
                  level >= 1 && level < kLevelSlots ? g_NodeCounts[level] : 0};
         return true;
     case RunLog::Reservoir:
-        shape = {kReservoirLogHeaderBytes, kReservoirLogRowBytes, kReservoirLogColumns[ResNumber], g_ReservoirCount};
+        shape = {kReservoirLogHeaderBytes, kReservoirLogRowBytes, kReservoirLogColumns[ResTime],
+                 kReservoirLogColumns[ResNumber], g_ReservoirCount};
         return true;
     case RunLog::Balance:
-        shape = {kBalanceLogHeaderBytes, kBalanceLogRowBytes, kBalanceLogColumns[BalLevel], g_LevelCount};
+        shape = {kBalanceLogHeaderBytes, kBalanceLogRowBytes, kBalanceLogColumns[BalTime], kBalanceLogColumns[BalLevel],
+                 g_LevelCount};
         return true;
     case RunLog::Composition: break;  // rows of no fixed length: not read by the reports
     }
@@ -68,6 +72,8 @@ RunLogRows::~RunLogRows()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_companionFd >= 0)
+        ::close(m_companionFd);
 }
 
 bool RunLogRows::open(RunLog log, int level)
@@ -79,6 +85,7 @@ bool RunLogRows::open(RunLog log, int level)
     m_headerBytes = shape.headerBytes;
     m_rowBytes = shape.rowBytes;
     m_number = shape.number;
+    m_time = shape.time;
     m_fd = ::open(JoinPath(g_WorkDir, m_name).c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0) {
@@ -90,6 +97,7 @@ bool RunLogRows::open(RunLog log, int level)
     if (!load())
         Warn(std::string(kNoMemoryText));
     findBlocks();
+    openCompanion(log, level);
 
     // A last block shorter than the one before it holds part of a step: the log was cut inside it.
     bool damaged = m_damaged;
@@ -127,6 +135,50 @@ bool RunLogRows::load()
     ReadAll(m_fd, m_data.get(), m_size, got);
     m_size = got;  // a failed read leaves a short log, found as such below
     return true;
+}
+
+void RunLogRows::openCompanion(RunLog log, int level)
+{
+    if (!HasCumulativeCompanion(log))
+        return;
+    m_companionFd = ::open(JoinPath(g_WorkDir, CumulativeCompanionFileName(log, level)).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (m_companionFd < 0 || ::fstat(m_companionFd, &info) != 0)
+        return;  // a run whose companion is missing: the log's own columns serve
+    m_companionRecords = info.st_size / kCumulativeRecordBytes;
+    if (!inMemory())
+        return;  // the log is read from its file: so is the companion
+    try {
+        m_companion.resize(static_cast<std::size_t>(m_companionRecords));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    std::int64_t got = 0;
+    ReadAll(m_companionFd, reinterpret_cast<char*>(m_companion.data()), m_companionRecords * kCumulativeRecordBytes,
+            got);
+    m_companionRecords = got / kCumulativeRecordBytes;
+    m_companion.resize(static_cast<std::size_t>(m_companionRecords));
+}
+
+std::optional<CumulativeRecord> RunLogRows::cumulatives(int block, int item)
+{
+    if (m_companionFd < 0 || block < 0 || block >= blockCount())
+        return std::nullopt;
+    const std::int64_t index = blockBegin(block) + item - 1;
+    if (item < 1 || index >= blockEnd(block) || index >= m_companionRecords)
+        return std::nullopt;
+    CumulativeRecord record;
+    if (!m_companion.empty()) {
+        record = m_companion[static_cast<std::size_t>(index)];
+    } else if (::pread(m_companionFd, &record, sizeof record, index * kCumulativeRecordBytes)
+               != static_cast<ssize_t>(sizeof record)) {
+        return std::nullopt;
+    }
+    const std::string_view r = row(index);
+    const std::optional<double> time = LogFieldNumber(r, m_time);
+    if (!time || !RecordBelongsToRow(record, item, *time))
+        return std::nullopt;
+    return record;
 }
 
 void RunLogRows::findBlocks()

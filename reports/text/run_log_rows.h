@@ -4,12 +4,14 @@
 // item 1. The log is read whole into memory; when that memory cannot be had, rows are read from
 // the file one at a time. A log that breaks this layout (cut short, a damaged row) is found when it
 // is opened and reported once; the report then covers the steps read in full.
+#include "engine/logs/cumulative_companions.h"
 #include "engine/logs/log_columns.h"
 #include "engine/logs/run_logs.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +44,16 @@ public:
     bool inMemory() const { return m_data != nullptr; }
     // The log's bytes.
     std::int64_t size() const { return m_size; }
+
+    // The model's cumulatives of item `item`'s row in block `block`, from the log's companion;
+    // nothing when the log has none or it holds no record of that row (the row's rounded columns
+    // are then all there is).
+    std::optional<CumulativeRecord> cumulatives(int block, int item);
     const std::string& fileName() const { return m_name; }
 
 private:
     bool load();
+    void openCompanion(RunLog log, int level);
     void findBlocks();
     int itemNumber(std::string_view row) const;
 
@@ -60,4 +68,8 @@ private:
     std::unique_ptr<char[]> m_data;
     std::string m_row;  // the row last read from the file
     std::vector<std::int64_t> m_blockStarts;
+    int m_companionFd = -1;
+    std::int64_t m_companionRecords = 0;
+    std::vector<CumulativeRecord> m_companion;  // the companion in memory, when the log is
+    LogColumn m_time;
 };

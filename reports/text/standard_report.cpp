@@ -128,14 +128,18 @@ struct SubjectLayout {
     std::string_view header, units, dashes;
     void (*parse)(ReportRecord&, std::string_view);
     LogColumn date;
+    int gasCum, oilCum;  // the fields of the cumulatives
 };
 
 const SubjectLayout& LayoutOf(int subject)
 {
-    static const SubjectLayout wells{kWellHeader, kWellUnits, kWellDashes, ParseWellLogRow, kWellLogColumns[WellDate]};
-    static const SubjectLayout nodes{kNodeHeader, kNodeUnits, kNodeDashes, ParseNodeLogRow, kNodeLogColumns[NodeDate]};
-    static const SubjectLayout reservoirs{kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow,
-                                          kReservoirLogColumns[ResDate]};
+    static const SubjectLayout wells{kWellHeader, kWellUnits, kWellDashes, ParseWellLogRow, kWellLogColumns[WellDate],
+                                     WellGasCum,  WellOilCum};
+    static const SubjectLayout nodes{kNodeHeader, kNodeUnits, kNodeDashes, ParseNodeLogRow, kNodeLogColumns[NodeDate],
+                                     NodeGasCum,  NodeOilCum};
+    static const SubjectLayout reservoirs{
+        kReservoirHeader, kReservoirUnits, kReservoirDashes, ParseReservoirLogRow, kReservoirLogColumns[ResDate],
+        ResCumGas,        ResOilCum};
     return subject == ReportNodes ? nodes : subject == ReportReservoirs ? reservoirs : wells;
 }
 
@@ -172,6 +176,14 @@ std::optional<std::string> NextItemDate(RunLogRows& log, int block, int item, co
     return std::nullopt;
 }
 
+void TakeModelCumulatives(ReportRecord& record, RunLogRows& log, int block, int item, int gasField, int oilField)
+{
+    if (const std::optional<CumulativeRecord> model = log.cumulatives(block, item)) {
+        record.current[gasField] = model->gasCum;
+        record.current[oilField] = model->oilCum;
+    }
+}
+
 bool ItemDone(std::string_view name)
 {
     Ui().progressText("Report complete for " + std::string(name), "Korvane Report Status");
@@ -204,6 +216,7 @@ bool WriteStandardReport(ReportWriter& out, RunLogRows& log, const ReportRequest
             if (row.empty())
                 continue;  // the item did not exist at that step
             layout.parse(record, row);
+            TakeModelCumulatives(record, log, block, item, layout.gasCum, layout.oilCum);
             if (!opened) {
                 // The periods count what was produced from here: an item's cumulative may not
                 // start at 0 (production to date, or a well brought on during the run).

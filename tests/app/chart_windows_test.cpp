@@ -108,7 +108,7 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
         EXPECT_EQ(chart.lineSeries(s)->name().toStdString(), names[static_cast<std::size_t>(s)]);
     EXPECT_EQ(chart.lineSeries(0)->pen().color(), PenOf({-1, 1}, 2).color());
     EXPECT_EQ(chart.lineSeries(1)->pen().color(), PenOf({-1, 2}, 2).color());
-    EXPECT_EQ(chart.chart()->title().toStdString(), g_ProjectPath);
+    EXPECT_EQ(chart.chart()->title().toStdString(), "brackwater_field.pro");
     EXPECT_EQ(chart.yAxis()->titleText(), "Gas Production Rate (MM/D)");
     EXPECT_EQ(chart.xAxis()->titleText(), "Date (MM/YY)");
     // Months 0 to 25, a label every six, reading as the months' dates.
@@ -228,6 +228,56 @@ TEST_F(ChartWindowsTest, PrintGraphPrintsTheActiveChart)
     EXPECT_EQ(ProgramPrinter().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// The live chart goes with its project: Close Project leaves nothing of it to see or print, and New
+// from an open project leaves no name, dates or curves of the last one. Its title is the file's
+// name, after File > Open as after a start with the file.
+TEST_F(ChartWindowsTest, TheLiveChartIsClearedWithItsProject)
+{
+    start();
+    const std::string copy = work.path() + "brackwater_field.pro";
+    for (const char* name : {"brackwater_field.pro", "deep_well_lift.vfp"})
+        std::filesystem::copy_file(ExampleProjectPath(name), work.path() + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (const int closing : {Cmd::CloseProject, Cmd::NewProject}) {
+        SCOPED_TRACE(closing == Cmd::CloseProject ? "Close Project" : "New");
+        openProject(copy);
+        ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+        PlotWindow* plot = HistoryPlotWindow();
+        ASSERT_NE(plot, nullptr);
+        SubWindowOf(plot)->showNormal();
+        frame().mdiArea()->setActiveSubWindow(SubWindowOf(plot));
+        stepMonths(3);
+        ASSERT_NE(plot->chart(), nullptr);
+        EXPECT_EQ(plot->chart()->chart()->title().toStdString(), "brackwater_field.pro");
+        EXPECT_GT(plot->chart()->seriesCount(), 0);
+
+        g_ProjectSaved = 1;  // nothing to ask about
+        prompts.clearRecord();
+        command(closing);
+        ASSERT_EQ(boxes(), "");
+        if (closing == Cmd::CloseProject) {
+            ASSERT_EQ(g_ProjectLoaded, 0);
+            EXPECT_EQ(plot->chart(), nullptr) << "the closed project's chart is still up";
+            // Print Graph has nothing to print.
+            ProgramPrinter().setPrinterName(QString());
+            EXPECT_FALSE(plot->command(Cmd::Print));
+            EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+        } else {
+            ASSERT_EQ(g_ProjectLoaded, 1);
+            ChartControl* chart = plot->chart();
+            if (chart) {
+                EXPECT_EQ(chart->seriesCount(), 0);
+                for (int s = 0; s < chart->seriesCount(); ++s)
+                    EXPECT_TRUE(chart->drawnPoints(s).isEmpty());
+                EXPECT_EQ(chart->chart()->title().toStdString(), "") << "the last project's name";
+                EXPECT_LT(chart->xEnd(), 1.0) << "the last project's dates";
+            }
+            g_ProjectSaved = 1;
+            command(Cmd::CloseProject);
+        }
+    }
+}
+
 TEST(FitToPage, FillsThePageKeepingTheShapeCentred)
 {
     struct Case {
@@ -331,8 +381,8 @@ TEST_F(ChartWindowsTest, TheResultWindowClosesWithTheProjectAndKeepsItsPlace)
     const WindowPlacement& saved = g_WindowPlacements[static_cast<std::size_t>(PlacedWindow::ApplicationGraph)];
     EXPECT_EQ(saved, (WindowPlacement{30, 40, 830, 540, 0}));
     EXPECT_TRUE(work.exists("krvn1.cht"));
-    // The live chart is emptied with the project.
-    EXPECT_EQ(LiveChart().seriesCount(), 0);
+    // The live chart goes with the project.
+    EXPECT_EQ(HistoryPlotWindow()->chart(), nullptr);
 
     // The next result chart opens where this one was.
     openProject(ExampleProjectPath("brackwater_field.pro"));

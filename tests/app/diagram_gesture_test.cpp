@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "engine/forecast/run_forecast.h"
 #include "model/diagram/diagram_transforms.h"
+#include "model/diagram/title_placement.h"
 #include "model/edit/diagram_edits.h"
 #include "model/history/history_replay.h"
 #include "model/store/node_type_data.h"
@@ -98,7 +99,8 @@ TEST_F(DiagramGestureTest, APressAndReleaseWithinFivePixelsMovesNothing)
 TEST_F(DiagramGestureTest, TheTitleBoxIsDraggedByWhereItWasGrabbed)
 {
     g_ShowWhatFlags |= ShowProjectDescription;
-    const PixelPoint title = TitlePixel();
+    window->viewport()->repaint();
+    const PixelPoint title = ShownTitlePixel();  // where the window drew it
     const QPoint grab(title.x + 10, title.y + 5);
     drag(grab, grab + QPoint(200, 100));
     EXPECT_TRUE(NearPixel(QPoint(TitlePixel().x, TitlePixel().y), QPoint(title.x + 200, title.y + 100)));

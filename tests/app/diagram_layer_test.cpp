@@ -9,6 +9,7 @@
 #include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_scene.h"
 #include "model/diagram/diagram_transforms.h"
+#include "model/diagram/title_placement.h"
 #include "model/edit/diagram_copies.h"
 #include "model/edit/diagram_edits.h"
 #include "model/util/text_utils.h"
@@ -49,7 +50,9 @@ protected:
         style.glyphs = &glyphs;
         SceneMetrics metrics = DiagramSceneMetrics(style, 1);
         metrics.rightEdge = size.width();
-        const DiagramScene scene = BuildDiagramScene(metrics);
+        DiagramScene scene = BuildDiagramScene(metrics);
+        // The title box where the window places it among the labels.
+        scene.titleAt = PlaceTitleBox(scene, metrics, {0, 0, size.width() - 1, size.height() - 1});
         painter.fillRect(QRect(QPoint(0, 0), size), DiagramColour::Window);
         PaintDiagramScene(painter, scene, style);
         return image;

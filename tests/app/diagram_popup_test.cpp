@@ -110,19 +110,21 @@ TEST_F(DiagramPopupTest, APastedNodeIsTheNodeAsCopiedWithARecordOfItsOwn)
     EXPECT_NE(level1.record[count + 1], record);
 }
 
-TEST_F(DiagramPopupTest, ALineLoopCopyKeepsItsLinesAndAJumperCopyIsCounted)
+// A pasted line loop claims none of the original's lines (two loops on the same lines stop every
+// step): it has none until the user gives them. A pasted jumper is counted.
+TEST_F(DiagramPopupTest, ALineLoopCopyClaimsNoLinesAndAJumperCopyIsCounted)
 {
     const DiagramItem loop = Node("LL1");
+    const LineLoopData source = g_NodeBlocks[loop.level]->record[loop.index]->lineLoop;
+    ASSERT_GT(source.branchCount, 0);
     choose(Cmd::PopupCopy, At(loop));
     choose(Cmd::PopupPaste, QPoint(420, 400));
     const int copy = g_NodeCounts[1] - 1;
-    const LineLoopData& lines = g_NodeBlocks[1]->record[copy]->lineLoop;
-    const LineLoopData& source = g_NodeBlocks[loop.level]->record[loop.index]->lineLoop;
-    EXPECT_EQ(lines.branchCount, source.branchCount);
-    for (int i = 0; i < source.branchCount; ++i) {
-        EXPECT_EQ(lines.branchLevel[i], source.branchLevel[i]);
-        EXPECT_EQ(lines.branchNode[i], source.branchNode[i]);
-    }
+    EXPECT_EQ(g_NodeBlocks[1]->nodeType[copy], NodeLineLoop);
+    EXPECT_EQ(g_NodeBlocks[1]->record[copy]->lineLoop.branchCount, 0);
+    EXPECT_EQ(g_NodeBlocks[1]->flowToLevel[copy], 0);
+    const LineLoopData& original = g_NodeBlocks[loop.level]->record[loop.index]->lineLoop;
+    EXPECT_EQ(std::memcmp(&original, &source, sizeof source), 0) << "the original keeps its lines";
 
     const int jumpers = g_JumperCount;
     const DiagramItem jumper = Node("JMP");

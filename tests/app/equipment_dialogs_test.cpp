@@ -18,6 +18,7 @@
 #include "engine/equipment/compressor_table.h"
 #include "engine/equipment/pipeline_match.h"
 #include "model/edit/entry_checks.h"
+#include "model/files/project_writer.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/node_curves.h"
 
@@ -146,6 +147,76 @@ TEST_F(EquipmentDialogsTest, CompressorOkWithoutEditsKeepsTheTable)
     const auto dialog = Open<CompressorDialog>("N1");
     EXPECT_TRUE(PressOk(*dialog));
     EXPECT_TRUE(NodeCurvesOf(n1.level, n1.index) == table);
+}
+
+// The example's CS1 holds two curves the user entered. An OK without an edit leaves them and the
+// record as read, and asks nothing.
+TEST_F(EquipmentDialogsTest, CompressorOkWithoutEditKeepsTheEnteredCurves)
+{
+    const ObjectRef cs1 = SelectNode("CS1");
+    const NodeCurves entered = NodeCurvesOf(cs1.level, cs1.index);
+    ASSERT_EQ(entered.count, 2);
+    const CompressorData saved = NodeRecord(cs1.level, cs1.index)->compressor;
+    const auto dialog = Open<CompressorDialog>("CS1");
+    EXPECT_TRUE(PressOk(*dialog));
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(NodeCurvesOf(cs1.level, cs1.index) == entered);
+    EXPECT_EQ(std::memcmp(&NodeRecord(cs1.level, cs1.index)->compressor, &saved, sizeof saved), 0);
+    EXPECT_TRUE(history().empty());
+}
+
+struct RebuildCase {
+    int answer;
+    bool rebuilt;
+};
+
+// An edit that changes what the curves are built from asks before it replaces entered curves: Yes
+// builds them from the machine, No keeps them and stores the machine. Curves built from the record
+// are rebuilt at the next edit without a question.
+TEST_F(EquipmentDialogsTest, CompressorEditAsksBeforeReplacingEnteredCurves)
+{
+    const std::string question = "Compressor Description: The performance curves of CS1 were entered, not built "
+                                 "from its compressor data.\nReplace them by the curves the compressor data give?"
+                                 "\n(No keeps the curves and stores the data.)\n";
+    for (const RebuildCase& c : {RebuildCase{AnswerYes, true}, RebuildCase{AnswerNo, false}}) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        ui.clearRecord();
+        const ObjectRef cs1 = SelectNode("CS1");
+        const NodeCurves entered = NodeCurvesOf(cs1.level, cs1.index);
+        const auto dialog = Open<CompressorDialog>("CS1");
+        Type(Find<QLineEdit>(dialog.get(), CompressorDialogId::Horsepower), "1800");
+        ui.queueAnswer(c.answer);
+        EXPECT_TRUE(PressOk(*dialog));
+        EXPECT_EQ(boxes(), question);
+        EXPECT_EQ(NodeRecord(cs1.level, cs1.index)->compressor.maxHorsepower, 1800.0f);
+        EXPECT_EQ(g_CompressorDefaults.maxHorsepower, 1800.0f);
+        const NodeCurves now = NodeCurvesOf(cs1.level, cs1.index);
+        EXPECT_EQ(now == entered, !c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_EQ(now.count, 12);  // outlet pressures 100 to 1200 by 100
+            ui.clearRecord();
+            const auto again = Open<CompressorDialog>("CS1");
+            Type(Find<QLineEdit>(again.get(), CompressorDialogId::Horsepower), "2000");
+            EXPECT_TRUE(PressOk(*again));
+            EXPECT_EQ(boxes(), "");
+            EXPECT_FALSE(NodeCurvesOf(cs1.level, cs1.index) == now);
+        }
+    }
+}
+
+// Only the machines in parallel or the recycle rows changed: the curves (built for one machine) stay
+// and nothing is asked.
+TEST_F(EquipmentDialogsTest, CompressorMachinesAloneKeepTheCurves)
+{
+    const ObjectRef cs1 = SelectNode("CS1");
+    const NodeCurves entered = NodeCurvesOf(cs1.level, cs1.index);
+    const auto dialog = Open<CompressorDialog>("CS1");
+    Type(Find<QLineEdit>(dialog.get(), CompressorDialogId::NumberInParallel), "2");
+    EXPECT_TRUE(PressOk(*dialog));
+    EXPECT_EQ(boxes(), "");
+    EXPECT_TRUE(NodeCurvesOf(cs1.level, cs1.index) == entered);
+    EXPECT_EQ(NodeRecord(cs1.level, cs1.index)->compressor.numberInParallel, 2.0f);
 }
 
 // ---- pipeline and jumper ------------------------------------------------------------------------
@@ -349,6 +420,106 @@ TEST_F(EquipmentDialogsTest, MatchingWithoutAMeasuredPressure)
     EXPECT_EQ(Find<QLineEdit>(&match, Error)->text(), "Reset");
     match.reject();
     EXPECT_EQ(g_PipelineDefaults.length, 52800.0f);
+}
+
+// The depth-change warning: once for a line the file gave with AGA and a climb, not at every OK;
+// again whenever the user's entry makes the combination (another elevation, another equation);
+// never for an equation that uses the elevation. The jumper dialog the same.
+TEST_F(EquipmentDialogsTest, DepthWarningOnceForAValueAsRead)
+{
+    const std::string depth = " Korvane Warning: Be aware that only the Cullendar and Smith and 2 phase correlations\n "
+                              "use the depth change parameter, Hit CANCEL to change, OK to ignore\n";
+    // OK of the dialog after `edit`; the warning's OK answered when it is expected.
+    const auto ok = [&](auto& dialog, bool warned) {
+        ui.clearRecord();
+        if (warned)
+            ui.queueAnswer(AnswerOk);
+        EXPECT_TRUE(PressOk(*dialog));
+        EXPECT_EQ(boxes(), warned ? depth : "");
+    };
+    const auto pipeline = [&](const char* elevation, int equation, bool warned) {
+        SCOPED_TRACE(std::string("pipeline ") + (elevation ? elevation : "-") + " " + std::to_string(equation));
+        const auto dialog = Open<PipelineDialog>("PL1A");
+        if (equation > 0)
+            Click(Find<QRadioButton>(dialog.get(), FirstEquationRadio + equation));
+        if (elevation)
+            Type(Find<QLineEdit>(dialog.get(), ElevationChange), elevation);
+        ok(dialog, warned);
+    };
+    // PL1A is AGA with a climb of 150 ft as the file gives it.
+    pipeline(nullptr, 0, true);
+    pipeline(nullptr, 0, false);
+    pipeline("200", 0, true);
+    pipeline(nullptr, 0, false);
+    pipeline(nullptr, 4, false);  // Cullender and Smith uses it
+    pipeline(nullptr, 3, true);
+    pipeline(nullptr, 0, false);
+
+    // The jumper JMP is AGA on level ground: a climb typed is warned about, once.
+    const auto jumper = [&](const char* elevation, bool warned) {
+        SCOPED_TRACE(std::string("jumper ") + (elevation ? elevation : "-"));
+        const auto dialog = Open<JumperDialog>("JMP");
+        if (elevation)
+            Type(Find<QLineEdit>(dialog.get(), ElevationChange), elevation);
+        ok(dialog, warned);
+    };
+    jumper(nullptr, false);
+    jumper("50", true);
+    jumper(nullptr, false);
+    EXPECT_EQ(NodeRecord(SelectNode("JMP").level, SelectNode("JMP").index)->jumper.elevationChange, 50.0f);
+}
+
+// Every value of the matching utility typed, its OK, the pipeline's OK, then the project saved and
+// read: the seven line parameters come back as typed. The match point (rate, measured inlet and
+// outlet pressures, yield) stays for the next opening of the utility; the project file has no
+// place for it.
+TEST_F(EquipmentDialogsTest, MatchedValuesSurviveSavingAndReading)
+{
+    struct Typed {
+        int id;
+        const char* text;
+        float LineData::*field;
+    };
+    const Typed line[] = {
+        {NumberInParallel, "1.2345", &LineData::numberInParallel},
+        {InsideDiameter, "7.98125", &LineData::insideDiameter},
+        {Length, "51234.5", &LineData::length},
+        {ElevationChange, "-12.75", &LineData::elevationChange},
+        {Roughness, "0.000713", &LineData::roughness},
+        {Temperature, "75.55", &LineData::averageTemperature},
+        {Gravity, "0.61234", &LineData::gasGravity},
+    };
+    const auto pipeline = Open<PipelineDialog>("PL1A");
+    RunModal(
+        "PIPELINEMATCH",
+        [&](QDialog& match) {
+            using namespace PipelineMatchId;
+            for (const Typed& t : line)
+                Type(Find<QLineEdit>(&match, t.id), t.text);
+            Type(Find<QLineEdit>(&match, Rate), "12.5");
+            Type(Find<QLineEdit>(&match, MeasuredInlet), "1012.5");
+            Type(Find<QLineEdit>(&match, Outlet), "812.25");
+            Type(Find<QLineEdit>(&match, Yield), "4.75");
+            Click(Find<QPushButton>(&match, kOkId));
+        },
+        [&] { Click(Find<QPushButton>(pipeline.get(), LineDialogId::Tune)); });
+    EXPECT_TRUE(PressOk(*pipeline));
+    EXPECT_EQ(boxes(), "");  // AGA falling: nothing to warn about
+    const ObjectRef pl1a = SelectNode("PL1A");
+    const auto expectTyped = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const LineData now = LineDataOf(NodeRecord(pl1a.level, pl1a.index)->pipeline);
+        for (const Typed& t : line)
+            EXPECT_EQ(now.*t.field, BoxNumber(t.text)) << t.text;
+    };
+    expectTyped("after OK");
+    EXPECT_EQ(g_MatchPoint.rate, 12.5f);
+    EXPECT_EQ(g_MatchPoint.measuredInlet, 1012.5f);
+    EXPECT_EQ(g_MatchPoint.outlet, 812.25f);
+    EXPECT_EQ(g_MatchPoint.liquidYield, 4.75f);
+    const std::string text = ComposeProjectText();
+    ASSERT_EQ(openText(text), 0);
+    expectTyped("after saving and reading");
 }
 
 // ---- the small plant dialogs --------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "model/history/grid_commit.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/listings/listing_style.h"
+#include "model/listings/node_grid.h"
 #include "model/store/data_store.h"
 
 #include <QMdiArea>
@@ -129,6 +131,36 @@ TEST_F(GridCommitFrameTest, ANodesNegativeMaximumIsRefused)
     ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
     EXPECT_NE(prompts.boxes()[0].text.find("cannot be negative"), std::string::npos) << prompts.boxes()[0].text;
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[0], before);
+}
+
+// Folding a level above the cursor's node keeps the cursor on that node, not on its old row.
+TEST_F(GridCommitFrameTest, FoldingALevelKeepsTheCursorOnItsNode)
+{
+    std::filesystem::copy_file(ExampleProjectPath("brackwater_field.pro"), work.path() + "field2.pro");
+    std::filesystem::copy_file(ExampleProjectPath("deep_well_lift.vfp"), work.path() + "deep_well_lift.vfp");
+    openProject(work.path() + "field2.pro");
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    int heading = -1, target = -1;
+    for (int row = 0; row < 60 && target < 0; ++row) {
+        const NodeGridLine line = NodeGridLineAt(row);
+        if (line.kind == NodeGridLine::Heading && line.level == 2)
+            heading = row;
+        if (line.kind == NodeGridLine::Node && line.level == 3 && line.node == 1)
+            target = row;
+    }
+    ASSERT_GE(heading, 0);
+    ASSERT_GT(target, heading);
+    nodes->parentWidget()->showNormal();
+    nodes->parentWidget()->resize(900, 700);  // every row shown
+    QCoreApplication::processEvents();
+    nodes->setFocus();
+    nodes->selectCell({NodeColumnMaximum, target});
+    ASSERT_EQ(nodes->cursor().row, target);
+    // A press on the level's heading, left of the grid, folds it.
+    QTest::mousePress(nodes->viewport(), Qt::LeftButton, {}, QPoint(15, (heading + 1) * kListingRowHeight + 3));
+    const NodeGridLine after = NodeGridLineAt(nodes->cursor().row);
+    EXPECT_LT(nodes->cursor().row, target) << "level 2's rows are folded away";
+    EXPECT_EQ(after, (NodeGridLine{NodeGridLine::Node, 3, 1}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // history holds without asking again, and New leaves nothing of the old project in the windows.
 #include "tests/app/frame_fixture.h"
 
+#include "model/history/grid_commit.h"
+#include "model/history/grid_edits.h"
+
 #include "app/resources/drawing_resources.h"
 #include "app/views/list_window.h"
 #include "model/history/grid_edits.h"
@@ -81,6 +84,55 @@ protected:
         return history;
     }
 };
+
+// A run with edits, steps back and edits after them, replayed from its history, reaches the live
+// state: every DATE record the steps back left is the one of a time the run still reaches, so no
+// edit lands a step early.
+TEST_F(HistoryReloadTest, ARunWithStepsBackAndEditsReplaysToTheLiveState)
+{
+    start();
+    const std::string project = copyOfExample();
+    openProject(project);
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    g_ToolbarStep = g_StepUnitDays;
+    for (int month = 0; month < 22; ++month)
+        command(Cmd::StepForward);
+    ASSERT_TRUE(CommitWellCell(0, WellColumnMaximum, 9.5f));
+    ResolvePresentTime();  // as every commit of a typed value does
+    command(Cmd::StepForward);
+    command(Cmd::StepForward);
+    command(Cmd::StepBack);
+    ASSERT_TRUE(CommitWellCell(1, WellColumnMaximum, 6.25f));
+    ResolvePresentTime();  // as every commit of a typed value does
+    command(Cmd::StepForward);
+    command(Cmd::StepBack);
+    command(Cmd::StepBack);
+    ASSERT_TRUE(CommitWellCell(2, WellColumnPriority, 3.0f));
+    ResolvePresentTime();  // as every commit of a typed value does
+    for (int month = 0; month < 3; ++month)
+        command(Cmd::StepForward);
+    const float reached = g_CurrentTime;
+    const std::vector<double> cumulative(g_WellBlock->cumGas, g_WellBlock->cumGas + g_WellCount);
+    const std::vector<float> maximum(g_WellBlock->rteMaxWell, g_WellBlock->rteMaxWell + g_WellCount);
+    const std::string history = work.path() + "edits.hst";
+    prompts.fileChoices.push_back(history);
+    command(Cmd::SaveHistoryAs);
+
+    prompts.clearRecord();
+    prompts.queueAnswer(AnswerNo);  // the edits are in the history, not to be saved in the file
+    prompts.fileChoices.push_back(history);
+    command(Cmd::RunHistory);
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_FLOAT_EQ(g_CurrentTime, reached);
+    ASSERT_EQ(static_cast<std::size_t>(g_WellCount), cumulative.size());
+    for (int w = 0; w < g_WellCount; ++w) {
+        EXPECT_DOUBLE_EQ(g_WellBlock->cumGas[w], cumulative[static_cast<std::size_t>(w)]) << "well " << w + 1;
+        EXPECT_EQ(g_WellBlock->rteMaxWell[w], maximum[static_cast<std::size_t>(w)]) << "well " << w + 1;
+    }
+    EXPECT_EQ(g_WellBlock->priorityWell[2], 3);
+    g_ProjectSaved = 1;
+}
 
 TEST_F(HistoryReloadTest, AReplayKeepsTheProjectFileAndReloadReadsIt)
 {

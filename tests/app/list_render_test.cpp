@@ -267,7 +267,8 @@ TEST_F(ListWindowTest, TheRepaintEntryRebuildsTheFormatsAndFitsTheBars)
 TEST_F(ListWindowTest, TheCopyCommandTextHoldsTheThreeListings)
 {
     const std::string text = CurrentTextWindowsText();
-    EXPECT_NE(text.find("L4 item Name"), std::string::npos);
+    EXPECT_NE(text.find("Chart Level item Name"), std::string::npos);
+    EXPECT_NE(text.find(" L4 "), std::string::npos);
     EXPECT_NE(text.find(" N-01 "), std::string::npos);
     EXPECT_NE(text.find(" NORTH "), std::string::npos);
 }

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -210,6 +212,42 @@ TEST_F(LongStepTest, AnOpenShowsTheBytesReadAndTheOpeningSolve)
     EXPECT_GT(lastRead, static_cast<int>(kilobytes) / 2);
     EXPECT_TRUE(texts.contains("Solving the network")) << texts.join("\n").toStdString();
     EXPECT_EQ(ShownStatusDialog(), nullptr);
+}
+
+// The list windows follow the dialog's count: each month booked repaints them while the step runs,
+// not only once it has ended.
+TEST_F(LongStepTest, TheListWindowsRepaintAtEveryMonthOfTheStep)
+{
+    start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
+    setStep("6");
+    QApplication::processEvents();
+    std::vector<std::pair<const char*, QWidget*>> windows{
+        {"Wells", App().wells}, {"Network Listing", App().nodeListing}, {"Reservoirs", App().reservoirs}};
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (const auto& [name, window] : windows) {
+        ASSERT_NE(window, nullptr) << name;
+        ASSERT_TRUE(window->isVisible()) << name;
+        auto* list = qobject_cast<QAbstractScrollArea*>(window);
+        counters.push_back(std::make_unique<PaintCounter>(list ? list->viewport() : window));
+    }
+    // The paints each window had received when the dialog first showed each count.
+    std::map<QString, std::vector<int>> paintsAt;
+    runPumped([&] { QTest::mouseClick(bar().stepForwardButton(), Qt::LeftButton); },
+              [&] {
+                  StatusDialog* dialog = ShownStatusDialog();
+                  if (!dialog || paintsAt.count(DialogText(dialog)))
+                      return;
+                  std::vector<int>& paints = paintsAt[DialogText(dialog)];
+                  for (const auto& counter : counters)
+                      paints.push_back(counter->paints);
+              });
+    for (int month = 2; month <= 5; ++month) {
+        const QString before = QString("Forecast step: %1 of 6 months done").arg(month - 1);
+        const QString after = QString("Forecast step: %1 of 6 months done").arg(month);
+        ASSERT_TRUE(paintsAt.count(before) && paintsAt.count(after)) << month;
+        for (std::size_t w = 0; w < windows.size(); ++w)
+            EXPECT_GT(paintsAt[after][w], paintsAt[before][w]) << windows[w].first << " month " << month;
+    }
 }
 
 TEST_F(LongStepTest, AOneMonthStepShowsNoDialog)

@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace NodeDialogId;
@@ -38,6 +41,8 @@ TEST_F(NodeDialogCancelTest, CancelRestoresTheWholeModel)
     step(30.0f);
     ASSERT_GT(g_StepBackDepth, 0);
     const int depth = g_StepBackDepth;
+    // The step took the two nodes into the history; the dialog's records come after them.
+    const std::size_t held = history().size();
     g_ProjectSaved = 1;
     g_CurrentLevel = 2;
     g_CurrentNode = spare;
@@ -63,7 +68,12 @@ TEST_F(NodeDialogCancelTest, CancelRestoresTheWholeModel)
         },
         [&] { Click(Find<QPushButton>(&dialog, Equipment)); });
     EXPECT_EQ(NodeRecord(3, 2)->pipeline.insideDiameter, 12.0f);
-    EXPECT_EQ(history().size(), 1u);  // the ITEMS card of the lines in parallel
+    // The deletion, which no replay can reproduce, and the ITEMS card of the lines in parallel.
+    const std::vector<std::string> records = history();
+    ASSERT_GE(records.size(), held);
+    EXPECT_EQ(std::vector<std::string>(records.begin() + static_cast<std::ptrdiff_t>(held), records.end()),
+              (std::vector<std::string>{"NOTRECORDED node NodeL2N5 of level 2 deleted, moved or renamed", "RESOLVE",
+                                        "PL1A ITEMS   2.000"}));
     Click(Find<QPushButton>(&dialog, NewNode));
     Click(Find<QCheckBox>(&dialog, NoDeltaPressure));
     Click(Find<QPushButton>(&dialog, NewCurve));

@@ -98,6 +98,53 @@ TEST_F(CurvePlotWidgetTest, DegenerateDataDrawsOnlyTheFrame)
     EXPECT_TRUE(blue);
 }
 
+// Each key has a place of its own: keys whose first points lie close together (a pipeline node's
+// curves all start near their outlet pressures) are not written over each other, and every key
+// stays in the widget.
+TEST_F(CurvePlotWidgetTest, EveryKeyHasAPlaceOfItsOwn)
+{
+    // Six curves starting a few psi apart, as close as a pipeline's curves start in a small plot.
+    std::vector<PlotCurve> curves;
+    for (int c = 0; c < 6; ++c)
+        curves.push_back(
+            PlotCurve{500.0f + 10.0f * c, {{0, 500.0 + 10.0 * c}, {20, 600.0 + 40.0 * c}, {40, 900.0 + 80.0 * c}}});
+    CurvePlot plot(nullptr, 1030);
+    plot.resize(360, 200);
+    plot.setCurves(curves, 2);
+    ASSERT_TRUE(plot.scaled());
+    // The fixture shows the fault: beside their first points the keys would meet.
+    const QFontMetrics metrics(QFont(plot.font().family(), 8));
+    const QPoint a = plot.pixelOf({0, 500});
+    const QPoint b = plot.pixelOf({0, 510});
+    ASSERT_LT(a.y() - b.y(), metrics.height()) << "the first points lie a key's height apart";
+
+    const std::vector<CurveKeyBox> keys = plot.keyBoxes();
+    ASSERT_EQ(keys.size(), curves.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].text, QString::number(500 + 10 * static_cast<int>(i)));
+        EXPECT_TRUE(plot.rect().contains(keys[i].box)) << i;
+        for (std::size_t j = i + 1; j < keys.size(); ++j)
+            EXPECT_FALSE(keys[i].box.intersects(keys[j].box)) << "keys " << i << " and " << j << " meet";
+    }
+}
+
+TEST(CurveKeyPlacement, KeysApartStayBesideTheirFirstPointsAndCrowdedOnesMove)
+{
+    const QRect bounds(0, 0, 300, 200);
+    const QSize size(20, 10);
+    // Far apart: each beside its first point (left of it and above).
+    const std::vector<QRect> apart =
+        PlaceCurveKeys({{0, "1", size, {100, 50}, {250, 20}}, {1, "2", size, {100, 150}, {250, 120}}}, bounds);
+    EXPECT_EQ(apart[0], QRect(QPoint(100 - 20 - 4, 50 - 4 - 10), size));
+    EXPECT_EQ(apart[1], QRect(QPoint(100 - 20 - 4, 150 - 4 - 10), size));
+    // The same first point: the second goes beside its last point.
+    const std::vector<QRect> same =
+        PlaceCurveKeys({{0, "1", size, {100, 50}, {250, 20}}, {1, "2", size, {100, 50}, {250, 120}}}, bounds);
+    EXPECT_EQ(same[0], apart[0]);
+    EXPECT_EQ(same[1], QRect(QPoint(250 + 4, 120 - 4 - 10), size));
+    EXPECT_FALSE(same[0].intersects(same[1]));
+}
+
 // A point of the node's curve picked in the plot and dragged: the rubber band shows while it moves
 // and goes by itself; let go, the point takes the rate and pressure under the mouse, and the rows
 // show it. The read-out on the toolbar follows the mouse.

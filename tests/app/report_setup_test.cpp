@@ -3,6 +3,8 @@
 // refusal says why, and the graph data saved under a name of the user's survives a second save.
 #include "tests/app/frame_fixture.h"
 
+#include "model/store/model_state.h"
+
 #include "app/frame/child_windows.h"
 #include "app/frame/command_table.h"
 #include "app/printing/print_setup.h"
@@ -333,13 +335,17 @@ TEST_F(ReportSetupTest, BuildGraphDrawsEveryChosenItemAndPlotItem)
 
         Select(dialog, ReportChoiceId::EntityList, {0, 2});
         Select(dialog, GraphSetupId::PlotItemList, {kCumulativeGasItem, kGasRateItem});
-        g_ProjectSaved = 1;
+        MarkProjectEdited();  // an edit not yet saved
         Click(dialog, GraphSetupId::BuildGraph);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(prompts.boxes().empty()) << boxes();
         EXPECT_TRUE(Shown(dialog, GraphSetupId::PrintGraph));
         EXPECT_TRUE(Shown(dialog, GraphSetupId::SaveData));
     });
+    // Drawing a chart (in a window of its own, maximised or not) moves the unsaved mark neither way.
     EXPECT_EQ(g_ProjectSaved, 0);
+    EXPECT_TRUE(frame().isWindowModified());
+    g_ProjectSaved = 1;  // the example's file is never asked to be saved over
     EXPECT_EQ(g_ReportPath, work.path() + "kept.xls");
     EXPECT_EQ(g_CompactReport, 1);
     ASSERT_EQ(g_PlotColumnCount, 2);

@@ -49,6 +49,8 @@ TEST_F(ReservoirDialogFrameTest, CommandOpensTheDialogAndOkResolves)
     EXPECT_EQ(solves.count(), 1);
     EXPECT_EQ(g_ReservoirBlock->rgipMmcf[south], 30000.0f);
     EXPECT_EQ(g_ProjectSaved, 0);
+    EXPECT_TRUE(frame().isWindowModified()) << "the title marks the edit at once";
+    g_ProjectSaved = 1;  // the example's file is never asked to be saved over
 }
 
 // A reservoir index out of range opens the first reservoir.

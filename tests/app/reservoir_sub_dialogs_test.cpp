@@ -340,4 +340,37 @@ TEST_F(ReservoirSubDialogsTest, HydrateNeedsAWidth)
     EXPECT_EQ(B().hydrate[r].depth[0], 5000.0f);
 }
 
+// A reservoir without hydrate data: an OK that leaves it so is taken and changes nothing; typing a
+// hydrate value without the width is refused; a saturation, which makes the reservoir deplete by
+// the hydrate form, cannot be taken without a width.
+TEST_F(ReservoirSubDialogsTest, HydrateOkWithoutDataIsTaken)
+{
+    const int r = SelectReservoir("NORTH");
+    const HydrateRecord saved = B().hydrate[r];
+    ASSERT_EQ(saved.formationWidth, 0.0f);
+    ASSERT_EQ(B().hydrateValue[r], 0.0f);
+    {
+        HydrateDialog dialog(r);
+        dialog.show();
+        Ok(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(boxes(), "");
+        EXPECT_EQ(std::memcmp(&B().hydrate[r], &saved, sizeof saved), 0);
+    }
+    const std::string refusal =
+        "Data Validation Error: Width, GIP and KimBishnoiTerm1 cannot be zero, please fix or cancel\n";
+    for (const int box : {static_cast<int>(TimeConstant), static_cast<int>(FirstSliceDepth)}) {
+        ui.clearRecord();
+        HydrateDialog dialog(r);
+        dialog.show();
+        Type(Box(&dialog, box), "0.05");
+        Ok(dialog);
+        EXPECT_TRUE(dialog.isVisible()) << box;
+        EXPECT_EQ(boxes(), refusal);
+        dialog.reject();
+    }
+    EXPECT_EQ(std::memcmp(&B().hydrate[r], &saved, sizeof saved), 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/app/frame_fixture.h"
 
 #include "app/resources/drawing_resources.h"
+#include "engine/logs/cumulative_companions.h"
 #include "engine/logs/run_logs.h"
 #include "engine/reservoirs/engine_store_hooks.h"
 #include "model/commands/open_project.h"
@@ -147,7 +148,8 @@ void ExpectSameLogs(const Logs& gui, const Logs& headless, const char* when)
         const auto other = headless.find(name);
         if (other == headless.end())
             continue;
-        EXPECT_FALSE(text.empty()) << name << " " << when;
+        // A companion of a level without nodes holds no records; every log has its header at least.
+        EXPECT_TRUE(!text.empty() || IsCumulativeCompanionFileName(name)) << name << " " << when;
         EXPECT_EQ(text.size(), other->second.size()) << name << " " << when;
         EXPECT_TRUE(text == other->second) << name << " differs from the headless run " << when;
     }

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -64,9 +65,9 @@ TEST_F(WindowContentsTest, CopyOfTheTextWindowsHoldsEveryRowInFixedColumns)
     // its heading's title, as every other numeric cell.
     const std::vector<std::string> lines = Lines(text);
     std::size_t heading = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].starts_with("L1 item Name"))
-            heading = i;
+    for (std::size_t i = lines.size(); i-- > 0;)
+        if (lines[i].starts_with("Chart Level item Name"))
+            heading = i;  // the first, level 1's
     ASSERT_LT(heading, lines.size()) << text.substr(0, 400);
     const std::string& titles = lines[heading];
     const std::size_t gmxEnd = titles.find("GMx") + 3;
@@ -82,6 +83,26 @@ TEST_F(WindowContentsTest, CopyOfTheTextWindowsHoldsEveryRowInFixedColumns)
         EXPECT_EQ(row[gmxEnd], ' ') << titles << "\n" << row;
         EXPECT_NE(row[dntEnd - 1], ' ') << "%DnT ends under its title:\n" << titles << "\n" << row;
     }
+
+    // In all three blocks every row splits on white space into as many values as its heading
+    // into titles: nothing left blank, the chart mark in its own column.
+    std::size_t headings = 0, rows = 0;
+    std::size_t titleCount = 0;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        const std::size_t count = std::distance(std::istream_iterator<std::string>(words), {});
+        if (count == 0)
+            continue;
+        if (line.starts_with("Chart ")) {
+            ++headings;
+            titleCount = count;
+            continue;
+        }
+        ++rows;
+        EXPECT_EQ(count, titleCount) << line;
+    }
+    EXPECT_EQ(headings, 4u + 1u + 1u);
+    EXPECT_EQ(rows, static_cast<std::size_t>(16 + g_WellCount + g_ReservoirCount));
 }
 
 TEST_F(WindowContentsTest, MaterialBalanceRestoredFirstShowsItsRows)

@@ -86,3 +86,38 @@ TEST(RecordingUiServices, ScriptedPlacementsFocusAndFileChoices)
     EXPECT_EQ(Ui().chooseDatasetFile(false), std::optional<std::string>("/data/a.pro"));
     EXPECT_FALSE(Ui().chooseDatasetFile(false).has_value());  // nothing scripted: cancelled
 }
+
+TEST(ScopedBoxesShownOnce, RepeatedNoticesOfAScopeAreShownOnce)
+{
+    RecordingUiServices ui;
+    ScopedUiServices installed(ui);
+    {
+        const ScopedBoxesShownOnce step;
+        for (int pass = 0; pass < 13; ++pass) {
+            EXPECT_EQ(ShowMessageBox("Loop detected: B, A, B", "Korvane Error", BoxOk), AnswerOk);
+            {
+                const ScopedBoxesShownOnce nested;  // an inner scope shares what was shown
+                ShowMessageBox("Loop detected: B, A, B", "Korvane Error", BoxOk);
+            }
+        }
+        ShowMessageBox("Loop detected: B, A, B", "Another caption", BoxOk);
+        ShowMessageBox("Loop detected: C, D, C", "Korvane Error", BoxOk | BoxIconError);
+        // A question is asked every time: its answer may differ.
+        ui.queueAnswer(AnswerNo);
+        EXPECT_EQ(ShowMessageBox("Drill?", "Korvane Status", BoxYesNoCancel), AnswerNo);
+        EXPECT_EQ(ShowMessageBox("Drill?", "Korvane Status", BoxYesNoCancel), AnswerYes);
+    }
+    ASSERT_EQ(ui.boxes().size(), 5u);
+    EXPECT_EQ(ui.boxes()[0].text, "Loop detected: B, A, B");
+    EXPECT_EQ(ui.boxes()[1].caption, "Another caption");
+    EXPECT_EQ(ui.boxes()[2].text, "Loop detected: C, D, C");
+
+    // The next scope, and any box outside one, shows the notice again.
+    {
+        const ScopedBoxesShownOnce nextStep;
+        ShowMessageBox("Loop detected: B, A, B", "Korvane Error", BoxOk);
+    }
+    ShowMessageBox("Loop detected: B, A, B", "Korvane Error", BoxOk);
+    ShowMessageBox("Loop detected: B, A, B", "Korvane Error", BoxOk);
+    EXPECT_EQ(ui.boxes().size(), 8u);
+}

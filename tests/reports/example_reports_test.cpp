@@ -7,6 +7,7 @@
 #include "reports/text/text_report.h"
 
 #include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/reports/report_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,69 +21,6 @@ namespace {
 
 constexpr int kMonths = 120;
 
-using Row = std::vector<std::string>;
-
-struct ReportItem {
-    std::string name;
-    std::vector<Row> rows;
-};
-
-Row SplitTabs(std::string line)
-{
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    Row fields;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', at);
-        fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-        if (tab == std::string::npos)
-            return fields;
-        at = tab + 1;
-    }
-}
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        lines.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return lines;
-}
-
-// Items of a report: the full form opens each with a blank line and three heading lines; the
-// compact form has one heading line and the rows of each item one after another.
-std::vector<ReportItem> ItemsOf(const std::string& text, bool compact, int headingLines = 3)
-{
-    std::vector<ReportItem> items;
-    const std::vector<std::string> lines = LinesOf(text);
-    for (std::size_t i = compact ? 1 : 0; i < lines.size(); ++i) {
-        if (!compact && lines[i] == " \r\n") {
-            items.emplace_back();
-            i += headingLines;
-            continue;
-        }
-        if (lines[i].rfind("Note:\t", 0) == 0)
-            continue;  // said under an item's table, not a row of it
-        Row row = SplitTabs(lines[i]);
-        if (compact && (items.empty() || items.back().name != row.at(1)))
-            items.push_back({row.at(1), {}});
-        if (!compact && items.back().name.empty())
-            items.back().name = row.at(1);
-        items.back().rows.push_back(std::move(row));
-    }
-    return items;
-}
-
-double Number(const Row& row, int column)
-{
-    return std::strtod(row.at(static_cast<std::size_t>(column)).c_str(), nullptr);
-}
-
 // Columns of the figures checked: periods, the cumulatives they add up to, and the elapsed time.
 struct Columns {
     int subject;
@@ -91,10 +29,11 @@ struct Columns {
     double rounding;  // the most a printed period is off its value: half its last decimal
 };
 
-// Well and reservoir cumulatives are logged in whole units: their periods are exact.
-const Columns kWellColumns{ReportWells, {{2, 4}, {3, 5}}, 22, 0.0};
+// Periods are the model's, printed to their digits: wells' and reservoirs' in whole units, nodes'
+// to thousandths (period_production_test.cpp holds them to the model's cumulatives).
+const Columns kWellColumns{ReportWells, {{2, 4}, {3, 5}}, 22, 0.5};
 const Columns kNodeColumns{ReportNodes, {{2, 4}, {3, 5}}, 25, 0.0005};
-const Columns kReservoirColumns{ReportReservoirs, {{2, 4}}, 13, 0.0};
+const Columns kReservoirColumns{ReportReservoirs, {{2, 4}}, 13, 0.5};
 
 class ExampleReportsTest : public ForecastTest {
 protected:
@@ -321,7 +260,7 @@ TEST_F(ExampleReportsTest, ReportsHoldEveryMonthSteppedOnceUpToTheClock)
         double twelve = 0.0;
         for (int m = 0; m < 12; ++m)
             twelve += Number(rows[static_cast<std::size_t>(12 * y + m)], 2);
-        EXPECT_NEAR(Number(year, 2), twelve, 1e-9) << year.at(0);
+        EXPECT_NEAR(Number(year, 2), twelve, 0.5 * 13) << year.at(0);  // each printed to whole units
         EXPECT_EQ(year.at(4), rows[static_cast<std::size_t>(12 * y + 11)].at(4));
     }
 }
@@ -368,8 +307,8 @@ TEST_F(ExampleReportsTest, DailyStepsGiveOneRowPerQuarterAndYear)
         for (std::size_t i = 0; i < c.dates.size(); ++i) {
             const Row& row = wells[0].rows[i];
             EXPECT_EQ(row.at(0), c.dates[i]);
-            EXPECT_EQ(row.at(4), dayRow(c.dates[i]).at(4));  // the cumulative of that day
-            EXPECT_NEAR(Number(row, 2), Number(row, 4) - before, 1e-9);
+            EXPECT_EQ(row.at(4), dayRow(c.dates[i]).at(4));             // the cumulative of that day
+            EXPECT_NEAR(Number(row, 2), Number(row, 4) - before, 1.5);  // three figures in whole units
             before = Number(row, 4);
         }
         for (const auto& [subject, items] : {std::pair{ReportNodes, 1}, {ReportReservoirs, 1}}) {

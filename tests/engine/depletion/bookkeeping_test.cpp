@@ -284,27 +284,6 @@ TEST_F(NetworkBookkeepingTest, LevelBalanceIdentities)
     EXPECT_EQ(level(2).levelBalance[BalanceGasIn], 7.0f);  // an inactive level is left alone
 }
 
-// Node CO2 is the sum of what flows in: the wells linked to the node and the nodes upstream.
-TEST_F(NetworkBookkeepingTest, CO2RollsUpFromWellsThroughTheLevels)
-{
-    const struct {
-        int level, node;
-        float co2;
-    } linked[] = {{1, 0, 0.1f}, {1, 0, 0.2f}, {1, 1, 0.3f}, {0, 0, 0.4f}, {2, 0, 0.5f}};
-    for (const auto& l : linked) {
-        const int w = AddWell(WellUseCnData, 1.0f, {0});
-        wells().flowToLevel[w] = l.level;
-        wells().flowToNode[w] = l.node;
-        wells().co2Rate[w] = l.co2;
-    }
-    level(1).co2Rate[2] = 9.0f;  // stale from an earlier step
-    RollUpCO2Rates();
-    EXPECT_FLOAT_EQ(level(1).co2Rate[0], 0.3f);
-    EXPECT_FLOAT_EQ(level(1).co2Rate[1], 0.3f);
-    EXPECT_EQ(level(1).co2Rate[2], 0.0f);
-    EXPECT_FLOAT_EQ(level(2).co2Rate[0], 1.1f);  // the unlinked well's gas goes nowhere
-}
-
 TEST_F(NetworkBookkeepingTest, BackPressures)
 {
     level(1).inletPressure[0] = 800.0f;

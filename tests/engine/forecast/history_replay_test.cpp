@@ -2,12 +2,17 @@
 // them), saved, read back on a fresh start and replayed to its end gives the same run logs.
 #include "tests/engine/forecast/forecast_fixture.h"
 
+#include "model/edit/deletion.h"
+#include "model/edit/diagram_copies.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
 #include "model/history/history_records.h"
+#include "model/util/text_utils.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +108,129 @@ TEST_F(HistoryReplayTest, AHistoryCutByAStepBackReplaysToTheStateReturnedTo)
     EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 3.5f);
     EXPECT_EQ(logs().wells, returnedTo.wells);
     EXPECT_EQ(logs().reservoirs, returnedTo.reservoirs);
+}
+
+// The shipped example, whose opening drills wells and whose CO2 removal takes CO2 out of the gas
+// on its way to the sales node: the replay's rows of every level, the time-0 rows with their CO2
+// rates among them, are the live run's.
+TEST_F(HistoryReplayTest, TheExamplesReplayGivesEveryLevelsRowsFromTimeZeroOn)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    for (int month = 0; month < 2; ++month)
+        toolbarStep(g_StepUnitDays);
+    std::vector<std::string> recorded;
+    for (int level = 1; level <= g_LevelCount; ++level)
+        recorded.push_back(log(RunLog::Node, level));
+    const std::string wells = log(RunLog::Well);
+    g_HistoryPath = folder.path() + "example.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ASSERT_EQ(readhist(0.0f), 0);
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_EQ(log(RunLog::Well), wells);
+    for (int level = 1; level <= g_LevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(log(RunLog::Node, level), recorded[static_cast<std::size_t>(level - 1)]);
+    }
+}
+
+// A node and a well added between steps, as the diagram adds them (the node then solved at once,
+// the well taken in by the next step), and a well moved onto the new node without a grid: a
+// replay in a fresh store reproduces them all and reaches the run's every number.
+TEST_F(HistoryReplayTest, WellsAndNodesAddedBetweenStepsAreReplayed)
+{
+    ASSERT_EQ(open(ExampleProject("minimal.pro")), 0);
+    for (int month = 0; month < 2; ++month)
+        toolbarStep(g_StepUnitDays);
+
+    const DiagramItem node = AddDefaultNode(0.5f, 0.5f);
+    ASSERT_TRUE(node.found());
+    NodeBlock& level1 = *g_NodeBlocks[1];
+    std::snprintf(level1.name[node.index], kNameLength, "N1B");
+    level1.flowToLevel[node.index] = 2;
+    level1.flowToNode[node.index] = 0;
+    level1.maximum[node.index] = 3.0f;  // holds back its wells' gas
+    level1.initPrsOut[node.index] = 450.0f;
+    step(0.0f);  // the diagram's solve after an edit
+    toolbarStep(g_StepUnitDays);
+
+    const DiagramItem well = DuplicateItem({ItemWell, 0, 0}, 0.3f, 0.3f);
+    ASSERT_TRUE(well.found());
+    g_WellBlock->flowToLevel[well.index] = 1;
+    g_WellBlock->flowToNode[well.index] = node.index;
+    g_WellBlock->rteMaxWell[well.index] = 4.0f;
+    g_WellBlock->flowToNode[0] = node.index;  // W1 too, by no grid
+    for (int month = 0; month < 2; ++month)
+        toolbarStep(g_StepUnitDays);
+    ASSERT_GT(g_WellBlock->cumGas[well.index], 0.0f);
+
+    const Logs recorded = logs();
+    const std::vector<float> cumulatives(g_WellBlock->cumGas, g_WellBlock->cumGas + g_WellCount);
+    const std::vector<float> nodeCumulatives(level1.cumGas, level1.cumGas + g_NodeCounts[1]);
+    const float reservoirPressure = g_ReservoirBlock->currentPressure[0];
+    g_HistoryPath = folder.path() + "added.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    // A fresh store: nothing of the run is left but the history file and the project.
+    CloseRunLogs();
+    ReleaseDataStore();
+    AllocateDataStore();
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ui.clearRecord();
+    g_HistoryPath = folder.path() + "added.hst";
+    ASSERT_EQ(readhist(0.0f), 0) << (ui.boxes().empty() ? "" : ui.boxes().front().text);
+    EXPECT_TRUE(ui.boxes().empty()) << "every change is reproduced: nothing to say at the start";
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+
+    ASSERT_EQ(g_WellCount, 2);
+    ASSERT_EQ(g_NodeCounts[1], 2);
+    EXPECT_EQ(FieldText(g_WellBlock->name[1]), "W1cpy");
+    EXPECT_EQ(FieldText(g_NodeBlocks[1]->name[1]), "N1B");
+    EXPECT_EQ(g_WellBlock->flowToNode[0], 1);
+    for (int w = 0; w < g_WellCount; ++w)
+        EXPECT_EQ(g_WellBlock->cumGas[w], cumulatives[static_cast<std::size_t>(w)]) << "well " << w + 1;
+    for (int n = 0; n < g_NodeCounts[1]; ++n)
+        EXPECT_EQ(g_NodeBlocks[1]->cumGas[n], nodeCumulatives[static_cast<std::size_t>(n)]) << "node " << n + 1;
+    EXPECT_EQ(g_ReservoirBlock->currentPressure[0], reservoirPressure);
+    const Logs replayed = logs();
+    EXPECT_EQ(replayed.wells, recorded.wells);
+    EXPECT_EQ(replayed.reservoirs, recorded.reservoirs);
+    EXPECT_EQ(replayed.nodes1, recorded.nodes1);
+    EXPECT_EQ(replayed.nodes2, recorded.nodes2);
+}
+
+// A well deleted between steps cannot be reproduced by the records: the replay says so at its
+// start, with the well's name, and goes on with what it can reproduce.
+TEST_F(HistoryReplayTest, AReplaySaysAtItsStartWhichChangesItWillNotReproduce)
+{
+    ASSERT_EQ(open(ExampleProject("minimal.pro")), 0);
+    const DiagramItem copy = DuplicateItem({ItemWell, 0, 0}, 0.3f, 0.3f);
+    ASSERT_TRUE(copy.found());
+    toolbarStep(g_StepUnitDays);
+    ASSERT_TRUE(DeleteWellAt(copy.index, false));
+    toolbarStep(g_StepUnitDays);
+    g_HistoryPath = folder.path() + "deleted.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ui.clearRecord();
+    ASSERT_EQ(readhist(0.0f), 0);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text,
+              "This history will not reproduce these changes made between steps:\nwell W1cpy deleted or renamed");
+    EXPECT_EQ(ui.boxes()[0].caption, "Korvane History");
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_EQ(g_WellCount, 2) << "the addition is reproduced, the deletion is not";
 }
 
 }  // namespace

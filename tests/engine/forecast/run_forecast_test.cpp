@@ -98,3 +98,77 @@ TEST_F(ForecastTest, StepBackBeyondTheStackChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// W1 into A; A and B gather into the delivery node SALES.
+constexpr const char* kTwoGatherProject = R"(SOURCE Korvane
+DATESTART 01/01/2024
+
+WELLNAME W1
+ASGNRES R1
+LINKTO A
+RTEMAXWELL 5.0
+PSEP 500.0
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+RESNAME R1
+PRSRES 3000
+OGIPMMCF 20000
+TEMRES 200
+SPGGAS 0.65
+YIELD 10
+OGIPONLY
+
+GRPLEVEL1
+GRPNAME A
+RTEMAXGRP 100
+LINKTO SALES
+GATHER
+INITPRSOUT 500
+GRPNAME B
+RTEMAXGRP 100
+LINKTO SALES
+GATHER
+INITPRSOUT 500
+
+GRPLEVEL2
+GRPNAME SALES
+RTEMAXGRP 100
+LINKTO
+DELIVERY
+INITPRSOUT 400
+
+END
+)";
+
+}  // namespace
+
+// A fault that every pass of the solve meets (here a flow loop, A into B into A) is shown once in
+// a step of twelve monthly sub-steps, and once again in the next step.
+TEST_F(ForecastTest, AFaultOfEveryPassIsShownOncePerStep)
+{
+    ASSERT_EQ(openText(kTwoGatherProject), 0);
+    ASSERT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
+    NodeBlock& level1 = *g_NodeBlocks[1];
+    level1.flowToLevel[0] = 1;
+    level1.flowToNode[0] = 1;
+    level1.flowToLevel[1] = 1;
+    level1.flowToNode[1] = 0;
+    g_NetworkChanged = 1;
+    g_StepUnitDays = MonthStepDays;
+
+    const auto loopBoxes = [this] {
+        int count = 0;
+        for (const auto& box : ui.boxes())
+            count += box.text.rfind("Loop detected", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    step(12.0f * g_StepUnitDays);
+    EXPECT_EQ(loopBoxes(), 1);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].caption, "Korvane Error");
+    step(g_StepUnitDays);
+    EXPECT_EQ(loopBoxes(), 2) << "the next step tells it again";
+}

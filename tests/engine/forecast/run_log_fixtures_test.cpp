@@ -3,6 +3,7 @@
 // a change meant to make the forecast faster without changing it must leave every row as it was.
 // KORVANE_WRITE_RUN_LOGS=1 writes the kept logs afresh instead (only when a change of results is
 // intended).
+#include "engine/logs/cumulative_companions.h"
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include <cstdlib>
@@ -18,11 +19,13 @@ struct LoggedProject {
     const char* logs;  // folder of the kept logs under tests/data/run_logs/monthly
 };
 
+// The companions of the model's cumulatives are binary records of this machine's doubles, written
+// beside the logs for the reports: they are not kept (the reports' own tests hold them to the model).
 std::set<std::string> LogNames(const std::string& folder)
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().stem() == "korvane")
+        if (entry.path().stem() == "korvane" && !IsCumulativeCompanionFileName(entry.path().filename().string()))
             names.insert(entry.path().filename().string());
     return names;
 }

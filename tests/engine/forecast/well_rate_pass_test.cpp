@@ -7,6 +7,7 @@
 #include "tests/engine/wells/well_fixture.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -336,6 +337,50 @@ TEST_F(WellRatePassTest, DepletedZoneHoldsTheWellWithStatusThree)
     g_ReservoirBlock->cumGas[1] = 99.2f;  // within 1 MMscf of its recoverable gas
     EXPECT_NEAR(CalcWellRate(0), ReferenceRate(), 1e-5);
     EXPECT_EQ(g_WellBlock->status[0], 3);
+}
+
+// A well that falls below its minimum rate and recompletes produces in the same pass from its new
+// reservoir: q = C (pr^2 - pwf^2)^n there, never 0 for the step the recompletion starts.
+TEST_F(WellRatePassTest, RecompletedWellProducesFromItsNewReservoirAtOnce)
+{
+    struct Case {
+        const char* note;
+        float targetPressure;
+        double rate;
+        int status;
+    } cases[] = {
+        // At 5000 psi the new reservoir gives the reference rate, 0.8156 MMscf/d, above the minimum.
+        {"the new reservoir holds the minimum", 5000.0f, ReferenceRate(), 0},
+        // At 1000 psi: 0.001 (1000^2 - 700^2)^0.8 / 1000 = 0.0368 MMscf/d, below 0.5 again: the well
+        // is shut in there, and recompletes no further.
+        {"the new reservoir falls short too", 1000.0f, 0.0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        std::snprintf(g_ReservoirBlock->name[0], kNameLength, "%s", "OLD");
+        std::snprintf(g_ReservoirBlock->name[1], kNameLength, "%s", "NEW");
+        std::snprintf(g_WellBlock->recompleteTo[0], kNameLength, "%s", "NEW");
+        g_WellBlock->firstReservoir[0] = 0;
+        g_WellBlock->completion[0].zone[0] = 0;
+        g_WellBlock->numWells[0] = 1.0f;
+        g_WellBlock->cumGas[0] = 100.0f;
+        g_WellBlock->rteMinWell[0] = 0.5f;
+        // The old reservoir at 800 psi: 0.001 (800^2 - 700^2)^0.8 / 1000 = 0.0138 MMscf/d.
+        g_ReservoirBlock->currentPressure[0] = 800.0f;
+        g_ReservoirBlock->currentPressure[1] = c.targetPressure;
+        ReservoirRecoverableVolume(1) = 1000.0f;
+
+        EXPECT_NEAR(CalcWellRate(0), c.rate, 1e-5);
+        EXPECT_NEAR(g_WellBlock->gasRate[0], c.rate, 1e-5);
+        EXPECT_EQ(g_WellBlock->status[0], c.status);
+        EXPECT_EQ(g_WellBlock->firstReservoir[0], 1) << "completed in NEW";
+        EXPECT_EQ(g_WellBlock->completion[0].zone[0], 1);
+        EXPECT_EQ(g_WellBlock->recompleteTo[0][0], '\0') << "recompleted once";
+        EXPECT_FLOAT_EQ(g_WellBlock->numWells[0], 1.0f);
+    }
+    // The hand numbers of the comments.
+    EXPECT_NEAR(0.001 * std::pow(1000.0 * 1000.0 - 700.0 * 700.0, 0.8) / 1000.0, 0.0368, 1e-4);
+    EXPECT_NEAR(0.001 * std::pow(800.0 * 800.0 - 700.0 * 700.0, 0.8) / 1000.0, 0.0138, 1e-4);
 }
 
 // The node's down time takes its share of the well's rate (DOWNTIME%, a percentage); its

@@ -88,9 +88,11 @@ TEST_F(ReservoirEntryTest, IprKindAndHydrateCheck)
     EXPECT_EQ(IprKindForCoal(0.0f), 1);
     EXPECT_EQ(IprKindForCoal(1.4f), 2);
     g_ReservoirBlock->ogipMmcf[0] = 500.0f;
-    EXPECT_TRUE(CheckHydrateEntry(0, 2000.0f));
-    EXPECT_FALSE(CheckHydrateEntry(0, 0.0f));
-    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_TRUE(CheckHydrateEntry(0, 2000.0f, 20.0f, true));
+    EXPECT_FALSE(CheckHydrateEntry(0, 0.0f, 20.0f, false));  // the hydrate form cannot work without it
+    EXPECT_FALSE(CheckHydrateEntry(0, 0.0f, 0.0f, true));    // hydrate data typed without it
+    EXPECT_TRUE(CheckHydrateEntry(0, 0.0f, 0.0f, false));    // no hydrate data, none typed
+    ASSERT_EQ(ui.boxes().size(), 2u);
     EXPECT_EQ(ui.boxes()[0].text, "Width, GIP and KimBishnoiTerm1 cannot be zero, please fix or cancel");
     EXPECT_EQ(ui.boxes()[0].caption, "Data Validation Error");
 }

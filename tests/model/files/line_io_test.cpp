@@ -313,4 +313,33 @@ TEST(AppendFormatted, WritesWhatSnprintfWrites)
     EXPECT_EQ(ViaAppend("%s", std::string(3000, 'q').c_str()), std::string(3000, 'q'));
 }
 
+struct KeptCase {
+    float value;
+    int width, decimals;
+    const char* text;
+};
+
+// A value that its usual digits give back keeps its usual text; one they would round gets the
+// decimals it needs to read back as the same float, and no more.
+TEST(KeptFixed, WritesWhatReadsBackTheSame)
+{
+    const KeptCase cases[] = {
+        {8.071f, 7, 3, "  8.071"},     {52800.0f, 8, 0, "   52800"}, {1.0f, 6, 1, "   1.0"},
+        {0.0006f, 7, 5, "0.00060"},    {51234.5f, 8, 0, " 51234.5"}, {1.2345f, 6, 1, "1.2345"},
+        {0.000713f, 7, 5, "0.000713"}, {-12.75f, 8, 0, "  -12.75"},  {0.1f, 8, 3, "   0.100"},
+    };
+    for (const KeptCase& c : cases) {
+        const std::string text = KeptFixed(c.value, c.width, c.decimals);
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), c.value) << text;
+    }
+    // Every float of a spread of magnitudes reads back as itself.
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> mantissa(1.0f, 10.0f);
+    for (int i = 0; i < 2000; ++i) {
+        const float value = mantissa(random) * std::pow(10.0f, static_cast<float>(i % 9 - 4));
+        EXPECT_EQ(std::strtof(KeptFixed(value, 8, 3).c_str(), nullptr), value) << value;
+    }
+}
+
 }  // namespace

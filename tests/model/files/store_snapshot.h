@@ -109,6 +109,7 @@ inline const std::vector<FieldSpan>& ProjectHeaderFields()
     using T = ProjectHeader;
     static const std::vector<FieldSpan> fields = {
         KEEP(T, titleLineCount), KEEP(T, titleX), KEEP(T, titleY), SKIP(T, longestTitle), SKIP(T, titleBoxHeight),
+        SKIP(T, titleMovedByUser),
         KEEP(T, title), KEEP(T, backgroundBitmap),
     };
     return fields;

@@ -42,12 +42,17 @@ TEST_F(NodeListingTest, ANodeRowShowsItsCellsAndResultsInTheirFormats)
     setNodeResults();
     const NodeListingRow row = NodeRow(1, 0);
     EXPECT_EQ(row.label, "X L1  1 ");
-    EXPECT_EQ(row.exportLabel, "X  1 ");
+    EXPECT_TRUE(row.charted);
+    EXPECT_EQ(row.level, "L1");
+    EXPECT_EQ(row.item, "1");
     EXPECT_EQ(row.name, "N1          ");
     const char* cells[] = {"P1", "  4", "   300 ", " 25.00", "  10"};
     for (int c = 0; c < kNodeGridColumns; ++c)
         EXPECT_EQ(row.cells[c].text, cells[c]) << "column " << c;
     EXPECT_EQ(row.results, " 20.00 19.50   310  3.40    7000    45     7 1050  20.5     1   800   0.5    0.0    ");
+    const std::vector<std::string> results = {"20.00", "19.50", "310", "3.40", "7000", "45", "7",
+                                              "1050",  "20.5",  "1",   "800",  "0.5",  "0.0"};
+    EXPECT_EQ(row.resultCells, results);
     EXPECT_EQ(NodeRow(1, 1).label, "  L1  2 ");
 }
 

@@ -3,12 +3,14 @@
 #include "tests/model/listings/listing_fixture.h"
 
 #include "model/listings/balance_listing.h"
+#include "model/listings/export_table.h"
 #include "model/listings/grid_cursor.h"
 #include "model/listings/listing_scroll.h"
 #include "model/listings/node_listing.h"
 #include "model/listings/reservoir_listing.h"
 #include "model/listings/text_windows_export.h"
 #include "model/listings/well_listing.h"
+#include "model/util/text_utils.h"
 
 #include <fstream>
 #include <sstream>
@@ -208,35 +210,20 @@ TEST_F(ListingTest, TheExportHoldsTheThreeListingsWholeInOrder)
     setWellResults();
     SetReservoirResults();
     const std::string text = TextWindowsExport();
-    const std::size_t nodes = text.find("L1 item Name");
-    const std::size_t wells = text.find("  item Name");
-    const std::size_t reservoirs = text.find("  Item Name");
+    const std::size_t nodes = text.find("Chart Level item Name");
+    const std::size_t wells = text.find("Chart item Name");
+    const std::size_t reservoirs = text.find("Chart Item Name");
     ASSERT_NE(nodes, std::string::npos);
     ASSERT_NE(wells, std::string::npos);
     ASSERT_NE(reservoirs, std::string::npos);
     EXPECT_LT(nodes, wells);
     EXPECT_LT(wells, reservoirs);
-    // One line end throughout.
-    EXPECT_NE(text.find(NodeExportLine(NodeRow(1, 1)) + "\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n" + WellExportLine(WellRow(0)) + "\r\n"), std::string::npos);
-    EXPECT_NE(text.find(ReservoirExportLine(ReservoirRow(0)) + "\r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\r\n\r\n\r\n\r\n\r\n"));
     // A level folded in the window is written whole all the same.
     g_RowsPerNode[2] = 0;
     const std::string folded = TextWindowsExport();
     EXPECT_EQ(folded.find("is hidden"), std::string::npos);
-    EXPECT_NE(folded.find(NodeExportHeading(2) + "\r\n" + NodeExportLine(NodeRow(2, 0)) + "\r\n"), std::string::npos);
-}
-
-// Each numeric cell of the export takes its column's width and one blank whatever its value, so
-// the rows keep the heading's columns.
-TEST_F(ListingTest, ExportCellsKeepTheirColumns)
-{
-    for (const char* text : {"80.0", "100.0", "  9", "12345.67", "100%"})
-        EXPECT_EQ(ExportCell(text, 5).size(), 6u) << text;
-    EXPECT_EQ(ExportCell(" 100.00", 5), " 100.0");
-    EXPECT_EQ(ExportCell("80.00", 5), " 80.00");
-    EXPECT_EQ(ExportCell("GMx", 5), "   GMx");
+    EXPECT_EQ(folded, text);
 }
 
 TEST_F(ListingTest, TheExportGrowsPastTheOldFixedBuffer)
@@ -251,9 +238,59 @@ TEST_F(ListingTest, TheExportGrowsPastTheOldFixedBuffer)
     }
     const std::string text = TextWindowsExport();
     EXPECT_GT(text.size(), 640000u);
-    const NodeListingRow last = NodeRow(kMaxLevels, kMaxNodesPerLevel - 1);
-    EXPECT_NE(text.find(NodeExportLine(last) + "\r\n\r\n\r\n\r\n\r\n"), std::string::npos)
-        << "the last node of level 19 ends the listing";
+    const std::size_t end = text.find("\r\n\r\n\r\n\r\n\r\n");
+    ASSERT_NE(end, std::string::npos);
+    const std::size_t lastLine = text.rfind("\r\n", end - 1) + 2;
+    std::istringstream last(text.substr(lastLine, end - lastLine));
+    std::string chart, level, item, name;
+    last >> chart >> level >> item >> name;
+    EXPECT_EQ(level + ' ' + item + ' ' + name, "L19 300 L19N299") << "the last node of level 19 ends the listing";
+}
+
+// Every well row holds a value under every heading: the lost gas a well never has, a
+// reservoir-less well's completion and the shut-in note included; the chart mark is a column of
+// its own.
+TEST_F(ListingTest, TheWellsBlockHoldsAValueUnderEveryHeading)
+{
+    setWellResults();
+    SetReservoirResults();
+    g_LiquidYieldSwitch = 1;
+    g_WellBlock->status[0] = 3;  // shut in at the reservoir's recovery limit
+    g_WellBlock->firstReservoir[1] = -1;
+    g_WellBlock->deliverabilityModel[1] = WellUseDelivData;
+    const std::string text = TextWindowsExport();
+    const std::size_t begin = text.find("Chart item Name");
+    ASSERT_NE(begin, std::string::npos);
+    EXPECT_EQ(text.substr(begin, text.find("\r\n\r\n", begin) + 2 - begin),
+              "Chart item Name LinkTo Prio Rsv Prs   GMx %Del #wl WHP GDel GRate GCut ORte GCum OCum WRte BTUq QCO2 "
+              "C3yld C4yld Res% QLost   FBHP ResCompleted "
+              "Note\r\n"
+              "X        1 W1   N1        3   1 450 12.50   80 2.0 450 6.00  5.00 1.00  250 1234   56   12  5.3 0.06   "
+              "0.0   0.0  1.5     - 1500.3 R1           "
+              "Well_shut-in_due_to_reservoir_recovery_factor_limit\r\n"
+              "-        2 W2   N2        0   0 250 999.0  100 1.0   0  -0-  0.00 0.00    0    0    0    0  0.0 0.00   "
+              "0.0   0.0  0.0     -    0.0 -            -\r\n");
+}
+
+TEST_F(ListingTest, ExportTablesLineUpTheirColumns)
+{
+    struct Case {
+        ExportTable table;
+        std::string text;
+    };
+    const Case cases[] = {
+        // Numbers right-aligned under their titles, names left-aligned; each column as wide as
+        // its widest cell, the title's included.
+        {{{false, true}, {{"Name", "Q"}, {"A", "12.5"}, {"LONGNAME", "3"}}},
+         "Name        Q\nA        12.5\nLONGNAME    3\n"},
+        // A cell the window leaves blank, or one the line lacks, is written "-"; outer blanks go.
+        {{{true, true, false}, {{"P", "Q", "Note"}, {"  ", " 7 "}, {"1", "", "x"}}}, "P Q Note\n- 7 -\n1 - x\n"},
+        // No line ends in blanks.
+        {{{false, false}, {{"Wells", "Note"}, {"W1,W2", "-"}}}, "Wells Note\nW1,W2 -\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExportTableText(c.table, "\n"), c.text);
+    EXPECT_EQ(OneWord(" Link To "), "LinkTo");
 }
 
 TEST_F(ListingTest, TheExportFileIsWrittenOrTheUserIsTold)
