@@ -9,7 +9,6 @@
 #include "engine/equipment/node_records.h"
 #include "engine/pipelines/pipeline_equations.h"
 #include "model/edit/line_loop_entry.h"
-#include "model/edit/outlet_loop_entry.h"
 #include "model/store/data_store.h"
 #include "model/store/equipment_defaults.h"
 #include "model/store/model_state.h"
@@ -159,8 +158,7 @@ void JumperDialog::accept()
     if (!record || g_NodeBlocks[m_level]->recordKind[m_node] != NodeJumper)
         return;
     const PickedNode second = GetComboNode(*m_secondary);
-    if (RefuseLineLoopEntry(m_level, m_node, second.level, second.node)
-        || RefuseOutletLoop(m_level, m_node, second.level, second.node))
+    if (RefuseLineLoopEntry(m_level, m_node, second.level, second.node))
         return;
     if (StoreJumperEntry(m_level, m_node, m_form->readLine(LineDataOf(record->jumper)), second.level, second.node))
         QDialog::accept();

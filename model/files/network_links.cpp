@@ -249,10 +249,12 @@ void RefuseClosedLinks(ReaderState& state, bool backwardOnly)
     }
 }
 
-// A second outlet (a split's diverted gas, a jumper's far end, removed CO2) or a liquids plant's
-// receiver that names the node itself, or a node whose gas already comes to it, would send what it
-// carries round a loop that no delivery node ends (no step could then evaluate the network): it is
-// not made, and is listed with the links that close a loop. `backwardOnly` as for the links.
+// A second outlet (a split's diverted gas, removed CO2) or a liquids plant's receiver that names
+// the node itself, or a node whose gas already comes to it, would send what it carries round a
+// loop that no delivery node ends (no step could then evaluate the network): it is not made, and is
+// listed with the links that close a loop. `backwardOnly` as for the links. A jumper's far end is
+// not such an outlet: the jumper moves gas between its two ends either way, and one whose far end
+// is its own node moves none.
 void RefuseClosedOutlets(ReaderState& state, bool backwardOnly)
 {
     auto note = [&](const std::string& line, int level, int node, int toLevel, int toNode) {
@@ -267,7 +269,8 @@ void RefuseClosedOutlets(ReaderState& state, bool backwardOnly)
     for (const auto& [cell, line] : state.secondOutletLines) {
         const int level = cell / kMaxNodesPerLevel;
         const int node = cell % kMaxNodesPerLevel;
-        if (!IsNodeInUse(level, node) || !HasSecondOutletLine(g_NodeBlocks[level]->nodeType[node]))
+        if (!IsNodeInUse(level, node) || !HasSecondOutletLine(g_NodeBlocks[level]->nodeType[node])
+            || g_NodeBlocks[level]->nodeType[node] == NodeJumper)
             continue;
         const NodeBlock& b = *g_NodeBlocks[level];
         const int toLevel = b.secondOutletLevel[node];

@@ -312,8 +312,8 @@ TEST_F(RefusedInputTest, ALinkThatClosesALoopIsRefused)
     EXPECT_EQ(g_NodeBlocks[1]->flowToLevel[0], 2) << "N1 still flows to SALES";
 }
 
-// A second outlet or a liquids plant's receiver that names the node itself, or a node upstream of
-// it, would send its gas or liquids round a loop (no step could then evaluate the network): the
+// A split's or CO2 plant's second outlet or a liquids plant's receiver that names the node itself,
+// or a node upstream of it, would send its gas or liquids round a loop (no step could then evaluate the network): the
 // link is not made and is listed with the links that close a loop, and the rest loads. S is node 2
 // of level 1 and flows, as N1 does, into SALES; a liquids plant and a CO2 plant count their
 // receiver from 1, a split from 0.
@@ -348,6 +348,14 @@ TEST_F(RefusedInputTest, AnOutletIntoItsOwnNodeOrUpstreamIsRefused)
              EXPECT_EQ(s().secondOutletLevel[1], 0);
              EXPECT_EQ(s().secondOutletNode[1], -1);
              EXPECT_EQ(s().splitRows[1], 1);
+         }},
+        // A jumper moves gas between its two ends either way; one whose far end is its own node
+        // moves none, and is kept as the file gives it.
+        {"a jumper whose far end is its own node",
+         Project("", "JUMPER 3 1 2 6 1000 0 0.0006 60 0.6 100 50 500 0 10 100 1 0\n"), "",
+         [&] {
+             EXPECT_EQ(s().secondOutletLevel[1], 1);
+             EXPECT_EQ(s().secondOutletNode[1], 1);
          }},
         {"a CO2 plant sending its CO2 upstream", Project("", "", "CO2REMOVAL 2 1 1 2 2.0\n"),
          "CO2REMOVAL 2 1 1 2 2.0 (node SALES, into S, which flows into it)",
