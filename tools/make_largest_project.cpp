@@ -226,10 +226,42 @@ void WriteReservoirs(std::string& out, const LargestProjectSize& s)
     }
 }
 
+// The node type the generator gives node n of a level: every type in turn along the level.
+int KindAt(int level, int n) { return (level * 7 + n) % 15; }
+
+// The node that takes what node n sends on by its second outlet (a split's diverted gas, removed
+// CO2 or liquids, a dew point plant's products), 0-based. Below the last level it is the node's
+// own downstream node. A node of the last level has none, so it sends to the next node of its
+// level that sends nothing on (a gathering point, transfer, delivery, platform or LNG node): never
+// to itself, nor to a node whose gas comes back to it, which would close a loop. Level 0 and node
+// -1 (no second outlet) when the level holds no such node.
+struct Receiver {
+    int level;
+    int node;
+};
+
+Receiver SecondOutletReceiver(const LargestProjectSize& s, int level, int n)
+{
+    if (level < s.levels)
+        return {level + 1, n};
+    for (int step = 1; step < s.nodesPerLevel; ++step) {
+        const int m = (n + step) % s.nodesPerLevel;
+        switch (KindAt(level, m)) {
+        case 0:
+        case 3:
+        case 4:
+        case 8:
+        case 10: return {level, m};
+        default: break;
+        }
+    }
+    return {0, -1};
+}
+
 void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, int n)
 {
-    const int next = level < s.levels ? level + 1 : level;
-    switch ((level * 7 + n) % 15) {
+    const Receiver to = SecondOutletReceiver(s, level, n);
+    switch (KindAt(level, n)) {
     case 0: Line(out, "GATHER"); break;
     case 1:
         Line(out, "COMPRESSOR");
@@ -253,7 +285,7 @@ void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, in
             Line(out, " %.1f %.5f", row * 50.0, 0.9 - row * 0.05);
         break;
     case 6:
-        Line(out, "SPLIT %d %d", next, n);
+        Line(out, "SPLIT %d %d", to.level, to.node);
         Line(out, "SPLITTAB");
         Line(out, "TIME DIVERTEDVOLUME");
         for (int row = 0; row < 25; ++row)
@@ -261,12 +293,13 @@ void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, in
         break;
     case 7:
         Line(out, "DPCONTROL");
-        Line(out, "DEWDATA %d %d %d %d 1 10 1150 20 30 40 1080 2 1", level, n, next, n);
+        // A dew point record without a product node holds node 0 beside level 0.
+        Line(out, "DEWDATA %d %d %d %d 1 10 1150 20 30 40 1080 2 1", level, n, to.level, to.level > 0 ? to.node : 0);
         break;
     case 8: Line(out, "PLATFORM"); break;
-    case 9: Line(out, "CO2REMOVAL %d %d %d %d 2.0", level, n, next, n + 1); break;
+    case 9: Line(out, "CO2REMOVAL %d %d %d %d 2.0", level, n, to.level, to.node + 1); break;
     case 10: Line(out, "LNGPLANT"); break;
-    case 11: Line(out, "SPLITPRI %d %d 1 1 %d %d 1 1 10.0 0.0", next, n, level, n); break;
+    case 11: Line(out, "SPLITPRI %d %d 1 1 %d %d 1 1 10.0 0.0", to.level, to.node, level, n); break;
     case 12:
         if (!s.lineLoops) {
             Line(out, "GATHER");
@@ -274,11 +307,11 @@ void WriteEquipment(std::string& out, const LargestProjectSize& s, int level, in
         }
         Line(out, "LINELOOP");
         if (level < s.levels) {
-            Line(out, "BRANCHTO %s", NodeName(next, n).c_str());
-            Line(out, "BRANCHTO %s", NodeName(next, (n + 1) % s.nodesPerLevel).c_str());
+            Line(out, "BRANCHTO %s", NodeName(level + 1, n).c_str());
+            Line(out, "BRANCHTO %s", NodeName(level + 1, (n + 1) % s.nodesPerLevel).c_str());
         }
         break;
-    case 13: Line(out, "REFRPLANT %d %d %d %d 1000.0 10.0", level, n, next, n + 1); break;
+    case 13: Line(out, "REFRPLANT %d %d %d %d 1000.0 10.0", level, n, to.level, to.node + 1); break;
     default:
         Line(out, "JUMPER 3 %d %d 6.065 15000 0 0.0006 90 0.65 400 50 900 0 2 20 1.0 0", level,
              (n + 1) % s.nodesPerLevel + 1);

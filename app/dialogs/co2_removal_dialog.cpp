@@ -4,6 +4,7 @@
 #include "app/dialogs/plant_dialog_parts.h"
 #include "engine/equipment/plant_entry.h"
 #include "model/edit/line_loop_entry.h"
+#include "model/edit/outlet_loop_entry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,7 +44,7 @@ void Co2RemovalDialog::accept()
     if (!CheckNumberBoxes(this))
         return;
     const NodeChoice to = ComboChoice(*m_sendTo);
-    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node))
+    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node) || RefuseOutletLoop(m_level, m_node, to.level, to.node))
         return;
     StoreCo2RemovalEntry(m_level, m_node, to, BoxValue(m_maximumCo2));
     QDialog::accept();

@@ -4,6 +4,7 @@
 #include "app/dialogs/plant_dialog_parts.h"
 #include "engine/equipment/node_records.h"
 #include "engine/equipment/plant_entry.h"
+#include "model/edit/outlet_loop_entry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,7 +49,10 @@ RefrigerationDialog::RefrigerationDialog(QWidget* parent)
 
 void RefrigerationDialog::accept()
 {
-    StoreLiquidsRemovalEntry(m_level, m_node, ComboChoice(*m_sendTo), BoxValue(m_passThroughBtu),
-                             BoxValue(m_incrementalYield));
+    // The network links the receiver as the plant's second outlet: it may not send the liquids back.
+    const NodeChoice to = ComboChoice(*m_sendTo);
+    if (RefuseOutletLoop(m_level, m_node, to.level, to.node))
+        return;
+    StoreLiquidsRemovalEntry(m_level, m_node, to, BoxValue(m_passThroughBtu), BoxValue(m_incrementalYield));
     QDialog::accept();
 }

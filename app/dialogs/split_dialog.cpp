@@ -4,6 +4,7 @@
 #include "app/dialogs/plant_dialog_parts.h"
 #include "engine/equipment/plant_entry.h"
 #include "model/edit/line_loop_entry.h"
+#include "model/edit/outlet_loop_entry.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
@@ -61,7 +62,7 @@ void SplitDialog::accept()
     if (!IsNodeSlot(m_level, m_node))
         return;
     const NodeChoice to = ComboChoice(*m_splitTo);
-    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node))
+    if (RefuseLineLoopEntry(m_level, m_node, to.level, to.node) || RefuseOutletLoop(m_level, m_node, to.level, to.node))
         return;
     NodeBlock& b = *g_NodeBlocks[m_level];
     b.secondOutletLevel[m_node] = to.level;

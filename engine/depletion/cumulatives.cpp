@@ -72,14 +72,16 @@ void ScaleZoneRates(int r, double factor)
                 connected = true;
             }
         }
-        if (!connected)
-            continue;
         // Only the commingled models keep their shares in step with their rate; a well of any
-        // other model produces from its one reservoir at its own rate, which is scaled instead.
-        if (IsCommingledModel(b.deliverabilityModel[w]))
-            SumWellShares(w);
-        else
+        // other model produces from its first reservoir alone at its own rate (further reservoirs
+        // it lists give it nothing, and it books nothing to them), so it is scaled only by that
+        // reservoir's limit.
+        if (IsCommingledModel(b.deliverabilityModel[w])) {
+            if (connected)
+                SumWellShares(w);
+        } else if (b.firstReservoir[w] == r) {
             b.gasRate[w] = static_cast<float>(b.gasRate[w] * factor);
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 // its %Rec, oil and water cumulatives follow. Returns 1 when a reservoir was held to its limit.
 int CheckReservoirRecoveryLimits(double step);
 
-// Every well connection to reservoir r has its share times `factor`, and the well's gas rate
-// becomes the sum of its shares.
+// Every well connection to reservoir r has its share times `factor`: a commingled well's gas rate
+// becomes the sum of its shares, and a well of another model whose first reservoir is r (the one
+// it books to) has its gas rate times `factor`.
 void ScaleZoneRates(int r, double factor);
 
 // Node gas, energy and oil cumulatives of every node of every level with nodes.

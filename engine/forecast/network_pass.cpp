@@ -49,7 +49,7 @@ float SplitCurveNow(NodeBlock& b, int n)
     return Interpolate(b.splitTime[n], b.splitVolume[n], t, rows, TableNoExtrapolate(), 0);
 }
 
-// The capacity of a node that is not a split: its maximum as a gas rate, or converted from an
+// The capacity of a node that is not a priority split: its maximum as a gas rate, or converted from an
 // energy rate by its heating value, cut by its downtime. A node without a usable heating value
 // takes its maximum as a rate.
 float MaximumCapacity(const NodeBlock& b, int n)
@@ -71,17 +71,13 @@ void SetLevelCapacities(int level)
     const int count = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
     for (int n = 0; n < count; ++n) {
         float& capacity = NodeStepCapacity(b, n);
-        switch (b.nodeType[n]) {
-        case NodeSplit: {
-            capacity = SplitCurveNow(b, n);
-            const float hv = b.heatingValue[n];
-            if (b.maximumUnit[n] == MaximumEnergy && hv > 0.0f)
-                capacity = UpFraction(b, n) * 1000.0f * capacity / hv;
-            break;
-        }
-        case NodeSplitPri: capacity = b.maximum[n] - SplitCurveNow(b, n); break;
-        default: capacity = MaximumCapacity(b, n); break;
-        }
+        // A split (SPLIT) passes at most its maximum, as any node: its table says how much of that
+        // leaves by the second outlet, not how much the node may carry. A priority split keeps the
+        // table's volume out of its maximum.
+        if (b.nodeType[n] == NodeSplitPri)
+            capacity = b.maximum[n] - SplitCurveNow(b, n);
+        else
+            capacity = MaximumCapacity(b, n);
     }
 }
 

@@ -29,13 +29,14 @@ SourceTotals CNode::SumSources(CompositionRecord* composition)
             source->AddWeightedComponents(r, weighted);
         }
         if (g_LiquidYieldSwitch != 0) {
-            const double c3 = r * source->GetC3Yield();
-            const double c4 = r * source->GetC4Yield();
-            t.c3 += c3;
-            t.c4 += c4;
+            t.c3 += r * source->GetC3Yield();
+            t.c4 += r * source->GetC4Yield();
             t.residue += r * source->GetResidueFraction();
-            t.oil += c3 + c4;
-        } else if (r > 0.0) {
+        }
+        // Liquids come with the gas, or alone from an outlet that carries only liquids (a liquids
+        // plant's second outlet, and the nodes it feeds); gas flowing back brings none. A well
+        // adds its C3 and C4 liquids to its oil in liquid-yield mode, so they are counted once.
+        if (r >= 0.0) {
             t.oil += source->GetOilRate();
             t.water += source->GetWaterRate();
         }
@@ -70,6 +71,8 @@ bool CNodeSimple::ApplyCapacity()
     NodeBlock& b = Block();
     const int n = m_index;
     const bool cutMode = b.maximum[n] >= 0.0f;
+    m_oilLost = 0.0;
+    m_waterLost = 0.0;
     if (NodeFirstInlet(b, n) == -1.0f)
         NodeFirstInlet(b, n) = b.inletRate[n];
 
@@ -215,15 +218,35 @@ void CNodeSimple::UpdateHeatingValue()
         b.heatingValue[m_index] = NodeEnergyRate(b, m_index) / b.inletRate[m_index];
 }
 
+bool CNodeSimple::LiquidsFollowGas() const
+{
+    const NodeBlock& b = Block();
+    const float inlet = b.inletRate[m_index];
+    return b.maximum[m_index] >= 0.0f && inlet + 1.0e6f != 1.0e6f;
+}
+
 void CNodeSimple::ScaleLiquidTotals()
 {
     NodeBlock& b = Block();
-    const float inlet = b.inletRate[m_index];
-    if (inlet + 1.0e6f != 1.0e6f) {
-        const float ratio = b.outletRate[m_index] / inlet;
-        b.oilRate[m_index] *= ratio;
-        b.waterRate[m_index] *= ratio;
-    }
+    m_oilLost = 0.0;
+    m_waterLost = 0.0;
+    if (!LiquidsFollowGas())
+        return;
+    // Gas moved through jumpers carries no liquids: each end keeps the liquids of the gas it
+    // received. A node whose fuel and shrinkage take more than it receives sends its gas short of
+    // zero, but no liquids below none.
+    float passed = b.outletRate[m_index];
+    if (NodeJumperOutflow(b, m_index) > 0.0f)
+        passed += NodeJumperOutflow(b, m_index);
+    if (NodeJumperInflow(b, m_index) > 0.0f)
+        passed -= NodeJumperInflow(b, m_index);
+    const float ratio = std::max(passed / b.inletRate[m_index], 0.0f);
+    const float oil = b.oilRate[m_index];
+    const float water = b.waterRate[m_index];
+    b.oilRate[m_index] *= ratio;
+    b.waterRate[m_index] *= ratio;
+    m_oilLost = static_cast<double>(oil) - b.oilRate[m_index];
+    m_waterLost = static_cast<double>(water) - b.waterRate[m_index];
 }
 
 void CNodeSimple::UpdateCapacity()

@@ -7,3 +7,11 @@ void CNodeNGLPlant::UpdateHeatingValue()
     if (const NodeTypeData* record = Record(NodeNglPlant))
         Block().heatingValue[m_index] = record->nglPlant.residueBtu;
 }
+
+bool CNodeNGLPlant::ApplyCapacity()
+{
+    const NodeTypeData* record = Record(NodeNglPlant);
+    if (record != nullptr && record->nglPlant.residueBtu > 0.0f)
+        UpdateHeatingValue();
+    return CNodeSinglePath::ApplyCapacity();
+}

@@ -28,6 +28,9 @@ public:
 class CNodeNGLPlant : public CNodeSinglePath {
 public:
     using CNodeSinglePath::CNodeSinglePath;
+    // The gas leaves with the residue heating value of the record (when it gives one above 0), so
+    // the energy it passes and the heating value the nodes downstream mix are the residue gas's.
+    bool ApplyCapacity() override;
     void UpdateHeatingValue() override;
 };
 

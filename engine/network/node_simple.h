@@ -39,7 +39,13 @@ public:
     // The inlet from which the node's fuel, shrinkage and jumper flows leave `outlet` (0 or more).
     double InletForOutlet(double outlet) const;
     virtual void UpdateHeatingValue();
+    // The oil and water follow the gas: what the node passes on keeps the share of its liquids
+    // that its outlet is of its inlet; the rest leaves with the gas it burnt, shrank or flared.
     virtual void ScaleLiquidTotals();
+    // The oil and water that left with the gas the node burnt, shrank or flared at its last
+    // balance (0 when its liquids were not scaled).
+    double OilLost() const { return m_oilLost; }
+    double WaterLost() const { return m_waterLost; }
     // The node's pressure from its performance curves and its outlet pressure (inlet_pressure.cpp).
     virtual void ComputeInletPressure();
     virtual double GetHorsepower() { return 0.0; }
@@ -56,6 +62,12 @@ public:
     double VarFuel() const;
 
 protected:
+    // True when this balance shares the node's liquids out by its gas: in cut mode with an inlet
+    // large enough to divide by.
+    bool LiquidsFollowGas() const;
+
     int m_level;
     int m_index;
+    double m_oilLost = 0.0;
+    double m_waterLost = 0.0;
 };

@@ -10,6 +10,12 @@ namespace {
 constexpr double kPercent = 100.0;
 }
 
+bool CNodeLiquidRemoval::ApplyCapacity()
+{
+    m_liquidsMade = 0.0;
+    return CNodeSplit::ApplyCapacity();
+}
+
 double CNodeLiquidRemoval::NetRate(double x)
 {
     NodeBlock& b = Block();
@@ -22,7 +28,8 @@ double CNodeLiquidRemoval::NetRate(double x)
     x = x - b.gasUse[n] - b.inletRate[n] * b.shrinkage[n];
     if (record != nullptr) {
         b.heatingValue[n] = record->liquidsRemoval.passHeatingValue;
-        m_extra.oilRate = static_cast<float>(b.outletRate[n] * record->liquidsRemoval.incrementalYield + b.oilRate[n]);
+        m_liquidsMade = b.outletRate[n] * record->liquidsRemoval.incrementalYield;
+        m_extra.oilRate = static_cast<float>(m_liquidsMade + b.oilRate[n]);
     } else {
         m_extra.oilRate = b.oilRate[n];
     }

@@ -3,12 +3,19 @@
 // (refrigeration) plant and the CO2 removal plant.
 #include "engine/network/split_node.h"
 
-// Its second outlet carries the liquids to the node its record names.
+// Its second outlet carries the liquids to the node its record names: the oil it receives and the
+// liquids its process makes from the gas it passes (the record's incremental yield).
 class CNodeLiquidRemoval : public CNodeSplit {
 public:
     using CNodeSplit::CNodeSplit;
+    bool ApplyCapacity() override;
     double NetRate(double x) override;
     void UpdateHeatingValue() override {}
+    // The liquids the process made at the last balance.
+    double LiquidsMade() const { return m_liquidsMade; }
+
+private:
+    double m_liquidsMade = 0.0;
 };
 
 // The CO2 to take out of `gas` MMscf/d holding `co2` MMscf/d of it so that the gas sent on holds

@@ -55,15 +55,6 @@ bool CNodeSplit::UsesDownstreamPressure() { return Block().useDnstrmPrs[m_index]
 
 double CNodeSplit::GetCuttableRate() { return NodeStepCapacity(Block(), m_index) - DivertedRate(); }
 
-bool CNodeSplit::FlowSwitch() const
-{
-    const NodeBlock& b = Block();
-    const int kind = b.recordKind[m_index];
-    if (b.record[m_index] != nullptr && (kind == NodeSplit || kind == NodeSplitPri))
-        return b.record[m_index]->splitter.flowSplitter != 0;
-    return NodeTypeCode() == NodeSplitPri;
-}
-
 int CNodeSplit::SplitRows() const { return std::clamp(static_cast<int>(Block().splitRows[m_index]), 0, kMaxSplitRows); }
 
 double CNodeSplit::DivertedRate()
@@ -92,6 +83,8 @@ bool CNodeSplit::ApplyCapacity()
     // diverted gas or liquids in the second outlet, where the receiving node would take them again.
     m_extra.Reset();
     m_divertedToWell = 0.0;
+    m_divertedOil = 0.0;
+    m_divertedWater = 0.0;
     return CNodeOutlet::ApplyCapacity();
 }
 
@@ -139,12 +132,12 @@ double CNodeSplit::NetRate(double x)
     // nothing at the receiving end.
     if (outletOnEntry >= 0.0 && d > outletOnEntry)
         d = outletOnEntry;
+    // The excess over the step capacity (x above 0) is cut back upstream, and the diverted rate
+    // comes out of what is left. The step capacity becomes the outlet the node then passes, so
+    // that what a cut from downstream may take from the primary outlet (the capacity less the
+    // diverted rate) is what the primary outlet carries.
     float& cap = NodeStepCapacity(b, n);
-    const bool flowSwitch = FlowSwitch();
-    if (x <= d)
-        cap = static_cast<float>(flowSwitch ? outletOnEntry : d);
-    else
-        cap = static_cast<float>(flowSwitch ? outletOnEntry - x : x);
+    cap = static_cast<float>(x <= d ? outletOnEntry : outletOnEntry - x);
     if (cap <= d) {
         b.outletRate[n] = 0.0f;
         if (cap < d)
@@ -153,16 +146,26 @@ double CNodeSplit::NetRate(double x)
         b.outletRate[n] = static_cast<float>(outletOnEntry - d);
     }
 
+    // The liquids follow their gas: the diverted share of the inlet takes the same share of the
+    // node's oil and water, and the primary outlet keeps the rest (ScaleLiquidTotals).
+    const float inlet = b.inletRate[n];
+    if (d > 0.0 && LiquidsFollowGas()) {
+        m_divertedOil = b.oilRate[n] * d / inlet;
+        m_divertedWater = b.waterRate[n] * d / inlet;
+    }
+
     if (b.secondOutletLevel[n] > 0) {
         m_extra.gasRate = static_cast<float>(d);
-        // The diverted gas is the node's gas: it keeps the node's heating value.
+        m_extra.oilRate = static_cast<float>(m_divertedOil);
+        m_extra.waterRate = static_cast<float>(m_divertedWater);
+        // The diverted gas is the node's gas: it keeps the node's heating value, composition and
+        // liquid yields per MMscf (the node's yields are still its totals here).
         m_extra.heatingValue = b.heatingValue[n];
         m_extra.composition = b.composition[n];
-        if (g_LiquidYieldSwitch != 0 && b.inletRate[n] != 0.0f) {
-            const double f = x / b.inletRate[n];
-            m_extra.c3Yield = static_cast<float>(f * b.c3Yield[n]);
-            m_extra.c4Yield = static_cast<float>(f * b.c4Yield[n]);
-            m_extra.residueFraction = static_cast<float>(f * b.residueFactor[n]);
+        if (g_LiquidYieldSwitch != 0 && inlet != 0.0f) {
+            m_extra.c3Yield = b.c3Yield[n] / inlet;
+            m_extra.c4Yield = b.c4Yield[n] / inlet;
+            m_extra.residueFraction = b.residueFactor[n] / inlet;
         }
     } else if (SplitRows() > 0) {
         // Only a table has gas to hand to a well: without one, the well named by the second-outlet
@@ -171,6 +174,17 @@ double CNodeSplit::NetRate(double x)
     }
     return x;
 }
+
+void CNodeSplit::ScaleLiquidTotals()
+{
+    CNodeOutlet::ScaleLiquidTotals();
+    // The diverted share left by the second outlet, not with the gas the node lost.
+    m_oilLost -= m_divertedOil;
+    m_waterLost -= m_divertedWater;
+}
+
+double CNodeSplit::OilHandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedOil : 0.0; }
+double CNodeSplit::WaterHandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedWater : 0.0; }
 
 void CNodeSplit::DivertToWell(double rate)
 {

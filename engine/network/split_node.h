@@ -56,8 +56,9 @@ public:
     bool LinkOutlets(CNetwork& network) override;
     // The second outlet carries nothing until NetRate diverts gas in this balance.
     bool ApplyCapacity() override;
-    // Rewrites the step capacity and the primary outlet for the diverted rate and fills the second
-    // outlet; returns x unchanged. A split without a node or well to take its gas diverts nothing.
+    // Rewrites the step capacity and the primary outlet for the diverted rate (the table's volume,
+    // up to what the node has) and fills the second outlet with that gas and its share of the
+    // liquids; returns x unchanged. A split without a node or well to take its gas diverts nothing.
     double NetRate(double x) override;
     double GetDownstreamPressure() override;
     bool UsesDownstreamPressure() override;
@@ -71,14 +72,17 @@ public:
     CSplitExtra& Extra() { return m_extra; }
     // The gas the last balance handed to a well as its rate stream (it leaves the network there).
     double DivertedToWell() const { return m_divertedToWell; }
+    // The oil and water that left with that gas.
+    double OilHandedToWell() const;
+    double WaterHandedToWell() const;
+    // The primary outlet keeps the liquids of the gas it carries; the second outlet took its share.
+    void ScaleLiquidTotals() override;
 
 protected:
     void DownstreamNodes(std::vector<CNode*>& out) const override;
     // A split keeps its diverted rate above the cut outlet: its NetRate takes the diverted rate off
     // the capacity again.
     double CapacityAfterCut(double outlet) override { return outlet + DivertedRate(); }
-    // The type record's flow switch (the default of the node's type without a splitter record).
-    bool FlowSwitch() const;
     // Sends the diverted rate to the well named by the second-outlet node as its rate stream (a
     // split without a second-outlet level and with SPLITTAB rows).
     void DivertToWell(double rate);
@@ -88,5 +92,8 @@ protected:
 
     CSplitExtra m_extra;
     double m_divertedToWell = 0.0;
+    // The node's oil and water that left with the diverted gas at the last balance.
+    double m_divertedOil = 0.0;
+    double m_divertedWater = 0.0;
     bool m_reportedNoTarget = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/network/node.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "model/store/data_store.h"
+#include "model/store/model_state.h"
 #include "model/util/status_messages.h"
 
 #include <cmath>
@@ -28,8 +29,20 @@ WellCutBackHooks SetWellCutBackHooks(const WellCutBackHooks& hooks)
 int CWell::Reservoir() const { return ModelReservoir(m_well); }
 
 double CWell::GetRate() { return g_WellBlock->gasRate[m_well]; }
-double CWell::GetOilRate() { return g_WellBlock->oilRate[m_well]; }
-double CWell::GetWaterRate() { return g_WellBlock->waterRate[m_well]; }
+// A well that sends no gas sends no liquids, whatever its streams held at the last step. In
+// liquid-yield mode its oil also carries the C3 and C4 liquids of its gas.
+double CWell::GetOilRate()
+{
+    const double gas = g_WellBlock->gasRate[m_well];
+    if (!(gas > 0.0))
+        return 0.0;
+    double oil = g_WellBlock->oilRate[m_well];
+    if (g_LiquidYieldSwitch != 0)
+        oil += gas * (GetC3Yield() + GetC4Yield());
+    return oil;
+}
+
+double CWell::GetWaterRate() { return g_WellBlock->gasRate[m_well] > 0.0f ? g_WellBlock->waterRate[m_well] : 0.0; }
 double CWell::GetCO2Rate() { return g_WellBlock->co2Rate[m_well]; }
 int CWell::GetPriority() { return g_WellBlock->priorityWell[m_well]; }
 double CWell::GetMultiplier() { return g_WellBlock->numWells[m_well]; }

@@ -10,4 +10,5 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry_removal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_loop_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_references.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outlet_loop_entry.cpp
 )

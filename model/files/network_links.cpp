@@ -227,28 +227,88 @@ namespace {
 
 // A node linked to a node that already flows into it would send its gas round a loop that no
 // delivery node ends (a step would then lose it): such a link is not made, and is listed.
+// `backwardOnly`: only the links that run back to the node's own level or below.
+void RefuseClosedLinks(ReaderState& state, bool backwardOnly)
+{
+    for (int level = 1; level <= kMaxLevels; ++level) {
+        if (!g_NodeBlocks[level])
+            continue;
+        NodeBlock& b = *g_NodeBlocks[level];
+        for (int node = 0; node < g_NodeCounts[level]; ++node) {
+            const int toLevel = b.flowToLevel[node];
+            const int toNode = b.flowToNode[node];
+            if ((backwardOnly && toLevel > level) || !IsNodeInUse(toLevel, toNode)
+                || !NodeFlowsInto(toLevel, toNode, level, node))
+                continue;
+            state.refused.note(RefusedInput::ClosedLoop,
+                               "LINKTO " + std::string(g_NodeBlocks[toLevel]->name[toNode]) + " (node "
+                                   + std::string(b.name[node]) + " of level " + std::to_string(level) + ")");
+            b.flowToLevel[node] = 0;
+            b.flowToNode[node] = 0;
+        }
+    }
+}
+
+// A second outlet (a split's diverted gas, removed CO2) or a liquids plant's receiver that names
+// the node itself, or a node whose gas already comes to it, would send what it carries round a
+// loop that no delivery node ends (no step could then evaluate the network): it is not made, and is
+// listed with the links that close a loop. `backwardOnly` as for the links. A jumper's far end is
+// not such an outlet: the jumper moves gas between its two ends either way, and one whose far end
+// is its own node moves none.
+void RefuseClosedOutlets(ReaderState& state, bool backwardOnly)
+{
+    auto note = [&](const std::string& line, int level, int node, int toLevel, int toNode) {
+        const NodeBlock& b = *g_NodeBlocks[level];
+        std::string label = NodeLabel(b, node);
+        label.insert(label.size() - 1,
+                     toLevel == level && toNode == node
+                         ? ", into itself"
+                         : ", into " + NodeName(toLevel, toNode) + ", which flows into it");
+        state.refused.note(RefusedInput::ClosedLoop, line + " " + label);
+    };
+    for (const auto& [cell, line] : state.secondOutletLines) {
+        const int level = cell / kMaxNodesPerLevel;
+        const int node = cell % kMaxNodesPerLevel;
+        if (!IsNodeInUse(level, node) || !HasSecondOutletLine(g_NodeBlocks[level]->nodeType[node])
+            || g_NodeBlocks[level]->nodeType[node] == NodeJumper)
+            continue;
+        const NodeBlock& b = *g_NodeBlocks[level];
+        const int toLevel = b.secondOutletLevel[node];
+        const int toNode = b.secondOutletNode[node];
+        if ((backwardOnly && toLevel > level) || !IsNodeInUse(toLevel, toNode)
+            || !NodeFlowsInto(toLevel, toNode, level, node))
+            continue;  // no second outlet, a split's well, or one that flows on
+        note(line, level, node, toLevel, toNode);
+        ClearSecondOutlet(level, node);
+    }
+    for (const auto& [cell, reference] : state.recordReferenceLines) {
+        const int level = cell / kMaxNodesPerLevel;
+        const int node = cell % kMaxNodesPerLevel;
+        if (reference.kind != NodeRefrPlant || !IsNodeInUse(level, node))
+            continue;
+        NodeBlock& b = *g_NodeBlocks[level];
+        if (b.nodeType[node] != NodeRefrPlant || b.recordKind[node] != NodeRefrPlant || !b.record[node])
+            continue;  // a later line made it another kind of node
+        LiquidsRemovalData& plant = b.record[node]->liquidsRemoval;
+        if ((backwardOnly && plant.receiverLevel > level) || !IsNodeInUse(plant.receiverLevel, plant.receiverNode)
+            || !NodeFlowsInto(plant.receiverLevel, plant.receiverNode, level, node))
+            continue;
+        note(reference.line, level, node, plant.receiverLevel, plant.receiverNode);
+        const RecordLink link = LinkOfRecord(*b.record[node], NodeRefrPlant);
+        *link.level = 0;
+        *link.node = link.noneNode;
+    }
+}
+
+// Gas flows to higher levels: of a loop's links and outlets, the one that runs back to its own
+// level or below is the one that closes it, and goes first; any loop left is then cut where it is
+// met.
 void RefuseClosedLoops(ReaderState& state)
 {
-    // Gas flows to higher levels: of a loop's links, the one that runs back to its own level or
-    // below is the one that closes it, and goes first; any loop left is then cut where it is met.
-    for (const bool backwardOnly : {true, false})
-        for (int level = 1; level <= kMaxLevels; ++level) {
-            if (!g_NodeBlocks[level])
-                continue;
-            NodeBlock& b = *g_NodeBlocks[level];
-            for (int node = 0; node < g_NodeCounts[level]; ++node) {
-                const int toLevel = b.flowToLevel[node];
-                const int toNode = b.flowToNode[node];
-                if ((backwardOnly && toLevel > level) || !IsNodeInUse(toLevel, toNode)
-                    || !NodeFlowsInto(toLevel, toNode, level, node))
-                    continue;
-                state.refused.note(RefusedInput::ClosedLoop,
-                                   "LINKTO " + std::string(g_NodeBlocks[toLevel]->name[toNode]) + " (node "
-                                       + std::string(b.name[node]) + " of level " + std::to_string(level) + ")");
-                b.flowToLevel[node] = 0;
-                b.flowToNode[node] = 0;
-            }
-        }
+    for (const bool backwardOnly : {true, false}) {
+        RefuseClosedLinks(state, backwardOnly);
+        RefuseClosedOutlets(state, backwardOnly);
+    }
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ const char* Heading(RefusedInput kind)
         return "These lines name a node that is not in the network, and the link is not made "
                "(a well left without a node produces nothing):\n";
     case RefusedInput::ClosedLoop:
-        return "These links send a node's gas back into a node that already flows into it, where it would go round "
-               "in a loop that no delivery node ends. The link is not made:\n";
+        return "These links send a node's gas or liquids back into the node itself or into a node that already "
+               "flows into it, where they would go round in a loop that no delivery node ends. The link is not "
+               "made:\n";
     case RefusedInput::LineLoopEntry:
         return "These lines send a second outlet's gas into the lines of a line loop before the lines meet again, "
                "where no other gas may join them (the network could not be built, nor any step run). The link is "

@@ -1,6 +1,7 @@
 #include "model/store/node_flow.h"
 
 #include "model/store/data_store.h"
+#include "model/store/node_type_data.h"
 
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ bool NodeFlowsInto(int fromLevel, int fromNode, int level, int node)
         const NodeBlock& b = *g_NodeBlocks[l];
         pending.emplace_back(b.flowToLevel[n], b.flowToNode[n]);
         pending.emplace_back(b.secondOutletLevel[n], b.secondOutletNode[n]);
+        if (b.nodeType[n] == NodeRefrPlant && b.recordKind[n] == NodeRefrPlant && b.record[n] != nullptr)
+            pending.emplace_back(b.record[n]->liquidsRemoval.receiverLevel, b.record[n]->liquidsRemoval.receiverNode);
     }
     return false;
 }

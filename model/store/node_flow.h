@@ -3,6 +3,7 @@
 // that sends a node's gas back into a node upstream of it would close a loop that no delivery node
 // ends. The diagram's connect and the project reader both refuse such a link.
 
-// Whether gas leaving node (fromLevel, fromNode) reaches node (level, node) through the nodes'
-// outlets (downstream links and second outlets), the node itself included.
+// Whether what leaves node (fromLevel, fromNode) reaches node (level, node) through the nodes'
+// outlets (downstream links, second outlets and the liquids plants' receivers, which the network
+// links as their second outlets), the node itself included.
 bool NodeFlowsInto(int fromLevel, int fromNode, int level, int node);

@@ -652,6 +652,29 @@ TEST_F(EquipmentDialogsTest, RefrigerationReplacesAnotherRecord)
     EXPECT_EQ(NodeRecord(dew.level, dew.index)->liquidsRemoval.receiverNode, 1);
 }
 
+// The liquids go where the plant's second outlet goes: the plant itself is not offered, and a node
+// whose gas comes to the plant (CO2X flows into DEW1) is refused, as it would send the liquids
+// round a loop; the record is left as it was and the dialog open.
+TEST_F(EquipmentDialogsTest, RefrigerationRefusesAReceiverThatClosesALoop)
+{
+    using namespace PlantDialogId;
+    const ObjectRef dew = SelectNode("DEW1");
+    g_NodeBlocks[dew.level]->nodeType[dew.index] = NodeRefrPlant;
+    const auto dialog = Open<RefrigerationDialog>("DEW1");
+    auto* to = Find<QComboBox>(dialog.get(), LiquidsSendTo);
+    EXPECT_EQ(to->findText("DEW1"), -1);
+    Choose(to, to->findText("CO2X"));
+    EXPECT_FALSE(PressOk(*dialog));
+    EXPECT_EQ(boxes(),
+              "Data Input Error: DEW1 cannot send to CO2X: CO2X already flows into DEW1, so what it sends would go "
+              "round in a loop that no delivery node ends.\nChoose another node.\n");
+    EXPECT_EQ(NodeRecord(dew.level, dew.index)->liquidsRemoval.receiverLevel, 0);
+    Choose(to, to->findText("SALES"));
+    EXPECT_TRUE(PressOk(*dialog));
+    EXPECT_EQ(NodeRecord(dew.level, dew.index)->liquidsRemoval.receiverLevel, 4);
+    EXPECT_EQ(NodeRecord(dew.level, dew.index)->liquidsRemoval.receiverNode, 0);
+}
+
 // The CO2 destination is also the node's second outlet; a node without a record gets one; a
 // maximum outside 0 to 100 % is refused.
 TEST_F(EquipmentDialogsTest, Co2Removal)

@@ -48,6 +48,30 @@ TEST_F(BookkeepingTest, RecoveryLimitHoldsReservoirAtItsRecoverableVolume)
     EXPECT_FLOAT_EQ(res().cumGas[1], 20.0f);
 }
 
+// A well of a model that is not commingled books its whole rate to its first reservoir, whatever
+// further reservoirs it lists: a later one reaching its recoverable volume leaves its rate alone,
+// so that what the wells book is still what the reservoirs lose. By hand: reservoir 0 has 10
+// MMscf left and its well 20 MMscf/d over one day, so it is cut to 10; the well listing
+// reservoirs 1 and 0 keeps its 6 MMscf/d, all of it from reservoir 1.
+TEST_F(BookkeepingTest, RecoveryLimitCutsOnlyTheWellsThatBookToTheReservoir)
+{
+    ReservoirRecoverableVolume(0) = 100.0f;
+    res().cumGas[0] = 90.0f;
+    const int onLimited = AddWell(WellUseCnData, 20.0f, {0});
+    const int listingIt = AddWell(WellUseCnData, 6.0f, {1, 0});
+    UpdateReservoirRates();
+    ASSERT_FLOAT_EQ(res().gasRate[0], 20.0f);
+    ASSERT_FLOAT_EQ(res().gasRate[1], 6.0f);
+
+    EXPECT_EQ(CheckReservoirRecoveryLimits(g_StepLength), 1);
+    EXPECT_FLOAT_EQ(wells().gasRate[onLimited], 10.0f);
+    EXPECT_FLOAT_EQ(wells().gasRate[listingIt], 6.0f);
+    AccumulateWellCumulatives(g_StepLength);
+    EXPECT_FLOAT_EQ(res().cumGas[0] - 90.0f, wells().cumGas[onLimited]);
+    EXPECT_FLOAT_EQ(res().cumGas[1], wells().cumGas[listingIt]);
+    EXPECT_FLOAT_EQ(res().cumGas[1], 6.0f);
+}
+
 // The gas a hydrate layer releases joins the gas in place the reservoir's remaining gas, recovery,
 // log and water-gas ratio are read from, while OGIPMMCF keeps what the file gave. By hand: 100,000
 // MMscf in place and 9,014 released make 109,014; after 75,093 produced, 33,921 remain and

@@ -259,6 +259,77 @@ INSTANTIATE_TEST_SUITE_P(Projects, FieldBalanceTest,
                              return name.substr(0, name.find('.'));
                          });
 
+// The liquids' balance through ten years of months: the wells' oil (with the C3 and C4 liquids
+// of their gas in liquid-yield mode) and water, and the oil a liquids plant makes, reach the
+// nodes that feed no other node or leave by name (with the gas burnt, shrunk or flared, with a
+// liquids plant that has no node to receive them, with split gas handed to a well); the liquids
+// follow their gas through every outlet, and a receiving node takes a plant's liquids that come
+// without gas.
+struct LiquidsFixture {
+    const char* project;
+    // The wells' water is worked out with their streams after each step's solve, from the new
+    // pressures; where it moves between the solve and that update, the nodes hold the water of the
+    // solve and the wells the new figure, so only the oil is held to the balance.
+    bool water;
+};
+
+class FieldLiquidsTest : public ForecastTest, public ::testing::WithParamInterface<LiquidsFixture> {};
+
+TEST_P(FieldLiquidsTest, WellsLiquidsAreDeliveredOrLeaveByNameAtEveryStep)
+{
+    const std::string project = GetParam().project;
+    const std::string path = project.find('/') == std::string::npos
+        ? std::string(KORVANE_TEST_DATA) + "/projects/" + project
+        : ExampleProject(project.substr(project.find('/') + 1));
+    ASSERT_EQ(open(path), 0);
+    g_StepUnitDays = MonthStepDays;
+    double oilProduced = 0.0;
+    double oilDelivered = 0.0;
+    for (int month = 0; month <= kFieldMonths; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        if (month > 0)
+            step(g_StepUnitDays);
+        for (const Liquid liquid : {Liquid::Oil, Liquid::Water}) {
+            if (liquid == Liquid::Water && !GetParam().water)
+                continue;
+            const FieldLiquids l = FieldLiquidsOf(g_Network, liquid);
+            ASSERT_NEAR(l.Imbalance(), 0.0, kFieldTolerance * std::max(1.0, l.wells + l.made))
+                << (liquid == Liquid::Oil ? "oil" : "water") << ": wells " << l.wells << ", made " << l.made
+                << ", delivered " << l.delivered << ", lost with gas " << l.lost << ", removed " << l.removed
+                << ", handed to wells " << l.handedToWells;
+            // No node makes liquids out of nothing and books them as a negative loss.
+            for (const auto& member : g_Network.Members()) {
+                if (auto* node = dynamic_cast<CNodeSimple*>(member.get())) {
+                    const double lost = liquid == Liquid::Oil ? node->OilLost() : node->WaterLost();
+                    ASSERT_GE(lost, -kFieldTolerance * std::max(1.0, l.wells)) << node->GetName();
+                }
+            }
+            if (liquid == Liquid::Oil) {
+                oilProduced += l.wells;
+                oilDelivered += l.delivered;
+            }
+        }
+    }
+    EXPECT_GT(oilProduced, 0.0) << "a fixture whose wells make no oil shows nothing";
+    EXPECT_GT(oilDelivered, 0.0);
+}
+
+// splits_and_removals: plain and priority splits, a split into a well's rate stream, CO2 removal,
+// a liquids plant with fuel and shrinkage whose liquids go to a node of their own. brackwater_field:
+// an NGL plant (liquid-yield mode), a split, a jumper, a dew-point node and condensate from every
+// reservoir. jumper_with_own_wells: a jumper between gathering points. tubing_wells: tubing wells
+// whose water follows the reservoir pressure, a jumper, CO2 removal.
+INSTANTIATE_TEST_SUITE_P(Projects, FieldLiquidsTest,
+                         ::testing::Values(LiquidsFixture{"splits_and_removals.pro", true},
+                                           LiquidsFixture{"examples/brackwater_field.pro", true},
+                                           LiquidsFixture{"jumper_with_own_wells.pro", true},
+                                           LiquidsFixture{"tubing_wells.pro", false}),
+                         [](const ::testing::TestParamInfo<LiquidsFixture>& info) {
+                             std::string name = info.param.project;
+                             name = name.substr(name.find('/') + 1);
+                             return name.substr(0, name.find('.'));
+                         });
+
 // No gas runs backwards: after every step of ten years of months no node's outlet, outlet part,
 // jumper transfer or delivery is below zero, and no jumper sends more than its source end received
 // in the same solve.

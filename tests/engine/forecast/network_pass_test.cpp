@@ -99,18 +99,22 @@ struct SplitCase {
     float expected;
 };
 
-// SPLITTAB rows: 10 from year 0, 20 from year 1, 30 from year 2; the maximum is 100.
-TEST_F(NetworkPassTest, SplitCapacityFromItsTimeCurve)
+// SPLITTAB rows: 10 from year 0, 20 from year 1, 30 from year 2; the maximum is 100. A priority
+// split keeps the curve's volume out of its maximum; a split passes its maximum as any node does,
+// by rate or by energy and cut by its downtime, whatever its curve diverts.
+TEST_F(NetworkPassTest, SplitCapacityFromItsMaximumAndTimeCurve)
 {
     const SplitCase cases[] = {
-        {"held flat inside a row", NodeSplit, 1, 182.625f, MaximumRate, 0.0f, 0.0f, 10.0f},
-        {"held flat on a row's time takes that row", NodeSplit, 1, 365.25f, MaximumRate, 0.0f, 0.0f, 20.0f},
-        {"interpolated inside a row", NodeSplit, 0, 182.625f, MaximumRate, 0.0f, 0.0f, 15.0f},
-        {"past the last row the last value", NodeSplit, 0, 4.0f * 365.25f, MaximumRate, 0.0f, 0.0f, 30.0f},
-        {"energy kind at 1000 BTU/scf keeps the curve", NodeSplit, 1, 182.625f, MaximumEnergy, 1000.0f, 0.0f, 10.0f},
-        {"energy kind at 500 BTU/scf with downtime", NodeSplit, 1, 182.625f, MaximumEnergy, 500.0f, 10.0f, 18.0f},
-        {"energy kind without heating value keeps the curve", NodeSplit, 1, 182.625f, MaximumEnergy, 0.0f, 0.0f, 10.0f},
-        {"priority split: the maximum less the curve", NodeSplitPri, 0, 182.625f, MaximumRate, 0.0f, 0.0f, 85.0f},
+        {"held flat inside a row", NodeSplitPri, 1, 182.625f, MaximumRate, 0.0f, 0.0f, 90.0f},
+        {"held flat on a row's time takes that row", NodeSplitPri, 1, 365.25f, MaximumRate, 0.0f, 0.0f, 80.0f},
+        {"interpolated inside a row", NodeSplitPri, 0, 182.625f, MaximumRate, 0.0f, 0.0f, 85.0f},
+        {"past the last row the last value", NodeSplitPri, 0, 4.0f * 365.25f, MaximumRate, 0.0f, 0.0f, 70.0f},
+        {"split: its maximum", NodeSplit, 1, 182.625f, MaximumRate, 0.0f, 0.0f, 100.0f},
+        {"split: past the last row still its maximum", NodeSplit, 0, 4.0f * 365.25f, MaximumRate, 0.0f, 0.0f, 100.0f},
+        {"split: energy kind at 1000 BTU/scf", NodeSplit, 1, 182.625f, MaximumEnergy, 1000.0f, 0.0f, 100.0f},
+        {"split: energy kind at 500 BTU/scf with downtime", NodeSplit, 1, 182.625f, MaximumEnergy, 500.0f, 10.0f,
+         180.0f},
+        {"split: energy kind without heating value", NodeSplit, 1, 182.625f, MaximumEnergy, 0.0f, 0.0f, 100.0f},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.note);
@@ -130,7 +134,7 @@ TEST_F(NetworkPassTest, SplitCapacityFromItsTimeCurve)
 
 TEST_F(NetworkPassTest, HeldFlatSplitRecordsTheRowUsed)
 {
-    NodeBlock& b = SingleNode(NodeSplit);
+    NodeBlock& b = SingleNode(NodeSplitPri);
     SetSplitCurve(1, 0, {0.0f, 1.0f, 2.0f}, {10.0f, 20.0f, 30.0f});
     g_CurrentTime = 1.5f * 365.25f;
     NetworkPass(network);

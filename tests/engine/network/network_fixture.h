@@ -92,9 +92,7 @@ protected:
             for (int n = 0; n < g_NodeCounts[level]; ++n) {
                 NodeFirstInlet(b, n) = -1.0f;
                 const float up = 1.0f - b.downtimePercent[n] / 100.0f;
-                if (b.nodeType[n] == NodeSplit)
-                    NodeStepCapacity(b, n) = SplitCapacity(level, n);
-                else if (b.nodeType[n] == NodeSplitPri)
+                if (b.nodeType[n] == NodeSplitPri)
                     NodeStepCapacity(b, n) = b.maximum[n] - SplitCapacity(level, n);
                 else
                     NodeStepCapacity(b, n) = up * b.maximum[n];

@@ -23,6 +23,15 @@ double Tolerance(double value) { return kSumTolerance * (1.0 + std::fabs(value))
 
 bool IsSinglePath(const CNode* node) { return dynamic_cast<const CNodeSinglePath*>(node) != nullptr; }
 
+// An NGL plant with a residue heating value passes its residue gas, and a liquids plant its
+// pass-through gas, at the heating value of their records.
+bool SetsItsOwnHeatingValue(const CNodeSimple& node)
+{
+    if (const NodeTypeData* record = node.Record(NodeNglPlant))
+        return record->nglPlant.residueBtu > 0.0f;
+    return node.Record(NodeRefrPlant) != nullptr;
+}
+
 void ExpectNodeBalance(CNodeSimple& node)
 {
     NodeBlock& b = node.Block();
@@ -35,7 +44,7 @@ void ExpectNodeBalance(CNodeSimple& node)
         energy += s->GetRate() * s->GetHeatingValue();
     }
     EXPECT_NEAR(b.inletRate[n], gas, Tolerance(gas)) << name << ": inlet against its sources";
-    if (gas > 0.1) {
+    if (gas > 0.1 && !SetsItsOwnHeatingValue(node)) {
         EXPECT_NEAR(b.heatingValue[n], energy / gas, 1e-3 * b.heatingValue[n] + 1e-3) << name << ": heating value";
     }
 
@@ -118,6 +127,40 @@ FieldGas FieldGasOf(const CNetwork& network)
 }
 
 double NetworkImbalance(const CNetwork& network) { return FieldGasOf(network).Imbalance(); }
+
+FieldLiquids FieldLiquidsOf(const CNetwork& network, Liquid liquid)
+{
+    const bool oil = liquid == Liquid::Oil;
+    FieldLiquids l;
+    for (CWell* w : network.Wells()) {
+        if (w->Owner() != nullptr)
+            l.wells += oil ? w->GetOilRate() : w->GetWaterRate();
+    }
+    const auto& terminals = network.TerminalNodes();
+    for (const auto& member : network.Members()) {
+        auto* node = dynamic_cast<CNodeSimple*>(member.get());
+        if (node == nullptr)
+            continue;
+        NodeBlock& b = node->Block();
+        const int n = node->Index();
+        if (auto* outlet = dynamic_cast<CNodeOutlet*>(node)) {
+            if (!IsNetworkNode(b.flowToLevel[n], b.flowToNode[n]))
+                l.delivered += oil ? outlet->GetOilRate() : outlet->GetWaterRate();
+        } else if (std::find(terminals.begin(), terminals.end(), node) != terminals.end()) {
+            l.delivered += oil ? b.oilRate[n] : b.waterRate[n];
+        }
+        l.lost += oil ? node->OilLost() : node->WaterLost();
+        if (auto* plant = dynamic_cast<CNodeLiquidRemoval*>(node)) {
+            if (oil)
+                l.made += plant->LiquidsMade();
+            if (plant->Extra().Owner() == nullptr)
+                l.removed += oil ? plant->Extra().GetOilRate() : plant->Extra().GetWaterRate();
+        } else if (auto* split = dynamic_cast<CNodeSplit*>(node)) {
+            l.handedToWells += oil ? split->OilHandedToWell() : split->WaterHandedToWell();
+        }
+    }
+    return l;
+}
 
 void ExpectRefreshInvariants(const CNetwork& network)
 {

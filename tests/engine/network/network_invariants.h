@@ -31,5 +31,24 @@ struct FieldGas {
 
 FieldGas FieldGasOf(const CNetwork& network);
 
+// Where the attached wells' oil or water went after a refresh: the liquids follow their gas
+// through every outlet, and leave the network only at the nodes that feed no other node or by
+// name.
+struct FieldLiquids {
+    double wells = 0.0;          // what the attached wells' gas brings (oil with its C3 and C4 liquids)
+    double made = 0.0;           // made by liquids plants from the gas they pass
+    double delivered = 0.0;      // what the nodes that feed no other node send out
+    double lost = 0.0;           // with the gas the nodes burn, shrink or flare
+    double removed = 0.0;        // taken out by a liquids plant with no node to receive them
+    double handedToWells = 0.0;  // with split gas handed to a well as its rate stream
+
+    double Accounted() const { return delivered + lost + removed + handedToWells; }
+    double Imbalance() const { return wells + made - Accounted(); }
+};
+
+enum class Liquid { Oil, Water };
+
+FieldLiquids FieldLiquidsOf(const CNetwork& network, Liquid liquid);
+
 // Σ attached well rates - (terminal deliveries + named losses): 0 up to the rounding of the blocks.
 double NetworkImbalance(const CNetwork& network);

@@ -163,9 +163,9 @@ private:
     int m_liquidYieldSwitch = 0;
 };
 
-// An NGL plant's record turns the liquid-yield mode on: the liquids follow the C3 and C4 yields
-// of the gas (bbl per MMscf) rather than the wells' oil rates, leave the plant in the share of the
-// gas it passes, and the yields go on per MMscf of inlet.
+// An NGL plant's record turns the liquid-yield mode on: the C3 and C4 yields of the gas (bbl per
+// MMscf) join the wells' oil, the liquids leave the plant in the share of the gas it passes, and
+// the yields go on per MMscf of inlet. The gas leaves with the plant's residue heating value.
 TEST_F(NodeKindLiquidsTest, NglPlantCarriesTheLiquidsOfItsYields)
 {
     AddNode(1, 0, NodeNglPlant, 2, 0, 45.0f);
@@ -178,36 +178,40 @@ TEST_F(NodeKindLiquidsTest, NglPlantCarriesTheLiquidsOfItsYields)
     g_ReservoirBlock->resShrink[0] = 0.9f;
     const int w0 = AddWell(1, 0, 30.0f);
     const int w1 = AddWell(1, 0, 30.0f);
-    g_WellBlock->oilRate[w0] = 7.0f;  // ignored in the liquid-yield mode
+    g_WellBlock->oilRate[w0] = 7.0f;  // its condensate, which the yields do not replace
     Pass();
 
-    // Cut to 25 + 25 as in the table above: liquids 50 x (20 + 10), 45 / 50 of them passed on.
+    // Cut to 25 + 25 as in the table above: liquids 50 x (20 + 10) + 7, 45 / 50 of them passed on.
     EXPECT_NEAR(WellRate(w0) + WellRate(w1), 50.0f, 2e-3f);
     NodeBlock& plant = Level(1);
-    EXPECT_NEAR(plant.oilRate[0], 1500.0f * 0.9f, 0.05f);
+    EXPECT_NEAR(plant.oilRate[0], 1507.0f * 0.9f, 0.05f);
+    EXPECT_FLOAT_EQ(plant.heatingValue[0], 980.0f);
     EXPECT_FLOAT_EQ(plant.waterRate[0], 0.0f);
     EXPECT_NEAR(plant.c3Yield[0], 20.0f, 1e-3f);
     EXPECT_NEAR(plant.c4Yield[0], 10.0f, 1e-3f);
     EXPECT_NEAR(plant.residueFactor[0], 0.9f, 1e-5f);
     // The delivery node reads the same liquids from the 45 MMscf/d passed to it.
-    EXPECT_NEAR(Level(2).oilRate[0], 45.0f * 30.0f, 0.05f);
+    EXPECT_NEAR(Level(2).oilRate[0], 1507.0f * 0.9f, 0.05f);
     EXPECT_NEAR(Level(2).c3Yield[0], 20.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Level(2).heatingValue[0], 980.0f);
 }
 
-// The heating value a node's UpdateHeatingValue() leaves: the energy rate over the inlet for the
-// plain kinds, the residue heating value of its record for an NGL plant, and the mixed value
-// untouched for an LNG plant.
+// The heating value a node passes (the rate-weighted mix of 1000 and 1100, or an NGL plant's
+// residue heating value) and the one its UpdateHeatingValue() leaves: the energy rate over the
+// inlet for the plain kinds, the residue heating value of its record for an NGL plant, and the
+// mixed value untouched for an LNG plant.
 TEST_F(NodeKindLiquidsTest, HeatingValueByKind)
 {
     struct Case {
         int type;
+        float passed;
         float expected;
     };
-    const Case cases[] = {{NodeTransfer, 1050.0f * 9.0f / 10.0f},
-                          {NodePlatform, 1050.0f * 9.0f / 10.0f},
-                          {NodeDpControl, 1050.0f * 9.0f / 10.0f},
-                          {NodeNglPlant, 980.0f},
-                          {NodeLngPlant, 1050.0f}};
+    const Case cases[] = {{NodeTransfer, 1050.0f, 1050.0f * 9.0f / 10.0f},
+                          {NodePlatform, 1050.0f, 1050.0f * 9.0f / 10.0f},
+                          {NodeDpControl, 1050.0f, 1050.0f * 9.0f / 10.0f},
+                          {NodeNglPlant, 980.0f, 980.0f},
+                          {NodeLngPlant, 1050.0f, 1050.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         g_NodeCounts[1] = g_NodeCounts[2] = 0;
@@ -222,7 +226,7 @@ TEST_F(NodeKindLiquidsTest, HeatingValueByKind)
         AddWell(1, 0, 5.0f);
         g_WellBlock->firstReservoir[AddWell(1, 0, 5.0f)] = 1;
         Pass();
-        EXPECT_FLOAT_EQ(Level(1).heatingValue[0], 1050.0f);  // the rate-weighted mix of 1000 and 1100
+        EXPECT_FLOAT_EQ(Level(1).heatingValue[0], c.passed);
         Node(1, 0).UpdateHeatingValue();
         EXPECT_NEAR(Level(1).heatingValue[0], c.expected, 1e-2f);
     }

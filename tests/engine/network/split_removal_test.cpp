@@ -250,6 +250,12 @@ TEST_F(SplitRemovalTest, LiquidsRemovalSendsItsLiquidsToTheReceiver)
     auto& plant = dynamic_cast<CNodeLiquidRemoval&>(Node(1, 0));
     EXPECT_NEAR(plant.Extra().GetOilRate(), 9.5f * 10.0f + 20.0f, 1e-3);
     EXPECT_FLOAT_EQ(Level(1).oilRate[0], 0.0f);
+    // The receiver takes the liquids though no gas comes with them; the gas goes on without.
+    EXPECT_NEAR(Level(2).oilRate[1], 9.5f * 10.0f + 20.0f, 1e-3);
+    EXPECT_FLOAT_EQ(Level(2).oilRate[0], 0.0f);
+    const FieldLiquids oil = FieldLiquidsOf(network, Liquid::Oil);
+    EXPECT_NEAR(oil.made, 95.0, 1e-3);
+    EXPECT_NEAR(oil.Imbalance(), 0.0, 1e-3);
 }
 
 // A jumper's gas leaves its source node's outlet and joins the destination's; the jumper's own
@@ -275,8 +281,7 @@ TEST_F(SplitRemovalTest, JumperMovesGasBetweenNodesOnce)
 }
 
 // A split diverts no more than it has: a table volume above the gas that reaches it goes to the
-// second outlet only as far as there is gas, whether the split passes the rest on (priority split)
-// or sends nothing through its primary outlet below its table volume (plain split).
+// second outlet only as far as there is gas, and the rest goes on through the primary outlet.
 TEST_F(SplitRemovalTest, DivertsNoMoreThanItHas)
 {
     struct Case {
@@ -288,7 +293,7 @@ TEST_F(SplitRemovalTest, DivertsNoMoreThanItHas)
     };
     const Case cases[] = {
         {NodeSplit, 2.0f, 3.0f, 0.0f, 2.0f},    {NodeSplit, 4.0f, 5.0f, 0.0f, 4.0f},
-        {NodeSplit, 8.0f, 3.0f, 0.0f, 3.0f},    {NodeSplitPri, 2.0f, 3.0f, 0.0f, 2.0f},
+        {NodeSplit, 8.0f, 3.0f, 5.0f, 3.0f},    {NodeSplitPri, 2.0f, 3.0f, 0.0f, 2.0f},
         {NodeSplitPri, 8.0f, 3.0f, 5.0f, 3.0f},
     };
     for (const Case& c : cases) {
@@ -301,6 +306,77 @@ TEST_F(SplitRemovalTest, DivertsNoMoreThanItHas)
         Pass();
         EXPECT_NEAR(Inlet(2, 0), c.primary, 1e-5);
         EXPECT_NEAR(Inlet(2, 1), c.second, 1e-5);
+    }
+}
+
+// A split (SPLIT) passes at most its maximum, as any node; its table's volume leaves by the second
+// outlet and the rest flows on by the primary outlet. A priority split (SPLITPRI) keeps the table's
+// volume out of its maximum, so a priority split whose maximum is the table's volume more gives
+// the same flows. By hand, wells of 14.42 MMscf/d and a table of 4.0:
+// - maximum 100: nothing cut; 4.0 diverted, 10.42 on;
+// - maximum 12: the wells cut to 12; 4.0 diverted, 8.0 on;
+// - maximum 3, below the table: the wells cut to 3, all of it diverted, the primary empty;
+// - maximum 100 and a delivery node of 5 on the primary: the wells cut to 9; 4.0 diverted, 5.0 on.
+TEST_F(SplitRemovalTest, SplitPassesTheRestOfItsGasOnAsThePrioritySplitDoes)
+{
+    struct Case {
+        float maximum;
+        float primaryDelivery;
+        float wells;
+        float primary;
+        float second;
+    };
+    const Case cases[] = {
+        {100.0f, 1000.0f, 14.42f, 10.42f, 4.0f},
+        {12.0f, 1000.0f, 12.0f, 8.0f, 4.0f},
+        {3.0f, 1000.0f, 3.0f, 0.0f, 3.0f},
+        {100.0f, 5.0f, 9.0f, 5.0f, 4.0f},
+    };
+    for (const Case& c : cases) {
+        for (const int type : {NodeSplit, NodeSplitPri}) {
+            SCOPED_TRACE("maximum " + std::to_string(c.maximum) + " delivery " + std::to_string(c.primaryDelivery)
+                         + (type == NodeSplit ? " SPLIT" : " SPLITPRI"));
+            g_WellCount = 0;
+            g_NodeCounts[1] = g_NodeCounts[2] = 0;
+            AddNode(1, 0, type, 2, 0, type == NodeSplit ? c.maximum : c.maximum + 4.0f);
+            Level(1).secondOutletLevel[0] = 2;
+            Level(1).secondOutletNode[0] = 1;
+            AddNode(2, 0, NodeDelivery, 0, 0, c.primaryDelivery);
+            AddNode(2, 1, NodeDelivery, 0, 0);
+            const int w0 = AddWell(1, 0, 7.21f);
+            const int w1 = AddWell(1, 0, 7.21f);
+            SplitTable(1, 0, {{0.0f, 4.0f}, {10.0f, 4.0f}});
+            g_NetworkChanged = 1;
+            for (int pass = 0; pass < 3; ++pass)
+                Pass();
+            EXPECT_NEAR(WellRate(w0) + WellRate(w1), c.wells, 2e-3f);
+            EXPECT_NEAR(Inlet(2, 0), c.primary, 2e-3f);
+            EXPECT_NEAR(Inlet(2, 1), c.second, 2e-3f);
+            EXPECT_NEAR(NetworkImbalance(network), 0.0, 1e-4);
+        }
+    }
+}
+
+// The liquids follow their gas through both outlets: 10 MMscf/d with 50 bbl/d of oil and 20 of
+// water, 4 of it diverted, sends 20 and 8 with it and 30 and 12 on.
+TEST_F(SplitRemovalTest, LiquidsFollowTheirGasThroughBothOutlets)
+{
+    for (const int type : {NodeSplit, NodeSplitPri}) {
+        SCOPED_TRACE(type);
+        g_WellCount = 0;
+        PrioritySplit(10.0f);
+        Level(1).nodeType[0] = type;
+        g_NetworkChanged = 1;
+        g_WellBlock->oilRate[0] = 50.0f;
+        g_WellBlock->waterRate[0] = 20.0f;
+        SplitTable(1, 0, {{0.0f, 4.0f}, {10.0f, 4.0f}});
+        Pass();
+        EXPECT_NEAR(Level(2).oilRate[0], 30.0f, 1e-4);
+        EXPECT_NEAR(Level(2).waterRate[0], 12.0f, 1e-4);
+        EXPECT_NEAR(Level(2).oilRate[1], 20.0f, 1e-4);
+        EXPECT_NEAR(Level(2).waterRate[1], 8.0f, 1e-4);
+        for (const Liquid liquid : {Liquid::Oil, Liquid::Water})
+            EXPECT_NEAR(FieldLiquidsOf(network, liquid).Imbalance(), 0.0, 1e-4);
     }
 }
 

@@ -309,6 +309,81 @@ TEST_F(RefusedInputTest, ALinkThatClosesALoopIsRefused)
     EXPECT_EQ(g_NodeBlocks[1]->flowToLevel[0], 2) << "N1 still flows to SALES";
 }
 
+// A split's or CO2 plant's second outlet or a liquids plant's receiver that names the node itself,
+// or a node upstream of it, would send its gas or liquids round a loop (no step could then evaluate the network): the
+// link is not made and is listed with the links that close a loop, and the rest loads. S is node 2
+// of level 1 and flows, as N1 does, into SALES; a liquids plant and a CO2 plant count their
+// receiver from 1, a split from 0.
+TEST_F(RefusedInputTest, AnOutletIntoItsOwnNodeOrUpstreamIsRefused)
+{
+    auto s = []() -> const NodeBlock& { return *g_NodeBlocks[1]; };
+    auto sales = []() -> const NodeBlock& { return *g_NodeBlocks[2]; };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string listed;  // the refused line and what the box adds after it; empty: no box
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"a liquids plant sending its liquids to itself", Project("", "REFRPLANT 1 2 1 2 1000 10\n"),
+         "REFRPLANT 1 2 1 2 1000 10 (node S, into itself)",
+         [&] {
+             EXPECT_EQ(s().record[1]->liquidsRemoval.receiverLevel, 0);
+             EXPECT_EQ(s().record[1]->liquidsRemoval.receiverNode, -1);
+             EXPECT_FLOAT_EQ(s().record[1]->liquidsRemoval.incrementalYield, 10.0f);
+         }},
+        {"a liquids plant sending its liquids to a node upstream of it", Project("", "", "REFRPLANT 2 1 1 1 1000 10\n"),
+         "REFRPLANT 2 1 1 1 1000 10 (node SALES, into N1, which flows into it)",
+         [&] { EXPECT_EQ(sales().record[0]->liquidsRemoval.receiverLevel, 0); }},
+        {"a liquids plant sending its liquids downstream", Project("", "REFRPLANT 1 2 2 1 1000 10\n"), "",
+         [&] { EXPECT_EQ(s().record[1]->liquidsRemoval.receiverLevel, 2); }},
+        {"a liquids plant sending its liquids to a node beside it", Project("", "REFRPLANT 1 2 1 1 1000 10\n"), "",
+         [&] { EXPECT_EQ(s().record[1]->liquidsRemoval.receiverNode, 0); }},
+        {"a split diverting its gas to itself", Project("", "SPLIT 1 1\nSPLITTAB\nT V\n 0 1\n"),
+         "SPLIT 1 1 (node S, into itself)",
+         [&] {
+             EXPECT_EQ(s().secondOutletLevel[1], 0);
+             EXPECT_EQ(s().secondOutletNode[1], -1);
+             EXPECT_EQ(s().splitRows[1], 1);
+         }},
+        // A jumper moves gas between its two ends either way; one whose far end is its own node
+        // moves none, and is kept as the file gives it.
+        {"a jumper whose far end is its own node",
+         Project("", "JUMPER 3 1 2 6 1000 0 0.0006 60 0.6 100 50 500 0 10 100 1 0\n"), "",
+         [&] {
+             EXPECT_EQ(s().secondOutletLevel[1], 1);
+             EXPECT_EQ(s().secondOutletNode[1], 1);
+         }},
+        {"a CO2 plant sending its CO2 upstream", Project("", "", "CO2REMOVAL 2 1 1 2 2.0\n"),
+         "CO2REMOVAL 2 1 1 2 2.0 (node SALES, into S, which flows into it)",
+         [&] {
+             EXPECT_EQ(sales().secondOutletLevel[0], 0);
+             EXPECT_EQ(sales().record[0]->co2Removal.receiverLevel, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(readText(CrLf(c.text)), 0);
+        if (c.listed.empty()) {
+            EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+        } else {
+            ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+            EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
+            EXPECT_TRUE(boxTextContains("go round in a loop")) << boxesShown();
+            const std::size_t space = c.listed.find(" (");
+            EXPECT_TRUE(boxTextContains(Line(c.text, c.listed.substr(0, space), c.listed.substr(space))))
+                << boxesShown();
+        }
+        ExpectTheRestLoaded();
+        c.check();
+        // What is kept is saved as it stands, and read again without a word.
+        const std::string saved = ComposeProjectText();
+        ASSERT_EQ(readText(saved, 0, "saved.pro"), 0);
+        EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+        c.check();
+    }
+}
+
 // A BRANCHTO name that is no node is listed with the unknown LINKTO names.
 TEST_F(RefusedInputTest, BranchToAnUnknownNodeIsNamed)
 {
