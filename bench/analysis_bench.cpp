@@ -50,7 +50,7 @@ BENCHMARK(BM_LUSolve)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond)
 
 // Broyden tridiagonal function (Moré, Garbow and Hillstrom, ACM TOMS 7(1), 1981, problem 30),
 // 20 unknowns from x = -1, each equation reading its neighbours.
-class Unknown : public IEqUnknown {
+class Unknown final : public IEqUnknown {
 public:
     double GetValue() override { return value; }
     void SetValue(double v) override { value = v; }

@@ -54,24 +54,34 @@ struct KeywordRow {
     bool (*refused)(ReaderState& state, float value, int level, int index) = nullptr;
 
     // The same row with one more property of a plain keyword, so that a row reads as one line.
-    constexpr KeywordRow setting(std::int32_t v) const { return with(&KeywordRow::setValue, v); }
-    constexpr KeywordRow marking(int bits) const { return with(&KeywordRow::presence, bits); }
-    constexpr KeywordRow then(void (*f)(int, int)) const { return with(&KeywordRow::afterRead, f); }
+    constexpr KeywordRow setting(std::int32_t v) const
+    {
+        KeywordRow row = *this;
+        row.setValue = v;
+        return row;
+    }
+    constexpr KeywordRow marking(int bits) const
+    {
+        KeywordRow row = *this;
+        row.presence = bits;
+        return row;
+    }
+    constexpr KeywordRow then(void (*f)(int, int)) const
+    {
+        KeywordRow row = *this;
+        row.afterRead = f;
+        return row;
+    }
     constexpr KeywordRow within(double least, double most) const
     {
-        return with(&KeywordRow::range, KeywordRange{least, most});
+        KeywordRow row = *this;
+        row.range = KeywordRange{least, most};
+        return row;
     }
     constexpr KeywordRow refusing(bool (*f)(ReaderState&, float, int, int)) const
     {
-        return with(&KeywordRow::refused, f);
-    }
-
-private:
-    template <typename T, typename V>
-    constexpr KeywordRow with(T KeywordRow::*member, V v) const
-    {
         KeywordRow row = *this;
-        row.*member = v;
+        row.refused = f;
         return row;
     }
 };

@@ -19,7 +19,7 @@ namespace {
 
 using Residuals = std::function<std::vector<double>(const std::vector<double>&)>;
 
-class Unknown : public IEqUnknown {
+class Unknown final : public IEqUnknown {
  public:
   explicit Unknown(double v, double ceiling = HUGE_VAL) : value(v), m_ceiling(ceiling) {}
   double GetValue() override { return value; }
@@ -34,7 +34,7 @@ class Unknown : public IEqUnknown {
   double m_ceiling;
 };
 
-class Equation : public IEqFunction {
+class Equation final : public IEqFunction {
  public:
   Equation(std::function<double()> f, std::function<bool(IEqUnknown*)> depends = nullptr)
       : m_f(std::move(f)), m_depends(std::move(depends)) {}
@@ -50,7 +50,7 @@ class Equation : public IEqFunction {
   std::function<bool(IEqUnknown*)> m_depends;
 };
 
-class KickRecorder : public IEqKick {
+class KickRecorder final : public IEqKick {
  public:
   explicit KickRecorder(std::function<void()> action) : m_action(std::move(action)) {}
   void Kick() override {
