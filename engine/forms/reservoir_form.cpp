@@ -1,5 +1,7 @@
 #include "engine/forms/reservoir_form.h"
 
+#include "engine/forms/block_bytes.h"
+
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/reservoirs/reservoir_entry.h"
@@ -11,8 +13,6 @@
 #include "model/util/text_utils.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -124,8 +124,7 @@ bool StoreReservoirForm(int reservoir, const ReservoirForm& form)
         return false;
     const int r = reservoir;
     ReservoirBlock& b = *g_ReservoirBlock;
-    const auto before = std::make_unique<unsigned char[]>(sizeof b);
-    std::memcpy(before.get(), static_cast<const void*>(&b), sizeof b);
+    const BlockBytes before(&b);
     if (form.nameTyped)
         StoreReservoirName(r, form.name);
     b.recFactPercent[r] = static_cast<float>(form.recoveryFactorPercent);
@@ -146,7 +145,7 @@ bool StoreReservoirForm(int reservoir, const ReservoirForm& form)
     yield.residuePercent = static_cast<float>(form.residuePercent);
     StoreYieldEntry(r, yield);
     SetupReservoirTables(r);
-    return std::memcmp(before.get(), static_cast<const void*>(&b), sizeof b) != 0;
+    return !before.same(&b);
 }
 
 bool ApplyReservoirForm(int reservoir, const ReservoirForm& form)

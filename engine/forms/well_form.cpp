@@ -1,5 +1,7 @@
 #include "engine/forms/well_form.h"
 
+#include "engine/forms/block_bytes.h"
+
 #include "engine/equipment/node_entry.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/ab_curve.h"
@@ -56,34 +58,21 @@ void StoreWellName(int well, std::string_view typed)
 }
 
 // The bytes of the blocks a store may write, to tell whether it changed any.
-template <typename Block>
-std::unique_ptr<unsigned char[]> CopyOf(const Block* block)
-{
-    if (!block)
-        return nullptr;
-    auto copy = std::make_unique<unsigned char[]>(sizeof(Block));
-    std::memcpy(copy.get(), static_cast<const void*>(block), sizeof(Block));
-    return copy;
-}
-
-template <typename Block>
-bool SameAs(const std::unique_ptr<unsigned char[]>& copy, const Block* block)
-{
-    return !block || !copy || std::memcmp(copy.get(), static_cast<const void*>(block), sizeof(Block)) == 0;
-}
-
 struct WellBlocksCopy {
     explicit WellBlocksCopy(int well)
-        : well(CopyOf(g_WellBlock)), head(CopyOf(g_WellCurveHead)), pressures(CopyOf(g_WellCurvePressures)),
-          rates(CopyOf(g_WellCurveRates)), rateTime(CopyOf(g_WellRateTime)), vfpFile(g_WellVfpFileNames[well])
+        : well(g_WellBlock), head(g_WellCurveHead), pressures(g_WellCurvePressures), rates(g_WellCurveRates),
+          rateTime(g_WellRateTime), vfpFile(g_WellVfpFileNames[well])
     {
     }
     bool same(int w) const
     {
-        return SameAs(well, g_WellBlock) && SameAs(head, g_WellCurveHead) && SameAs(pressures, g_WellCurvePressures)
-            && SameAs(rates, g_WellCurveRates) && SameAs(rateTime, g_WellRateTime) && vfpFile == g_WellVfpFileNames[w];
+        return well.same(g_WellBlock) && head.same(g_WellCurveHead) && pressures.same(g_WellCurvePressures)
+            && rates.same(g_WellCurveRates) && rateTime.same(g_WellRateTime) && vfpFile == g_WellVfpFileNames[w];
     }
-    std::unique_ptr<unsigned char[]> well, head, pressures, rates, rateTime;
+    BlockBytes<WellBlock> well;
+    BlockBytes<WellCurveHead> head;
+    BlockBytes<WellCurvePoints> pressures, rates;
+    BlockBytes<WellRateTimeBlock> rateTime;
     std::string vfpFile;
 };
 
