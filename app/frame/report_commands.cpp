@@ -116,6 +116,17 @@ void TellBadLines(const std::string& folder, const char* whose)
                    "Korvane Reports", BoxOk | BoxIconInformation);
 }
 
+// A converter that ran (to its end or to an Abort) has written its bad-line file.
+bool Ran(int result) { return result == ConversionDone || result == ConversionAborted; }
+
+// Says why a converter refused to run, when it did.
+void TellRefusal(int result, const std::string& folder)
+{
+    const std::string text = ConversionRefusalText(result, folder);
+    if (!text.empty())
+        ShowMessageBox(text, "Korvane Reports", BoxOk | BoxIconWarning);
+}
+
 }  // namespace
 
 void UtilitiesCommand()
@@ -126,12 +137,14 @@ void UtilitiesCommand()
     {
         WaitCursor wait;
         production = ConvertProductionReport(folder);
-        // The second converter adds its lines to the first one's.
-        prn = ConvertPrnReport(folder, production == ConversionNotRun ? BadLines::Fresh : BadLines::Append);
+        // The second converter adds its lines to the first one's, when the first wrote any.
+        prn = ConvertPrnReport(folder, Ran(production) ? BadLines::Append : BadLines::Fresh);
     }
-    if (production != ConversionNotRun && prn != ConversionNotRun)
+    TellRefusal(production, folder);
+    TellRefusal(prn, folder);
+    if (Ran(production) && Ran(prn))
         TellBadLines(folder, "\n(the production listing's first, then those of pro2.prn)");
-    else if (production != ConversionNotRun || prn != ConversionNotRun)
+    else if (Ran(production) || Ran(prn))
         TellBadLines(folder, "");
 }
 
@@ -143,6 +156,7 @@ void ConvertPrnCommand()
         WaitCursor wait;
         prn = ConvertPrnReport(folder);
     }
-    if (prn != ConversionNotRun)
+    TellRefusal(prn, folder);
+    if (Ran(prn))
         TellBadLines(folder, "");
 }

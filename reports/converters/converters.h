@@ -16,12 +16,18 @@ enum ConversionResult : int {
     ConversionDone = 0,
     ConversionNotRun = 1,  // an input could not be opened or an output created: nothing was done
     ConversionAborted = 2,
+    // "Files.in" names as an output a file the converter reads (the listing, or "Files.in" itself),
+    // or the bad-line file is one of them: writing it would empty the input before it is read.
+    ConversionOutputIsInput = 3,
 };
 
 enum class BadLines { Fresh, Append };
 
 // The bad-line file of a folder.
 std::string BadLinesPath(const std::string& folder = {});
+
+// The message that says why a conversion did not run, for a result that has one; empty otherwise.
+std::string ConversionRefusalText(int result, const std::string& folder = {});
 
 int ConvertPrnReport(const std::string& folder = {}, BadLines badLines = BadLines::Fresh);
 int ConvertProductionReport(const std::string& folder = {}, BadLines badLines = BadLines::Fresh);

@@ -5,7 +5,9 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -15,34 +17,27 @@ constexpr std::size_t kProgressChars = 25;
 
 bool ListingReader::next(ListingLine& line)
 {
-    if (!m_pending) {
-        m_rest.clear();
-        m_restEnd.clear();
-        int c = 0;
-        bool any = false;
-        while ((c = std::fgetc(m_file)) != EOF) {
-            any = true;
-            if (c == '\n') {
-                m_restEnd = "\n";
-                break;
-            }
-            m_rest.push_back(static_cast<char>(c));
+    line.text.clear();
+    line.lineEnd.clear();
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(m_file)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            line.lineEnd = "\n";
+            break;
         }
-        if (!any)
-            return false;
-        if (!m_restEnd.empty() && !m_rest.empty() && m_rest.back() == '\r') {
-            m_rest.pop_back();
-            m_restEnd = "\r\n";
-        }
-        m_pending = true;
+        line.text.push_back(static_cast<char>(c));
     }
-    const std::size_t take = std::min(m_rest.size(), kListingLineChars);
-    line.text = m_rest.substr(0, take);
-    m_rest.erase(0, take);
-    m_pending = !m_rest.empty();
-    line.lineEnd = m_pending ? std::string() : m_restEnd;
+    if (!any)
+        return false;
+    if (!line.lineEnd.empty() && !line.text.empty() && line.text.back() == '\r') {
+        line.text.pop_back();
+        line.lineEnd = "\r\n";
+    }
     line.padded = line.text;
-    line.padded.resize(kListingLineChars, ' ');
+    if (line.padded.size() < kListingLineChars)
+        line.padded.resize(kListingLineChars, ' ');
     return true;
 }
 
@@ -54,6 +49,30 @@ std::string ListingPath(const std::string& folder, std::string_view name)
 }
 
 std::string BadLinesPath(const std::string& folder) { return ListingPath(folder, "badlines.txt"); }
+
+bool IsOneOfTheInputs(const std::string& output, std::initializer_list<std::string> inputs)
+{
+    std::error_code error;
+    const std::filesystem::path outputPath = std::filesystem::weakly_canonical(output, error);
+    for (const std::string& input : inputs) {
+        std::error_code sameError;
+        if (std::filesystem::equivalent(output, input, sameError) && !sameError)
+            return true;
+        std::error_code inputError;
+        if (!error && std::filesystem::weakly_canonical(input, inputError) == outputPath && !inputError)
+            return true;
+    }
+    return false;
+}
+
+std::string ConversionRefusalText(int result, const std::string& folder)
+{
+    if (result != ConversionOutputIsInput)
+        return {};
+    return FormatText("Nothing was converted: \"Files.in\" in %s names as an output a file that is also read "
+                      "(the listing, \"Files.in\" or \"badlines.txt\"). Name an output of its own.",
+                      folder.empty() ? "the current folder" : folder.c_str());
+}
 
 void WriteBadLine(std::FILE* bad, long number, std::string_view line, std::string_view lastWritten)
 {
@@ -75,6 +94,61 @@ double NumberAt(std::string_view text, std::size_t position, std::size_t length)
     char* end = nullptr;
     const double value = std::strtod(field.c_str(), &end);
     return end == field.c_str() ? 0.0 : value;
+}
+
+namespace {
+
+constexpr std::size_t kDigitGroup = 3;
+
+// "3,000,000" as "3000000"; empty when the commas do not group whole threes of digits.
+std::string WithoutDigitGrouping(const std::string& word)
+{
+    if (word.find(',') == std::string::npos)
+        return word;
+    std::string plain;
+    std::size_t digitsInGroup = 0;
+    bool grouped = false;
+    std::size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    plain.append(word, 0, i);
+    for (; i < word.size() && word[i] != '.'; ++i) {
+        const char c = word[i];
+        if (c == ',') {
+            if (digitsInGroup == 0 || (grouped && digitsInGroup != kDigitGroup)
+                || (!grouped && digitsInGroup > kDigitGroup))
+                return {};
+            grouped = true;
+            digitsInGroup = 0;
+        } else if (c >= '0' && c <= '9') {
+            plain.push_back(c);
+            ++digitsInGroup;
+        } else {
+            return {};
+        }
+    }
+    if (digitsInGroup != kDigitGroup)
+        return {};
+    plain.append(word, i);
+    return plain.find(',') == std::string::npos ? plain : std::string();
+}
+
+}  // namespace
+
+std::optional<double> FieldNumberAt(std::string_view text, std::size_t position, std::size_t length)
+{
+    if (position >= text.size())
+        return 0.0;
+    const std::string_view field = text.substr(position, length);
+    const std::string word = WordAt(field, 0);
+    if (word.empty())
+        return 0.0;
+    const std::string plain = WithoutDigitGrouping(word);
+    if (plain.empty() || plain.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (end == plain.c_str() || *end != '\0' || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::string WordAt(std::string_view text, std::size_t position, std::size_t* end)

@@ -27,9 +27,14 @@ void Write(std::FILE* out, std::string_view text, std::string_view lineEnd)
 
 int ConvertPrnReport(const std::string& folder, BadLines badLines)
 {
-    ListingFile in(ListingPath(folder, "pro2.prn"), "rb");
+    const std::string inputPath = ListingPath(folder, "pro2.prn");
+    ListingFile in(inputPath, "rb");
     if (!in)
         return ConversionNotRun;
+    // Links can make one file of two names: never write over the listing being read.
+    if (IsOneOfTheInputs(ListingPath(folder, "pro2a.txt"), {inputPath})
+        || IsOneOfTheInputs(BadLinesPath(folder), {inputPath}))
+        return ConversionOutputIsInput;
     ListingFile out(ListingPath(folder, "pro2a.txt"), "wb");
     ListingFile bad(BadLinesPath(folder), badLines == BadLines::Append ? "ab" : "wb");
     if (!out || !bad)

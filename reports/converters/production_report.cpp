@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,7 +45,17 @@ struct ListingState {
     std::string lastWritten;
 };
 
-bool IsDigit1To9(char c) { return c >= '1' && c <= '9'; }
+// A data line begins with its month: any digit there, 0 included (October written month first is
+// "10"), makes it data rather than a heading.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void ResetCarried(ListingState& state) { state.carried[0] = state.carried[1] = state.carried[2] = 0.0; }
+
+void TakeKey(ListingState& state, std::string_view key)
+{
+    state.key.replace(0, kKeyChars, key);
+    ResetCarried(state);
+}
 
 // Thousands and units printed apart ("  1,234"): the first number read no further than the
 // second's position.
@@ -77,9 +88,41 @@ void ReadHeading(ListingState& state, const std::string& line)
     }
 }
 
-// One data line converted; false when it is passed over.
+// The numbers a data line gives, each read within its field: up to where the next one read begins,
+// so a blank field is 0 and never the number of the column after it.
+struct DataNumbers {
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+    double carried[3] = {};
+};
+
+std::optional<DataNumbers> ReadDataNumbers(std::string_view line)
+{
+    const auto a = FieldNumberAt(line, 63, 79 - 63);
+    const auto b = FieldNumberAt(line, 19, 53 - 19);
+    const auto c = FieldNumberAt(line, 53, 63 - 53);
+    const auto d = FieldNumberAt(line, 79, kCarriedChars);
+    const std::size_t carriedAt[3] = {97, 106, 115};
+    DataNumbers numbers;
+    for (int i = 0; i < 3; ++i) {
+        const auto value = FieldNumberAt(line, carriedAt[i], kCarriedChars);
+        if (!value)
+            return std::nullopt;
+        numbers.carried[i] = *value;
+    }
+    if (!a || !b || !c || !d)
+        return std::nullopt;
+    numbers.a = *a;
+    numbers.b = *b;
+    numbers.c = *c;
+    numbers.d = *d;
+    return numbers;
+}
+
+// One data line converted; false when it is passed over. A line whose numbers cannot all be read
+// goes to the bad lines whole, as it was read.
 bool ConvertDataLine(ListingState& state, std::string& line, std::FILE* bad, long number, std::string& output)
 {
+    const std::string asRead(TrimmedRight(line));
     if (line[0] == '1' || line[0] == '0')
         line[0] = ' ';  // printer control
     if (line[kStatusAt] != 'P') {
@@ -90,14 +133,17 @@ bool ConvertDataLine(ListingState& state, std::string& line, std::FILE* bad, lon
             return false;
     }
     const std::string_view key = std::string_view(line).substr(kKeyAt, kKeyChars);
-    if (key == "    ") {
+    if (key == "    ")
         line.replace(kKeyAt, kKeyChars, state.key, 0, kKeyChars);
-    } else if (key != std::string_view(state.key).substr(0, kKeyChars)) {
-        state.key.replace(0, kKeyChars, key);
-        state.carried[0] = state.carried[1] = state.carried[2] = 0.0;
-    }
+    else if (key != std::string_view(state.key).substr(0, kKeyChars))
+        TakeKey(state, key);
     for (const Deletion& d : kDeletions)
         std::copy(line.begin() + d.from, line.begin() + d.from + d.pulled, line.begin() + d.at);
+    const std::optional<DataNumbers> numbers = ReadDataNumbers(line);
+    if (!numbers) {
+        WriteBadLine(bad, number, asRead, state.lastWritten);
+        return false;
+    }
 
     output.assign(kOutputChars, ' ');
     Place(output, 0, state.fieldName, 6);
@@ -106,17 +152,10 @@ bool ConvertDataLine(ListingState& state, std::string& line, std::FILE* bad, lon
     Place(output, 17, std::string_view(state.key).substr(0, kKeyChars), 26);
     output.replace(26, 5, line.substr(1, 2) + "/" + line.substr(3, 2));
 
-    // Each number is read within its field: up to where the next one read begins, so a blank
-    // field is 0 and never the number of the column after it.
-    const double a = NumberAt(line, 63, 79 - 63);
-    const double b = NumberAt(line, 19, 53 - 19);
-    const double c = NumberAt(line, 53, 63 - 53);
-    const double d = NumberAt(line, 79, kCarriedChars);
+    const auto [a, b, c, d, carried] = *numbers;
     double rates[3] = {};
     if (b > 0.0) {
-        state.carried[0] = NumberAt(line, 97, kCarriedChars);
-        state.carried[1] = NumberAt(line, 106, kCarriedChars);
-        state.carried[2] = NumberAt(line, 115, kCarriedChars);
+        std::copy(std::begin(carried), std::end(carried), state.carried);
         rates[0] = a / b;
         rates[1] = d / b;
         rates[2] = a / b * c / kPercent;
@@ -146,10 +185,16 @@ int ConvertProductionReport(const std::string& folder, BadLines badLines)
         if (input.empty() || output.empty())
             return ConversionNotRun;
     }
-    ListingFile in(ListingPath(folder, input), "rb");
+    const std::string inputPath = ListingPath(folder, input);
+    const std::string outputPath = ListingPath(folder, output);
+    const std::string namesPath = ListingPath(folder, "Files.in");
+    ListingFile in(inputPath, "rb");
     if (!in)
         return ConversionNotRun;
-    ListingFile out(ListingPath(folder, output), "wb");
+    if (IsOneOfTheInputs(outputPath, {inputPath, namesPath})
+        || IsOneOfTheInputs(BadLinesPath(folder), {inputPath, namesPath, outputPath}))
+        return ConversionOutputIsInput;
+    ListingFile out(outputPath, "wb");
     ListingFile bad(BadLinesPath(folder), badLines == BadLines::Append ? "ab" : "wb");
     if (!out || !bad)
         return ConversionNotRun;
@@ -165,9 +210,9 @@ int ConvertProductionReport(const std::string& folder, BadLines badLines)
             // Too short to hold a status: a line that may still start a new key.
             const std::string_view key = std::string_view(text).substr(kKeyAt, kKeyChars);
             if (key != std::string_view(state.key).substr(0, kKeyChars) && key.front() != ' ')
-                state.key.replace(0, kKeyChars, key);
+                TakeKey(state, key);
             WriteBadLine(bad.get(), number, line.text, state.lastWritten);
-        } else if (!IsDigit1To9(text[2])) {
+        } else if (!IsDigit(text[2])) {
             ReadHeading(state, text);
         } else if (ConvertDataLine(state, text, bad.get(), number, converted)) {
             std::fwrite(converted.data(), 1, converted.size(), out.get());

@@ -223,4 +223,116 @@ TEST_F(ConvertersTest, ProductionWithoutFilesInDoesNothing)
     EXPECT_FALSE(folder.exists("badlines.txt"));
 }
 
+// A month is data whatever its digits: written month first, October is "10..", whose third
+// character is a 0.
+TEST_F(ConvertersTest, ProductionMonthsWithAZeroAreData)
+{
+    WriteFilesIn(folder,
+                 kHeadings + DataLine("0925", "1001", 'P', "30", "50", "3000", "600", {"1", "2", "3"}) + "\n"
+                     + DataLine("1025", "    ", 'P', "31", "50", "3100", "620", {"1", "2", "3"}) + "\n"
+                     + DataLine("1125", "    ", 'P', "30", "50", "3000", "600", {"1", "2", "3"}) + "\n");
+    EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone);
+    const std::string out = folder.read("out.txt");
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+    EXPECT_NE(out.find(Converted("1001", "10/25", "  100    20    50       1       2       3")), std::string::npos)
+        << out;
+    EXPECT_EQ(folder.read("badlines.txt"), "");
+}
+
+// A well's key on a line of its own starts that well: its first month without days prints its own
+// (none yet) carried values, never the previous well's.
+TEST_F(ConvertersTest, ProductionKeyOnALineOfItsOwnStartsTheCarriedValuesAfresh)
+{
+    WriteFilesIn(folder,
+                 kHeadings + DataLine("0125", "1001", 'P', "30", "50", "3000", "600", {"11", "22", "33"}) + "\n"
+                     + Ruler().put(0, "0").put(6, "1002").line() + "\n"
+                     + DataLine("0125", "    ", 'P', "0", "0", "0", "0", {}) + "\n");
+    EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone);
+    const std::string out = folder.read("out.txt");
+    EXPECT_NE(out.find(Converted("1002", "01/25", "    0     0     0       0       0       0")), std::string::npos)
+        << out;
+}
+
+// Each number field is read whole: digits grouped by commas give the number they group; a field
+// that is not a number sends the line to the bad lines as read, and nothing is converted from it.
+TEST_F(ConvertersTest, ProductionNumberFieldsAreReadWhole)
+{
+    struct Case {
+        const char* gas;
+        const char* days;
+        const char* converted;  // the rates, or nullptr when the line is a bad line
+    };
+    const Case cases[] = {
+        {"3,000", "30", "  100     0     0"},
+        {"1,234,500", "30", "41150     0     0"},
+        {"N/A", "30", nullptr},
+        {"3000.0nan", "30", nullptr},
+        {"3,00", "30", nullptr},
+        {"3000", "inf", nullptr},
+        {"3000", "-", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string line = DataLine("0125", "1001", 'P', c.days, "0", c.gas, "0", {});
+        WriteFilesIn(folder, kHeadings + line + "\n");
+        EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionDone) << c.gas;
+        const std::string out = folder.read("out.txt");
+        if (c.converted) {
+            EXPECT_EQ(out, Converted("1001", "01/25", std::string(c.converted) + "       0       0       0")) << c.gas;
+            EXPECT_EQ(folder.read("badlines.txt"), "") << c.gas;
+        } else {
+            EXPECT_EQ(out, "") << c.gas;
+            EXPECT_EQ(folder.read("badlines.txt"), "4 bad>" + TrimmedRight(line) + "\nlast>\n") << c.gas;
+        }
+    }
+}
+
+// An output that is one of the inputs would empty it before it is read: the converter refuses and
+// leaves every file as it was.
+TEST_F(ConvertersTest, ProductionRefusesAnOutputThatIsAnInput)
+{
+    const std::string listing = kHeadings + DataLine("0125", "1001", 'P', "30", "50", "3000", "600", {}) + "\n";
+    const std::string namings[] = {"listing.txt listing.txt\n", "listing.txt Files.in\n", "listing.txt ./listing.txt\n",
+                                   "listing.txt badlines.txt\n", "badlines.txt out.txt\n"};
+    for (const std::string& filesIn : namings) {
+        folder.write("Files.in", filesIn);
+        folder.write("listing.txt", listing);
+        folder.write("badlines.txt", listing);
+        EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionOutputIsInput) << filesIn;
+        EXPECT_EQ(folder.read("listing.txt"), listing) << filesIn;
+        EXPECT_EQ(folder.read("Files.in"), filesIn);
+        EXPECT_EQ(folder.read("badlines.txt"), listing) << filesIn;
+        EXPECT_FALSE(ConversionRefusalText(ConversionOutputIsInput, folder.path()).empty());
+    }
+    // A link under another name is the same file.
+    folder.write("Files.in", "listing.txt alias.txt\n");
+    std::filesystem::create_hard_link(folder.path() + "listing.txt", folder.path() + "alias.txt");
+    EXPECT_EQ(ConvertProductionReport(folder.path()), ConversionOutputIsInput);
+    EXPECT_EQ(folder.read("listing.txt"), listing);
+    EXPECT_EQ(ConversionRefusalText(ConversionDone), "");
+}
+
+TEST_F(ConvertersTest, PrnRefusesAnOutputLinkedToTheListing)
+{
+    folder.write("pro2.prn", "FIELD A\r\n");
+    std::filesystem::create_symlink(folder.path() + "pro2.prn", folder.path() + "pro2a.txt");
+    EXPECT_EQ(ConvertPrnReport(folder.path()), ConversionOutputIsInput);
+    EXPECT_EQ(folder.read("pro2.prn"), "FIELD A\r\n");
+}
+
+// A line longer than 150 characters stays one line: its tail is neither a line of its own nor the
+// keys of the lines after it.
+TEST_F(ConvertersTest, PrnLongLineStaysOneLine)
+{
+    const std::string first = Ruler().put(0, "FIELD A").put(16, "RES1").put(24, "ZONE7").put(34, "W-101").line();
+    const std::string longLine = Ruler().put(44, "12.5").put(200, "TAIL TEXT").line();
+    const std::string next = Ruler().put(44, "13.0").line();
+    folder.write("pro2.prn", first + "\n" + longLine + "\n" + next + "\n");
+    EXPECT_EQ(ConvertPrnReport(folder.path()), ConversionDone);
+    const std::string keys = first;
+    const std::string expected = first + "\n" + Ruler().put(0, keys).put(44, "12.5").put(200, "TAIL TEXT").line() + "\n"
+        + Ruler().put(0, keys).put(44, "13.0").line() + "\n";
+    EXPECT_EQ(folder.read("pro2a.txt"), expected);
+    EXPECT_EQ(folder.read("badlines.txt"), "");
+}
+
 }  // namespace
