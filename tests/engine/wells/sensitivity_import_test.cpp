@@ -1,9 +1,11 @@
 #include "engine/wells/sensitivity_import.h"
+#include "model/util/file_size_limit.h"
 #include "tests/engine/wells/well_curve_fixture.h"
 #include "tests/platform/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -54,6 +56,10 @@ TEST_F(SensitivityImportTest, TwentyColumnsGiveFifteenCurves)
     EXPECT_EQ(Key(0), 1500.0f);
     EXPECT_EQ(Key(14), 100.0f);
     EXPECT_EQ(Points(14), (std::vector<WellPoint>{{2000.0f, 1.0f}}));
+    // The five columns left out are named.
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("were not imported: 1600 1700 1800 1900 2000"), std::string::npos)
+        << ui.boxes()[0].text;
 }
 
 // A well with three curves keeps a cleared slot before the new curves when the user agrees.
@@ -98,20 +104,72 @@ TEST_F(SensitivityImportTest, FileWithoutTheBlockIsRefused)
     EXPECT_EQ(CurveCount(), 0);
 }
 
-// Malformed lines: a key row without numbers gives nothing to import; a data row that stops after
-// its pressure gives points of rate 0; a text line ends the data.
+// Malformed lines: a key row without numbers gives nothing to import; a data row with fewer rates
+// than columns cannot say which is missing (its rates would slide onto the curves before them), so
+// it is refused by name; a text line ends the data.
 TEST_F(SensitivityImportTest, MalformedLines)
 {
     EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  keys   missing", "  2000.0 100.0\n")),
               SensitivityImport::NoData);
     EXPECT_EQ(CurveCount(), 0);
     ui.clearRecord();
-    EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  600.0  300.0", "  2000.0 100.0\n  bad\n  1000 5 5\n")),
+    EXPECT_EQ(ImportSensitivityCurves(
+                  kWell, Report("  600.0  300.0", "  2000.0 100.0 50.0\n  2500.0 100.0\n  bad\n  1000 5 5\n")),
               SensitivityImport::Imported);
     ASSERT_EQ(CurveCount(), 2);
-    EXPECT_EQ(Points(1), (std::vector<WellPoint>{{2000.0f, 0.0f}}));
+    EXPECT_EQ(Points(1), (std::vector<WellPoint>{{2000.0f, 0.05f}}));
     EXPECT_EQ(Points(0), (std::vector<WellPoint>{{2000.0f, 0.1f}}));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("line 12:   2500.0 100.0  (2 values where the pressure and 2 rates are due)"),
+              std::string::npos)
+        << ui.boxes()[0].text;
+}
+
+// Values no well's curve can hold: negative or huge pressures and rates leave their row out, by
+// name; a negative sensitivity value leaves the whole block out.
+TEST_F(SensitivityImportTest, ValuesOutOfRangeAreRefusedByName)
+{
+    const char* const refused[] = {"  1500.0  1e38  700.0", "  1200.0  -5.0  7", "  -100.0  500.0  600.0",
+                                   "  40000.0  500.0  600.0", "  900.0  500.0  600.0  700.0"};
+    std::string rows = "  2000.0  1900.0  1500.0\n";
+    for (const char* row : refused)
+        rows += std::string(row) + "\n";
+    EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  600.0  300.0", rows)), SensitivityImport::Imported);
+    ASSERT_EQ(CurveCount(), 2);
+    EXPECT_EQ(Points(0), (std::vector<WellPoint>{{2000.0f, 1.9f}}));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(ui.boxes()[0].text.find("line " + std::to_string(12 + i) + ": " + refused[i]), std::string::npos)
+            << ui.boxes()[0].text;
+
+    ui.clearRecord();
+    EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  600.0  -300.0", "  2000.0 100.0 50.0\n")),
+              SensitivityImport::NoData);
+    EXPECT_EQ(CurveCount(), 2);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("line 9:   600.0  -300.0"), std::string::npos) << ui.boxes()[0].text;
+}
+
+// A line longer than any buffer is read whole: its last rate is not cut short.
+TEST_F(SensitivityImportTest, LongLinesAreReadWhole)
+{
+    const std::string pad(600, ' ');
+    EXPECT_EQ(ImportSensitivityCurves(kWell, Report("  600.0", "  2000.0" + pad + "25000.0\n")),
+              SensitivityImport::Imported);
+    EXPECT_EQ(Points(0), (std::vector<WellPoint>{{2000.0f, 25.0f}}));
     EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A well whose curve slots are full gets nothing and is told so, never "imported".
+TEST_F(SensitivityImportTest, AWellWithoutRoomIsTold)
+{
+    for (int curve = 0; curve < 14; ++curve)
+        SetCurve(curve, 100.0f * static_cast<float>(curve + 1), {{3000.0f, 1.0f}});
+    g_WellCurveHead->curveCount[kWell] = 14;
+    EXPECT_EQ(ImportSensitivityCurves(kWell, kFixture), SensitivityImport::NoRoom);
+    EXPECT_EQ(CurveCount(), 14);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("no curve was imported"), std::string::npos) << ui.boxes()[0].text;
 }
 
 // A value with a letter or a comma inside would read as part of a number or as 0 and put a point
@@ -143,10 +201,22 @@ TEST_F(SensitivityImportTest, RowsWithAValueThatIsNotANumberAreRefusedByName)
     EXPECT_NE(ui.boxes()[0].text.find("line 9:   600.0  3OO.0"), std::string::npos) << ui.boxes()[0].text;
 }
 
-TEST_F(SensitivityImportTest, UnreadableFileIsSilent)
+// A file that cannot be read is named with the reason; the well is unchanged.
+TEST_F(SensitivityImportTest, UnreadableFileIsNamed)
 {
     EXPECT_EQ(ImportSensitivityCurves(kWell, folder.path() + "missing.rpt"), SensitivityImport::Unreadable);
-    EXPECT_TRUE(ui.boxes().empty());
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("missing.rpt cannot be read: it does not exist"), std::string::npos)
+        << ui.boxes()[0].text;
+    EXPECT_EQ(CurveCount(), 0);
+
+    // Over the size a file of a project may have (a sparse file: nothing is written).
+    folder.write("huge.rpt", "");
+    std::filesystem::resize_file(folder.path() + "huge.rpt", kProjectFileSizeLimit + 1);
+    ui.clearRecord();
+    EXPECT_EQ(ImportSensitivityCurves(kWell, folder.path() + "huge.rpt"), SensitivityImport::Unreadable);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find(kFileTooLargeReason), std::string::npos) << ui.boxes()[0].text;
 }
 
 }  // namespace
