@@ -102,17 +102,17 @@ TEST_F(RestartFileTest, OpenedItStartsOnTheForecastDate)
 }
 
 // Two wells on one reservoir of the given lines, through a gathering node with a limit to a
-// delivery point. W2 stops when its rate falls below 6 MMscf/d.
+// delivery point. W2 stops when its rate falls below 3 MMscf/d, in the year after the restart.
 std::string TwoWellProject(const std::string& reservoir)
 {
     return "SOURCE Korvane\nDATESTART 01/01/2024\n\n"
-           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 40.0\nPSEP 300.0\n"
-           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 40.0\n 2000.0 25.0\n 1000.0 10.0\n 300.0 0.0\nUSEDELIVDATA\n\n"
-           "WELLNAME W2\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 40.0\nRTEMINWELL 6.0\nPSEP 300.0\n"
-           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 12.0\n 2000.0 7.0\n 1000.0 3.0\n 300.0 0.0\nUSEDELIVDATA\n"
+           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 8.0\nPSEP 300.0\n"
+           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 20.0\n 2000.0 12.0\n 1000.0 5.0\n 300.0 0.0\nUSEDELIVDATA\n\n"
+           "WELLNAME W2\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 8.0\nRTEMINWELL 3.0\nPSEP 300.0\n"
+           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 6.0\n 2000.0 3.5\n 1000.0 1.5\n 300.0 0.0\nUSEDELIVDATA\n"
            "\nRESNAME R1\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
         + reservoir
-        + "\nGRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 45\nLINKTO N2\nGATHER\nINITPRSOUT 300\n\n"
+        + "\nGRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 12\nLINKTO N2\nGATHER\nINITPRSOUT 300\n\n"
           "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 500\nLINKTO\nDELIVERY\nINITPRSOUT 250\n\nEND\n";
 }
 
