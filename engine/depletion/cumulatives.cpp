@@ -17,14 +17,17 @@ int CheckReservoirRecoveryLimits(double step)
     const int count = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < count; ++r) {
         const double previous = b.cumGas[r];
+        // The recoverable volume holds all the gas produced since discovery: what the reservoir
+        // gave before the start date has used its share of it.
+        const double toDate = b.cumGasToDate[r];
         double increment = b.gasRate[r] * step;
         const double recoverable = ReservoirRecoverableVolume(r);
         const double injected = ReservoirInjectionSum(r);
         // A reservoir that takes gas in is never held to its recoverable volume.
-        if (previous + increment > recoverable && injected >= 0.0 && increment != 0.0) {
+        if (toDate + previous + increment > recoverable && injected >= 0.0 && increment != 0.0) {
             // A cumulative already past the limit (after an edit, or a hydrate reservoir whose
             // gas in place moved) is held where it is, never taken back.
-            const double allowed = std::max(0.0, recoverable - previous);
+            const double allowed = std::max(0.0, recoverable - toDate - previous);
             const double factor = allowed / increment;
             ScaleZoneRates(r, factor);
             b.gasRate[r] = static_cast<float>(b.gasRate[r] * factor);
@@ -35,7 +38,7 @@ int CheckReservoirRecoveryLimits(double step)
         }
         b.cumGas[r] = static_cast<float>(previous + increment);
         const double inPlace = ReservoirGasInPlace(b, r);
-        const double remaining = inPlace - b.cumGas[r];
+        const double remaining = inPlace - ReservoirGasSinceDiscovery(b, r);
         b.remainingGas[r] = static_cast<float>(remaining);
 
         // Gas injected back dilutes the liquids of the gas left in place.
@@ -48,7 +51,7 @@ int CheckReservoirRecoveryLimits(double step)
                     b.yieldValue[r][i] = static_cast<float>(b.yieldValue[r][i] * factor);
             }
         }
-        b.percentRecovered[r] = inPlace > 0.0 ? static_cast<float>(b.cumGas[r] / inPlace * 100.0) : 0.0f;
+        b.percentRecovered[r] = static_cast<float>(ReservoirPercentRecovered(b, r));
         if (step != 0.0) {
             b.cumOil[r] = static_cast<float>(b.cumOil[r] + b.oilRate[r] * step);
             b.cumWater[r] = static_cast<float>(b.cumWater[r] + b.waterRate[r] * step);

@@ -3,9 +3,10 @@
 // brought up to date: the reservoirs held to their recoverable gas, then the node and well
 // cumulatives. The step driver passes the sub-step it is running.
 
-// For every reservoir: the sub-step's gas is booked into its cumulative, but never past its
-// recoverable volume while it produces (the wells on it are scaled back and its zone shut in);
-// its %Rec, oil and water cumulatives follow. Returns 1 when a reservoir was held to its limit.
+// For every reservoir: the sub-step's gas is booked into its cumulative, but the gas produced since
+// discovery (CUMGASTODATE and this run's) never past its recoverable volume while it produces (the
+// wells on it are scaled back and its zone shut in); its remaining gas and %Rec (of all the gas
+// produced since discovery), oil and water cumulatives follow. Returns 1 when a reservoir was held to its limit.
 int CheckReservoirRecoveryLimits(double step);
 
 // Every well connection to reservoir r has its share times `factor`: a commingled well's gas rate

@@ -49,7 +49,7 @@ void UpdateHydratePressure(int r, double subStep, double time)
     ReservoirBlock& b = *g_ReservoirBlock;
     HydrateRecord& h = b.hydrate[r];
     const double Pi = b.prsRes[r];
-    const double Gp = b.cumGas[r];
+    const double Gp = ReservoirGasSinceDiscovery(b, r);  // the material balance runs from discovery
     // The gas in place: the reservoir's own and what the layer has released so far.
     double& released = HydrateGasReleased(h);
     if (!std::isfinite(released) || released < 0.0)
@@ -72,7 +72,12 @@ void UpdateHydratePressure(int r, double subStep, double time)
             (h.hydratePressure - materialBalance) * h.pressureDecline / kPercent * subStep / kDaysPerYear;
     const double Ph = h.hydratePressure;
 
-    double D = std::exp(-1.0 * h.timeConstant * time) * (Ph - materialBalance) * A * h.dissociationConstant * subStep;
+    // The dissociation slows with the time since the layer began to give gas, before the start
+    // date too.
+    const double elapsed =
+        time + (std::isfinite(h.daysBeforeStart) && h.daysBeforeStart > 0.0 ? h.daysBeforeStart : 0.0);
+    double D =
+        std::exp(-1.0 * h.timeConstant * elapsed) * (Ph - materialBalance) * A * h.dissociationConstant * subStep;
     if (!std::isfinite(D))
         D = 0.0;
     h.dissociationFactor = D;

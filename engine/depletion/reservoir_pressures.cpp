@@ -39,7 +39,7 @@ void SetReferencePressure(int r)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
     float pressure = 0.0f;
-    if (b.cumGas[r] < ReservoirReferenceCumulative(r)
+    if (ReservoirGasSinceDiscovery(b, r) < ReservoirReferenceCumulative(r)
         && TablePressureAtCumulative(r, ReservoirReferenceCumulative(r), &pressure))
         ReservoirReferencePressure(r) = pressure;
     else
@@ -51,8 +51,11 @@ void UpdateTablePressure(int r)
     ReservoirBlock& b = *g_ReservoirBlock;
     float pressure = 0.0f;
     float pz = 0.0f;
-    // Without tables (or with tables that give no value) the pressure stays as it is.
-    if (TablePressureAtCumulative(r, b.cumGas[r], &pressure, &pz)) {
+    // The tables run from discovery: they are read at all the gas produced since, the gas before
+    // the start date with it. Without tables (or with tables that give no value) the pressure
+    // stays as it is.
+    const auto produced = static_cast<float>(ReservoirGasSinceDiscovery(b, r));
+    if (TablePressureAtCumulative(r, produced, &pressure, &pz)) {
         b.currentPressure[r] = pressure;
         ReservoirPz(r) = pz;
     }
@@ -69,7 +72,7 @@ int UpdateReservoirPressures()
         switch (ReservoirPressureModel(r)) {
         case PressureModel::Table: UpdateTablePressure(r); break;
         case PressureModel::WaterInflux:
-            if (b.cumGas[r] == 0.0f) {
+            if (ReservoirGasSinceDiscovery(b, r) == 0.0) {
                 b.currentPressure[r] = b.prsRes[r];  // nothing produced: the initial pressure
                 continue;
             }

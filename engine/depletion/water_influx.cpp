@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kFirstStep = 20.0;  // psi
 constexpr int kSearchRounds = 20;
+constexpr int kSearchPasses = 100;  // 20 psi x 20 rounds each: far enough for any reservoir
 constexpr double kTolerance = 0.01;
 // The search never tries a pressure at or below 0: the gas volume factor has no value there.
 constexpr double kLowestTrialPressure = 1.0;
@@ -30,33 +31,69 @@ struct InfluxCase {
     double Error(double p) const { return (Pi - p) * potConstant - Influx(p); }
 };
 
-// Moves the gas-water contact up by the new influx, interval by interval of the volume-depth table.
+// Moves the gas-water contact up by the new influx through the reservoir's volume-depth table:
+// the influx fills the interval the contact is in and what is left goes on into the intervals
+// above, so one large influx (the influx to date of a reservoir opened with gas already produced)
+// moves the contact as far as the same influx in many steps.
 void MoveWaterContact(WaterInfluxRecord& influx, double influxNow)
 {
     const int rows = std::clamp<int>(influx.rowCount, 0, kMaxDepthTableRows);
     if (rows <= 0)
         return;
     influx.currentContact = std::min(influx.currentContact, influx.depth[rows - 1]);
-    const double added = influxNow - influx.recordedInflux;
-    if (added > 0.0) {
-        for (int k = 1; k < rows; ++k) {
-            const double top = influx.depth[k - 1];
-            const double bottom = influx.depth[k];
-            if (!(top <= influx.currentContact && influx.currentContact <= bottom))
-                continue;
-            const double displaced =
-                (1.0 - influx.trappedGas / 100.0) * influx.sweepEff / 100.0 - influx.gasSaturation / 100.0;
-            const double intervalVolume = influx.gasPoreVolume * influx.volume[k] / 100.0;
-            const double denominator = displaced * intervalVolume;
-            if (denominator > 0.0) {
-                const double rise = (bottom - top) * added * 1000.0 / denominator;
-                if (std::isfinite(rise))
-                    influx.currentContact = static_cast<float>(influx.currentContact - rise);
-            }
+    double added = (influxNow - influx.recordedInflux) * 1000.0;  // bbl
+    int k = 1;
+    while (k < rows && !(influx.depth[k - 1] <= influx.currentContact && influx.currentContact <= influx.depth[k]))
+        ++k;
+    const double displaced = (1.0 - influx.trappedGas / 100.0) * influx.sweepEff / 100.0 - influx.gasSaturation / 100.0;
+    for (; added > 0.0 && k >= 1 && k < rows; --k) {
+        const double top = influx.depth[k - 1];
+        const double bottom = influx.depth[k];
+        // The water the whole interval takes.
+        const double intervalWater = displaced * influx.gasPoreVolume * influx.volume[k] / 100.0;
+        if (!(intervalWater > 0.0) || !(bottom > top))
+            break;
+        const double rise = (bottom - top) * added / intervalWater;
+        if (!std::isfinite(rise))
+            break;
+        const double room = influx.currentContact - top;
+        if (rise <= room) {
+            influx.currentContact = static_cast<float>(influx.currentContact - rise);
             break;
         }
+        added -= room / (bottom - top) * intervalWater;
+        influx.currentContact = static_cast<float>(top);
     }
     influx.recordedInflux = static_cast<float>(influxNow);
+}
+
+// One search of kSearchRounds rounds down from `from`, with `pressure` left at the last pressure
+// tried and `from` at the last one still above the balance, where a further search starts; true
+// when it balanced (or can go no further).
+bool SearchBalance(const InfluxCase& c, double& from, float& pressure)
+{
+    double step = kFirstStep;
+    double& kept = from;
+    double p = std::max(kept - step, kLowestTrialPressure);
+    for (int round = 0; round < kSearchRounds; ++round) {
+        const double error = c.Error(p);
+        if (!std::isfinite(error))
+            return true;
+        pressure = static_cast<float>(p);
+        if (std::fabs(error) < kTolerance)
+            return true;
+        if (error <= 0.0 && c.Influx(p) >= 0.0) {
+            kept = p;
+            p -= step;
+            if (p > c.Pi)
+                p = c.Pi - 1.0;
+        } else {
+            step /= 2.0;
+            p = kept - step;
+        }
+        p = std::max(p, kLowestTrialPressure);
+    }
+    return kept <= kLowestTrialPressure;
 }
 
 }  // namespace
@@ -75,39 +112,26 @@ void UpdateWaterInfluxPressure(int r)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const float Pi = b.prsRes[r];
-    if (b.cumGas[r] == 0.0f) {
+    // The balance runs from discovery: the gas produced before the start date is in it.
+    const auto Gp = static_cast<float>(ReservoirGasSinceDiscovery(b, r));
+    if (Gp == 0.0f) {
         b.currentPressure[r] = Pi;
         return;
     }
     const float T = b.temRes[r];
     const float gravity = b.spgGas[r];
-    const InfluxCase c{
-        T, static_cast<float>(GasFVF(T, Pi, gravity)), b.cumGas[r], b.ogipMmcf[r], Pi, gravity, b.wiConPot[r]};
+    const InfluxCase c{T, static_cast<float>(GasFVF(T, Pi, gravity)), Gp, b.ogipMmcf[r], Pi, gravity, b.wiConPot[r]};
 
     // Down from the current pressure in steps of 20 psi while the aquifer gives less than the
     // balance needs; past the answer the step halves back from the last pressure kept. The
-    // pressure that balances is the one stored.
-    double step = kFirstStep;
-    double kept = b.currentPressure[r];
-    double p = std::max(kept - step, kLowestTrialPressure);
-    for (int round = 0; round < kSearchRounds; ++round) {
-        const double error = c.Error(p);
-        if (!std::isfinite(error))
+    // pressure that balances is the one stored. A search whose rounds end short of the balance
+    // (a reservoir opened with gas produced before the start date lies far below its initial
+    // pressure) goes on from where it stopped, so the pressure is the balance's and not the
+    // rounds' count.
+    double from = b.currentPressure[r];
+    for (int pass = 0; pass < kSearchPasses; ++pass)
+        if (SearchBalance(c, from, b.currentPressure[r]))
             break;
-        b.currentPressure[r] = static_cast<float>(p);
-        if (std::fabs(error) < kTolerance)
-            break;
-        if (error <= 0.0 && c.Influx(p) >= 0.0) {
-            kept = p;
-            p -= step;
-            if (p > Pi)
-                p = Pi - 1.0;
-        } else {
-            step /= 2.0;
-            p = kept - step;
-        }
-        p = std::max(p, kLowestTrialPressure);
-    }
     const double influx = c.Influx(b.currentPressure[r]);
     if (std::isfinite(influx))
         MoveWaterContact(b.waterInflux[r], influx);

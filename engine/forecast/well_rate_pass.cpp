@@ -74,7 +74,7 @@ bool WateredOut(int w, int r)
 }
 
 // The fraction of its rate the well keeps by its decline table, at the share of its reservoir's
-// gas in place produced so far.
+// gas in place produced since discovery.
 float DeclineFactor(int w, int r)
 {
     const DeclineRecord& decline = g_WellBlock->decline[w];
@@ -82,7 +82,8 @@ float DeclineFactor(int w, int r)
     if (g_WellBlock->declineSwitch[w] == 0 || rows == 0)
         return 1.0f;
     const float ogip = static_cast<float>(ReservoirGasInPlace(*g_ReservoirBlock, r));
-    const float recovered = ogip > 0.0f ? Finite(g_ReservoirBlock->cumGas[r] / ogip) : 0.0f;
+    const float recovered =
+        ogip > 0.0f ? Finite(static_cast<float>(ReservoirGasSinceDiscovery(*g_ReservoirBlock, r)) / ogip) : 0.0f;
     int status = 0;
     const float deflation = Interpolate(decline.volume, decline.depth, recovered, rows, 0, 0, &status);
     // A deflation beyond the whole rate (a table extrapolated past its last row) shuts the well
@@ -100,7 +101,7 @@ bool AnyZoneDepleted(int w)
             break;
         if (!IsReservoirSlot(r))
             continue;
-        if (g_ReservoirBlock->cumGas[r] >= ReservoirRecoverableVolume(r) - kDepletedMargin)
+        if (ReservoirGasSinceDiscovery(*g_ReservoirBlock, r) >= ReservoirRecoverableVolume(r) - kDepletedMargin)
             return true;
     }
     return false;
@@ -282,9 +283,9 @@ float ReservoirDeliverabilityRate(float pwf, int reservoir, int* status)
         *status = InterpolateEmpty;
         return 0.0f;
     }
-    // The curves give rate against the gas produced (their shared cumulative column), one curve
-    // per tubing pressure.
-    const float produced = g_ReservoirBlock->cumGas[reservoir];
+    // The curves give rate against the gas produced since discovery (their shared cumulative
+    // column), one curve per tubing pressure.
+    const auto produced = static_cast<float>(ReservoirGasSinceDiscovery(*g_ReservoirBlock, reservoir));
     float keys[kMaxDeliverabilityCurves];
     float rates[kMaxDeliverabilityCurves];
     for (int k = 0; k < curves; ++k) {

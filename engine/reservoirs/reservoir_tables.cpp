@@ -9,6 +9,7 @@
 #include "model/util/field_units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,7 +55,11 @@ void BuildCoalBedRows(ReservoirRows& rows)
     const double f0 = pi / (pi + pLang);
     rows.pressure[0] = static_cast<float>(pi);
     rows.pz[0] = static_cast<float>(f0);  // the Langmuir fraction, held in the p/z column
-    rows.cumulative[0] = b.cumGasToDate[r];
+    // The table runs from discovery, as every reservoir's does: PRSRES is the pressure before any
+    // gas was desorbed, and the gas produced before the start date is read off the table like any
+    // other (a first row at CUMGASTODATE would put PRSRES after that gas and, past the second row's
+    // cumulative, leave the column out of order).
+    rows.cumulative[0] = 0.0f;
     for (int i = 1; i < kLineTableRows - 1; ++i) {
         const double p = pi - i * pi / 7.0;
         const double f = p / (p + pLang);
@@ -157,21 +162,31 @@ void BuildPzCumulativeRows(ReservoirRows& rows)
         rows.pz[i] = PressureOverZ(rows.pressure[i], rows.z[i]);
 }
 
-// The pressure at the cumulative produced before the start: through p/z on the line tables.
-void SetPressureAtCumulativeToDate(ReservoirRows& rows, int model)
+// The pressure of a reservoir whose pressure follows its tables, at the gas produced since
+// discovery (the gas before the start date and this run's), read as every step reads it: the
+// cumulative gives p/z and p/z the pressure. The water-influx and hydrate models work their
+// pressure out by their own balance when the reservoirs are brought up to date.
+void SetPressureAtCumulativeToDate(ReservoirRows& rows)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = rows.r;
-    const float cum = b.cumGasToDate[r];
     const int n = b.tableRows[r];
-    if (!(cum > 0.0f) || n <= 0)
+    const auto produced = static_cast<float>(ReservoirGasSinceDiscovery(b, r));
+    if (!(produced > 0.0f) || n <= 0 || b.wiConPot[r] != 0.0f || b.hydrateValue[r] != 0.0f)
         return;
-    if (model == ReservoirUsePCumTab) {
-        b.currentPressure[r] = Interpolate(rows.cumulative, rows.pressure, cum, n, g_DontExtrapolate, 0);
-    } else if (model == ReservoirRgip) {
-        const float pz = Interpolate(rows.cumulative, rows.pz, cum, n, g_DontExtrapolate, 0);
-        b.currentPressure[r] = Interpolate(rows.pz, rows.pressure, pz, n, g_DontExtrapolate, 0);
-    }
+    const float pz = Interpolate(rows.cumulative, rows.pz, produced, n, g_DontExtrapolate, 0);
+    const float p = Interpolate(rows.pz, rows.pressure, pz, n, g_DontExtrapolate, 0);
+    if (std::isfinite(pz) && std::isfinite(p))
+        b.currentPressure[r] = p;
+}
+
+// The remaining gas and recovery of the gas produced since discovery, as the window shows them
+// before the first step.
+void SetRecoveryToDate(int r)
+{
+    ReservoirBlock& b = *g_ReservoirBlock;
+    b.remainingGas[r] = static_cast<float>(ReservoirGasInPlace(b, r) - ReservoirGasSinceDiscovery(b, r));
+    b.percentRecovered[r] = static_cast<float>(ReservoirPercentRecovered(b, r));
 }
 
 void SetWaterInfluxVolume(ReservoirRows& rows)
@@ -183,10 +198,14 @@ void SetWaterInfluxVolume(ReservoirRows& rows)
     if (count <= 0)
         return;
     influx.initialContact = influx.depth[count - 1];
-    if (g_CurrentTime == 0.0f)
+    // Before the first step the contact starts at the bottom with no influx recorded: the influx of
+    // the gas produced before the start date moves it when the pressures are brought up to date.
+    if (g_CurrentTime == 0.0f) {
         influx.currentContact = influx.initialContact;
-    // Reservoir barrels per scf at the current pressure, with the first row's z.
-    const double expansion = (b.currentPressure[r] / kAtmosphere) * (b.temRes[r] + kRankineOffset) / 520.0 / rows.z[0];
+        influx.recordedInflux = 0.0f;
+    }
+    // Reservoir barrels per scf of the gas in place at discovery, with the first row's z.
+    const double expansion = (b.prsRes[r] / kAtmosphere) * (b.temRes[r] + kRankineOffset) / 520.0 / rows.z[0];
     influx.gasPoreVolume = expansion > 0.0 ? static_cast<float>(b.ogipMmcf[r] * 1.0e6 / 5.615 / expansion) : 0.0f;
 }
 
@@ -240,11 +259,12 @@ void SetupReservoirTables(int reservoir)
         BuildPzCumulativeRows(rows);
     }
 
-    SetPressureAtCumulativeToDate(rows, model);
     SetWaterInfluxVolume(rows);
     if (b.tableRows[r] > 1) {
         float* const columns[] = {rows.cumulative, rows.pz, rows.z};
         SortRowsDescending(rows.pressure, columns, 3, b.tableRows[r]);
     }
+    SetPressureAtCumulativeToDate(rows);
     SetRecoverableVolume(r);
+    SetRecoveryToDate(r);
 }

@@ -4,12 +4,14 @@
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/setting_values.h"
 #include "model/util/dates.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,7 +29,10 @@ public:
             const int count = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
             m_cumGasToDate.assign(g_ReservoirBlock->cumGasToDate, g_ReservoirBlock->cumGasToDate + count);
             m_cumOilToDate.assign(g_ReservoirBlock->cumOilToDate, g_ReservoirBlock->cumOilToDate + count);
+            m_hydrate.assign(g_ReservoirBlock->hydrate, g_ReservoirBlock->hydrate + count);
         }
+        if (g_WellRateTime)
+            m_rateTime = *g_WellRateTime;
     }
     ~RestartValuesKept()
     {
@@ -40,7 +45,10 @@ public:
         if (g_ReservoirBlock) {
             std::copy(m_cumGasToDate.begin(), m_cumGasToDate.end(), g_ReservoirBlock->cumGasToDate);
             std::copy(m_cumOilToDate.begin(), m_cumOilToDate.end(), g_ReservoirBlock->cumOilToDate);
+            std::copy(m_hydrate.begin(), m_hydrate.end(), g_ReservoirBlock->hydrate);
         }
+        if (g_WellRateTime && m_rateTime)
+            *g_WellRateTime = *m_rateTime;
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -54,7 +62,19 @@ private:
     char m_currentDateText[sizeof g_CurrentDateText];
     std::vector<float> m_cumGasToDate;
     std::vector<float> m_cumOilToDate;
+    std::vector<HydrateRecord> m_hydrate;
+    std::optional<WellRateTimeBlock> m_rateTime;
 };
+
+// A well's rate-time table is read at the months since the start date: in a restart file its rows
+// are `elapsed` months earlier, so the well goes on along the same curve (the rows before the new
+// start date, now before 0, keep the curve's shape where the rows are read in threes).
+void ShiftRateTimeTable(WellRateTime& table, float elapsed)
+{
+    const int rows = std::clamp(table.rowCount, 0, kMaxRateTimeRows);
+    for (int i = 0; i < rows; ++i)
+        table.time[i] -= elapsed;
+}
 
 }  // namespace
 
@@ -62,14 +82,29 @@ void RestoreReservoirValues()
 {
     UpdateCurrentDate(g_CurrentTime);
     SetStartDate(g_CurrentDateText);
+    if (g_WellRateTime && g_WellBlock)
+        for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
+            ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
+    // The new start date's cumulatives to date are all the gas and oil produced since discovery:
+    // this run's and what the project had produced before its own start date.
     for (int r = 0; r < std::min(g_ReservoirCount, kMaxReservoirs); ++r) {
-        if (b.cumGas[r] < 0.0f)
+        const double gas = ReservoirGasSinceDiscovery(b, r);
+        if (gas < 0.0)
             continue;
-        b.cumGasToDate[r] = b.cumGas[r];
-        b.cumOilToDate[r] = b.cumOil[r];
+        b.cumGasToDate[r] = static_cast<float>(gas);
+        b.cumOilToDate[r] = static_cast<float>(ReservoirOilSinceDiscovery(b, r));
+        // A hydrate layer's gas released so far stays in the gas in place, and its dissociation
+        // goes on from where it is.
+        HydrateRecord& h = b.hydrate[r];
+        if (b.hydrateValue[r] > 0.0f && h.releasedGas > 0.0) {
+            h.releasedBeforeStart = h.releasedGas;
+            h.contactAtStart = h.hydrateContact;
+            h.pressureAtStart = h.hydratePressure;
+            h.daysBeforeStart += g_CurrentTime;
+        }
     }
 }
 

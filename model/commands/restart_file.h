@@ -5,8 +5,11 @@
 #include <string>
 
 // RestoreReservoirValues: prepares the blocks for a restart project file. The start date becomes
-// the current date of the forecast, and each reservoir whose running cumulative gas is not
-// negative takes its running cumulative gas and oil as its cumulatives to date.
+// the current date of the forecast, and each reservoir whose gas produced since discovery is not
+// negative takes its gas and oil produced since discovery (its cumulatives to date and this run's)
+// as its cumulatives to date; a hydrate layer's state reached (released gas, contact, hydrate
+// pressure, days of dissociation) becomes its state at the start date, and each well's rate-time
+// table starts at the new start date with the rate it had reached.
 void RestoreReservoirValues();
 
 // The text of the restart project file: the project file text (ComposeProjectText) of the blocks

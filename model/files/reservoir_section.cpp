@@ -330,6 +330,9 @@ void ReadPresFtp(ReaderState& state)
     d.curveCount = curve + 1;
 }
 
+// HYDRATEDATA values up to the one that closes the layer's state at the start date.
+constexpr int kHydrateValuesWithState = 16;
+
 void ReadHydrate(ReaderState& state)
 {
     const int r = g_CurrentReservoir;
@@ -339,9 +342,17 @@ void ReadHydrate(ReaderState& state)
     // The twelfth value, the hydrate pressure decline, is written only when it is set; a line of
     // eleven leaves it at 0.
     h.pressureDecline = 0.0;
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf", &saturation, &h.topOfHydrate,
-             &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth, &h.porosity,
-             &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline);
+    // Values 13 to 16, written into a restart file, are the layer's state at the start date: the
+    // gas it has released, its gas-hydrate contact, its hydrate pressure and the days it has been
+    // dissociating. A line without them starts a layer that has released nothing.
+    double released = 0.0, contact = 0.0, hydratePressure = 0.0, days = 0.0;
+    const int values =
+        ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %lf %lf %lf %lf %lf %lf %lf %lf", &saturation,
+                 &h.topOfHydrate, &h.hydrateContactEntered, &h.waterContact, &h.dip, &h.netThickness, &h.formationWidth,
+                 &h.porosity, &h.interfaceArea, &h.timeConstant, &h.dissociationConstant, &h.pressureDecline, &released,
+                 &contact, &hydratePressure, &days);
+    const bool stateToDate = values >= kHydrateValuesWithState && std::isfinite(released) && released > 0.0
+        && std::isfinite(contact) && std::isfinite(hydratePressure) && std::isfinite(days) && days >= 0.0;
     // A saturation of 0 holds no hydrate layer: the line changes no pressure and is taken as it is.
     if (saturation != 0.0f) {
         const char* fault = HydrateDataFault(saturation, h);
@@ -358,6 +369,16 @@ void ReadHydrate(ReaderState& state)
     kept.hydrateContact = kept.hydrateContactEntered;
     kept.waterContactCopy = kept.waterContact;
     kept.dissociated = 0;
+    kept.releasedBeforeStart = stateToDate ? released : 0.0;
+    kept.contactAtStart = stateToDate ? contact : 0.0;
+    kept.pressureAtStart = stateToDate ? hydratePressure : 0.0;
+    kept.daysBeforeStart = stateToDate ? days : 0.0;
+    kept.releasedGas = kept.releasedBeforeStart;
+    kept.hydratePressure = kept.pressureAtStart;
+    if (stateToDate) {
+        kept.hydrateContact = static_cast<float>(contact);
+        kept.dissociated = kept.hydrateContact <= kept.topOfHydrate ? 1 : 0;
+    }
 }
 
 void ReadWgrTable(ReaderState& state)
@@ -585,7 +606,13 @@ void WriteReservoir(std::string& out, int r)
                         D(h.formationWidth), D(h.porosity), h.interfaceArea, h.timeConstant, h.dissociationConstant);
         // The pressure decline drives the hydrate pressure of a forecast, so it is saved with the
         // record; a reservoir without one keeps the eleven-value line other readers expect.
-        if (h.pressureDecline != 0.0)
+        // A layer that had given gas by the start date carries its state at that date (a restart
+        // file's: the forecast goes on from it); the decline is written then, 0 or not, to keep
+        // the values in their places.
+        if (h.releasedBeforeStart > 0.0)
+            AppendFormatted(out, "\t%g\t%.9g\t%.9g\t%.9g\t%.9g", h.pressureDecline, h.releasedBeforeStart,
+                            h.contactAtStart, h.pressureAtStart, h.daysBeforeStart);
+        else if (h.pressureDecline != 0.0)
             AppendFormatted(out, "\t%g", h.pressureDecline);
         out += "\r\n";
         if (h.rowCount > 0) {

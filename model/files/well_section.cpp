@@ -18,6 +18,7 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -632,9 +633,14 @@ void WriteWell(std::string& out, int well)
     const WellRateTime& rateTime = g_WellRateTime->well[well];
     if (rateTime.rowCount > 0) {
         out += "RATETIMETAB\r\nTIME_MONTHS\t     RTEG_MMPD\r\n";
-        for (int row = 0; row < std::min(rateTime.rowCount, kMaxRateTimeRows); ++row)
-            AppendFormatted(out, "%10.1Ff\t%10.3Ff\r\n", static_cast<double>(rateTime.time[row]),
+        for (int row = 0; row < std::min(rateTime.rowCount, kMaxRateTimeRows); ++row) {
+            // A time one decimal cannot hold (a restart file's rows, moved back by the months the
+            // forecast ran) is written to four, so the well's rate changes when it did.
+            const double time = rateTime.time[row];
+            const bool tenths = std::fabs(time * 10.0 - std::round(time * 10.0)) < 1.0e-3;
+            AppendFormatted(out, tenths ? "%10.1Ff\t%10.3Ff\r\n" : "%10.4Ff\t%10.3Ff\r\n", time,
                             static_cast<double>(rateTime.rate[row]));
+        }
     }
 }
 

@@ -40,9 +40,9 @@ std::vector<std::string> InPlacePieces(int r, Rgb& colour)
     const double inPlace = ReservoirGasInPlace(b, r);
     if (b.remainingGas[r] == 0.0f || b.prsAbandon[r] == 0.0f) {
         colour = ListingColour::Black;
-        const double divisor = inPlace != 0.0 ? inPlace : 1.0;
+        // The recovery counts all the gas produced since discovery, before the start date too.
         return {FormatValue("%8.0Ff", inPlace),
-                FormatValue("%7.1f", b.cumGas[r] / divisor * 100.0),
+                FormatValue("%7.1f", ReservoirPercentRecovered(b, r)),
                 FormatValue("%7.0f", b.btuCont[r]),
                 FormatValue("%8.0f", b.oilRate[r]),
                 FormatValue("%8.0f", b.cumOil[r] / 1000.0),
@@ -64,7 +64,9 @@ std::vector<std::string> InPlacePieces(int r, Rgb& colour)
 
 std::string ReservoirHeading()
 {
-    return "Resname          Prs     QG    GCum      GIP   %Rec    BTU      Qo    OCum      Qw     GWC     Wells";
+    // GCum and OCum are this run's cumulatives ("Run"); %Rec counts all the gas produced since
+    // discovery.
+    return "Resname          Prs     QG RunGCum      GIP   %Rec    BTU      Qo RunOCum      Qw     GWC     Wells";
 }
 
 ReservoirListingRow ReservoirRow(int r)

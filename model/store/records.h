@@ -115,9 +115,15 @@ struct HydrateRecord {
     double timeConstant;          // 1/days
     double dissociationConstant;  // per ft2 per psi per day
     double interfaceArea;         // ft2
-    double resetOnly[5];
+    // The layer's state at the start date, from a restart file (all 0 for a layer that had
+    // released nothing): the forecast's state starts from it.
+    double daysBeforeStart;      // days the layer had been dissociating
+    double releasedBeforeStart;  // MMscf released
+    double contactAtStart;       // the gas-hydrate contact
+    double pressureAtStart;      // the hydrate pressure, psia
+    double resetOnly[1];
     double lastHydrateGas;  // MMscf
-    double releasedGas;     // MMscf the layer has released this run: it stays in the gas in place
+    double releasedGas;     // MMscf the layer has released since discovery: it stays in the gas in place
     double firstTrial;
     double secondTrial;
     double secantTrial;

@@ -45,8 +45,8 @@ struct ReservoirBlock {
     float oilRate[kMaxReservoirs];    // ORte
     float waterRate[kMaxReservoirs];  // WRte
     float rateWork[kMaxReservoirs];
-    float cumGas[kMaxReservoirs];    // Cumrec
-    float cumOil[kMaxReservoirs];    // OCum
+    float cumGas[kMaxReservoirs];    // Cumrec: this run's, from the start date
+    float cumOil[kMaxReservoirs];    // OCum: this run's, from the start date
     float cumWater[kMaxReservoirs];  // WCum
     float balanceWork[kMaxReservoirs][2];
     float currentPressure[kMaxReservoirs];  // PrsCurr
@@ -81,10 +81,34 @@ struct ReservoirBlock {
 };
 static_assert(std::is_trivially_copyable_v<ReservoirBlock>);
 
+// The gas the reservoir has produced since discovery, MMscf: before the start date (CUMGASTODATE)
+// and in this run. Its pressure, remaining gas, recovery, recoverable limit and the tables read
+// at its recovery all follow this cumulative, never this run's alone: a field that produced before
+// the start date opens where that production left it.
+inline double ReservoirGasSinceDiscovery(const ReservoirBlock& b, int r)
+{
+    return static_cast<double>(b.cumGasToDate[r]) + b.cumGas[r];
+}
+
+// The oil the reservoir has produced since discovery: before the start date (CUMOILTODATE) and in
+// this run.
+inline double ReservoirOilSinceDiscovery(const ReservoirBlock& b, int r)
+{
+    return static_cast<double>(b.cumOilToDate[r]) + b.cumOil[r];
+}
+
 // The reservoir's gas in place, MMscf: OGIPMMCF as the file holds it, and the gas its hydrate layer
-// has released this run (0 without a layer). Remaining gas and recovery are read from it.
+// has released since discovery (0 without a layer). Remaining gas and recovery are read from it.
 inline double ReservoirGasInPlace(const ReservoirBlock& b, int r)
 {
     const double released = b.hydrate[r].releasedGas;
     return b.ogipMmcf[r] + (released > 0.0 ? released : 0.0);
+}
+
+// The share of the reservoir's gas in place produced since discovery, percent (0 with no gas in
+// place).
+inline double ReservoirPercentRecovered(const ReservoirBlock& b, int r)
+{
+    const double inPlace = ReservoirGasInPlace(b, r);
+    return inPlace > 0.0 ? ReservoirGasSinceDiscovery(b, r) / inPlace * 100.0 : 0.0;
 }

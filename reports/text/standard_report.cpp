@@ -50,8 +50,10 @@ constexpr std::string_view kNodeDashes =
     "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
     "\t------\t------\t------\r\n";
 
-constexpr std::string_view kReservoirHeader = "Date\tResName\tGasProd\tPrsCurr\tGasCum\tRecovery\tOGIP\tRes#"
-                                              "\tGasRate\tOilRate\tWaterRate\tOilCum\tWaterCum\tElapsedTime\r\n";
+// The reservoir's cumulatives are this run's, from the start date ("Run"); its recovery counts all
+// the gas produced since discovery, the gas before the start date with it.
+constexpr std::string_view kReservoirHeader = "Date\tResName\tGasProd\tPrsCurr\tRunGasCum\tRecovery\tOGIP\tRes#"
+                                              "\tGasRate\tOilRate\tWaterRate\tRunOilCum\tWaterCum\tElapsedTime\r\n";
 constexpr std::string_view kReservoirUnits =
     "mm/dd/YYYY\tName\tMMCF\t(psig)\tMMSCF\t%\tMMSCF\tNumber\tMM/D\tbblpd\tbblpd\tBO\tBW\t(days)\r\n";
 constexpr std::string_view kReservoirDashes =

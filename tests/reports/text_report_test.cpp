@@ -289,7 +289,8 @@ TEST_F(TextReportTest, ReservoirReportLineForLine)
     ASSERT_EQ(Report(ReportStandard, ReportReservoirs, ReportQuarterly, {0}), kReportWritten);
     const std::vector<std::string> expected = {
         " \r\n",
-        "Date\tResName\tGasProd\tPrsCurr\tGasCum\tRecovery\tOGIP\tRes#\tGasRate\tOilRate\tWaterRate\tOilCum\tWaterCum"
+        "Date\tResName\tGasProd\tPrsCurr\tRunGasCum\tRecovery\tOGIP\tRes#"
+        "\tGasRate\tOilRate\tWaterRate\tRunOilCum\tWaterCum"
         "\tElapsedTime\r\n",
         "mm/dd/YYYY\tName\tMMCF\t(psig)\tMMSCF\t%\tMMSCF\tNumber\tMM/D\tbblpd\tbblpd\tBO\tBW\t(days)\r\n",
         "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"

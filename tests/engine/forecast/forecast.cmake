@@ -6,6 +6,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/edit_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forecast_examples_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forecast_fuzz_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gas_to_date_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated_project_steps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/history_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kept_answers_test.cpp

@@ -7,7 +7,9 @@
 
 #include "model/commands/restart_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -97,6 +99,117 @@ TEST_F(RestartFileTest, OpenedItStartsOnTheForecastDate)
     EXPECT_NEAR(g_ReservoirBlock->cumOilToDate[0], atRestart.cumOil[0], 0.001f);
     months(kMonths);
     EXPECT_EQ(reached().date, twoYears.date);
+}
+
+// Two wells on one reservoir of the given lines, through a gathering node with a limit to a
+// delivery point. W2 stops when its rate falls below 3 MMscf/d, in the year after the restart.
+std::string TwoWellProject(const std::string& reservoir)
+{
+    return "SOURCE Korvane\nDATESTART 01/01/2024\n\n"
+           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 8.0\nPSEP 300.0\n"
+           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 20.0\n 2000.0 12.0\n 1000.0 5.0\n 300.0 0.0\nUSEDELIVDATA\n\n"
+           "WELLNAME W2\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 8.0\nRTEMINWELL 3.0\nPSEP 300.0\n"
+           "DELIVERTAB\nPRSWELLDLV RTEG\n 3500.0 6.0\n 2000.0 3.5\n 1000.0 1.5\n 300.0 0.0\nUSEDELIVDATA\n"
+           "\nRESNAME R1\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
+        + reservoir
+        + "\nGRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 12\nLINKTO N2\nGATHER\nINITPRSOUT 300\n\n"
+          "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 500\nLINKTO\nDELIVERY\nINITPRSOUT 250\n\nEND\n";
+}
+
+// What a forecast has reached, to be the same whether it ran on or went through a restart file:
+// the gas each reservoir has produced since discovery, its pressure and rate, and each well's rate.
+struct Continued {
+    std::vector<double> sinceDiscovery;
+    std::vector<float> pressure, reservoirRate, wellRate;
+};
+
+Continued ContinuedState()
+{
+    Continued c;
+    const ReservoirBlock& b = *g_ReservoirBlock;
+    for (int r = 0; r < g_ReservoirCount; ++r) {
+        c.sinceDiscovery.push_back(ReservoirGasSinceDiscovery(b, r));
+        c.pressure.push_back(b.currentPressure[r]);
+        c.reservoirRate.push_back(b.gasRate[r]);
+    }
+    for (int w = 0; w < g_WellCount; ++w)
+        c.wellRate.push_back(g_WellBlock->gasRate[w] * g_WellBlock->numWells[w]);
+    return c;
+}
+
+// Within the pressure solve's tolerance (1 psi), and the rates and cumulatives it moves within a
+// part in a thousand.
+void ExpectSameState(const Continued& run, const Continued& restarted)
+{
+    ASSERT_EQ(run.pressure.size(), restarted.pressure.size());
+    ASSERT_EQ(run.wellRate.size(), restarted.wellRate.size());
+    const auto near = [](double a, double b) { return std::max(0.01, 1.0e-3 * std::max(std::fabs(a), std::fabs(b))); };
+    for (std::size_t r = 0; r < run.pressure.size(); ++r) {
+        SCOPED_TRACE("reservoir " + std::to_string(r + 1));
+        EXPECT_NEAR(restarted.pressure[r], run.pressure[r], 1.0);
+        EXPECT_NEAR(restarted.sinceDiscovery[r], run.sinceDiscovery[r], near(run.sinceDiscovery[r], 0.0));
+        EXPECT_NEAR(restarted.reservoirRate[r], run.reservoirRate[r], near(run.reservoirRate[r], 0.0));
+    }
+    for (std::size_t w = 0; w < run.wellRate.size(); ++w) {
+        SCOPED_TRACE("well " + std::to_string(w + 1));
+        EXPECT_NEAR(restarted.wellRate[w], run.wellRate[w], near(run.wellRate[w], 0.0));
+    }
+}
+
+// The identity a restart file keeps: a forecast of two years ends where a year of it, the restart
+// file written then, opened and forecast a year, ends: on the example (automatic development, a
+// reservoir with gas to date, every model) and on a project of each reservoir model with gas
+// produced before its start date and a well that shuts in on its minimum rate.
+TEST_F(RestartFileTest, OpenedAndSteppedItContinuesTheRun)
+{
+    struct Case {
+        std::string name, path;
+    };
+    std::vector<Case> cases = {{"example", ExampleProject("brackwater_field.pro")}};
+    // The restart file is written beside the lift table the example's well names by file name.
+    std::filesystem::copy_file(ExampleProject("deep_well_lift.vfp"), folder.path() + "deep_well_lift.vfp");
+    const std::pair<const char*, const char*> models[] = {
+        {"p/z line", "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nOGIPONLY\n"},
+        {"recoverable gas", "PRSRES 3000\nRGIPMMCF 15000\nPRSABANDON 500\nCUMGASTODATE 5000\nRGIP\n"},
+        {"pressure table",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nPCUMTAB\nPRESSURE CUMGAS\n"
+         " 3000.0 0.0\n 2000.0 8000.0\n 1000.0 16000.0\nUSEPCUMTAB\n"},
+        {"p/z table",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nPZCUMTAB\nP/Z CUMGAS P Z\n"
+         " 3300.3 0.0 3000.0 0.909\n 2200.9 8000.0 1950.0 0.886\n 1100.0 16000.0 1000.0 0.909\n"
+         "USEPZCUMTAB\n"},
+        {"deliverability curves",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nPRESFTP 300.0\nRESDELIVTAB\n"
+         "  CUMGAS RATE\n 0.0 50.0\n 10000.0 30.0\n 20000.0 0.0\nRESDELIV\n"},
+        {"coal bed",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nPLANG 600\nVLANG 450\nSPGCOAL 0.57\n"
+         "OGIPONLY\n"},
+        {"water influx",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nWICONPOT 5\nVOLDEPTAB\nVOLUME DEPTH\n"
+         " 0.0 8000.0\n 50.0 8200.0\n 100.0 8400.0\nOGIPONLY\n"},
+        {"hydrate",
+         "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\n"
+         "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05\nOGIPONLY\n"},
+    };
+    for (const auto& [name, reservoir] : models) {
+        const std::string file = std::string("model ") + std::to_string(cases.size()) + ".pro";
+        folder.write(file, TwoWellProject(reservoir));
+        cases.push_back({name, folder.path() + file});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(open(c.path), 0);
+        months(kMonths);
+        ASSERT_TRUE(WriteRestartProjectFile(restartPath()));
+        months(kMonths);
+        const Continued run = ContinuedState();
+        ASSERT_EQ(open(restartPath()), 0);
+        months(kMonths);
+        ExpectSameState(run, ContinuedState());
+        for (const auto& box : ui.boxes())
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        ui.clearRecord();
+    }
 }
 
 // A file that cannot be written is said, the old file kept, and the run goes on untouched.
