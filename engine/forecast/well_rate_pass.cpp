@@ -28,12 +28,13 @@ constexpr float kDepletedMargin = 1.0f;
 
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
-// A cut of a well in the network brings its oil and its shares up to date through these.
+// A cut of a well in the network brings its oil, its streams and its shares up to date through these.
 void InstallCutBackHooks()
 {
     WellCutBackHooks hooks;
     hooks.updateWellOilRate = &UpdateWellOilRate;
     hooks.applyWellCutBackShares = &ApplyWellCutBackShares;
+    hooks.updateWellStreams = &UpdateWellStreams;
     SetWellCutBackHooks(hooks);
 }
 

@@ -332,12 +332,15 @@ TEST_P(FieldLiquidsTest, WellsLiquidsAreDeliveredOrLeaveByNameAtEveryStep)
 // a liquids plant with fuel and shrinkage whose liquids go to a node of their own. brackwater_field:
 // an NGL plant (liquid-yield mode), a split, a jumper, a dew-point node and condensate from every
 // reservoir. jumper_with_own_wells: a jumper between gathering points. tubing_wells: tubing wells
-// whose water follows the reservoir pressure, a jumper, CO2 removal.
+// whose water follows the reservoir pressure, a jumper, CO2 removal. shrinkage_under_contract and
+// losses_at_every_level: wells cut back under contracts and limits, whose water follows their cut gas.
 INSTANTIATE_TEST_SUITE_P(Projects, FieldLiquidsTest,
                          ::testing::Values(LiquidsFixture{"splits_and_removals.pro", true},
                                            LiquidsFixture{"examples/brackwater_field.pro", true},
                                            LiquidsFixture{"jumper_with_own_wells.pro", true},
-                                           LiquidsFixture{"tubing_wells.pro", false}),
+                                           LiquidsFixture{"tubing_wells.pro", false},
+                                           LiquidsFixture{"shrinkage_under_contract.pro", true},
+                                           LiquidsFixture{"losses_at_every_level.pro", true}),
                          [](const ::testing::TestParamInfo<LiquidsFixture>& info) {
                              std::string name = info.param.project;
                              name = name.substr(name.find('/') + 1);
