@@ -2,11 +2,14 @@
 
 #include "engine/depletion/depletion_fields.h"
 #include "engine/development/development.h"
+#include "engine/network/network.h"
+#include "engine/network/node_simple.h"
 #include "engine/wells/rate_split.h"
 #include "model/store/model_state.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 int CheckReservoirRecoveryLimits(double step)
 {
@@ -31,6 +34,9 @@ int CheckReservoirRecoveryLimits(double step)
             const double factor = allowed / increment;
             ScaleZoneRates(r, factor);
             b.gasRate[r] = static_cast<float>(b.gasRate[r] * factor);
+            // The oil and water come with the gas: the reservoir gives up the share it produced.
+            b.oilRate[r] = static_cast<float>(b.oilRate[r] * factor);
+            b.waterRate[r] = static_cast<float>(b.waterRate[r] * factor);
             ShutInZone(r);
             ScaleReservoirShares(r, 0.0f);
             limited = 1;
@@ -79,17 +85,59 @@ void ScaleZoneRates(int r, double factor)
         // other model produces from its first reservoir alone at its own rate (further reservoirs
         // it lists give it nothing, and it books nothing to them), so it is scaled only by that
         // reservoir's limit.
+        const double before = b.gasRate[w];
         if (IsCommingledModel(b.deliverabilityModel[w])) {
             if (connected)
                 SumWellShares(w);
         } else if (b.firstReservoir[w] == r) {
             b.gasRate[w] = static_cast<float>(b.gasRate[w] * factor);
         }
+        // The well's oil, water, CO2 and energy come with its gas, and are cut with it.
+        if (b.gasRate[w] != before)
+            ScaleWellStreams(w, before > 0.0 ? std::max(b.gasRate[w] / before, 0.0) : 0.0);
     }
 }
 
-void AccumulateNodeCumulatives(double step)
+void ScaleWellStreams(int w, double kept)
 {
+    WellBlock& b = *g_WellBlock;
+    b.oilRate[w] = static_cast<float>(b.oilRate[w] * kept);
+    b.waterRate[w] = static_cast<float>(b.waterRate[w] * kept);
+    b.co2Rate[w] = static_cast<float>(b.co2Rate[w] * kept);
+    b.energyRate[w] = static_cast<float>(b.energyRate[w] * kept);
+    WellLiquidRate(w) = static_cast<float>(WellLiquidRate(w) * kept);
+}
+
+namespace {
+
+// The share of a node's gas of the last solve that its wells still produce after their cut to
+// the reservoirs' recoverable volumes: what its sources send after the cut over the inlet the
+// solve gave it. A well sends its rate, cut already; a node's outlet part and a split's second
+// outlet send their node's share of what they sent. `kept` holds the nodes worked out so far.
+double KeptShare(CNode& node, std::unordered_map<const CNode*, double>& kept)
+{
+    if (const auto found = kept.find(&node); found != kept.end())
+        return found->second;
+    kept[&node] = 1.0;  // a cycle (refused elsewhere) reads the node as uncut
+    const auto* slot = dynamic_cast<const CNodeSimple*>(&node);
+    const double inlet = slot != nullptr ? slot->Block().inletRate[slot->Index()] : 0.0;
+    double after = 0.0;
+    for (ISource* source : node.Sources()) {
+        CNode* upstream = source->UpstreamNode();
+        after += upstream != nullptr ? source->GetRate() * KeptShare(*upstream, kept) : source->GetRate();
+    }
+    const double share = inlet > 0.0 ? std::clamp(after / inlet, 0.0, 1.0) : 1.0;
+    kept[&node] = share;
+    return share;
+}
+
+}  // namespace
+
+void AccumulateNodeCumulatives(double step, bool wellsCut)
+{
+    // The nodes' rates are those of the last solve, from the wells' rates before their cut: the
+    // cumulatives book only the share the wells still produce.
+    std::unordered_map<const CNode*, double> kept;
     for (int level = 1; level <= kMaxLevels; ++level) {
         NodeBlock* block = g_NodeBlocks[level];
         if (!block)
@@ -97,10 +145,12 @@ void AccumulateNodeCumulatives(double step)
         NodeBlock& b = *block;
         const int nodes = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int n = 0; n < nodes; ++n) {
-            const double gas = b.outletRate[n] * step;
+            CNode* node = wellsCut ? g_Network.NodeAt(level, n) : nullptr;
+            const double share = node != nullptr ? KeptShare(*node, kept) : 1.0;
+            const double gas = b.outletRate[n] * share * step;
             b.cumGas[n] = static_cast<float>(b.cumGas[n] + gas);
             b.cumHeatingValue[n] = static_cast<float>(b.cumHeatingValue[n] + gas * b.heatingValue[n] / 1000.0);
-            b.cumOil[n] = static_cast<float>(b.cumOil[n] + b.oilRate[n] * step);
+            b.cumOil[n] = static_cast<float>(b.cumOil[n] + b.oilRate[n] * share * step);
         }
     }
 }

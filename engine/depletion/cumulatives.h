@@ -11,11 +11,17 @@ int CheckReservoirRecoveryLimits(double step);
 
 // Every well connection to reservoir r has its share times `factor`: a commingled well's gas rate
 // becomes the sum of its shares, and a well of another model whose first reservoir is r (the one
-// it books to) has its gas rate times `factor`.
+// it books to) has its gas rate times `factor`; either's oil, water, CO2 and energy follow its gas.
 void ScaleZoneRates(int r, double factor);
 
-// Node gas, energy and oil cumulatives of every node of every level with nodes.
-void AccumulateNodeCumulatives(double step);
+// The well's oil, water, CO2 and energy (and the liquids its tubing carries) times `kept`, as its
+// gas rate was.
+void ScaleWellStreams(int w, double kept);
+
+// Node gas, energy and oil cumulatives of every node of every level with nodes. When `wellsCut`
+// (a reservoir was held to its recoverable volume), each node books only the share of its gas
+// that its wells still produce after their cut.
+void AccumulateNodeCumulatives(double step, bool wellsCut);
 
 // Well gas, energy and oil cumulatives; a well that passes its cumulative limit ends at the limit
 // with no rates.

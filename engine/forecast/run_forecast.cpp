@@ -360,8 +360,8 @@ void RunForecast()
             int r = 0;
             bool storeRow = false;
             if (subStep > 0.0f) {
-                CheckReservoirRecoveryLimits(g_StepLength);
-                AccumulateNodeCumulatives(g_StepLength);
+                const bool wellsCut = CheckReservoirRecoveryLimits(g_StepLength) != 0;
+                AccumulateNodeCumulatives(g_StepLength, wellsCut);
                 AccumulateWellCumulatives(g_StepLength);
                 UpdateReservoirPressures();
                 SolveStep(g_Network);

@@ -28,23 +28,25 @@ constexpr float kDepletedMargin = 1.0f;
 
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 
-// A cut of a well in the network brings its oil and its shares up to date through these.
+// A cut of a well in the network brings its oil, its streams and its shares up to date through these.
 void InstallCutBackHooks()
 {
     WellCutBackHooks hooks;
     hooks.updateWellOilRate = &UpdateWellOilRate;
     hooks.applyWellCutBackShares = &ApplyWellCutBackShares;
+    hooks.updateWellStreams = &UpdateWellStreams;
     SetWellCutBackHooks(hooks);
 }
 
-// Puts a corrupt reservoir or node reference back in range. A well on no reservoir stays on none;
-// a well at level 0 is unlinked ("<none>") and is left as it is; returns false for it.
+// Puts a corrupt node reference back in range; a reservoir reference past the project's reservoirs
+// leaves the well on none, as a well on no reservoir stays. A well at level 0 is unlinked
+// ("<none>") and is left as it is; returns false for it.
 bool RepairLinks(int w)
 {
     WellBlock& wells = *g_WellBlock;
     int& reservoir = wells.firstReservoir[w];
     if (reservoir != kNoReservoir && (reservoir < 0 || reservoir >= g_ReservoirCount || !IsReservoirSlot(reservoir)))
-        reservoir = 0;
+        reservoir = kNoReservoir;
     int& level = wells.flowToLevel[w];
     int& node = wells.flowToNode[w];
     if (level == 0)
@@ -64,6 +66,36 @@ void LeaveOut(int w)
     wells.gasRate[w] = 0.0f;
     wells.oilRate[w] = 0.0f;
     ScaleWellShares(w, 0.0f);
+}
+
+// True when the well produces from no reservoir of the project: its first reservoir is none (a
+// name the read refused) and, for a commingled model, no connection names one either.
+bool OnNoReservoir(int w)
+{
+    const WellBlock& wells = *g_WellBlock;
+    const auto inProject = [](int r) { return r >= 0 && r < g_ReservoirCount && IsReservoirSlot(r); };
+    if (inProject(wells.firstReservoir[w]))
+        return false;
+    if (IsCommingledModel(wells.deliverabilityModel[w])) {
+        const WellCompletion& completion = wells.completion[w];
+        for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
+            if (inProject(completion.zone[k]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A well without a reservoir has no pressure to produce from and no gas to give: it produces
+// nothing (no stand-in reservoir's pressure gives it a rate that no reservoir loses).
+void ProduceNothing(int w)
+{
+    WellBlock& wells = *g_WellBlock;
+    LeaveOut(w);
+    wells.status[w] = 0;
+    wells.waterRate[w] = 0.0f;
+    wells.co2Rate[w] = 0.0f;
+    wells.energyRate[w] = 0.0f;
 }
 
 // True when the reservoir's water has risen above the bottom of the well.
@@ -127,6 +159,10 @@ float PassWell(int w, ReservoirRollUp& rollUp)
     wells.flowingBhp[w] = 0.0f;
     if (!RepairLinks(w)) {
         LeaveOut(w);
+        return 0.0f;
+    }
+    if (OnNoReservoir(w)) {
+        ProduceNothing(w);
         return 0.0f;
     }
     const int r = ModelReservoir(w);

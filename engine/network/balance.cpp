@@ -157,6 +157,7 @@ bool CNodeSimple::ApplyCapacity()
     NodeEnergyRate(b, n) = outlet * b.heatingValue[n];
     if (cutMode)
         ScaleLiquidTotals();
+    ApplyJumperStreams();
 
     if ((b.c4Yield[n] <= 0.0f && b.c3Yield[n] <= 0.0f) || b.inletRate[n] == 0.0f) {
         b.c3Yield[n] = 0.0f;
@@ -232,9 +233,9 @@ void CNodeSimple::ScaleLiquidTotals()
     m_waterLost = 0.0;
     if (!LiquidsFollowGas())
         return;
-    // Gas moved through jumpers carries no liquids: each end keeps the liquids of the gas it
-    // received. A node whose fuel and shrinkage take more than it receives sends its gas short of
-    // zero, but no liquids below none.
+    // The share kept is that of the gas the node's equipment passes, before its jumpers take and
+    // bring gas (ApplyJumperStreams moves their liquids). A node whose fuel and shrinkage take more
+    // than it receives sends its gas short of zero, but no liquids below none.
     float passed = b.outletRate[m_index];
     if (NodeJumperOutflow(b, m_index) > 0.0f)
         passed += NodeJumperOutflow(b, m_index);
@@ -247,6 +248,69 @@ void CNodeSimple::ScaleLiquidTotals()
     b.waterRate[m_index] *= ratio;
     m_oilLost = static_cast<double>(oil) - b.oilRate[m_index];
     m_waterLost = static_cast<double>(water) - b.waterRate[m_index];
+}
+
+void CNodeSimple::BeginJumperStreams()
+{
+    const NodeBlock& b = Block();
+    const double sent = b.outletRate[m_index];
+    // A node not balanced since the network was built: what it sent at the last solve stands in.
+    if (!m_streamKnown && sent > 0.0) {
+        m_streamShares = StreamShares{b.co2Rate[m_index] / sent, b.oilRate[m_index] / sent, b.waterRate[m_index] / sent,
+                                      b.heatingValue[m_index]};
+    }
+    m_jumperShares = m_streamShares;
+    m_jumperReceived = StreamTotals{};
+}
+
+void CNodeSimple::ReceiveJumperStream(const CNodeSimple& from, double rate)
+{
+    m_jumperReceived.co2 += rate * from.m_jumperShares.co2;
+    m_jumperReceived.oil += rate * from.m_jumperShares.oil;
+    m_jumperReceived.water += rate * from.m_jumperShares.water;
+    m_jumperReceived.energy += rate * from.m_jumperShares.energy;
+}
+
+CNodeSimple::StreamTotals CNodeSimple::JumperStreamBrought() const
+{
+    return m_jumperBroughtLast ? m_jumperReceived : StreamTotals{};
+}
+
+void CNodeSimple::ApplyJumperStreams()
+{
+    NodeBlock& b = Block();
+    const int n = m_index;
+    const double sent = std::max(NodeJumperOutflow(b, n), 0.0f);
+    const double brought = std::max(NodeJumperInflow(b, n), 0.0f);
+    m_jumperBroughtLast = brought > 0.0;
+    const StreamTotals in = m_jumperBroughtLast ? m_jumperReceived : StreamTotals{};
+    // The gas the node's equipment passed before its jumpers took and brought theirs, and the mix
+    // its jumpers take from: what its equipment passed and what the jumpers brought.
+    const double passed = std::max(static_cast<double>(b.outletRate[n]) + sent - brought, 0.0);
+    const double gas = passed + brought;
+    const StreamTotals mix{b.co2Rate[n] + in.co2, b.oilRate[n] + in.oil, b.waterRate[n] + in.water,
+                           passed * b.heatingValue[n] + in.energy};
+    m_streamShares =
+        gas > 0.0 ? StreamShares{mix.co2 / gas, mix.oil / gas, mix.water / gas, mix.energy / gas} : StreamShares{};
+    m_streamKnown = true;
+    m_jumperSent = StreamTotals{};
+    if (sent <= 0.0 && brought <= 0.0)
+        return;
+    // A share fixed before the refresh may ask a little more than a stream that has changed since
+    // holds: the jumper takes no more than there is.
+    m_jumperSent.co2 = std::min(sent * m_jumperShares.co2, std::max(mix.co2, 0.0));
+    m_jumperSent.oil = std::min(sent * m_jumperShares.oil, std::max(mix.oil, 0.0));
+    m_jumperSent.water = std::min(sent * m_jumperShares.water, std::max(mix.water, 0.0));
+    m_jumperSent.energy = std::min(sent * m_jumperShares.energy, std::max(mix.energy, 0.0));
+    b.co2Rate[n] = static_cast<float>(mix.co2 - m_jumperSent.co2);
+    b.oilRate[n] = static_cast<float>(mix.oil - m_jumperSent.oil);
+    b.waterRate[n] = static_cast<float>(mix.water - m_jumperSent.water);
+    const double outlet = b.outletRate[n];
+    if (outlet > 0.0)
+        b.heatingValue[n] = static_cast<float>((mix.energy - m_jumperSent.energy) / outlet);
+    else if (gas > 0.0)
+        b.heatingValue[n] = static_cast<float>(mix.energy / gas);
+    NodeEnergyRate(b, n) = b.outletRate[n] * b.heatingValue[n];
 }
 
 void CNodeSimple::UpdateCapacity()

@@ -2,6 +2,7 @@
 
 #include "engine/network/network.h"
 #include "model/store/data_store.h"
+#include "model/store/node_type_data.h"
 
 bool CNodeJumper::LinkOutlets(CNetwork& network)
 {
@@ -9,4 +10,26 @@ bool CNodeJumper::LinkOutlets(CNetwork& network)
     const bool linked = network.Link(b.flowToLevel[m_index], b.flowToNode[m_index], this);
     network.Link(b.secondOutletLevel[m_index], b.secondOutletNode[m_index], &m_extra);
     return linked;
+}
+
+void CNodeJumper::ShareStream()
+{
+    const NodeTypeData* record = Record(NodeJumper);
+    if (record == nullptr || NodeTypeCode() != NodeJumper)
+        return;
+    const JumperData& jumper = record->jumper;
+    const NodeBlock& b = Block();
+    if (jumper.farLevel != b.secondOutletLevel[m_index] || jumper.farNode != b.secondOutletNode[m_index])
+        return;
+    const double rate = jumper.transferRate;
+    if (!(rate > 0.0) || (jumper.direction != 0 && jumper.direction != 1))
+        return;
+    auto* nearEnd = dynamic_cast<CNodeSimple*>(Owner());
+    auto* farEnd = dynamic_cast<CNodeSimple*>(m_extra.Owner());
+    if (nearEnd == nullptr || farEnd == nullptr || nearEnd == farEnd)
+        return;
+    const bool nearToFar = jumper.direction == 1;
+    CNodeSimple& source = nearToFar ? *nearEnd : *farEnd;
+    CNodeSimple& destination = nearToFar ? *farEnd : *nearEnd;
+    destination.ReceiveJumperStream(source, rate);
 }

@@ -4,7 +4,9 @@
 // control of the network pass moves gas between the two ends through their jumper fields. The
 // node is also a node of the network like any other: the gas its own sources (wells, upstream
 // nodes) send it flows on through its downstream link, under its maximum, fuel and shrinkage, and
-// takes its cuts. The second outlet links it to the far end and carries no gas.
+// takes its cuts. The second outlet links it to the far end and carries no gas. The gas it moves
+// takes its share of the source end's CO2, oil, water and energy with it, as a split's second
+// outlet takes its share of the split's.
 #include "engine/network/split_node.h"
 
 class CNodeJumper : public CNodeSplit {
@@ -17,6 +19,10 @@ public:
     // No diverted rate: the node's own gas passes as through a single-outlet node.
     double NetRate(double x) override { return CNodeSimple::NetRate(x); }
     double GetCuttableRate() override { return CNodeOutlet::GetCuttableRate(); }
+    // At the start of a refresh (after every node's BeginJumperStreams): the gas the jumper
+    // control moves in it brings its source end's CO2, oil, water and energy to its destination
+    // end. A record that no longer describes the node's two links moves nothing, as in the control.
+    void ShareStream();
 
 protected:
     double CapacityAfterCut(double outlet) override { return CNodeOutlet::CapacityAfterCut(outlet); }

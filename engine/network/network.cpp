@@ -156,10 +156,24 @@ void CNetwork::Build()
         member->Initialise();
 }
 
+void CNetwork::ShareJumperStreams()
+{
+    for (auto& member : m_members) {
+        if (auto* node = dynamic_cast<CNodeSimple*>(member.get()))
+            node->BeginJumperStreams();
+    }
+    for (auto& member : m_members) {
+        if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get()))
+            jumper->ShareStream();
+    }
+}
+
 void CNetwork::Refresh()
 {
     g_CutBackCount = 0;
     g_RefreshCount += 1;
+    if (g_JumperCount > 0)
+        ShareJumperStreams();
     try {
         m_flow.MarkFrom(m_terminals);
         m_flow.EvaluateFrom(m_terminals);

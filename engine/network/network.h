@@ -42,6 +42,9 @@ public:
 private:
     CNode* GetOrCreate(int level, int node);
     void Clear();
+    // Before a refresh's flow pass: each jumper's gas of the refresh brings its source end's CO2,
+    // oil, water and energy (CNodeSimple::BeginJumperStreams, CNodeJumper::ShareStream).
+    void ShareJumperStreams();
 
     std::vector<std::unique_ptr<CNetworkMember>> m_members;  // downstream nodes first, then wells
     std::vector<CNode*> m_terminals;

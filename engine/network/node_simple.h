@@ -11,6 +11,22 @@ union NodeTypeData;
 
 class CNodeSimple : public CNode {
 public:
+    // What each MMscf/d of a node's stream carries: CO2 (MMscf/d), oil and water (bbl/d) and energy
+    // (its heating value). A jumper takes them with the gas it takes from the node.
+    struct StreamShares {
+        double co2 = 0.0;
+        double oil = 0.0;
+        double water = 0.0;
+        double energy = 0.0;
+    };
+    // The CO2, oil, water and energy (rate x heating value) a node's jumpers took or brought.
+    struct StreamTotals {
+        double co2 = 0.0;
+        double oil = 0.0;
+        double water = 0.0;
+        double energy = 0.0;
+    };
+
     CNodeSimple(int level, int index);
 
     int Level() const override { return m_level; }
@@ -61,13 +77,33 @@ public:
     // (the network build reports it).
     double VarFuel() const;
 
+    // At the start of a refresh: in it the node's jumpers take the shares of its stream at its last
+    // balance, and nothing has been brought yet. Fixed before the refresh, the figure a jumper's
+    // source end gives is the one its destination end receives, whichever the refresh evaluates
+    // first.
+    void BeginJumperStreams();
+    // A jumper brings `rate` MMscf/d of `from`'s stream to this node in this refresh.
+    void ReceiveJumperStream(const CNodeSimple& from, double rate);
+    // What the node's jumpers took from it and brought it at its last balance.
+    const StreamTotals& JumperStreamSent() const { return m_jumperSent; }
+    StreamTotals JumperStreamBrought() const;
+
 protected:
     // True when this balance shares the node's liquids out by its gas: in cut mode with an inlet
     // large enough to divide by.
     bool LiquidsFollowGas() const;
+    // The node's jumpers take their share of its CO2, oil, water and energy with their gas, and
+    // those brought to it join what its outlet carries; the outlet's heating value is the mix's.
+    void ApplyJumperStreams();
 
     int m_level;
     int m_index;
     double m_oilLost = 0.0;
     double m_waterLost = 0.0;
+    StreamShares m_streamShares;       // of the node's stream at its last balance
+    StreamShares m_jumperShares;       // what its jumpers take per MMscf/d in this refresh
+    StreamTotals m_jumperReceived;     // what jumpers bring it in this refresh
+    StreamTotals m_jumperSent;         // what its jumpers took at its last balance
+    bool m_jumperBroughtLast = false;  // jumper gas reached it at its last balance
+    bool m_streamKnown = false;        // balanced since the network was built
 };

@@ -46,7 +46,8 @@ double Co2ToRemove(double gas, double co2, double maxFraction)
     // maximum, or a maximum of all the gas, gives nothing to take.
     if (co2 <= most * gas || most >= 1.0)
         return 0.0;
-    return std::min((co2 - most * gas) / (1.0 - most), co2);
+    // Never more than the CO2 the gas holds, nor than the gas itself (CO2 above the gas is bad data).
+    return std::min({(co2 - most * gas) / (1.0 - most), co2, gas});
 }
 
 double CNodeCO2Removal::NetRate(double x) { return x; }

@@ -85,6 +85,7 @@ bool CNodeSplit::ApplyCapacity()
     m_divertedToWell = 0.0;
     m_divertedOil = 0.0;
     m_divertedWater = 0.0;
+    m_divertedCo2 = 0.0;
     return CNodeOutlet::ApplyCapacity();
 }
 
@@ -153,11 +154,17 @@ double CNodeSplit::NetRate(double x)
         m_divertedOil = b.oilRate[n] * d / inlet;
         m_divertedWater = b.waterRate[n] * d / inlet;
     }
+    // So does the CO2: the primary outlet keeps the CO2 of the gas it carries.
+    if (d > 0.0 && inlet > 0.0f) {
+        m_divertedCo2 = std::clamp(b.co2Rate[n] * d / inlet, 0.0, static_cast<double>(std::max(b.co2Rate[n], 0.0f)));
+        b.co2Rate[n] -= static_cast<float>(m_divertedCo2);
+    }
 
     if (b.secondOutletLevel[n] > 0) {
         m_extra.gasRate = static_cast<float>(d);
         m_extra.oilRate = static_cast<float>(m_divertedOil);
         m_extra.waterRate = static_cast<float>(m_divertedWater);
+        m_extra.co2Rate = static_cast<float>(m_divertedCo2);
         // The diverted gas is the node's gas: it keeps the node's heating value, composition and
         // liquid yields per MMscf (the node's yields are still its totals here).
         m_extra.heatingValue = b.heatingValue[n];
@@ -185,6 +192,7 @@ void CNodeSplit::ScaleLiquidTotals()
 
 double CNodeSplit::OilHandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedOil : 0.0; }
 double CNodeSplit::WaterHandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedWater : 0.0; }
+double CNodeSplit::Co2HandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedCo2 : 0.0; }
 
 void CNodeSplit::DivertToWell(double rate)
 {

@@ -58,7 +58,7 @@ public:
     bool ApplyCapacity() override;
     // Rewrites the step capacity and the primary outlet for the diverted rate (the table's volume,
     // up to what the node has) and fills the second outlet with that gas and its share of the
-    // liquids; returns x unchanged. A split without a node or well to take its gas diverts nothing.
+    // liquids and the CO2; returns x unchanged. A split without a node or well to take its gas diverts nothing.
     double NetRate(double x) override;
     double GetDownstreamPressure() override;
     bool UsesDownstreamPressure() override;
@@ -75,6 +75,8 @@ public:
     // The oil and water that left with that gas.
     double OilHandedToWell() const;
     double WaterHandedToWell() const;
+    // And the CO2.
+    double Co2HandedToWell() const;
     // The primary outlet keeps the liquids of the gas it carries; the second outlet took its share.
     void ScaleLiquidTotals() override;
 
@@ -95,5 +97,6 @@ protected:
     // The node's oil and water that left with the diverted gas at the last balance.
     double m_divertedOil = 0.0;
     double m_divertedWater = 0.0;
+    double m_divertedCo2 = 0.0;
     bool m_reportedNoTarget = false;
 };

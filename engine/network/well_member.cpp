@@ -123,9 +123,13 @@ void CWell::CutBack(double amount)
             g_WellCutBackHooks.updateWellOilRate(i);
     }
     const int model = w.deliverabilityModel[i];
-    if ((model == WellUseTbgData || model == WellUseCnBhData || model == WellUseAbBhData)
-        && g_WellCutBackHooks.applyWellCutBackShares != nullptr)
+    const bool commingled = model == WellUseTbgData || model == WellUseCnBhData || model == WellUseAbBhData;
+    if (commingled && g_WellCutBackHooks.applyWellCutBackShares != nullptr)
         g_WellCutBackHooks.applyWellCutBackShares(i, w.gasRate[i]);
+    // The shares bring a commingled well's streams up to date; any other well's water, CO2 and
+    // energy follow its new gas rate here, or its node would sum those of the rate before the cut.
+    else if (!commingled && g_WellCutBackHooks.updateWellStreams != nullptr)
+        g_WellCutBackHooks.updateWellStreams(i);
 }
 
 void CWell::MarkOwnerDownstreamDirty()

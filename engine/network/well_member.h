@@ -51,6 +51,7 @@ private:
 struct WellCutBackHooks {
     void (*updateWellOilRate)(int well) = nullptr;                   // oil for the new gas rate
     void (*applyWellCutBackShares)(int well, float rate) = nullptr;  // back pressure and shares
+    void (*updateWellStreams)(int well) = nullptr;                   // water, CO2 and energy
 };
 // Replaces the hooks; returns those in force before.
 WellCutBackHooks SetWellCutBackHooks(const WellCutBackHooks& hooks);

@@ -2,6 +2,7 @@ korvane_add_test(engine_forecast_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/compressor_station_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compressor_tables_on_open_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cut_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/development_driver_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forecast_examples_test.cpp
@@ -9,6 +10,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/gas_to_date_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generated_project_steps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/history_replay_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jumper_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kept_answers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_refusals_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_split_test.cpp

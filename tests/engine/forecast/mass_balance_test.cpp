@@ -235,6 +235,12 @@ TEST_P(FieldBalanceTest, WellsGasIsDeliveredOrLostByNameAtEveryStep)
         ASSERT_NEAR(gas.Accounted(), gas.wells, kFieldTolerance * std::max(1.0, gas.wells))
             << "delivered " << gas.delivered << ", fuel " << gas.fuel << ", shrinkage " << gas.shrinkage << ", flared "
             << gas.flared << ", CO2 removed " << gas.co2Removed << ", handed to wells " << gas.divertedToWells;
+        // What a jumper takes from its source end with its gas, its destination end receives.
+        const JumperStreams jumped = JumperStreamsOf(g_Network);
+        ASSERT_NEAR(jumped.co2Sent, jumped.co2Brought, kFieldTolerance * std::max(1.0, jumped.co2Sent));
+        ASSERT_NEAR(jumped.oilSent, jumped.oilBrought, kFieldTolerance * std::max(1.0, jumped.oilSent));
+        ASSERT_NEAR(jumped.waterSent, jumped.waterBrought, kFieldTolerance * std::max(1.0, jumped.waterSent));
+        ASSERT_NEAR(jumped.energySent, jumped.energyBrought, kFieldTolerance * std::max(1.0, jumped.energySent));
     }
     EXPECT_GT(produced, 0.0) << "a fixture whose wells produce nothing shows nothing";
     // A network the engine refuses (a loop, an overconstrained cut) is no test of its balance.
@@ -259,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, FieldBalanceTest,
                              return name.substr(0, name.find('.'));
                          });
 
-// The liquids' balance through ten years of months: the wells' oil (with the C3 and C4 liquids
+// The liquids' and the CO2's balance through ten years of months: the wells' oil (with the C3 and C4 liquids
 // of their gas in liquid-yield mode) and water, and the oil a liquids plant makes, reach the
 // nodes that feed no other node or leave by name (with the gas burnt, shrunk or flared, with a
 // liquids plant that has no node to receive them, with split gas handed to a well); the liquids
@@ -267,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Projects, FieldBalanceTest,
 // without gas.
 struct LiquidsFixture {
     const char* project;
-    // The wells' water is worked out with their streams after each step's solve, from the new
-    // pressures; where it moves between the solve and that update, the nodes hold the water of the
-    // solve and the wells the new figure, so only the oil is held to the balance.
+    // The wells' water and CO2 are worked out with their streams after each step's solve, from the
+    // new pressures; where they move between the solve and that update, the nodes hold the water
+    // and CO2 of the solve and the wells the new figures, so only the oil is held to the balance.
     bool water;
 };
 
@@ -309,6 +315,14 @@ TEST_P(FieldLiquidsTest, WellsLiquidsAreDeliveredOrLeaveByNameAtEveryStep)
                 oilDelivered += l.delivered;
             }
         }
+        // The CO2 follows its gas through every outlet and jumper; the wells' CO2, as their water,
+        // is the solve's where their water is.
+        if (GetParam().water) {
+            const FieldCo2 co2 = FieldCo2Of(g_Network);
+            ASSERT_NEAR(co2.Imbalance(), 0.0, kFieldTolerance * std::max(1.0, co2.wells))
+                << "CO2: wells " << co2.wells << ", delivered " << co2.delivered << ", removed " << co2.removed
+                << ", handed to wells " << co2.handedToWells;
+        }
     }
     EXPECT_GT(oilProduced, 0.0) << "a fixture whose wells make no oil shows nothing";
     EXPECT_GT(oilDelivered, 0.0);
@@ -318,12 +332,15 @@ TEST_P(FieldLiquidsTest, WellsLiquidsAreDeliveredOrLeaveByNameAtEveryStep)
 // a liquids plant with fuel and shrinkage whose liquids go to a node of their own. brackwater_field:
 // an NGL plant (liquid-yield mode), a split, a jumper, a dew-point node and condensate from every
 // reservoir. jumper_with_own_wells: a jumper between gathering points. tubing_wells: tubing wells
-// whose water follows the reservoir pressure, a jumper, CO2 removal.
+// whose water follows the reservoir pressure, a jumper, CO2 removal. shrinkage_under_contract and
+// losses_at_every_level: wells cut back under contracts and limits, whose water follows their cut gas.
 INSTANTIATE_TEST_SUITE_P(Projects, FieldLiquidsTest,
                          ::testing::Values(LiquidsFixture{"splits_and_removals.pro", true},
                                            LiquidsFixture{"examples/brackwater_field.pro", true},
                                            LiquidsFixture{"jumper_with_own_wells.pro", true},
-                                           LiquidsFixture{"tubing_wells.pro", false}),
+                                           LiquidsFixture{"tubing_wells.pro", false},
+                                           LiquidsFixture{"shrinkage_under_contract.pro", true},
+                                           LiquidsFixture{"losses_at_every_level.pro", true}),
                          [](const ::testing::TestParamInfo<LiquidsFixture>& info) {
                              std::string name = info.param.project;
                              name = name.substr(name.find('/') + 1);

@@ -262,22 +262,26 @@ TEST_F(WellRatePassTest, CorruptLinksAreRepairedAndAnUnlinkedWellIsLeftOut)
     struct Case {
         int reservoir, level, node;
         int wantReservoir, wantLevel, wantNode;
+        bool produces;
     } cases[] = {
-        {7, 1, 0, 0, 1, 0},  // reservoir past the count
-        {-3, 1, 0, 0, 1, 0},
-        {kNoReservoir, 1, 0, kNoReservoir, 1, 0},  // on no reservoir: stays so, its rate read at reservoir 0
-        {0, -1, 0, 0, 1, 0},                       // a level below 0
-        {0, 25, 0, 0, 1, 0},                       // a level past the last one
-        {0, 2, 0, 0, 1, 0},                        // a level past the allocated ones
-        {0, 1, 5, 0, 1, 0},                        // a node past the level's count
-        {0, 1, -2, 0, 1, 0},
+        // A reservoir past the count, or none, is no reservoir to produce from: the well is left on
+        // none and produces nothing (no stand-in reservoir's pressure gives it a rate).
+        {7, 1, 0, kNoReservoir, 1, 0, false},
+        {-3, 1, 0, kNoReservoir, 1, 0, false},
+        {kNoReservoir, 1, 0, kNoReservoir, 1, 0, false},
+        {0, -1, 0, 0, 1, 0, true},  // a level below 0
+        {0, 25, 0, 0, 1, 0, true},  // a level past the last one
+        {0, 2, 0, 0, 1, 0, true},   // a level past the allocated ones
+        {0, 1, 5, 0, 1, 0, true},   // a node past the level's count
+        {0, 1, -2, 0, 1, 0, true},
     };
     g_LevelsAllocated = 1;  // only level 1 counts as allocated for these cases
     for (const Case& c : cases) {
         g_WellBlock->firstReservoir[0] = c.reservoir;
         g_WellBlock->flowToLevel[0] = c.level;
         g_WellBlock->flowToNode[0] = c.node;
-        EXPECT_NEAR(CalcWellRate(0), ReferenceRate(), 1e-5) << c.reservoir << " " << c.level << " " << c.node;
+        EXPECT_NEAR(CalcWellRate(0), c.produces ? ReferenceRate() : 0.0, 1e-5)
+            << c.reservoir << " " << c.level << " " << c.node;
         EXPECT_EQ(g_WellBlock->firstReservoir[0], c.wantReservoir);
         EXPECT_EQ(g_WellBlock->flowToLevel[0], c.wantLevel);
         EXPECT_EQ(g_WellBlock->flowToNode[0], c.wantNode);

@@ -44,8 +44,18 @@ void ExpectNodeBalance(CNodeSimple& node)
         energy += s->GetRate() * s->GetHeatingValue();
     }
     EXPECT_NEAR(b.inletRate[n], gas, Tolerance(gas)) << name << ": inlet against its sources";
-    if (gas > 0.1 && !SetsItsOwnHeatingValue(node)) {
+    const double jumpedIn = std::max(NodeJumperInflow(b, n), 0.0f);
+    const double jumpedOut = std::max(NodeJumperOutflow(b, n), 0.0f);
+    if (gas > 0.1 && !SetsItsOwnHeatingValue(node) && jumpedIn <= 0.0 && jumpedOut <= 0.0) {
         EXPECT_NEAR(b.heatingValue[n], energy / gas, 1e-3 * b.heatingValue[n] + 1e-3) << name << ": heating value";
+    } else if (!SetsItsOwnHeatingValue(node) && b.outletRate[n] > 0.1f) {
+        // The outlet's energy and what the jumpers took are what the equipment passed of the
+        // sources' gas and what the jumpers brought.
+        const double passed = std::max(b.outletRate[n] + jumpedOut - jumpedIn, 0.0);
+        const double own = gas > 0.0 ? energy / gas : 0.0;
+        const double in = passed * own + node.JumperStreamBrought().energy;
+        const double out = b.outletRate[n] * b.heatingValue[n] + node.JumperStreamSent().energy;
+        EXPECT_NEAR(out, in, 1e-3 * in + 1e-3) << name << ": energy through a jumper's end";
     }
 
     if (!IsSinglePath(&node))
@@ -127,6 +137,57 @@ FieldGas FieldGasOf(const CNetwork& network)
 }
 
 double NetworkImbalance(const CNetwork& network) { return FieldGasOf(network).Imbalance(); }
+
+FieldCo2 FieldCo2Of(const CNetwork& network)
+{
+    FieldCo2 co2;
+    for (CWell* w : network.Wells()) {
+        if (w->Owner() != nullptr)
+            co2.wells += w->GetCO2Rate();
+    }
+    const auto& terminals = network.TerminalNodes();
+    for (const auto& member : network.Members()) {
+        auto* node = dynamic_cast<CNodeSimple*>(member.get());
+        if (node == nullptr)
+            continue;
+        NodeBlock& b = node->Block();
+        const int n = node->Index();
+        co2.wells += NodeCo2Offset(b, n);
+        if (auto* outlet = dynamic_cast<CNodeOutlet*>(node)) {
+            if (!IsNetworkNode(b.flowToLevel[n], b.flowToNode[n]))
+                co2.delivered += outlet->GetCO2Rate();
+        } else if (std::find(terminals.begin(), terminals.end(), node) != terminals.end()) {
+            co2.delivered += b.co2Rate[n];
+        }
+        if (auto* removal = dynamic_cast<CNodeCO2Removal*>(node)) {
+            if (removal->Extra().Owner() == nullptr)
+                co2.removed += removal->RemovedCO2();
+        } else if (auto* split = dynamic_cast<CNodeSplit*>(node)) {
+            co2.handedToWells += split->Co2HandedToWell();
+        }
+    }
+    return co2;
+}
+
+JumperStreams JumperStreamsOf(const CNetwork& network)
+{
+    JumperStreams j;
+    for (const auto& member : network.Members()) {
+        if (auto* node = dynamic_cast<CNodeSimple*>(member.get())) {
+            const CNodeSimple::StreamTotals& sent = node->JumperStreamSent();
+            const CNodeSimple::StreamTotals brought = node->JumperStreamBrought();
+            j.co2Sent += sent.co2;
+            j.oilSent += sent.oil;
+            j.waterSent += sent.water;
+            j.energySent += sent.energy;
+            j.co2Brought += brought.co2;
+            j.oilBrought += brought.oil;
+            j.waterBrought += brought.water;
+            j.energyBrought += brought.energy;
+        }
+    }
+    return j;
+}
 
 FieldLiquids FieldLiquidsOf(const CNetwork& network, Liquid liquid)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The invariants of a network refresh that did not throw, checked on every test network:
 // - every node's inlet is the sum of what its sources deliver, and its heating value their
-//   rate-weighted mean;
+//   rate-weighted mean (with the energy its jumpers take and bring, at a jumper's end);
 // - a single-path node's outlet is its inlet less GASUSE, VARFUEL and SHRINKAGE (and its fuel entry
 //   the difference, flare included);
 // - a flaring node flares NetRate of its excess and passes the rest less its fuel and shrinkage;
@@ -49,6 +49,31 @@ struct FieldLiquids {
 enum class Liquid { Oil, Water };
 
 FieldLiquids FieldLiquidsOf(const CNetwork& network, Liquid liquid);
+
+// Where the attached wells' CO2 went after a refresh: it follows its gas through every outlet and
+// jumper (fuel and shrinkage burn none of it), and leaves the network only at the nodes that feed
+// no other node, by a CO2 removal with no node to receive it, or with split gas handed to a well.
+struct FieldCo2 {
+    double wells = 0.0;
+    double delivered = 0.0;
+    double removed = 0.0;
+    double handedToWells = 0.0;
+
+    double Imbalance() const { return wells - delivered - removed - handedToWells; }
+};
+
+FieldCo2 FieldCo2Of(const CNetwork& network);
+
+// What the jumpers took from their source ends and brought to their destination ends at the
+// nodes' last balances: CO2, oil, water and energy, each the same at both ends.
+struct JumperStreams {
+    double co2Sent = 0.0, co2Brought = 0.0;
+    double oilSent = 0.0, oilBrought = 0.0;
+    double waterSent = 0.0, waterBrought = 0.0;
+    double energySent = 0.0, energyBrought = 0.0;
+};
+
+JumperStreams JumperStreamsOf(const CNetwork& network);
 
 // Σ attached well rates - (terminal deliveries + named losses): 0 up to the rounding of the blocks.
 double NetworkImbalance(const CNetwork& network);

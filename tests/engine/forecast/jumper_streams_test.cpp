@@ -1,0 +1,120 @@
+// The gas a jumper moves carries its share of its source end's CO2, oil, water and energy, as a
+// split's second outlet carries its share of the split's: a CO2 removal past the jumper's source
+// end treats only the CO2 of the gas it receives, and a delivery that receives no gas books no
+// liquids.
+#include "tests/engine/forecast/forecast_fixture.h"
+
+#include "engine/forecast/jumper_control.h"
+#include "tests/model/files/project_texts.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kMonths = 24;
+constexpr double kRateTolerance = 2e-3;  // MMscf/d: a node's balance closes to its floats
+
+// Two wells of 10 MMscf/d on gather G (level 1), whose gas goes on to the CO2 removal node C
+// (level 2, at most 2 % CO2 sent on, the removed CO2 to V) and the sales node S (level 3). The
+// jumper J links G to S; its maximum is `jumperMaximum` and G stands well above S, so the jumper
+// runs at its maximum.
+std::string Field(double co2Fraction, double jumperMaximum)
+{
+    const std::string well = "ASGNRES R1\nLINKTO G\nRTEMAXWELL 10.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
+    return ProjectText(
+        {kSourceAndStart, "WELLNAME W1\n" + well, "WELLNAME W2\n" + well,
+         "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
+         "GASHCCOMP "
+             + std::to_string(1.0 - co2Fraction) + " 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 " + std::to_string(co2Fraction)
+             + " 0 0 0 0\nOGIPONLY\n",
+         "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO C\nGATHER\nINITPRSOUT 900\n\nGRPNAME J\nRTEMAXGRP "
+             + std::to_string(jumperMaximum)
+             + "\nLINKTO G\nJUMPER 3 3 1 6.065 15000 0 0.0006 90 0.65 400 50 900 0 2 20 1.0 0\n"
+               "INITPRSOUT 900\n",
+         "GRPLEVEL2\n\nGRPNAME C\nRTEMAXGRP 100\nLINKTO S\nCO2REMOVAL 2 1 3 2 2.0\nINITPRSOUT 600\n",
+         "GRPLEVEL3\n\nGRPNAME S\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n\n"
+         "GRPNAME V\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n"});
+}
+
+class JumperStreamsTest : public ForecastTest {
+protected:
+    void runMonths()
+    {
+        g_StepUnitDays = MonthStepDays;
+        for (int month = 0; month < kMonths; ++month)
+            step(g_StepUnitDays);
+    }
+};
+
+// Hand numbers: G has 20 MMscf/d, the jumper takes `jumper` of it to S, so C receives 20 - jumper
+// with its share of the CO2, takes out what leaves 2 % in what it sends on, and S sells the rest
+// with the jumper's gas.
+TEST_F(JumperStreamsTest, RemovalPastTheJumperTreatsOnlyTheGasItReceives)
+{
+    const struct {
+        double co2Fraction, jumper, removed, sales;
+    } cases[] = {
+        // C: 8 MMscf/d with 0.640 of CO2; (0.640 - 0.02 x 8) / 0.98 = 0.4898 removed.
+        {0.08, 12.0, 0.4898, 19.5102},
+        // C: 5 MMscf/d with 1.5 of CO2; (1.5 - 0.02 x 5) / 0.98 = 1.4286 removed.
+        {0.30, 15.0, 1.4286, 18.5714},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("CO2 " + std::to_string(c.co2Fraction) + ", jumper " + std::to_string(c.jumper));
+        ASSERT_EQ(openText(Field(c.co2Fraction, c.jumper)), 0);
+        runMonths();
+        const NodeBlock& level1 = *g_NodeBlocks[1];
+        const NodeBlock& level2 = *g_NodeBlocks[2];
+        const NodeBlock& level3 = *g_NodeBlocks[3];
+        ASSERT_NEAR(level1.inletRate[0], 20.0, kRateTolerance) << "G receives both wells";
+        ASSERT_NEAR(JumperRecord(1, 1)->transferRate, c.jumper, kRateTolerance) << "the jumper runs at its maximum";
+        EXPECT_NEAR(level2.inletRate[0], 20.0 - c.jumper, kRateTolerance) << "C";
+        EXPECT_NEAR(level3.inletRate[1], c.removed, kRateTolerance) << "the CO2 C takes out, received by V";
+        EXPECT_NEAR(level3.outletRate[0], c.sales, kRateTolerance) << "sales";
+        // S's CO2: what C leaves in its gas and the jumper's share of G's.
+        const double co2 = c.co2Fraction * (20.0 - c.jumper) - c.removed + c.co2Fraction * c.jumper;
+        EXPECT_NEAR(level3.co2Rate[0], co2, kRateTolerance) << "CO2 at sales";
+        // The liquids go where the gas goes: C carries its share of the wells' oil and water, S all.
+        const double oil = g_WellBlock->oilRate[0] + g_WellBlock->oilRate[1];
+        const double water = g_WellBlock->waterRate[0] + g_WellBlock->waterRate[1];
+        ASSERT_GT(oil, 0.0);
+        ASSERT_GT(water, 0.0);
+        EXPECT_NEAR(level2.oilRate[0], oil * (20.0 - c.jumper) / 20.0, 1e-4 * oil) << "oil at C";
+        EXPECT_NEAR(level2.waterRate[0], water * (20.0 - c.jumper) / 20.0, 1e-4 * water) << "water at C";
+        EXPECT_NEAR(level3.oilRate[0], oil, 1e-4 * oil) << "oil at sales";
+        EXPECT_NEAR(level3.waterRate[0], water, 1e-4 * water) << "water at sales";
+        // One heating value throughout: the jumper's gas is G's.
+        EXPECT_NEAR(level3.heatingValue[0], level1.heatingValue[0], 1e-3 * level1.heatingValue[0]);
+        CloseRunLogs();
+    }
+}
+
+// Gather G sends all its gas by the jumper to B: A, its downstream node, receives no gas and so
+// no condensate or water; B receives them all.
+TEST_F(JumperStreamsTest, DeliveryThatReceivesNoGasBooksNoLiquids)
+{
+    const std::string well = "ASGNRES R1\nLINKTO G\nRTEMAXWELL 10.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
+    const std::string project = ProjectText(
+        {kSourceAndStart, "WELLNAME W1\n" + well, "WELLNAME W2\n" + well,
+         "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n",
+         "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO A\nGATHER\nINITPRSOUT 900\n\nGRPNAME J\nRTEMAXGRP 30\n"
+         "LINKTO G\nJUMPER 3 2 2 6.065 15000 0 0.0006 90 0.65 400 50 900 0 2 20 1.0 0\nINITPRSOUT 900\n",
+         "GRPLEVEL2\n\nGRPNAME A\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 800\n\n"
+         "GRPNAME B\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n"});
+    ASSERT_EQ(openText(project), 0);
+    runMonths();
+    const WellBlock& wells = *g_WellBlock;
+    const NodeBlock& level2 = *g_NodeBlocks[2];
+    ASSERT_NEAR(JumperRecord(1, 1)->transferRate, 20.0, kRateTolerance) << "the jumper takes all of G's gas";
+    ASSERT_NEAR(level2.outletRate[0], 0.0, kRateTolerance) << "A receives no gas";
+    const double oil = wells.oilRate[0] + wells.oilRate[1];
+    const double water = wells.waterRate[0] + wells.waterRate[1];
+    ASSERT_GT(oil, 0.0);
+    ASSERT_GT(water, 0.0);
+    EXPECT_NEAR(level2.oilRate[0], 0.0, 1e-3) << "condensate at A";
+    EXPECT_NEAR(level2.waterRate[0], 0.0, 1e-3) << "water at A";
+    EXPECT_NEAR(level2.oilRate[1], oil, 1e-4 * oil) << "condensate at B";
+    EXPECT_NEAR(level2.waterRate[1], water, 1e-4 * water) << "water at B";
+}
+
+}  // namespace
