@@ -13,6 +13,7 @@
 #include "engine/forecast/step_progress.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
+#include "engine/network/compressor_node.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
 #include "engine/tables/table_sorting.h"
@@ -394,8 +395,10 @@ void RunForecast()
             // their wells there), the state the logs hold for it.
             if (storeRow)
                 StoreResultRow();
-            if (subStep > 0.0f)
+            if (subStep > 0.0f) {
                 SayReportedTraverses("in this step");
+                SayCompressorsOverHorsepower();
+            }
             if (subStep > 0.0f && progress.unitDone(subStep)) {
                 stopped = true;
                 break;
