@@ -13,6 +13,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_split_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/liquid_loading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/liquids_receiver_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
