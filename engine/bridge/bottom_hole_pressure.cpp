@@ -29,6 +29,26 @@ double DryGasPressure(const WellTubing& t, double knownPressure, double gasRate)
 
 bool AxisUsable(int count) { return count >= 1 && count <= kVfpAxisValues; }
 
+// A gas-rate table is read at the gas rate and the oil and water per MMscf of it.
+struct GasTableQuery {
+    double rate, ogr, wgr;
+};
+GasTableQuery GasTableQueryAt(double gasRate, double oilRate, double waterRate)
+{
+    if (gasRate == 0.0)
+        gasRate = 0.01;
+    return {gasRate, std::fabs(oilRate / gasRate * 1000.0), std::fabs(waterRate / gasRate * 1000.0)};
+}
+
+// Turner's rate below which the tubing cannot lift the liquid, at the wellhead pressure and the
+// tubing's mean temperature, with the droplet coefficients as published (no 20 % raise) and no
+// deviation correction.
+double UnloadingRate(const WellTubing& tubing, double wellheadPressure, double waterRate)
+{
+    return CriticalUnloadingRate(wellheadPressure, 0.5 * (tubing.wellheadTemperature + tubing.reservoirTemperature),
+                                 tubing.id, LiquidGravity(waterRate), tubing.gasGravity, 0.0, false);
+}
+
 // The lift table's answer, or no answer (a liquid table without liquid) as a negative value.
 double LiftTablePressure(const VfpTable& table, const WellTubing& tubing, double wellheadPressure, double gasRate,
                          double oilRate, double waterRate)
@@ -38,11 +58,8 @@ double LiftTablePressure(const VfpTable& table, const WellTubing& tubing, double
         if (!AxisUsable(table.countQgas) || !AxisUsable(table.countOgr) || !AxisUsable(table.countWgr)
             || table.countThp < 1 || table.countThp > kVfpThpValues)
             return kLoadedWellPressure;
-        if (gasRate == 0.0)
-            gasRate = 0.01;
-        const double ogr = std::fabs(oilRate / gasRate * 1000.0);
-        const double wgr = std::fabs(waterRate / gasRate * 1000.0);
-        p = LiftTableLookup(gasRate, ogr, wgr, wellheadPressure, table, g_DontExtrapolate);
+        const GasTableQuery q = GasTableQueryAt(gasRate, oilRate, waterRate);
+        p = LiftTableLookup(q.rate, q.ogr, q.wgr, wellheadPressure, table, g_DontExtrapolate);
     } else {
         const double liquid = oilRate + waterRate;
         if (!(liquid > 0.0))
@@ -99,9 +116,7 @@ double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPre
     if (!WellMakesLiquids(well))
         return DryGasPressure(tubing, wellheadPressure, gasRate);
     if (g_CheckForLoading != 0) {
-        const double minimum =
-            CriticalUnloadingRate(wellheadPressure, 0.5 * (tubing.wellheadTemperature + tubing.reservoirTemperature),
-                                  tubing.id, LiquidGravity(waterRate), tubing.gasGravity, 0.0, false);
+        const double minimum = UnloadingRate(tubing, wellheadPressure, waterRate);
         if (minimum >= gasRate) {
             *status = 1;
             return kLoadedWellPressure;
@@ -110,22 +125,22 @@ double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPre
     return TubingPressureDrop(tubing, wellheadPressure, gasRate, oilRate, waterRate);
 }
 
-double TubingCurveSlopeCheck(int well, const WellTubing& tubing, double wellheadPressure, double gasRate,
-                             double oilRate, double waterRate, int* status)
+double MinimumUnloadingRate(int well, const WellTubing& tubing, double wellheadPressure, double oilRate,
+                            double waterRate)
 {
-    *status = 0;
-    if ((oilRate == 0.0 && waterRate == 0.0) || !WellMakesLiquids(well))
-        return DryGasPressure(tubing, wellheadPressure, gasRate);
-    WellTubing fixedTemperatures = tubing;
-    fixedTemperatures.wellheadTemperature = 100.0;
-    fixedTemperatures.reservoirTemperature = 200.0;
-    const double p1 = TubingPressureDrop(fixedTemperatures, wellheadPressure, gasRate, oilRate, waterRate);
-    if (oilRate + waterRate > 0.0 && gasRate > 0.0) {
-        const double raise = 1.0 + 10.0 / gasRate;
-        const double p2 =
-            TubingPressureDrop(fixedTemperatures, wellheadPressure, gasRate + 10.0, oilRate * raise, waterRate * raise);
-        if (p2 < p1)
-            *status = 1;
-    }
-    return p1;
+    // The cases in which BottomHolePressure holds no well to the rate.
+    if (g_CheckForLoading == 0 || (IsWellSlot(well) && g_WellVfpTables[well] != nullptr)
+        || (oilRate == 0.0 && waterRate == 0.0) || !WellMakesLiquids(well))
+        return 0.0;
+    return UnloadingRate(tubing, wellheadPressure, waterRate);
+}
+
+std::vector<std::string> LiftTableWarningsAt(int well, double wellheadPressure, double gasRate, double oilRate,
+                                             double waterRate)
+{
+    const VfpTable* table = IsWellSlot(well) ? g_WellVfpTables[well] : nullptr;
+    if (table == nullptr || table->rateKind == 0)
+        return {};
+    const GasTableQuery q = GasTableQueryAt(gasRate, oilRate, waterRate);
+    return LiftTableQueryWarnings(q.rate, q.ogr, q.wgr, wellheadPressure, *table);
 }

@@ -4,6 +4,9 @@
 // making liquids) the multiphase traverse of the hydraulics library, with the liquid-loading check.
 #include "engine/bridge/hydraulics_bridge.h"
 
+#include <string>
+#include <vector>
+
 // The pressure a loaded well answers with: above every inflow pressure, so it does not flow.
 inline constexpr double kLoadedWellPressure = 99999.0;
 
@@ -18,9 +21,16 @@ bool WellMakesLiquids(int well);
 double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPressure, double gasRate, double oilRate,
                           double waterRate, int* status);
 
-// The bottom-hole pressure at the rates with the tubing at 100 and 200 deg F, and whether the well
-// sits on the loading side of its tubing curve (status 1: the pressure falls when every rate is
-// raised so that the gas grows by 10 Mscf/d). Dry wells and wells without liquids get the dry-gas
-// traverse and status 0.
-double TubingCurveSlopeCheck(int well, const WellTubing& tubing, double wellheadPressure, double gasRate,
-                             double oilRate, double waterRate, int* status);
+// The rate, Mscf/d, that BottomHolePressure holds a well to when `CheckForLoading` is on: Turner's
+// minimum unloading rate at the wellhead pressure (Turner, Hubbard and Dukler, 1969, JPT 21(11),
+// with the coefficients as published), at or below which the well is loaded. 0 when the well is
+// not held to one: the check is off, the well has a lift table, makes no liquid at these rates, or
+// its reservoirs yield none.
+double MinimumUnloadingRate(int well, const WellTubing& tubing, double wellheadPressure, double oilRate,
+                            double waterRate);
+
+// The status messages of the well's gas-rate lift table for a query at these rates, one for each
+// axis queried more than one interval beyond the table (LiftTableQueryWarnings); none without
+// such a table.
+std::vector<std::string> LiftTableWarningsAt(int well, double wellheadPressure, double gasRate, double oilRate,
+                                             double waterRate);

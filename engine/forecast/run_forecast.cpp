@@ -13,12 +13,14 @@
 #include "engine/forecast/step_progress.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
+#include "engine/network/compressor_node.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_table_reuse.h"
 #include "engine/wells/lift_table_range.h"
+#include "engine/wells/well_solve_notes.h"
 #include "model/files/project_keywords.h"
 #include "model/history/history_records.h"
 #include "model/history/shape_records.h"
@@ -273,6 +275,7 @@ void RunForecast()
         RecordNetworkShapeChanges(g_StepLength == 0.0f);
     const ShapeNotedAtEnd noteShape;
     ForgetRateBeyondLiftTableNotes();
+    ForgetWellSolveNotes();
     // Traverses reported outside a step (a dialog's curve, say) are no step's to tell of.
     TakeReportedTraverseCount();
     g_SolveControl.iteration = 0;
@@ -394,8 +397,11 @@ void RunForecast()
             // their wells there), the state the logs hold for it.
             if (storeRow)
                 StoreResultRow();
-            if (subStep > 0.0f)
+            if (subStep > 0.0f) {
                 SayReportedTraverses("in this step");
+                SayWellSolveNotes();
+                SayCompressorsOverHorsepower();
+            }
             if (subStep > 0.0f && progress.unitDone(subStep)) {
                 stopped = true;
                 break;
@@ -412,6 +418,8 @@ void RunForecast()
     else if (!initialCall && !steppedBack)
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
+    // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left.
+    SayWellSolveNotes();
     if (g_StepLength > 0.0f)
         Ui().updateRateChart(0);
     g_StepLength = passLength;

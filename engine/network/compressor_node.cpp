@@ -7,9 +7,12 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "model/util/field_units.h"
+#include "model/util/status_messages.h"
+#include "model/util/text_utils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 double CNodeCompressor::UnitsInParallel() const
 {
@@ -88,4 +91,31 @@ double CompressorHorsepower(double rate, double gravity, double temperatureF, do
     if (polytropic)
         return (std::pow(ratio, n / efficiency) - 1.0) * w / n;
     return (std::pow(ratio, n) - 1.0) * w / (n * efficiency);
+}
+
+double InstalledHorsepower(const CompressorData& record)
+{
+    return static_cast<double>(record.maxHorsepower) * static_cast<double>(record.numberInParallel);
+}
+
+void SayCompressorsOverHorsepower()
+{
+    for (int level = 1; level <= g_LevelCount; ++level) {
+        if (level >= kLevelSlots || g_NodeBlocks[level] == nullptr)
+            continue;
+        const NodeBlock& b = *g_NodeBlocks[level];
+        for (int node = 0; node < g_NodeCounts[level]; ++node) {
+            if (!IsNodeSlot(level, node) || b.nodeType[node] != NodeCompressor || b.record[node] == nullptr
+                || b.recordKind[node] != NodeCompressor)
+                continue;
+            const double used = b.horsepowerUsed[node];
+            const double installed = InstalledHorsepower(b.record[node]->compressor);
+            // Shown to the nearest horsepower: a station at its rating to within that is at it.
+            if (!(std::round(used) > std::round(installed)))
+                continue;
+            const std::string name(FieldText(b.name[node]));
+            AddStatusMessage(FormatText("%s: the compressor's curves ask for %.0f HP, more than the %.0f HP installed",
+                                        name.c_str(), used, installed));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // A compressor station: its rate is shared by the units in parallel (with the recycled gas), it
 // never lowers the pressure below its discharge, and it reports its horsepower.
 #include "engine/network/node_outlet.h"
+#include "model/store/node_type_data.h"
 
 class CNodeCompressor : public CNodeSinglePath {
 public:
@@ -24,3 +25,13 @@ private:
 // compress) and for an efficiency of 0 or less.
 double CompressorHorsepower(double rate, double gravity, double temperatureF, double ratio, bool polytropic,
                             double efficiency);
+
+// A station's installed horsepower: the horsepower of one machine times the machines in parallel.
+double InstalledHorsepower(const CompressorData& record);
+
+// After a solve: each compressor station whose curves asked for more horsepower than it has
+// installed is named in the Status window, with both figures ("CS1: the compressor's curves ask
+// for 4042 HP, more than the 2500 HP installed"). The curves, entered or built, set the station's
+// suction; the horsepower only reports what they ask for, so a station short of horsepower is
+// said and not held.
+void SayCompressorsOverHorsepower();

@@ -1,11 +1,12 @@
 #include "engine/tables/lift_tables.h"
 
 #include "engine/tables/interpolation.h"
-#include "model/util/status_messages.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,8 +21,10 @@ struct AxisBracket {
 };
 
 // Where an axis query lies. aboveCap: the largest fraction (from axis[n-2]) above the last value.
-// warning: the status message shown when the cap is exceeded, or null for none.
-AxisBracket BracketAxis(double x, const double* axis, int n, double aboveCap, const char* warning)
+// warning: the status message of a query past the cap, or null for none; it goes to `said` when
+// that is given.
+AxisBracket BracketAxis(double x, const double* axis, int n, double aboveCap, const char* warning,
+                        std::vector<std::string>* said = nullptr)
 {
     AxisBracket b;
     if (n <= 1)
@@ -32,10 +35,10 @@ AxisBracket BracketAxis(double x, const double* axis, int n, double aboveCap, co
         const double span = axis[n - 1] - axis[n - 2];
         b.fraction = span != 0.0 ? (x - axis[n - 2]) / span : 1.0;
         if (b.fraction > aboveCap) {
-            if (warning) {
+            if (warning && said) {
                 char text[160];
                 std::snprintf(text, sizeof text, warning, x);
-                AddStatusMessage(text);
+                said->emplace_back(text);
             }
             b.fraction = aboveCap;
         }
@@ -85,17 +88,16 @@ bool Usable(const Axis& a, int capacity) { return a.count >= 1 && a.count <= cap
 
 // The look-up over a grid whose first two indexes are the two ratios, then the rate, then THP.
 double Lookup(const VfpTable& table, const Axis& rate, const Axis& ratio1, const Axis& ratio2, const Axis& thp,
-              const std::array<double, 4>& query, double aboveCap, const std::array<const char*, 4>& warnings,
-              int dontExtrapolate)
+              const std::array<double, 4>& query, double aboveCap, int dontExtrapolate)
 {
     if (!Usable(rate, kVfpAxisValues) || !Usable(ratio1, kVfpAxisValues) || !Usable(ratio2, kVfpAxisValues)
         || !Usable(thp, kVfpThpValues))
         return kLiftTableNoData;
     // Brackets in the order rate, first ratio, second ratio, THP (the order of the messages).
-    const AxisBracket bq = BracketAxis(query[0], rate.values, rate.count, aboveCap, warnings[0]);
-    const AxisBracket b1 = BracketAxis(query[1], ratio1.values, ratio1.count, aboveCap, warnings[1]);
-    const AxisBracket b2 = BracketAxis(query[2], ratio2.values, ratio2.count, aboveCap, warnings[2]);
-    const AxisBracket bt = BracketAxis(query[3], thp.values, thp.count, aboveCap, warnings[3]);
+    const AxisBracket bq = BracketAxis(query[0], rate.values, rate.count, aboveCap, nullptr);
+    const AxisBracket b1 = BracketAxis(query[1], ratio1.values, ratio1.count, aboveCap, nullptr);
+    const AxisBracket b2 = BracketAxis(query[2], ratio2.values, ratio2.count, aboveCap, nullptr);
+    const AxisBracket bt = BracketAxis(query[3], thp.values, thp.count, aboveCap, nullptr);
     auto G = [&](int i1, int i2, int iq, int it) { return table.pressure[i1][i2][iq][it]; };
     const double V = G(b1.index, b2.index, bq.index, bt.index);
     const double cq = Correction(
@@ -111,20 +113,40 @@ double Lookup(const VfpTable& table, const Axis& rate, const Axis& ratio1, const
 
 }  // namespace
 
+namespace {
+
+constexpr std::array<const char*, 4> kGasTableWarnings = {
+    "A rate (%lf) was just requested way outside the table boundaries",
+    "An OGR (%lf) was just requested way outside the table boundaries",
+    "A WGR (%lf) was just requested way outside the table boundaries",
+    "A THP (%lf) was just requested way outside the table boundaries",
+};
+constexpr double kGasTableCap = 2.0;  // one interval past the last value, from the value before it
+
+}  // namespace
+
+std::vector<std::string> LiftTableQueryWarnings(double rate, double ogr, double wgr, double thp, const VfpTable& table)
+{
+    std::vector<std::string> said;
+    if (!Usable({table.qgas, table.countQgas}, kVfpAxisValues) || !Usable({table.ogr, table.countOgr}, kVfpAxisValues)
+        || !Usable({table.wgr, table.countWgr}, kVfpAxisValues) || !Usable({table.thp, table.countThp}, kVfpThpValues))
+        return said;
+    rate = std::fabs(rate);
+    BracketAxis(rate, table.qgas, table.countQgas, kGasTableCap, kGasTableWarnings[0], &said);
+    BracketAxis(ogr, table.ogr, table.countOgr, kGasTableCap, kGasTableWarnings[1], &said);
+    BracketAxis(wgr, table.wgr, table.countWgr, kGasTableCap, kGasTableWarnings[2], &said);
+    BracketAxis(thp, table.thp, table.countThp, kGasTableCap, kGasTableWarnings[3], &said);
+    return said;
+}
+
 double LiftTableLookup(double rate, double ogr, double wgr, double thp, const VfpTable& table, int dontExtrapolate)
 {
     const bool injecting = rate < 0.0;
     if (injecting)
         rate = -rate;
-    static constexpr std::array<const char*, 4> kWarnings = {
-        "A rate (%lf) was just requested way outside the table boundaries",
-        "An OGR (%lf) was just requested way outside the table boundaries",
-        "A WGR (%lf) was just requested way outside the table boundaries",
-        "A THP (%lf) was just requested way outside the table boundaries",
-    };
     const double result =
         Lookup(table, {table.qgas, table.countQgas}, {table.ogr, table.countOgr}, {table.wgr, table.countWgr},
-               {table.thp, table.countThp}, {rate, ogr, wgr, thp}, 2.0, kWarnings, dontExtrapolate);
+               {table.thp, table.countThp}, {rate, ogr, wgr, thp}, kGasTableCap, dontExtrapolate);
     if (result == kLiftTableNoData)
         return result;
     return injecting ? thp : result;
@@ -134,7 +156,6 @@ double LiquidLiftTableLookup(double rate, double glr, double wcut, double thp, c
                              int dontExtrapolate)
 {
     // The cap of 1.1 intervals past the last value is 2.1 intervals from the value before it.
-    static constexpr std::array<const char*, 4> kNoWarnings = {nullptr, nullptr, nullptr, nullptr};
     return Lookup(table, {table.qliq, table.countQliq}, {table.glr, table.countGlr}, {table.wcut, table.countWcut},
-                  {table.thp, table.countThp}, {rate, glr, wcut, thp}, 2.1, kNoWarnings, dontExtrapolate);
+                  {table.thp, table.countThp}, {rate, glr, wcut, thp}, 2.1, dontExtrapolate);
 }

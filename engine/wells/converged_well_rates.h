@@ -8,6 +8,9 @@
 #include "engine/wells/kept_per_well.h"
 #include "model/store/capacities.h"
 
+#include <string>
+#include <vector>
+
 // What a solve leaves behind in the well block besides its answer.
 struct ConvergedWellSolve {
     float rate = 0.0f;  // Mscf/d, the solve's answer
@@ -17,6 +20,7 @@ struct ConvergedWellSolve {
     float oilRate = 0.0f;
     float waterRate = 0.0f;
     float share[kMaxWellZones] = {};
+    std::vector<std::string> notes;  // what the solve has for the Status window
 };
 
 using ConvergedWellRates = KeptPerWell<ConvergedWellSolve>;

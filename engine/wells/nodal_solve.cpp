@@ -11,19 +11,23 @@
 #include "engine/wells/input_bits.h"
 #include "engine/wells/lift_table_range.h"
 #include "engine/wells/quadratic_crossing.h"
+#include "engine/wells/well_solve_notes.h"
 #include "model/store/data_store.h"
 #include "model/store/setting_values.h"
+#include "model/util/text_utils.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kPasses = 20;
+constexpr double kMscfPerMmscf = 1000.0;
 constexpr int kLastPoint = kInflowPoints - 1;
 
 // One trial: the rate, the inflow pressure there and the tubing's pressure there.
@@ -155,10 +159,14 @@ float SolveCommingledWellRate(int well)
         std::copy_n(converged->share, connections, b.completion[well].share);
         NoteRateBeyondLiftTable(well, converged->rate,
                                 converged->liquidsBooked ? converged->oilRate + converged->waterRate : 0.0f);
+        SetWellSolveNotes(well, converged->notes);
         return converged->rate;
     }
 
     bool liquidsBooked = false;
+    // A trial rate at or below the well's minimum unloading rate at which the tubing would lift
+    // the well's gas but for the liquid: the loading check, not the reservoir, holds the well there.
+    bool loadingHeldAFlow = false;
     double oil = 0.0, water = 0.0;
     // The inflow and tubing pressures at one rate, the liquids booked for that rate.
     auto trialAt = [&](double rate) {
@@ -178,6 +186,12 @@ float SolveCommingledWellRate(int well)
         if (!(trial.tubing > wellhead))
             trial.tubing = 1.1 * wellhead;
         trial.inflow = InflowPressureAt(rate);
+        if (loaded == 1 && !loadingHeldAFlow) {
+            double unloaded = TubingPressureDrop(tubing, wellhead, rate, oil, water);
+            if (!(unloaded > wellhead))
+                unloaded = 1.1 * wellhead;
+            loadingHeldAFlow = trial.inflow > unloaded && unloaded <= shutInPressure;
+        }
         return trial;
     };
 
@@ -242,14 +256,22 @@ float SolveCommingledWellRate(int well)
     double bottomHole = shutInPressure;
     if (state == 2)
         bottomHole = 0.5 * (current.tubing + current.inflow);
-    if (g_CheckForLoading) {
-        int loaded = 0;
-        TubingCurveSlopeCheck(well, tubing, wellhead, result, oil, water, &loaded);
-        if (loaded == 1) {
-            bottomHole = shutInPressure;
-            result = 0.0;
-        }
+    std::vector<std::string> notes;
+    // The loading check holds a well to Turner's minimum unloading rate: the trials at or below it
+    // do not flow, so a well shut in by it is one that flows at no rate above it but would flow
+    // below it (or that settled below it). A well the reservoir cannot flow at all is no well the
+    // check shut in.
+    const double minimum = MinimumUnloadingRate(well, tubing, wellhead, oil, water);
+    if (minimum > 0.0 && result < minimum && (state == 2 || loadingHeldAFlow)) {
+        bottomHole = shutInPressure;
+        result = 0.0;
+        notes.push_back(FormatText("%s: shut in, loaded with liquid: below Turner's critical rate of %.2f MMscf/d "
+                                   "at %.1f psi wellhead pressure",
+                                   std::string(FieldText(g_WellBlock->name[well])).c_str(), minimum / kMscfPerMmscf,
+                                   wellhead));
     }
+    for (std::string& line : LiftTableWarningsAt(well, wellhead, result, oil, water))
+        notes.push_back(std::string(FieldText(g_WellBlock->name[well])) + ": " + std::move(line));
     g_WellBlock->flowingBhp[well] = static_cast<float>(bottomHole);
     SetConnectionSharesAt(well, static_cast<float>(bottomHole));
 
@@ -261,7 +283,9 @@ float SolveCommingledWellRate(int well)
     solve.oilRate = g_WellBlock->oilRate[well];
     solve.waterRate = g_WellBlock->waterRate[well];
     std::copy_n(g_WellBlock->completion[well].share, kMaxWellZones, solve.share);
+    solve.notes = notes;
     ConvergedWellRatesOfStep().Remember(well, std::move(inputs), solve);
+    SetWellSolveNotes(well, std::move(notes));
     NoteRateBeyondLiftTable(well, result, liquidsBooked ? oil + water : 0.0);
     return static_cast<float>(result);
 }

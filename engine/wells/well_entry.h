@@ -16,7 +16,6 @@ int CheckTubingGeometry(int well);
 
 // The "Correlation" list: 13 entries, each with the method number the well stores.
 inline constexpr int kTubingCorrelations = 13;
-inline constexpr int kDefaultTubingMethod = 12;  // Cullender-Smith, given to a well whose method is 0
 std::string_view TubingCorrelationName(int listIndex);
 int TubingCorrelationMethod(int listIndex);  // -1 outside the list
 int TubingCorrelationListIndex(int method);  // a method not in the list selects the first entry

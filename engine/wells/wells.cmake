@@ -15,5 +15,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/well_curve_pressure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_deliverability.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/well_solve_notes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_test_merge.cpp
 )

@@ -47,6 +47,8 @@ constexpr float kDeliveryOutletPressure = 200.0f;  // psig
 constexpr float kPipeLength = 5280.0f;        // ft, when the PIPE line gives none
 constexpr float kPipeInsideDiameter = 10.0f;  // inches, when the PIPE line gives none
 constexpr float kPipeLargestBore = 120.0f;    // inches: the widest line a gathering network has
+constexpr float kPipeSmallestBore = 0.5f;     // inches: below half-inch line pipe's bore no gas line is laid
+constexpr float kPipeShortest = 1.0f;         // ft
 constexpr int kCullenderAndSmith = 4;
 constexpr float kPipeRateMin = 0.01f, kPipeRateStep = 1.0f, kPipeRateMax = 20.0f;        // MMscf/d
 constexpr float kPipeOutletMin = 5.0f, kPipeOutletStep = 5.0f, kPipeOutletMax = 100.0f;  // psig
@@ -61,6 +63,7 @@ constexpr float kCompressorGasGravity = 0.75f;
 constexpr float kCompressorMaxRatio = 20.0f;
 constexpr float kOutletRangeSteps = 10.0f;  // the outlet pressures: a tenth of the maximum up to it, in ten steps
 constexpr float kPercent = 100.0f;
+constexpr float kLowestOutletMax = 1.0f;  // psig: the table's outlet pressures start no lower
 constexpr int kCompressorLinesSkipped = 3;
 
 bool StartsConnectionRecord(std::string_view line)
@@ -230,13 +233,23 @@ void NoteRenamed(ForeignLines& lines, const char* kind, const std::string& given
 // A well's own reservoir, made when the well is: named after the well and filled from the
 // built-in table when the well is in it, else given the slot's name and defaults. It becomes the
 // well's first reservoir; a LINK may put the well on another. Over capacity the well is on none.
-void MakeWellReservoir(ReaderState& state, ForeignLines& lines, int well)
+void MakeWellReservoir(ReaderState& state, ForeignLines& lines, const ForeignLines::Place& record, int well)
 {
     const int reservoir = g_ReservoirCount;
     WellCompletion& completion = g_WellBlock->completion[well];
     std::fill(std::begin(completion.zone), std::end(completion.zone), -1);
     g_WellBlock->firstReservoir[well] = kNoReservoir;
-    if (!CreateImportedRecord(state, KeyResName, "Resvr" + std::to_string(reservoir + 1))) {
+    // The slot's name, unless an IPR group has it: two reservoirs of one name are one reservoir to
+    // whatever names it, and a save read back puts the well on the first of them.
+    const std::string slotName = "Resvr" + std::to_string(reservoir + 1);
+    std::string name = slotName;
+    for (int number = reservoir + 2; LookupObject(name, ObjectReservoir).kind == ObjectReservoir; ++number)
+        name = "Resvr" + std::to_string(number);
+    if (name != slotName)
+        lines.note(record,
+                   FormatText("(a reservoir is named %s already: the well's own reservoir is named %s)",
+                              slotName.c_str(), name.c_str()));
+    if (!CreateImportedRecord(state, KeyResName, name)) {
         lines.note(FormatText("(each imported well is given a reservoir of its own, and the project holds at most %d "
                               "reservoirs: this well is on none)",
                               kMaxReservoirs));
@@ -300,7 +313,7 @@ void ImportSource(ReaderState& state, ForeignLines& lines)
         ReadPositionLine(lines, record, g_WellBlock->x[well], g_WellBlock->y[well]);
     else
         lines.note(record, "(the record ends before its position: it keeps the default one)");
-    MakeWellReservoir(state, lines, well);
+    MakeWellReservoir(state, lines, record, well);
 }
 
 // A node of level 1 named by a SINK or JUNCTION line, unlinked until a LINK links it; -1 when it
@@ -389,12 +402,12 @@ void ImportPipe(ForeignLines& lines, int node)
     // A pipe has a length and a bore: a value no pipe can have is refused by its line, as a number
     // that is no number is, and the usual one used.
     std::string refused;  // the line is listed once, with all it gave that no pipe has
-    if (!(p.length > 0.0f)) {
+    if (!(p.length >= kPipeShortest)) {
         refused = FormatText("a length of %g ft is no pipe's: %g ft is used", static_cast<double>(p.length),
                              static_cast<double>(kPipeLength));
         p.length = kPipeLength;
     }
-    if (!(p.insideDiameter > 0.0f && p.insideDiameter <= kPipeLargestBore)) {
+    if (!(p.insideDiameter >= kPipeSmallestBore && p.insideDiameter <= kPipeLargestBore)) {
         refused += (refused.empty() ? "" : "; ")
             + FormatText("an inside diameter of %g in is no pipe's: %g in is used",
                          static_cast<double>(p.insideDiameter), static_cast<double>(kPipeInsideDiameter));
@@ -445,16 +458,44 @@ void ImportCompressor(ReaderState& state, ForeignLines& lines, int node)
         return;
     CompressorData& c = b.record[node]->compressor;
     std::optional<float> horsepower, outletMax, efficiency;
+    ForeignLines::Place nameLine = first, efficiencyLine = first;
     if (lines.nextInRecord() && lines.nextInRecord()) {
+        nameLine = lines.place();
         RenameNode(state, node, ImportedName(WordAfter(lines.line(), '=', 1)));
         horsepower = NumberAfter(lines.line(), '=', 2);
         outletMax = NumberAfter(lines.line(), '=', 3);
-        if (lines.nextInRecord())
+        if (lines.nextInRecord()) {
+            efficiencyLine = lines.place();
             efficiency = NumberAfter(lines.line(), '=', 1);
-        else
+        } else {
             lines.note(first, "(the compressor's efficiency line is missing: it keeps the default efficiency)");
+        }
     } else {
         lines.note(first, "(the compressor's name line is missing: 4900 HP, 1000 psig and the node's name are used)");
+    }
+    // A machine compresses only with some horsepower, at an efficiency above 0 and at most 100 %,
+    // to an outlet pressure above the atmosphere's: a value outside is refused by its line, as a
+    // number that is no number is, and the usual one used.
+    std::string refused;  // the name line is listed once, with all it gave that no compressor has
+    const auto refuse = [&refused](const std::string& what) { refused += (refused.empty() ? "" : "; ") + what; };
+    if (horsepower && !(*horsepower > 0.0f)) {
+        refuse(FormatText("%g HP is no compressor's: %g HP is used", static_cast<double>(*horsepower),
+                          static_cast<double>(kCompressorHorsepower)));
+        horsepower.reset();
+    }
+    if (outletMax && !(*outletMax >= kLowestOutletMax)) {
+        refuse(FormatText("an outlet pressure of %g psig is no compressor's: %g psig is used",
+                          static_cast<double>(*outletMax), static_cast<double>(kCompressorOutletMax)));
+        outletMax.reset();
+    }
+    if (!refused.empty())
+        lines.note(nameLine, "(" + refused + ")");
+    if (efficiency && !(*efficiency > 0.0f && *efficiency <= kPercent)) {
+        lines.note(efficiencyLine,
+                   FormatText("(an efficiency of %g %% is no compressor's: %g %% is used)",
+                              static_cast<double>(*efficiency),
+                              static_cast<double>(c.polytropicEfficiency * kPercent)));
+        efficiency.reset();
     }
     c.maxHorsepower = horsepower.value_or(kCompressorHorsepower);
     c.outletPressureMax = outletMax.value_or(kCompressorOutletMax);

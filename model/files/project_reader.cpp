@@ -207,6 +207,7 @@ void FinishRead(ReaderState& state)
             hooks.buildReservoirGasTables(r);
     ResolveWellReservoirs(state);
     ReportWellsAtLiftTableDatum();
+    GiveTubingWellsDefaultMethod();
     // The curves in the order the well dialog keeps them, so that a dialog closed without an edit
     // moves none (the engine reads them in any order).
     for (int w = 0; w < std::min(g_WellCount, kMaxWells); ++w)

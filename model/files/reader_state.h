@@ -174,6 +174,8 @@ void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
 // One box names the lift-table wells read without a WELLDEPTH, which stand at their table's datum.
 void ReportWellsAtLiftTableDatum();
+// Each tubing well read without a TBG2PMETHOD takes the well dialog's default method; one box names them.
+void GiveTubingWellsDefaultMethod();
 void ResolveNetworkLinks(ReaderState& state);
 // The node's curves replaced by what writing them into a project file and reading them back gives.
 void ReadBackNodeCurves(int level, int node);

@@ -644,6 +644,32 @@ void WriteWell(std::string& out, int well)
     }
 }
 
+// A tubing well of method 0 has no correlation to traverse its tubing with: it would produce
+// nothing, with no word of why.
+void GiveTubingWellsDefaultMethod()
+{
+    constexpr std::size_t kMaxListed = 20;  // the rest are counted
+    std::string listed;
+    std::size_t count = 0;
+    for (int well = 0; well < std::min(g_WellCount, kMaxWells); ++well) {
+        WellCompletion& completion = g_WellBlock->completion[well];
+        if (g_WellBlock->deliverabilityModel[well] != WellUseTbgData || completion.tbg2pMethod != 0)
+            continue;
+        completion.tbg2pMethod = kDefaultTubingMethod;
+        if (++count <= kMaxListed)
+            listed += "well " + std::string(FieldText(g_WellBlock->name[well])) + "\n";
+    }
+    if (count == 0)
+        return;
+    if (count > kMaxListed)
+        listed += "... and " + std::to_string(count - kMaxListed) + " more\n";
+    ReaderMessage(FormatText("These tubing wells have no TBG2PMETHOD; each is given method %d (Cullender-Smith), "
+                             "the well dialog's default:\n",
+                             kDefaultTubingMethod)
+                      + listed,
+                  "Korvane Open Warning", BoxOk | BoxIconInformation);
+}
+
 void ReportWellsAtLiftTableDatum()
 {
     constexpr std::size_t kMaxListed = 20;  // the rest are counted

@@ -26,6 +26,10 @@ struct WellCompletion {
     float weight[kMaxWellZones];  // words 40..50
 };
 static_assert(sizeof(WellCompletion) == 204);
+
+// The tubing flow correlation of a well that has none (method 0): Cullender and Smith's dry-gas
+// traverse, the first item of the well dialog's list.
+inline constexpr int kDefaultTubingMethod = 12;
 static_assert(offsetof(WellCompletion, tbg2pMethod) == 3 * 4);
 static_assert(offsetof(WellCompletion, zone) == 4 * 4);
 static_assert(offsetof(WellCompletion, share) == 15 * 4);

@@ -33,6 +33,18 @@ TEST(CriticalUnloadingRate, TurnerAndColemanReferencePoint)
     EXPECT_NEAR(CriticalVelocity(400.0, 0.8, false), 3.369 * std::pow(45.0 - 1.24, 0.25) / std::sqrt(1.24), 1e-9);
 }
 
+// The same equation for 2.441 in tubing at 500 psia and 140 deg F (the mean of a 90 deg F wellhead
+// and a 190 deg F reservoir), gas gravity 0.65, water droplets, by hand: rho_g = 1.55 lb/ft3,
+// v = 4.434 x 65.45^0.25 / 1.55^0.5 = 10.13 ft/s; Standing's pseudo-critical point (374.0 R,
+// 670.9 psia) gives Tpr 1.603 and Ppr 0.745, where the Standing-Katz chart reads z = 0.94;
+// A = 0.032499 ft2, q = 3060 x 500 x 10.13 x 0.032499 / (599.67 x 0.94) = 893 Mscf/d.
+TEST(CriticalUnloadingRate, HandWorkedRateForTwoAndAHalfInchTubing)
+{
+    EXPECT_NEAR(CriticalVelocity(500.0, 1.04, false), 10.13, 0.01);
+    EXPECT_NEAR(UnloadingZFactor(140.0, 500.0, 0.65), 0.94, 0.01);
+    EXPECT_NEAR(CriticalUnloadingRate(500.0, 140.0, 2.441, 1.04, 0.65, 0.0, false), 893.0, 10.0);
+}
+
 // Deviated wells (Belfroid et al., SPE 115567, 2008): v x (sin 1.7 alpha)^0.38 / 0.74 with alpha
 // the angle from horizontal.
 TEST(CriticalUnloadingRate, DeviationRaisesTheRate)
@@ -119,18 +131,25 @@ TEST_F(BottomHolePressureTest, LiquidLiftTableWithoutLiquidFallsThroughToTheDryG
     EXPECT_NEAR(BottomHolePressure(0, t, 500.0, 3000.0, 10.0, 0.0, &status), 4321.0, 1e-6);
 }
 
-// The tubing curve of a well making much liquid at a low gas rate falls as the rate rises: the
-// well is on the loading side. At a high gas rate friction makes it rise again.
-TEST_F(BottomHolePressureTest, SlopeCheckFindsTheLoadingSideOfTheTubingCurve)
+// With the loading check on, a well making liquid is held to Turner's rate at its wellhead
+// pressure and the tubing's mean temperature: at or below it the tubing answers the loaded
+// pressure, above it the traverse. A dry well, or the check off, is held to none.
+TEST_F(BottomHolePressureTest, TheLoadingCheckHoldsAWellToTurnersRate)
 {
     MakeCondensate();
     const WellTubing t = WellTubingOf(0);
-    int status = -5;
-    TubingCurveSlopeCheck(0, t, 300.0, 20.0, 0.0, 10.0, &status);
+    const double turner = CriticalUnloadingRate(300.0, 0.5 * (t.wellheadTemperature + t.reservoirTemperature), t.id,
+                                                1.04, t.gasGravity, 0.0, false);
+    ASSERT_GT(turner, 100.0);
+    g_CheckForLoading = 1;
+    EXPECT_DOUBLE_EQ(MinimumUnloadingRate(0, t, 300.0, 0.0, 10.0), turner);
+    int status = 0;
+    EXPECT_EQ(BottomHolePressure(0, t, 300.0, turner, 0.0, 10.0, &status), kLoadedWellPressure);
     EXPECT_EQ(status, 1);
-    TubingCurveSlopeCheck(0, t, 300.0, 8000.0, 0.0, 5.0, &status);
+    EXPECT_LT(BottomHolePressure(0, t, 300.0, 1.01 * turner, 0.0, 10.0, &status), kLoadedWellPressure);
     EXPECT_EQ(status, 0);
-    // A dry well is never on the loading side.
-    TubingCurveSlopeCheck(0, t, 300.0, 100.0, 0.0, 0.0, &status);
-    EXPECT_EQ(status, 0);
+    // No liquid at these rates, or the check off: no rate to hold the well to.
+    EXPECT_EQ(MinimumUnloadingRate(0, t, 300.0, 0.0, 0.0), 0.0);
+    g_CheckForLoading = 0;
+    EXPECT_EQ(MinimumUnloadingRate(0, t, 300.0, 0.0, 10.0), 0.0);
 }

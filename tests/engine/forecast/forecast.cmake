@@ -16,6 +16,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_split_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_loop_status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/line_tables_on_open_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/liquid_loading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/liquids_receiver_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mass_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/month_grouping_test.cpp
@@ -36,6 +37,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/split_without_table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/step_back_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stopped_step_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tubing_method_default_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_on_no_reservoir_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zero_step_resolve_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/engine/network/network_invariants.cpp

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,13 +104,18 @@ TEST_F(LiftTableTest, AboveTheLastValueExtendsTheLastSegmentUpToOneInterval)
     EXPECT_NEAR(LiftTableLookup(200, 1, 10, 800, *t, 0), Linear(200, 1, 10, 800), 1e-9);
 }
 
+// The look-up says nothing itself (a solve queries the table at many trial rates); the query's
+// messages are there for the rate the solve settles on.
 TEST_F(LiftTableTest, FarAboveTheTableIsHeldAtOneIntervalWithAMessage)
 {
     auto t = GasTable();
     // 2000 is three intervals of 400 past 800: held at 1200.
     EXPECT_NEAR(LiftTableLookup(2000, 1, 10, 300, *t, 0), Linear(1200, 1, 10, 300), 1e-9);
-    EXPECT_EQ(MessageCount(), 1);
-    EXPECT_TRUE(HasMessage("A rate (2000.000000) was just requested way outside the table boundaries"));
+    EXPECT_EQ(MessageCount(), 0);
+    EXPECT_EQ(LiftTableQueryWarnings(2000, 1, 10, 300, *t),
+              std::vector<std::string>{"A rate (2000.000000) was just requested way outside the table boundaries"});
+    // One interval past the last value is no message.
+    EXPECT_TRUE(LiftTableQueryWarnings(1200, 1, 10, 300, *t).empty());
 }
 
 TEST_F(LiftTableTest, DontExtrapolateHoldsEveryAxisToItsEnds)

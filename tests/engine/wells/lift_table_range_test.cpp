@@ -1,5 +1,6 @@
 #include "engine/wells/lift_table_range.h"
 #include "engine/wells/nodal_solve.h"
+#include "engine/wells/well_solve_notes.h"
 #include "model/store/model_state.h"
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
@@ -19,11 +20,13 @@ protected:
         std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "D-03");
         g_WellBlock->deliverabilityModel[0] = WellUseIprVfpFile;
         ForgetRateBeyondLiftTableNotes();
+        ForgetWellSolveNotes();
         ClearStatusMessages();
     }
     void TearDown() override
     {
         ForgetRateBeyondLiftTableNotes();
+        ForgetWellSolveNotes();
         WellTest::TearDown();
     }
 
@@ -87,6 +90,45 @@ TEST_F(LiftTableRangeTest, ARateBeyondTheTableIsNotedOncePerWellAndStep)
     ForgetRateBeyondLiftTableNotes();
     SolveCommingledWellRate(0);
     EXPECT_EQ(Notes().size(), 3u);
+}
+
+// The solve walks the inflow table's rates down from the open-flow rate, a score of them far past a
+// table that stops at 2 or 1 MMscf/d: those trials say nothing. The rate it settles on is said once
+// for the step, naming the well: beyond the table always, and far beyond it (more than one
+// interval past its last rate, here 4 or 2 MMscf/d) only when it is.
+TEST_F(LiftTableRangeTest, OnlyTheRateTheSolveSettlesOnIsSaid)
+{
+    for (const double top : {2000.0, 1000.0}) {
+        SCOPED_TRACE(FormatText("table up to %g Mscf/d", top));
+        ClearStatusMessages();
+        ForgetRateBeyondLiftTableNotes();
+        LinearLiftTable(top);
+        const float rate = SolveCommingledWellRate(0);
+        EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);  // the kept answer, solved again
+        SayWellSolveNotes();
+        std::vector<std::string> expected = {FormatText(
+            "D-03: rate beyond the lift table: %.2f MMscf/d, table up to %.2f MMscf/d", rate / 1000.0, top / 1000.0)};
+        const bool farBeyond = rate > 2.0 * top;
+        EXPECT_EQ(farBeyond, top == 1000.0) << rate;
+        if (farBeyond)
+            expected.push_back("D-03: A rate (");
+        // Every line of the Status window, cut to the expected line's length.
+        std::vector<std::string> lines;
+        for (int i = 0; i < g_StatusMessages->count; ++i) {
+            const std::string line = g_StatusMessages->line[i];
+            const std::size_t at = line.find(" : ");
+            lines.push_back(at == std::string::npos ? line : line.substr(at + 3));
+        }
+        ASSERT_EQ(lines.size(), expected.size()) << lines.front();
+        EXPECT_EQ(lines[0], expected[0]);
+        if (farBeyond) {
+            EXPECT_EQ(lines[1].rfind(expected[1], 0), 0u) << lines[1];
+            EXPECT_NE(lines[1].find(") was just requested way outside the table boundaries"), std::string::npos);
+        }
+        // Said once: the next step's solves start from nothing said.
+        SayWellSolveNotes();
+        EXPECT_EQ(g_StatusMessages->count, static_cast<int>(expected.size()));
+    }
 }
 
 // A liquid-rate table is read at the liquid rate: it is that rate that must lie within the table.

@@ -7,10 +7,12 @@
 #include "model/store/equipment_defaults.h"
 #include "model/store/node_curves.h"
 #include "model/store/object_lookup.h"
+#include "model/util/text_utils.h"
 #include "tests/model/import/import_fixture.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -395,6 +397,111 @@ TEST_F(NetworkFileImport, ImpossiblePipesAndRepeatedNamesAreListed)
               std::string::npos)
         << box;
     EXPECT_NE(box.find("(a second node named J1: it is imported as"), std::string::npos) << box;
+}
+
+// A compressor no machine can be (no horsepower or less, an efficiency above 100 %, an outlet
+// pressure of 0) is refused by its line, and the usual value used: 0 HP lifted 66 MMscf/d from 1
+// to 200 psig, a negative one lifted more.
+TEST_F(NetworkFileImport, ImpossibleCompressorsAreRefusedByTheirLine)
+{
+    const float defaultEfficiency = g_CompressorDefaults.polytropicEfficiency;
+    struct Case {
+        const char* nameLine;
+        const char* efficiencyLine;
+        float horsepower, outletMax, efficiency;
+        const char* listed;  // nullptr: nothing listed
+    };
+    const Case cases[] = {
+        {" NAME=K, HP=-100, PRES=1200", " EFF=80", 4900.0f, 1200.0f, 0.8f,
+         "  line 9:  NAME=K, HP=-100, PRES=1200 (-100 HP is no compressor's: 4900 HP is used)"},
+        {" NAME=K, HP=0, PRES=1200", " EFF=80", 4900.0f, 1200.0f, 0.8f,
+         "  line 9:  NAME=K, HP=0, PRES=1200 (0 HP is no compressor's: 4900 HP is used)"},
+        {" NAME=K, HP=2500, PRES=0", " EFF=80", 2500.0f, 1000.0f, 0.8f,
+         "  line 9:  NAME=K, HP=2500, PRES=0 (an outlet pressure of 0 psig is no compressor's: 1000 psig is used)"},
+        {" NAME=K, HP=2500, PRES=1200", " EFF=720", 2500.0f, 1200.0f, defaultEfficiency, nullptr},
+        {" NAME=K, HP=2500, PRES=1200", " EFF=0", 2500.0f, 1200.0f, defaultEfficiency, nullptr},
+        {" NAME=K, HP=2500, PRES=1200", " EFF=100", 2500.0f, 1200.0f, 1.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nameLine) + " /" + c.efficiencyLine);
+        ui.clearRecord();
+        const std::string text = std::string("NET SIMSCI\r\n"
+                                             "JUNCTION NAME=A\r\n XY=1, Y=1\r\n"
+                                             "SINK NAME=B\r\n XY=2, Y=1\r\n"
+                                             "LINK NAME=L, FROM=A, TO=B\r\n"
+                                             "COMPRESSOR\r\n STAGE=1\r\n")
+            + c.nameLine + "\r\n" + c.efficiencyLine + "\r\n 1\r\n 2\r\n 3\r\n END\r\n";
+        ASSERT_EQ(readText(text, 0, "compressor.inp"), 0);
+        const CompressorData& cd = Level1().record[Node("K")]->compressor;
+        EXPECT_EQ(cd.maxHorsepower, c.horsepower);
+        EXPECT_EQ(cd.outletPressureMax, c.outletMax);
+        EXPECT_FLOAT_EQ(cd.polytropicEfficiency, c.efficiency);
+        const std::vector<std::string> listed = listedLines();
+        if (c.listed != nullptr) {
+            ASSERT_EQ(listed.size(), 1u) << foreignLinesBox();
+            EXPECT_EQ(listed[0], c.listed);
+        } else if (c.efficiency != 1.0f) {
+            ASSERT_EQ(listed.size(), 1u) << foreignLinesBox();
+            EXPECT_EQ(listed[0],
+                      FormatText("  line 10: %s (an efficiency of %s %% is no compressor's: %g %% is used)",
+                                 c.efficiencyLine, c.efficiencyLine + 5,
+                                 static_cast<double>(defaultEfficiency * 100.0f)));
+        } else {
+            EXPECT_TRUE(listed.empty()) << foreignLinesBox();
+        }
+    }
+}
+
+// A pipe too narrow or too short to be one (0.001 in by 0.001 ft gave negative pressures) is
+// refused by its line and the usual bore and length used; half-inch line pipe is a pipe.
+TEST_F(NetworkFileImport, PipesTooNarrowOrShortAreRefusedByTheirLine)
+{
+    const std::string text = "NET SIMSCI\r\n"
+                             "SINK NAME=S\r\n XY=2, Y=1\r\n"
+                             "JUNCTION NAME=J1\r\n XY=3, Y=1\r\n"
+                             "JUNCTION NAME=J2\r\n XY=4, Y=1\r\n"
+                             "LINK NAME=L1, FROM=J1, TO=S\r\nPIPE NAME=P1, LEN=0.001, ID=0.001\r\n END\r\n"
+                             "LINK NAME=L2, FROM=J2, TO=S\r\nPIPE NAME=P2, LEN=1, ID=0.5\r\n END\r\n";
+    ASSERT_EQ(readText(text, 0, "narrow.inp"), 0);
+    const PipelineData& p1 = Level1().record[Node("J1")]->pipeline;
+    EXPECT_EQ(p1.length, 5280.0f);
+    EXPECT_EQ(p1.insideDiameter, 10.0f);
+    const PipelineData& p2 = Level1().record[Node("J2")]->pipeline;
+    EXPECT_EQ(p2.length, 1.0f);
+    EXPECT_EQ(p2.insideDiameter, 0.5f);
+    const std::vector<std::string> listed = listedLines();
+    ASSERT_EQ(listed.size(), 1u) << foreignLinesBox();
+    EXPECT_EQ(listed[0],
+              "  line 9: PIPE NAME=P1, LEN=0.001, ID=0.001 (a length of 0.001 ft is no pipe's: 5280 ft is "
+              "used; an inside diameter of 0.001 in is no pipe's: 10 in is used)");
+}
+
+// A well's own reservoir takes a name no IPR group has: named as the group, it was one reservoir
+// to whatever named it, and a save read back put the well on the group's reservoir.
+TEST_F(NetworkFileImport, AWellsOwnReservoirTakesANameNoGroupHas)
+{
+    const std::string text = "NET SIMSCI\r\n"
+                             "IPR NAME=I1, WELL=W0, RESERVOIR=Resvr2\r\n TYPE=PI\r\n UNITS=FIELD\r\n"
+                             " PARAM=1, 8.0E-05, 0.8 / MMSCF / GCUM 1500.0\r\n"
+                             " ARRAY, 5000.0, 4600.0, &\r\n 3800.0, &\r\n 2600.0, &\r\n 1800.0\r\n"
+                             " ARRAY, 0.0, 2000.0, &\r\n 6000.0, &\r\n 12000.0, &\r\n 16000.0 25000.0\r\n"
+                             "SOURCE NAME=W1\r\n skipped\r\n XY=1, Y=1\r\n"
+                             "SINK NAME=S\r\n XY=2, Y=1\r\n";
+    ASSERT_EQ(readText(text, 0, "names.inp"), 0);
+    ASSERT_EQ(g_ReservoirCount, 2);
+    EXPECT_STREQ(g_ReservoirBlock->name[0], "Resvr2");
+    EXPECT_STREQ(g_ReservoirBlock->name[1], "Resvr3");
+    EXPECT_EQ(g_WellBlock->firstReservoir[Well("W1")], 1);
+    const std::vector<std::string> listed = listedLines();
+    ASSERT_EQ(listed.size(), 1u) << foreignLinesBox();
+    EXPECT_EQ(listed[0],
+              "  line 14: SOURCE NAME=W1 (a reservoir is named Resvr2 already: the well's own reservoir "
+              "is named Resvr3)");
+    // Saved and read back, the well is on its own reservoir still.
+    ui.clearRecord();
+    std::string saved;
+    EXPECT_EQ(saveAndReopen(saved), "");
+    EXPECT_EQ(g_WellBlock->firstReservoir[Well("W1")], 1);
 }
 
 // The reservoirs run out because each imported well makes one: the list says so by the well.

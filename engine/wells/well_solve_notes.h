@@ -1,0 +1,15 @@
+#pragma once
+// What a well's solve has to say for the Status window (a loaded well shut in, a lift table queried
+// far beyond its rates) is kept until the step ends: the network passes of a step solve each well
+// again and again, at trial wellhead pressures, and only what the last solve settled on holds.
+#include <string>
+#include <vector>
+
+// The lines of the well's latest solve, in place of what an earlier solve of it left.
+void SetWellSolveNotes(int well, std::vector<std::string> lines);
+
+// Says the lines the wells' latest solves left, well by well, and forgets them.
+void SayWellSolveNotes();
+
+// Forgets every well's lines unsaid (a run starts).
+void ForgetWellSolveNotes();
