@@ -47,26 +47,99 @@ std::string FolderPart(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Opens (creating it when missing) and locks the temporary file of a write. The lock tells a
-// file a killed write left (nobody holds it: it is taken over) from one another write is filling
-// (refused with EWOULDBLOCK). errno of the failure, or 0 with `fd` open and locked.
-int OpenTemporary(const std::string& temp, int& fd)
+// The six characters mkstemp puts in place of "XXXXXX".
+constexpr std::size_t kUniqueSuffixLength = 6;
+
+bool IsUniqueSuffix(std::string_view suffix)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (suffix.size() != kUniqueSuffixLength)
+        return false;
+    for (char c : suffix)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A name a write of the file with this temporary stem uses or used: the stem followed by '.' and
+// a unique suffix, or the bare stem (the name every write of the file once shared).
+bool IsTemporaryName(std::string_view name, std::string_view stem)
+{
+    if (name.substr(0, stem.size()) != stem)
+        return false;
+    name.remove_prefix(stem.size());
+    return name.empty() || (name.front() == '.' && IsUniqueSuffix(name.substr(1)));
+}
+
+// Locks `fd`, open on `name`, and checks that the name still leads to it: a write that takes a
+// killed write's file over removes it only while holding its lock, so a file whose name was
+// taken away before the lock is no longer a temporary of anyone's. 0 when locked under its name,
+// EWOULDBLOCK when a write holds it, ENOENT when the name leads elsewhere or nowhere.
+int LockUnderItsName(int fd, const std::string& name)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? EWOULDBLOCK : ENOENT;
+    struct stat opened {
+    }, named{};
+    const bool same = ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+    return same ? 0 : ENOENT;
+}
+
+// Looks at what stands in the target's folder under the names of its temporary files. A regular
+// file of the user's, with no other name, that no write holds was left by a killed write: it is
+// removed. One that a write holds makes the result true. Anything else of such a name (a named
+// pipe, a link, a file with another name as well, someone else's file) is never opened nor
+// touched.
+bool SweepTemporaries(const std::string& target)
+{
+    const std::string folder = FolderPart(target);
+    const std::string stem = AtomicWriteTemporary(target).substr(folder.size());
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    if (error)
+        return false;
+    bool writeUnderWay = false;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name, stem))
+            continue;
+        const std::string path = folder + name;
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1
+            || named.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
-            return errno;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int code = errno;
-            ::close(fd);
-            return code;
+            continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+            const int lock = LockUnderItsName(fd, path);
+            if (lock == 0)
+                ::unlink(path.c_str());
+            writeUnderWay = writeUnderWay || lock == EWOULDBLOCK;
         }
-        // A write that finished between the open and the lock renamed the file away: what is
-        // locked is then its target, not the temporary. Open again.
-        struct stat opened {
-        }, named{};
-        if (::fstat(fd, &opened) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-            && opened.st_ino == named.st_ino)
+        ::close(fd);
+    }
+    return writeUnderWay;
+}
+
+// Creates the temporary file of a write new, under a name no other file holds (so that nothing
+// that stood in the folder before, a named pipe or another file's link, is ever opened), and
+// locks it, which tells a write under way from a killed one. errno of the failure, or 0 with `fd`
+// open and locked and `temp` its name.
+int CreateTemporary(const std::string& target, std::string& temp, int& fd)
+{
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temp = AtomicWriteTemporary(target) + "." + std::string(kUniqueSuffixLength, 'X');
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) {
+            temp = AtomicWriteTemporary(target) + ".XXXXXX";
+            return errno;
+        }
+        // Another write's sweep may have taken the new file for a killed write's between its
+        // creation and the lock: then make another.
+        if (LockUnderItsName(fd, temp) == 0)
             return 0;
         ::close(fd);
     }
@@ -221,20 +294,8 @@ void RemoveKilledWriteTemporary(const std::string& path)
 {
     std::error_code linkError;
     const std::string target = FollowFileLinks(path, linkError);
-    if (linkError)
-        return;
-    const std::string temp = AtomicWriteTemporary(target);
-    const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    struct stat opened {
-    }, named{};
-    // A write under way holds its lock; one that was killed holds none.
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(temp.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino)
-        ::unlink(temp.c_str());
-    ::close(fd);
+    if (!linkError)
+        SweepTemporaries(target);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view text)
@@ -262,20 +323,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, FileWri
         error.readOnly = true;
         return fail("replacing " + target + " (the file is read-only)", EACCES);
     }
-    const std::string temp = AtomicWriteTemporary(target);
+    if (SweepTemporaries(target))
+        return fail("creating " + AtomicWriteTemporary(target) + " (another save of this file is under way)",
+                    EWOULDBLOCK);
+    std::string temp;
     int fd = -1;
-    if (const int code = OpenTemporary(temp, fd); code != 0)
-        return fail(code == EWOULDBLOCK ? "creating " + temp + " (another save of this file is under way)"
-                                        : "creating " + temp,
-                    code);
+    if (const int code = CreateTemporary(target, temp, fd); code != 0)
+        return fail("creating " + temp, code);
     // From here on a failure removes the temporary file, so nothing is left behind.
     auto failAndRemove = [&](std::string step, int code) {
         ::unlink(temp.c_str());
         ::close(fd);
         return fail(std::move(step), code);
     };
-    if (::ftruncate(fd, 0) != 0)
-        return failAndRemove("emptying " + temp, errno);  // a killed write's text
     KeepOwnerAndMode(fd, target);
     if (const int code = WriteAll(fd, text); code != 0)
         return failAndRemove("writing " + temp, code);

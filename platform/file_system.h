@@ -28,12 +28,13 @@ struct FileWriteError {
 
 // Writes `text` to `path` through a temporary file in the same folder, synced, renamed over the
 // file, and the folder synced after the rename. A path that is a symbolic link writes the file
-// the link leads to and keeps the link. The temporary file's name comes from the target's
-// (AtomicWriteTemporary), so one that a killed write left behind is taken over and removed by the
-// next write of that file; a write of the same file already under way elsewhere is refused, not
-// disturbed. The file keeps its permissions; a read-only file is never replaced (readOnly is set
-// in `error`). False, with the old file unchanged and `error`
-// saying why, when anything fails.
+// the link leads to and keeps the link. The temporary file is created new under a name no other
+// file holds (".<name>.saving.XXXXXX"), so nothing that stands beside the file (a named pipe, a
+// link to another file) is ever opened or written. Temporary files that killed writes of the file
+// left are removed; while another write of the same file is under way this one is refused, and
+// the other is not disturbed. The file keeps its permissions; a read-only file is never replaced
+// (readOnly is set in `error`). False, with the old file unchanged and `error` saying why, when
+// anything fails.
 bool WriteFileAtomically(const std::string& path, std::string_view text, FileWriteError& error);
 bool WriteFileAtomically(const std::string& path, std::string_view text);
 
@@ -42,12 +43,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view text);
 // than 40 links is an error (ELOOP), as the system counts them.
 std::string FollowFileLinks(const std::string& path, std::error_code& error);
 
-// The temporary file of an atomic write of `target` (a path with its links followed): in the same
-// folder, ".<name>.saving".
+// The stem of the names of the temporary files of atomic writes of `target` (a path with its
+// links followed): in the same folder, ".<name>.saving"; each write adds a unique ".XXXXXX".
 std::string AtomicWriteTemporary(const std::string& target);
 
-// Removes the temporary file that an atomic write of `path` left behind when it was killed: a
-// regular file of the user's that no write under way holds. Anything else of that name is left.
+// Removes the temporary files that atomic writes of `path` left behind when they were killed:
+// regular files of the user's, with no other link, that no write under way holds, named from the
+// stem with a unique ending or the bare stem. Anything else of such a name is left unopened.
 void RemoveKilledWriteTemporary(const std::string& path);
 
 // Creates the folder and its parents when missing; true when it exists afterwards.

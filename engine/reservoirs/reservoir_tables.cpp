@@ -128,11 +128,15 @@ void BuildLineRows(ReservoirRows& rows, bool zSupplied)
 }
 
 // OGIPMMCF from RGIPMMCF: the recoverable gas is what the corrected material-balance line gives
-// at the abandonment pressure. Left unchanged when that line gives no gas there.
+// at the abandonment pressure. Left unchanged when that line gives no gas there, and when no
+// recoverable gas is given (a file that gives the gas in place by OGIPMMCF): the reservoir keeps
+// the gas it was given rather than none.
 void GasInPlaceFromRecoverable(ReservoirRows& rows)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = rows.r;
+    if (!(b.rgipMmcf[r] > 0.0f))
+        return;
     const double pAbandon = b.prsAbandon[r];
     const double pzAbandon = PressureOverZ(pAbandon, rows.ZAt(pAbandon));
     const double recoveredShare = MaterialBalanceCumulative(1.0, rows.pz[0], rows.pressure[0], pAbandon, pzAbandon);

@@ -108,7 +108,7 @@ void WriteGeneralSection(std::string& out)
 {
     if (!g_AutoDevelop)
         return;
-    out += "\r\n\r\nComment Misc General Info Section\r\n\r\n";
+    out += "\r\n\r\n" + std::string(kGeneralSectionLine) + "\r\n\r\n";
     AppendFormatted(out, "AUTODRILL %s\r\n", NodeNameAt(g_ContractLevel, g_ContractNode).c_str());
     // Only the entries not yet drilled: the wells of those drilled are on line in the well blocks
     // written above, and a project opened from this file must not drill them again.

@@ -193,13 +193,17 @@ IntToken ReadInt(const char*& s, int* out)
     return IntToken::Read;
 }
 
-// True when the token at `s` reads as a number that is not finite for its type (float when
-// `single`, else double).
-bool NotFiniteNumber(const char* s, bool single)
+bool EndsToken(char c) { return c == '\0' || IsSpace(c); }
+
+// True when the token at `s` begins with a number that is no value for its type (float when
+// `single`, else double): one that is not finite, or one that runs into other characters
+// ("3000.0nan", a decimal comma's "3000,0"), which the C library would read in part and leave
+// the rest to the next directive.
+bool UnusableNumber(const char* s, bool single)
 {
     char* end = nullptr;
     const double value = single ? static_cast<double>(std::strtof(s, &end)) : std::strtod(s, &end);
-    return end != s && !std::isfinite(value);
+    return end != s && (!std::isfinite(value) || !EndsToken(*end));
 }
 
 int ScanDirectly(const char* s, const char* f, va_list args)
@@ -221,9 +225,17 @@ int ScanDirectly(const char* s, const char* f, va_list args)
         bool tooLarge = false;
         if (*f == 'd') {
             ++f;
-            const IntToken token = ReadInt(s, va_arg(args, int*));
-            done = token == IntToken::Read;
-            tooLarge = token == IntToken::TooLarge;
+            int value = 0;
+            const char* start = s;
+            const IntToken token = ReadInt(s, &value);
+            // An integer that runs into other characters ("12abc", "2.5") is refused as one
+            // beyond the range of int is: a number is the whole token.
+            tooLarge = token == IntToken::TooLarge || (token == IntToken::Read && !EndsToken(*s));
+            done = token == IntToken::Read && !tooLarge;
+            if (done)
+                *va_arg(args, int*) = value;
+            else
+                s = start;
         } else if (*f == 'f') {
             ++f;
             done = ReadFloating(s, va_arg(args, float*));
@@ -246,9 +258,10 @@ int ScanDirectly(const char* s, const char* f, va_list args)
             done = true;
         }
         const bool floating = directive[1] == 'f' || (directive[1] == 'l' && directive[2] == 'f');
-        if (!done && (tooLarge || (floating && NotFiniteNumber(s, directive[1] == 'f')))) {
-            // "nan", "inf" or a number beyond the type's range is no value a project can use: it
-            // fails to match, like any other text where a number should be, and is not stored.
+        if (!done && (tooLarge || (floating && UnusableNumber(s, directive[1] == 'f')))) {
+            // "nan", "inf", a number beyond the type's range or one run into other characters is
+            // no value a project can use: it fails to match, like any other text where a number
+            // should be, and is not stored.
             ++t_refusals;
             va_end(here);
             return count;

@@ -7,8 +7,11 @@
 //
 // One departure: a number no project value can hold fails to match, as text where a number should
 // be does, so no value is ever set to one: for "%f" and "%lf" a token that reads as a number that
-// is not finite ("nan", "inf", or beyond the type's range), for "%d" one beyond the range of int.
-// Each such refusal is counted (ScanLineRefusals), so a reader can tell the user.
+// is not finite ("nan", "inf", or beyond the type's range), for "%d" one beyond the range of int,
+// and for all three a number that runs into other characters ("3000.0nan", the decimal comma of
+// "3000,0", "2.5" for "%d"), of which the C library reads the first part and leaves the rest to
+// the next directive: a number is the whole token. Each such refusal is counted
+// (ScanLineRefusals), so a reader can tell the user.
 //
 // The formats taken directly are whitespace, "%d", "%f", "%lf" and "%<width>s". A format holding
 // anything else ("%n", a literal character, "%*d", ...) is scanned by vsscanf as a whole.

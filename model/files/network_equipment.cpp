@@ -19,6 +19,7 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -281,9 +282,13 @@ void WriteNglPlant(std::string& out, const NodeBlock&, int, const NodeTypeData* 
         return;
     }
     const NglPlantData& p = record->nglPlant;
-    AppendFormatted(out, "NGLPLANT\t%8.0Ff\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%2Fd\t%2Fd\r\n",
-                    D(p.residueBtu), D(p.fixedGasUse), D(p.variableGasUse[0]), D(p.variableGasUse[1]),
-                    D(p.variableGasUse[2]), D(p.variableGasUse[3]), p.fuelLevel, p.fuelNode);
+    // A heating value in whole BTU/scf is written so; one with a fraction (a residue of 0.59, say)
+    // keeps it, rather than reading back rounded to a whole number.
+    const bool wholeBtu = std::nearbyint(p.residueBtu) == p.residueBtu;
+    AppendFormatted(out, wholeBtu ? "NGLPLANT\t%8.0Ff" : "NGLPLANT\t%10.3Ff", D(p.residueBtu));
+    AppendFormatted(out, "\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%10.3Ff\t%2Fd\t%2Fd\r\n", D(p.fixedGasUse),
+                    D(p.variableGasUse[0]), D(p.variableGasUse[1]), D(p.variableGasUse[2]), D(p.variableGasUse[3]),
+                    p.fuelLevel, p.fuelNode);
     // The table's header reads back as row 0, so a plant without a table gets none.
     if (p.reserved2 > 0) {
         out += "PLANTEFFTAB\r\nRATE\t     EFF(DECIMAL)\r\n";

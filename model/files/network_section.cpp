@@ -27,6 +27,7 @@
 
 void ReadGrpName(ReaderState& state)
 {
+    FinishWell(state);
     if (state.entity == ReadEntity::Reservoir || !state.reservoirFinished) {
         if (!state.reservoirFinished)
             FinishReservoir(state);
@@ -106,17 +107,44 @@ void DropCurve(int node, int curve)
 constexpr const char* kCurveKeyLine = "\r\n\r\nPRSOUT \t%10.1Ff\r\n";
 constexpr const char* kCurvePointLine = " %10.1Ff\t%10.3Ff\r\n";
 
+// The points as the writer prints them and the reader takes them back; true when any changed.
+bool TakePointsAsWritten(float* rate, float* inlet, int rows)
+{
+    bool changed = false;
+    std::string text;
+    for (int point = 0; point < rows; ++point) {
+        text.clear();
+        AppendFormatted(text, kCurvePointLine, D(inlet[point]), D(rate[point]));
+        float p = inlet[point], q = rate[point];
+        ScanLine(text.c_str(), "%f %f", &p, &q);
+        changed = changed || p != inlet[point] || q != rate[point];
+        inlet[point] = p;
+        rate[point] = q;
+    }
+    return changed;
+}
+
 // A curve read whose last point lies above its outlet pressure at a rate is closed by the point of
 // no flow at that pressure; then the points are ordered by rate, highest first. The point count.
+// The sort parts tied rates by a nudge finer than the file prints: the points are taken as the
+// file will hold them and sorted again, until the sort leaves them as written, so that the save
+// reads back to the same points rather than ties that the next read nudges.
 int FinishCurvePoints(float key, float* rate, float* inlet, int rows)
 {
-    if (rows > 0 && rows < kMaxCurvePoints && inlet[rows - 1] > key && rate[rows - 1] != 0.0f) {
+    // A curve that holds its no-flow point already (as its first row, say) gets no second one.
+    const bool noFlowPoint = std::find(rate, rate + rows, 0.0f) != rate + rows;
+    if (rows > 0 && rows < kMaxCurvePoints && inlet[rows - 1] > key && !noFlowPoint) {
         inlet[rows] = key;
         rate[rows] = 0.0f;
         ++rows;
     }
+    constexpr int kSortPasses = 4;  // a nudge reaches the printed digits within a pass or two
     if (auto sort = CurrentStoreHooks().sortPointsDescending)
-        sort(rate, inlet, rows);
+        for (int pass = 0; pass < kSortPasses; ++pass) {
+            sort(rate, inlet, rows);
+            if (!TakePointsAsWritten(rate, inlet, rows))
+                break;
+        }
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "model/files/line_scan.h"
 #include "model/files/project_keywords.h"
 #include "model/files/reader_state.h"
+#include "model/files/section_writers.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +104,12 @@ void Dispatch(ReaderState& state, int index)
     }
 }
 
+// True for the line a save writes before the project's general settings.
+bool IsGeneralSectionStart(const char* line)
+{
+    return std::strncmp(line, kGeneralSectionLine, std::strlen(kGeneralSectionLine)) == 0;
+}
+
 // The lines of the text: levels are started by the loop itself, every other keyword by its
 // handler. INCLUDE lines push their file's text, which NextLine reads before going on.
 void ReadProjectBody(ReaderState& state)
@@ -109,13 +117,29 @@ void ReadProjectBody(ReaderState& state)
     g_CurrentLevel = 0;
     while (NextLine(state)) {
         if (std::strncmp(state.word, "GRPLEVEL", 8) == 0) {
+            state.entityRead = true;
             StartLevel(state, std::atoi(state.word + 8));
             continue;
         }
-        Dispatch(state, KeywordOf(state.word));
+        const int keyword = KeywordOf(state.word);
+        state.endRead = state.endRead || keyword == KeyEnd;
+        state.entityRead = state.entityRead || keyword == KeyWellName || keyword == KeyResName || keyword == KeyGrpName;
+        state.generalSectionRead = state.generalSectionRead || IsGeneralSectionStart(state.line);
+        Dispatch(state, keyword);
     }
     if (state.aborted)
         return;
+    FinishWell(state);
+    // A save ends with its general settings and END. A file that ends before END where a save has
+    // no END to come (in its header, before any well, reservoir or node, or after the line that
+    // starts its general settings) was cut short, and what followed the cut is lost: what is
+    // there is read, and the user told. (A file written by hand may end after its network.)
+    if (state.nativeFile && !state.endRead && (!state.entityRead || state.generalSectionRead))
+        ReaderMessage("The project file ends early, at its line "
+                          + std::to_string(state.sources.front().nextLineNumber - 1)
+                          + ", before the END line that closes a project: it may have been cut short.\nWhat it "
+                            "holds is read; please check the project before saving it over the file.",
+                      "Korvane Open Warning", BoxOk | BoxIconWarning);
     FinishNodeCurves();
     if (!state.reservoirFinished)
         FinishReservoir(state);
@@ -370,6 +394,62 @@ void NoteRefusedLine(ReaderState& state, RefusedInput kind, const std::string& d
     state.refused.note(kind, detail.empty() ? label : label + " " + detail);
 }
 
+namespace {
+
+bool EndsWord(char c) { return c == '\0' || IsBlank(c); }
+
+// True when the word at `s` reads as a number as the C library reads one ("12", "nan", "1e5",
+// "3000,0"), whether or not it is all of the word.
+bool BeginsNumber(const char* s)
+{
+    char* end = nullptr;
+    std::strtof(s, &end);
+    return end != s;
+}
+
+// True when the words of `s` are whole, finite numbers, at least one of them.
+bool AllWholeNumbers(const char* s)
+{
+    int numbers = 0;
+    for (;;) {
+        while (IsBlank(*s))
+            ++s;
+        if (*s == '\0')
+            return numbers > 0;
+        char* end = nullptr;
+        const float value = std::strtof(s, &end);
+        if (end == s || !EndsWord(*end) || !std::isfinite(value))
+            return false;
+        s = end;
+        ++numbers;
+    }
+}
+
+}  // namespace
+
+TableLine ClassifyTableLine(const ReaderState& state)
+{
+    const unsigned char first = static_cast<unsigned char>(state.word[0]);
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+    if (letter) {
+        if (std::strncmp(state.word, "GRPLEVEL", 8) == 0 || ProjectKeywordIndex(state.word) != KeyNone)
+            return TableLine::End;
+        // "nan 10.4" or "inf 3" is a row gone wrong; other words (a comment, a keyword this
+        // reader does not know) end the table.
+        if (!BeginsNumber(state.word))
+            return TableLine::End;
+    }
+    return AllWholeNumbers(state.line) ? TableLine::Row : TableLine::BadRow;
+}
+
+void NoteRowsLeftOut(ReaderState& state, const std::string& firstLeftOut, int tableLine, int kept, int leftOut)
+{
+    state.refused.note(RefusedInput::RowsLeftOut,
+                       firstLeftOut + " (" + std::to_string(leftOut) + (leftOut == 1 ? " row" : " rows")
+                           + " of the table under line " + std::to_string(tableLine) + " left out: it keeps "
+                           + std::to_string(kept) + ")");
+}
+
 void WarnBeforeOwner(ReaderState& state, int keyword, const char* owner)
 {
     const std::string name(ProjectKeywordName(keyword));
@@ -393,14 +473,18 @@ bool Orphan(ReaderState& state, bool refused, int keyword, const char* owner)
 
 bool HasWell(ReaderState& state, int keyword)
 {
-    if (g_CurrentWell >= 0 && g_CurrentWell < g_WellCount && !state.wellRefused)
+    // A well's lines end at the next RESNAME or GRPNAME: a well keyword after them has no well.
+    if (g_CurrentWell >= 0 && g_CurrentWell < g_WellCount && !state.wellRefused && state.entity == ReadEntity::Well)
         return true;
     return Orphan(state, state.wellRefused, keyword, "WELLNAME");
 }
 
 bool HasReservoir(ReaderState& state, int keyword)
 {
-    if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount && !state.reservoirRefused)
+    // A reservoir's lines end at the next WELLNAME or GRPNAME: a reservoir keyword after them
+    // (after the reservoir's end work has given it its defaults) has no reservoir.
+    if (g_CurrentReservoir >= 0 && g_CurrentReservoir < g_ReservoirCount && !state.reservoirRefused
+        && state.entity == ReadEntity::Reservoir)
         return true;
     return Orphan(state, state.reservoirRefused, keyword, "RESNAME");
 }
@@ -542,7 +626,8 @@ int ReadProjectFile(int lenient)
         ScanLine(state.line, "%511s %511s", first, second);
     int result = 0;
     if (read && (std::strcmp(second, "KORVANE") == 0 || std::strcmp(second, "Korvane") == 0)) {
-        // A native file.
+        // A native file: a save, or written as one.
+        state.nativeFile = true;
     } else if (read && (std::strcmp(second, "SIMSCI") == 0 || std::strcmp(first, "$SYSTEM") == 0)) {
         Ui().progressBegin("Loading Project File", "Korvane Status");
         if (std::strcmp(second, "SIMSCI") == 0)

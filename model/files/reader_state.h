@@ -77,10 +77,14 @@ struct ReaderState {
     std::string wellLine;                  // the current well's WELLNAME line, as LineLabel names it
     bool wellRefused = false;              // the last WELLNAME was over capacity
     bool reservoirRefused = false;
-    bool nodeRefused = false;        // the last GRPNAME was refused (full level or level)
-    bool levelRefused = false;       // a GRPLEVEL past the last level was refused
-    bool reservoirFinished = false;  // the last reservoir's end work has run
-    std::string hydrateLine;         // the label of the current reservoir's HYDRATEDATA line taken
+    bool nodeRefused = false;         // the last GRPNAME was refused (full level or level)
+    bool levelRefused = false;        // a GRPLEVEL past the last level was refused
+    bool reservoirFinished = false;   // the last reservoir's end work has run
+    bool nativeFile = false;          // the first line is a save's SOURCE line
+    bool endRead = false;             // the END line that closes every saved project was read
+    bool entityRead = false;          // a WELLNAME, RESNAME, GRPLEVEL or GRPNAME line was read
+    bool generalSectionRead = false;  // the line a save writes before its general settings was read
+    std::string hydrateLine;          // the label of the current reservoir's HYDRATEDATA line taken
 
     std::map<int, NameField> nodeLinkNames;        // [level * 300 + node]: LINKTO of each node that has one
     std::vector<NameField> wellLinkNames;          // LINKTO of each well slot
@@ -133,12 +137,24 @@ const char* AfterFirstWord(const char* line);
 enum class RowResult { Keep, Skip, EndConsumed };
 
 // A table below its keyword line: skips the header line, then hands each row to `row(line, n)`
-// (n = rows kept so far; without `skipHeader` the caller has read the header) until `maxRows` are kept, a line begins
-// with a letter (left for the loop), a line holds no word (consumed) or the text ends. Returns the rows kept.
+// (n = rows kept so far; without `skipHeader` the caller has read the header) until a line ends
+// the table (a keyword or other words, left for the loop), a line holds no word (consumed) or the
+// text ends. A row that is not all numbers is refused (noted) and the table goes on; rows beyond
+// `maxRows` are read past and noted. Returns the rows kept.
 template <typename RowFn>
 int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader = true);
 // A table that cannot be taken (its keyword has no owner): its header and rows are read past.
 inline void SkipTable(ReaderState& state);
+
+// How a line below a table's keyword stands to the table.
+enum class TableLine { Row, BadRow, End };
+// A line whose first word begins with a letter ends the table, unless the word reads as a
+// number ("nan 10.4", "inf 3": a row). A row is Bad unless every word of it is a whole, finite
+// number.
+TableLine ClassifyTableLine(const ReaderState& state);
+// Notes the rows of the table under line `tableLine` beyond the `kept` the project keeps:
+// `leftOut` of them, the first of them `firstLeftOut` (its LineLabel).
+void NoteRowsLeftOut(ReaderState& state, const std::string& firstLeftOut, int tableLine, int kept, int leftOut);
 
 // A warning box with the information icon; reading goes on.
 void ReaderMessage(std::string_view text, std::string_view caption, int style);
@@ -168,6 +184,9 @@ bool ReadIncludeLine(ReaderState& state);
 void CheckNodeReferences(ReaderState& state);
 
 // End work of the sections, run by the reader.
+// The current well's lines end (at the next WELLNAME, RESNAME or GRPNAME, or the text's end): a
+// well without the data every well needs is dropped and noted. Nothing when no well is being read.
+void FinishWell(ReaderState& state);
 void FinishReservoir(ReaderState& state);        // the current reservoir is complete
 void FinishNodeCurves();                         // sorts the current node's curves
 void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
@@ -202,16 +221,28 @@ void MakeUniqueNodeName(ReaderState& state, char* name);
 template <typename RowFn>
 int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader)
 {
+    const int tableLine = state.lineNumber;
     if (skipHeader && !NextLine(state))  // the header line of column labels
         return 0;
     int kept = 0;
-    while (kept < maxRows && NextLine(state)) {
-        const unsigned char first = static_cast<unsigned char>(state.word[0]);
-        if (first == '\0')
+    int leftOut = 0;
+    std::string firstLeftOut;
+    while (NextLine(state)) {
+        if (state.word[0] == '\0')
             break;
-        if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) {
+        const TableLine kind = ClassifyTableLine(state);
+        if (kind == TableLine::End) {
             state.reuseLine = true;
             break;
+        }
+        if (kind == TableLine::BadRow) {
+            NoteRefusedLine(state, RefusedInput::TableRow);
+            continue;
+        }
+        if (kept == maxRows) {
+            if (leftOut++ == 0)
+                firstLeftOut = LineLabel(state);
+            continue;
         }
         RowResult result = row(static_cast<const char*>(state.line), kept);
         if (result == RowResult::EndConsumed)
@@ -219,10 +250,19 @@ int ReadTableRows(ReaderState& state, int maxRows, RowFn row, bool skipHeader)
         if (result == RowResult::Keep)
             ++kept;
     }
+    if (leftOut > 0)
+        NoteRowsLeftOut(state, firstLeftOut, tableLine, kept, leftOut);
     return kept;
 }
 
 inline void SkipTable(ReaderState& state)
 {
-    ReadTableRows(state, 1 << 30, [](const char*, int) { return RowResult::Skip; });
+    if (!NextLine(state))  // the header line
+        return;
+    while (NextLine(state) && state.word[0] != '\0') {
+        if (ClassifyTableLine(state) == TableLine::End) {
+            state.reuseLine = true;
+            return;
+        }
+    }
 }

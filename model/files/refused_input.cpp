@@ -28,8 +28,14 @@ const char* Heading(RefusedInput kind)
         return "These names are longer than the 31 characters a name holds, and are cut to their first 31. "
                "A cut name that another of its kind already has is not read, nor are the lines that follow it:\n";
     case RefusedInput::Number:
-        return "These lines hold a number that is not finite or is too large to hold. "
-               "It is not read, nor are the values after it on its line:\n";
+        return "These lines hold a number that is not finite, is too large to hold, or runs into other characters "
+               "(a decimal comma, say). It is not read, nor are the values after it on its line:\n";
+    case RefusedInput::TableRow:
+        return "These rows of a table hold a value that is no number, is not finite, or runs into other "
+               "characters (a decimal comma, say). The row is not read; the rows after it are:\n";
+    case RefusedInput::RowsLeftOut:
+        return "These tables hold more rows than the project keeps. The rows beyond those kept are left out, "
+               "from the row named:\n";
     case RefusedInput::VariableFuel:
         return "These lines give a variable fuel (VARFUEL) of 1 or more, which would burn all the gas the node "
                "receives. It must be a fraction below 1; the value is ignored and the node keeps the one it had:\n";

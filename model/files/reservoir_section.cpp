@@ -228,6 +228,7 @@ void ReadDepthTable(ReaderState& state, int keyword, float* first, float* second
 
 void ReadResName(ReaderState& state)
 {
+    FinishWell(state);
     EndReservoir(state);
     char name[BufferLineChars] = {};
     ScanLine(AfterFirstWord(state.line), "%511s", name);
@@ -546,7 +547,9 @@ void WriteReservoir(std::string& out, int r)
     ReservoirBlock& b = *g_ReservoirBlock;
     AppendFormatted(out, "\r\nRESNAME     \t%Fs\r\n", b.name[r]);
     AppendFormatted(out, "PRSRES      \t%10.1Ff\r\n", D(b.prsRes[r]));
-    if (b.rgipMmcf[r] != 0.0f && b.prsAbandon[r] != 0.0f) {
+    // A recoverable-gas reservoir keeps its RGIPMMCF even without an abandonment pressure: its gas
+    // in place then follows from that line on every read, as it did on this one.
+    if (b.rgipMmcf[r] != 0.0f && (b.prsAbandon[r] != 0.0f || b.model[r] == ReservoirRgip)) {
         AppendFormatted(out, "RGIPMMCF    \t%10.3Ff\r\n", D(b.rgipMmcf[r]));
     } else {
         if (b.ogipMmcf[r] == 0.0f)

@@ -8,3 +8,7 @@ void WriteWell(std::string& out, int well);
 void WriteReservoir(std::string& out, int reservoir);
 void WriteNode(std::string& out, int level, int node);
 void WriteGeneralSection(std::string& out);
+
+// The line that starts the general section, the last before END: a file that holds it but no END
+// was cut short.
+inline constexpr const char* kGeneralSectionLine = "Comment Misc General Info Section";

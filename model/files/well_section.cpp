@@ -53,12 +53,20 @@ void ResetWellSlot(ReaderState& state, int well)
     state.wellAsgnGrpLines[well].clear();
 }
 
-void EndWell(ReaderState& state)
+}  // namespace
+
+void FinishWell(ReaderState& state)
 {
+    if (state.entity != ReadEntity::Well)
+        return;
+    state.entity = ReadEntity::None;  // the well's lines end here: what follows is not the well's
     const int well = g_CurrentWell;
     if (state.wellRefused || well < 0 || well >= g_WellCount)
         return;
-    if ((state.presence & kPresenceComplete) == kPresenceComplete)
+    // A lift-table well needs nothing more; a model keyword after USEIPR&VFPFILE replaces that
+    // model, and the well then needs the data of the model it has.
+    if ((state.presence & kPresenceComplete) == kPresenceComplete
+        || g_WellBlock->deliverabilityModel[well] == WellUseIprVfpFile)
         return;
     // One box names every such well when the read ends: a file of hundreds of wells that all lack
     // the same data would otherwise give a box for each.
@@ -76,11 +84,13 @@ void EndWell(ReaderState& state)
     --g_WellCount;
 }
 
-}  // namespace
-
 void ReadWellName(ReaderState& state)
 {
-    EndWell(state);
+    FinishWell(state);
+    // A reservoir's lines end here too: its end work runs on its own lines, before the well's
+    // start its own.
+    if (state.entity == ReadEntity::Reservoir && !state.reservoirFinished)
+        FinishReservoir(state);
     state.entity = ReadEntity::Well;
     state.presence = 0;
     state.prmWellSlot = 0;
@@ -318,7 +328,6 @@ void ReadUseIprVfpFile(ReaderState& state)
     if (!HasWell(state, KeyUseIprVfpFile))
         return;
     const int well = g_CurrentWell;
-    state.presence = kPresenceComplete;
     g_WellBlock->deliverabilityModel[well] = WellUseIprVfpFile;
     if (!NextLine(state))
         return;

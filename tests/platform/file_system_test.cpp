@@ -198,8 +198,8 @@ TEST(FileSystem, AtomicWriteKeepsThePermissions)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// A write killed halfway leaves its temporary file; the next write of that file takes it over and
-// removes it, whatever it holds.
+// A write killed halfway leaves its temporary file; the next write of that file removes it,
+// whatever it holds, under the names writes give them now and gave them before.
 TEST(FileSystem, TemporaryLeftByAKilledWriteIsRemovedByTheNextWrite)
 {
     TempFolder folder;
@@ -207,7 +207,8 @@ TEST(FileSystem, TemporaryLeftByAKilledWriteIsRemovedByTheNextWrite)
     EXPECT_EQ(AtomicWriteTemporary(path), folder.path() + ".field.pro.saving");
     EXPECT_EQ(AtomicWriteTemporary("field.pro"), ".field.pro.saving");
     folder.write("field.pro", "old");
-    folder.write(".field.pro.saving", std::string(10000, 'x'));  // longer than the new text
+    folder.write(".field.pro.saving", std::string(10000, 'x'));
+    folder.write(".field.pro.saving.a1B2c3", "half");
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
     EXPECT_EQ(folder.read("field.pro"), "new");
     EXPECT_FALSE(folder.exists(".field.pro.saving"));
@@ -249,7 +250,7 @@ TEST(FileSystem, FailedWriteGivesTheSystemsReason)
         FileWriteError error;
         EXPECT_FALSE(WriteFileAtomically(folder.path() + "plain/x.pro", "new", error));
         EXPECT_EQ(error.reason, std::errc::not_a_directory) << error.text();
-        EXPECT_EQ(error.text(), "creating " + folder.path() + "plain/.x.pro.saving: Not a directory");
+        EXPECT_EQ(error.text(), "creating " + folder.path() + "plain/.x.pro.saving.XXXXXX: Not a directory");
     }
     {
         FileWriteError error;
@@ -272,7 +273,9 @@ TEST(FileSystem, FailedWriteGivesTheSystemsReason)
         std::signal(SIGXFSZ, previous);
         EXPECT_FALSE(written);
         EXPECT_EQ(error.reason, std::errc::file_too_large) << error.text();
-        EXPECT_EQ(error.text(), "writing " + folder.path() + ".old.pro.saving: File too large");
+        const std::string stem = "writing " + folder.path() + ".old.pro.saving.";
+        EXPECT_EQ(error.text().rfind(stem, 0), 0u) << error.text();
+        EXPECT_EQ(error.text().substr(stem.size() + 6), ": File too large") << error.text();
     }
     EXPECT_EQ(folder.read("old.pro"), "old");
     EXPECT_EQ(folder.read("folder.pro/inside"), "kept");
@@ -354,4 +357,47 @@ TEST(FileSystem, ReadWholeFileRefusesANamedPipeAtOnce)
     const auto [status, error] = read.get();
     EXPECT_EQ(status, FileReadStatus::Failed);
     EXPECT_EQ(error, std::errc::invalid_argument);
+}
+
+// Whatever stands beside the file under the temporary's name is never opened: a named pipe
+// there (whose open for writing would wait for a reader for good) and a hard link to another
+// file (which the write would fill with the project) stay as they were, and the write goes
+// through a file of its own. Should a write hang on the pipe, the test opens its reading end to
+// free it.
+TEST(FileSystem, AtomicWriteNeverOpensWhatStandsUnderTheTemporarysName)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "field.pro";
+    folder.write("field.pro", "old");
+    folder.write("other.txt", "someone's");
+    const std::string pipe = folder.path() + ".field.pro.saving";
+    const std::string pipeLikeAWrites = folder.path() + ".field.pro.saving.AAAAAA";
+    for (const std::string& name : {pipe, pipeLikeAWrites})
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    const std::string link = folder.path() + ".field.pro.saving.BBBBBB";
+    ASSERT_EQ(::link((folder.path() + "other.txt").c_str(), link.c_str()), 0);
+
+    auto write = std::async(std::launch::async, [&] {
+        FileWriteError error;
+        const bool written = WriteFileAtomically(path, "new", error);
+        return std::make_pair(written, error.text());
+    });
+    constexpr auto kAtOnce = std::chrono::seconds(10);
+    if (write.wait_for(kAtOnce) != std::future_status::ready) {
+        ADD_FAILURE() << "the write opened a named pipe and waited for a reader";
+        for (const std::string& name : {pipe, pipeLikeAWrites})
+            ::close(::open(name.c_str(), O_RDONLY | O_NONBLOCK));
+    }
+    const auto [written, text] = write.get();
+    EXPECT_TRUE(written) << text;
+    EXPECT_EQ(folder.read("field.pro"), "new");
+    EXPECT_EQ(folder.read("other.txt"), "someone's");
+    struct stat info {};
+    for (const std::string& name : {pipe, pipeLikeAWrites}) {
+        ASSERT_EQ(::lstat(name.c_str(), &info), 0) << name;
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << name;
+    }
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_EQ(FilesIn(folder.path()), 5);  // the file, the other, the pipes and the link: no temporary
 }

@@ -3,6 +3,7 @@
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "model/files/project_reader.h"
+#include "model/files/project_writer.h"
 #include "tests/model/store/store_fixture.h"
 #include "tests/platform/temp_folder.h"
 
@@ -159,6 +160,38 @@ TEST_F(ReservoirTablesTest, RecoverableGasGivesGasInPlace)
     EXPECT_NEAR(b().ogipMmcf[0], 30000.0 * pz0 / (pz0 - pzAb * (1.0 - EffectiveCompressibility() * 4000.0)), 1.0);
     EXPECT_EQ(b().tableRows[0], kLineTableRows);
     EXPECT_EQ(b().tableCumGas[0][7], b().ogipMmcf[0]);
+}
+
+// A recoverable-gas reservoir without an abandonment pressure (the read warns that both are
+// needed) forecasts on its RGIPMMCF as gas in place; its save reads back with that gas, and saves
+// the same text again. A file that gives such a reservoir's gas by OGIPMMCF keeps it.
+TEST_F(ReservoirTablesTest, RecoverableGasWithoutAbandonmentPressureReadsBackWithItsGas)
+{
+    InstallEngineStoreHooks();
+    TempFolder folder;
+    const std::string head = "SOURCE Korvane\r\nRESNAME A\r\nPRSRES 3000\r\n";
+    const std::string tail = "TEMRES 200\r\nSPGGAS 0.65\r\nYIELD 1\r\nRGIP\r\n";
+    g_ProjectPath = folder.path() + "project.pro";
+    folder.write("project.pro", head + "RGIPMMCF 40000\r\n" + tail);
+    ASSERT_EQ(ReadProjectFile(0), 0);
+    ASSERT_EQ(g_ReservoirCount, 1);
+    EXPECT_EQ(b().model[0], ReservoirRgip);
+    EXPECT_EQ(b().ogipMmcf[0], 40000.0f);
+    const std::string saved = ComposeProjectText();
+    EXPECT_NE(saved.find("RGIPMMCF"), std::string::npos) << saved;
+
+    folder.write("project.pro", saved);
+    NewProjectData();
+    ASSERT_EQ(ReadProjectFile(0), 0);
+    EXPECT_EQ(b().model[0], ReservoirRgip);
+    EXPECT_EQ(b().ogipMmcf[0], 40000.0f);
+    EXPECT_EQ(b().tableCumGas[0][kLineTableRows - 1], 40000.0f);
+    EXPECT_EQ(ComposeProjectText(), saved);
+
+    folder.write("project.pro", head + "OGIPMMCF 40000\r\n" + tail);
+    NewProjectData();
+    ASSERT_EQ(ReadProjectFile(0), 0);
+    EXPECT_EQ(b().ogipMmcf[0], 40000.0f);
 }
 
 TEST_F(ReservoirTablesTest, LangmuirFormOverridesTheModel)

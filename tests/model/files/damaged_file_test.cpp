@@ -54,8 +54,11 @@ TEST_F(DamagedFileTest, RunsOfZerosAreReadOnceAndNamedOnce)
         ASSERT_EQ(readText(c.project), 0);
         EXPECT_STREQ(g_WellBlock->name[0], "W1");
         EXPECT_STREQ(g_WellBlock->name[1], "W2");
-        EXPECT_EQ(g_WellCount, c.project.find("W3") == std::string::npos ? 2 : 3);
-        ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+        // A bare WELLNAME W3 after the zeros is read, and refused as a well without its data.
+        const bool w3 = c.project.find("W3") != std::string::npos;
+        EXPECT_EQ(g_WellCount, 2);
+        ASSERT_EQ(ui.boxes().size(), w3 ? 2u : 1u) << boxesShown();
+        EXPECT_EQ(boxTextContains("WELLNAME W3 ("), w3) << boxesShown();
         EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
         EXPECT_TRUE(boxTextContains("NUL byte")) << boxesShown();
         EXPECT_TRUE(boxTextContains("\n  " + c.listed + "\n")) << boxesShown();
@@ -70,8 +73,9 @@ TEST_F(DamagedFileTest, FilesBeyondTheSizeLimitAreRefusedWithTheirReason)
 {
     WriteSparseFile(folder.path() + "huge.inc", kProjectFileSizeLimit + 1);
     ASSERT_EQ(readText(kProject + "INCLUDE huge.inc\r\nWELLNAME W3\r\n"), 0);
-    EXPECT_EQ(g_WellCount, 3);
-    ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+    EXPECT_EQ(g_WellCount, 2);  // the bare WELLNAME after it is read, and refused without its data
+    ASSERT_EQ(ui.boxes().size(), 2u) << boxesShown();
+    EXPECT_TRUE(boxTextContains("WELLNAME W3 (")) << boxesShown();
     EXPECT_TRUE(boxTextContains("INCLUDE huge.inc (" + std::string(kFileTooLargeReason) + ")")) << boxesShown();
 
     WriteSparseFile(folder.path() + "huge.vfp", kProjectFileSizeLimit + 1);

@@ -60,8 +60,8 @@ TEST_F(ProjectFaultTest, VariableFuelOfOneOrMoreIsRefused)
     // keeps its default, and the refused number is named with its line in the box of numbers.
     EXPECT_EQ(boxCount("Data Input Error"), 2) << boxesShown();
     EXPECT_EQ(ui.boxes().size(), 2u) << boxesShown();
-    EXPECT_TRUE(boxTextContains("is not finite or is too large to hold. It is not read, nor are the values after it "
-                                "on its line:\n  line 11: VARFUEL nan\n"))
+    EXPECT_TRUE(boxTextContains("runs into other characters (a decimal comma, say). It is not read, nor are the "
+                                "values after it on its line:\n  line 11: VARFUEL nan\n"))
         << boxesShown();
     EXPECT_TRUE(boxTextContains("These lines give a variable fuel (VARFUEL) of 1 or more, which would burn all the gas "
                                 "the node receives. It must be a fraction below 1; the value is ignored and the node "
@@ -85,8 +85,11 @@ TEST_F(ProjectFaultTest, ImpurityLineIsConsumedOnlyWhenPresent)
 TEST_F(ProjectFaultTest, EquipmentRecordsAreMadeAndWrittenWhole)
 {
     ASSERT_EQ(readPath(Fixture("equipment_records.pro")), 0);
-    // The loop's second numbered branch (level 2 node 2) names no node: the one box says so.
-    ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+    // The loop's second numbered branch (level 2 node 2) names no node: the first box says so; the
+    // plant's efficiency table holds a row more than a plant keeps: the second says so.
+    ASSERT_EQ(ui.boxes().size(), 2u) << boxesShown();
+    EXPECT_TRUE(boxTextContains("  line 33:  50 0.5 (1 row of the table under line 27 left out: it keeps 4)\n"))
+        << boxesShown();
     EXPECT_TRUE(boxTextContains("These lines name a node that is not in the network, and the link is not made "
                                 "(a well left without a node produces nothing):\n"
                                 "  line 13: LINELOOP 25 2 1 2 2 (node LOOP)\n"))
@@ -401,7 +404,7 @@ TEST_F(ProjectFaultTest, SplitterAndPlantFields)
 TEST_F(ProjectFaultTest, BackgroundPathIsHeldAsTyped)
 {
     ui.backgroundMapLoads = true;
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nBKBITMAP C:\\\\maps\\\\field map.bmp\n")), 0);
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nBKBITMAP C:\\\\maps\\\\field map.bmp\nEND\n")), 0);
     EXPECT_STREQ(g_ProjectHeader->backgroundBitmap, "C:\\maps\\field map.bmp");
     EXPECT_TRUE(ui.boxes().empty());
     const std::string text = ComposeProjectText();

@@ -10,6 +10,7 @@ korvane_add_test(model_files_tests
     ${CMAKE_CURRENT_LIST_DIR}/refused_input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/round_trip_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/saves_read_back_test.cpp
     ${CMAKE_SOURCE_DIR}/tools/make_largest_project.cpp
   LIBS korvane_core)
 

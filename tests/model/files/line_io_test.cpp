@@ -82,6 +82,27 @@ bool HasIntOverflowToken(const std::string& text)
     return false;
 }
 
+// True when a blank-separated token of `text` begins with a number that is not all of it (as
+// strtod reads it, or strtol when `integer`): ScanLine refuses those where sscanf reads the number
+// and leaves the rest of the token to the next directive.
+bool HasRunIntoToken(const std::string& text, bool integer)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \t\v\f\r\n", start), text.size());
+        const std::string token = text.substr(start, end - start);
+        char* stop = nullptr;
+        if (integer)
+            std::strtol(token.c_str(), &stop, 10);
+        else
+            std::strtod(token.c_str(), &stop);
+        if (stop != token.c_str() && *stop != '\0')
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 // What is left of `text` after a "%<width>s" conversion has taken its word.
 std::string AfterWord(const std::string& text, std::size_t width)
 {
@@ -164,8 +185,47 @@ TEST(ScanLine, RefusesIntegersBeyondTheRangeOfInt)
     EXPECT_EQ(ScanLineRefusals() - before, 1u);
 }
 
+// A number is the whole token: one that runs into other characters (a "nan" after its digits, a
+// decimal comma, a fraction where an integer is read) is refused and counted, and nothing of it
+// is stored, where sscanf reads its first part and hands the rest to the next directive.
+TEST(ScanLine, RefusesNumbersRunIntoOtherCharacters)
+{
+    struct Case {
+        const char* text;
+        const char* format;
+        int count;
+    };
+    const Case cases[] = {
+        {"3000.0nan", "%f %f", 0}, {"3000,0 10,400", "%f %f", 0}, {"2 3.0inf", "%f %f", 1}, {"1.5e 2", "%f %f", 0},
+        {"7 2.5", "%d %d", 1},     {"12abc 3", "%d %d", 0},       {"0x10 1", "%d %d", 0},   {"4.5x", "%lf", 0},
+        {"1e5 7", "%f %d", 2},
+    };
+    for (const Case& c : cases) {
+        Targets t;
+        const unsigned long before = ScanLineRefusals();
+        int count = 0;
+        if (std::string(c.format) == "%f %f")
+            count = ScanLine(c.text, "%f %f", &t.f[0], &t.f[1]);
+        else if (std::string(c.format) == "%d %d")
+            count = ScanLine(c.text, "%d %d", &t.i[0], &t.i[1]);
+        else if (std::string(c.format) == "%f %d")
+            count = ScanLine(c.text, "%f %d", &t.f[0], &t.i[0]);
+        else
+            count = ScanLine(c.text, "%lf", &t.d[0]);
+        EXPECT_EQ(count, c.count) << c.text;
+        EXPECT_EQ(ScanLineRefusals() - before, c.count == 2 ? 0u : 1u) << c.text;
+        const Targets untouched;
+        if (std::string(c.format) == "%f %f") {
+            EXPECT_EQ(t.f[c.count], untouched.f[c.count]) << c.text;
+        } else if (std::string(c.format) == "%d %d") {
+            EXPECT_EQ(t.i[c.count], untouched.i[c.count]) << c.text;
+        }
+    }
+}
+
 // The formats of the reader, and a few it does not use, over single tokens and pairs of tokens
-// with the blanks the files have. (Texts with a number that is not finite are the case above.)
+// with the blanks the files have. (Texts with a number that is not finite, or one run into other
+// characters, are the cases above.)
 TEST(ScanLine, GivesWhatSscanfGives)
 {
     std::vector<std::string> texts = {"", "   ", "\t", " \v\f\r\n ", "name", "a_long_name_of_more_than_eight"};
@@ -188,20 +248,24 @@ TEST(ScanLine, GivesWhatSscanfGives)
             EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << "'" << text << "' with " << format;
         };
 #define SCAN(useFast, format, ...) ((useFast) ? ScanLine(t, format, __VA_ARGS__) : std::sscanf(t, format, __VA_ARGS__))
-        same("%f", [&](bool u, Targets& x) { return SCAN(u, "%f", &x.f[0]); });
-        same("%f %f", [&](bool u, Targets& x) { return SCAN(u, "%f %f", &x.f[0], &x.f[1]); });
-        if (!HasIntOverflowToken(text)) {  // the case above
+        const bool runInto = HasRunIntoToken(text, false);
+        if (!runInto) {
+            same("%f", [&](bool u, Targets& x) { return SCAN(u, "%f", &x.f[0]); });
+            same("%f %f", [&](bool u, Targets& x) { return SCAN(u, "%f %f", &x.f[0], &x.f[1]); });
+            same("%lf %lf", [&](bool u, Targets& x) { return SCAN(u, "%lf %lf", &x.d[0], &x.d[1]); });
+        }
+        if (!HasIntOverflowToken(text) && !runInto && !HasRunIntoToken(text, true)) {  // the cases above
             same("%d", [&](bool u, Targets& x) { return SCAN(u, "%d", &x.i[0]); });
             same("%d %d", [&](bool u, Targets& x) { return SCAN(u, "%d %d", &x.i[0], &x.i[1]); });
             same("%d %f %d", [&](bool u, Targets& x) { return SCAN(u, "%d %f %d", &x.i[0], &x.f[0], &x.i[1]); });
             same("%f %d %f", [&](bool u, Targets& x) { return SCAN(u, "%f %d %f", &x.f[0], &x.i[0], &x.f[1]); });
         }
-        same("%lf %lf", [&](bool u, Targets& x) { return SCAN(u, "%lf %lf", &x.d[0], &x.d[1]); });
         // A word of seven characters can leave the rest of a long number to overflow the float.
-        if (!HasNonFiniteToken(AfterWord(text, 7)))
+        if (!HasNonFiniteToken(AfterWord(text, 7)) && !HasRunIntoToken(AfterWord(text, 7), false))
             same("%7s %f", [&](bool u, Targets& x) { return SCAN(u, "%7s %f", x.word[0], &x.f[0]); });
         same("%7s %7s", [&](bool u, Targets& x) { return SCAN(u, "%7s %7s", x.word[0], x.word[1]); });
-        same("%f%f", [&](bool u, Targets& x) { return SCAN(u, "%f%f", &x.f[0], &x.f[1]); });
+        if (!runInto)
+            same("%f%f", [&](bool u, Targets& x) { return SCAN(u, "%f%f", &x.f[0], &x.f[1]); });
         same("%7s%n", [&](bool u, Targets& x) { return SCAN(u, "%7s%n", x.word[0], &x.consumed); });
         same("%d,%d", [&](bool u, Targets& x) { return SCAN(u, "%d,%d", &x.i[0], &x.i[1]); });
 #undef SCAN

@@ -52,11 +52,11 @@ TEST_F(ProjectReaderTest, MinimalCompleteFileReadsWithoutAMessage)
 TEST_F(ProjectReaderTest, LoneLineFeedsAndAMissingLastLineEndAreRead)
 {
     std::string text = kMinimal;  // LF only
-    text += "RTEMAXWELL 7.5";     // a last line without a line end
+    text += "RTEMAXGRP 7.5";      // a last line without a line end, the last node's
     ASSERT_EQ(readText(text), 0);
     EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     EXPECT_EQ(g_WellCount, 1);
-    EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 7.5f);
+    EXPECT_FLOAT_EQ(g_NodeBlocks[2]->maximum[0], 7.5f);
 }
 
 TEST_F(ProjectReaderTest, LastTableRowWithoutLineEndIsKept)
@@ -116,7 +116,7 @@ TEST_F(ProjectReaderTest, StrictAndLenientFirstLines)
     EXPECT_TRUE(boxTextContains("The word DATESTART was found lower"));
     EXPECT_EQ(g_StartDate, "03/01/2020");
 
-    EXPECT_EQ(readText("Title\r\nWELLNAME FIRST\r\nASGNRES R1\r\n", 1), 0);
+    EXPECT_EQ(readText(CrLf("Title\n" + CnWell("FIRST", "ASGNRES R1\n")), 1), 0);
     EXPECT_TRUE(boxTextContains("The start of WELLNAME block was found lower"));
     EXPECT_EQ(g_StartDate, "01/01/2001");
     EXPECT_STREQ(g_WellBlock->name[0], "FIRST");
@@ -161,7 +161,7 @@ TEST_F(ProjectReaderTest, DateStartForms)
         {"12/31/1999", "12/31/1999"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(readText("SOURCE Korvane\r\nDATESTART " + std::string(c.word) + "\r\n"), 0);
+        ASSERT_EQ(readText("SOURCE Korvane\r\nDATESTART " + std::string(c.word) + "\r\nEND\r\n"), 0);
         EXPECT_EQ(g_StartDate, c.date) << c.word;
         EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
     }
@@ -194,7 +194,7 @@ TEST_F(ProjectReaderTest, DuplicateNamesAreMadeUnique)
 TEST_F(ProjectReaderTest, UniqueSuffixOnALongNameStaysWithinTheField)
 {
     const std::string longName(40, 'W');
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nWELLNAME " + longName + "\nWELLNAME " + longName + "\n")), 0);
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + CnWell(longName) + CnWell(longName))), 0);
     EXPECT_EQ(std::strlen(g_WellBlock->name[0]), 31u);
     EXPECT_LE(std::strlen(g_WellBlock->name[1]), 31u);
     EXPECT_STRNE(g_WellBlock->name[0], g_WellBlock->name[1]);
@@ -203,9 +203,9 @@ TEST_F(ProjectReaderTest, UniqueSuffixOnALongNameStaysWithinTheField)
 TEST_F(ProjectReaderTest, AsgnGrpAndLinkTo)
 {
     // A node's ASGNGRP is replaced by its LINKTO rule; a well's ASGNGRP stays without a LINKTO.
-    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nWELLNAME W\nASGNGRP 3\n"
-                            "GRPLEVEL1\nGRPNAME A\nGRPNAME B\nGRPNAME C\nASGNGRP 1\n"
-                            "GRPLEVEL2\nGRPNAME D\n")),
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + CnWell("W", "ASGNGRP 3\n")
+                            + "GRPLEVEL1\nGRPNAME A\nGRPNAME B\nGRPNAME C\nASGNGRP 1\n"
+                              "GRPLEVEL2\nGRPNAME D\n")),
               0);
     EXPECT_EQ(g_WellBlock->flowToLevel[0], 1);
     EXPECT_EQ(g_WellBlock->flowToNode[0], 2);

@@ -699,3 +699,76 @@ TEST_F(RefusedInputTest, AnExampleCutBeforeItsReservoirsGivesOneBoxForItsWells)
 }
 
 }  // namespace
+
+namespace {
+
+// The minimal example with `curveRows` as its well's deliverability rows and `more` lines after
+// its rate limit.
+std::string MinimalWith(const std::string& curveRows, const std::string& more = "")
+{
+    return "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\nWELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\n" + more
+        + "PSEP 500.0\nDELIVERTAB\nPRSWELLDLV RTEG\n" + curveRows
+        + "USEDELIVDATA\nRESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n"
+          "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nGATHER\nINITPRSOUT 500\nGRPLEVEL2\nGRPNAME N2\n"
+          "RTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\nEND\n";
+}
+
+}  // namespace
+
+// A table row that is not all numbers (a word where its first number should be, a decimal comma,
+// a "nan" run into a number) is refused and named, and the table goes on with the rows after it;
+// a number run into other characters on a keyword's line is refused as one that is not finite.
+TEST_F(RefusedInputTest, TableRowsThatAreNotNumbersAreNamedAndTheTableGoesOn)
+{
+    const std::string text = MinimalWith("3500.0 7.0\nnan 6.5\n3000,0 6,0\n2500.0 5.0\n2000.0nan 4.0\n"
+                                         "-inf 3.0\n1500.0 2.5\n600.0 0.0\n",
+                                         "RTEMINWELL 0.5nan\n");
+    ASSERT_EQ(readText(text), 0);
+    ASSERT_EQ(g_WellCount, 1);
+    ASSERT_EQ(g_WellCurveHead->pointCount[0][0], 5);  // the four rows and the curve's closing row
+    const float pressures[] = {3500.0f, 2500.0f, 1500.0f, 600.0f, 500.0f};
+    const float rates[] = {7.0f, 5.0f, 2.5f, 0.0f, 0.0f};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(g_WellCurvePressures->value[0][0][row], pressures[row]) << row;
+        EXPECT_EQ(g_WellCurveRates->value[0][0][row], rates[row]) << row;
+    }
+    EXPECT_EQ(g_WellBlock->rteMinWell[0], 0.0f);
+    ASSERT_EQ(ui.boxes().size(), 2u) << boxesShown();
+    EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
+    EXPECT_NE(ui.boxes()[0].text.find("runs into other characters"), std::string::npos) << boxesShown();
+    EXPECT_NE(ui.boxes()[0].text.find(Line(text, "RTEMINWELL 0.5nan")), std::string::npos) << boxesShown();
+    const std::string rows =
+        Line(text, "nan 6.5") + Line(text, "3000,0 6,0") + Line(text, "2000.0nan 4.0") + Line(text, "-inf 3.0");
+    EXPECT_EQ(ui.boxes()[1].caption, "Data Input Error");
+    EXPECT_NE(ui.boxes()[1].text.find("rows after it are:\n" + rows), std::string::npos) << boxesShown();
+
+    // The save holds the rows read, and reads back without a word.
+    const std::string saved = ComposeProjectText();
+    ASSERT_EQ(readText(saved), 0);
+    EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+    EXPECT_EQ(g_WellCurveHead->pointCount[0][0], 5);
+    EXPECT_EQ(ComposeProjectText(), saved);
+}
+
+// Rows beyond what a table keeps are left out, and said once a read with the first of them; the
+// lines after them are read as ever.
+TEST_F(RefusedInputTest, RowsBeyondATablesRoomAreNamed)
+{
+    std::string curve;
+    for (int row = 0; row < kMaxCurvePoints + 3; ++row)
+        curve += std::to_string(3500 - 100 * row) + ".0 " + std::to_string(kMaxCurvePoints + 3 - row) + ".0\n";
+    const std::string text = MinimalWith(curve);
+    ASSERT_EQ(readText(text), 0);
+    ASSERT_EQ(g_WellCount, 1);
+    EXPECT_EQ(g_WellCurveHead->pointCount[0][0], kMaxCurvePoints);
+    EXPECT_EQ(g_WellBlock->deliverabilityModel[0], WellUseDelivData);
+    ASSERT_EQ(ui.boxes().size(), 1u) << boxesShown();
+    EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
+    const std::string firstLeftOut = std::to_string(3500 - 100 * kMaxCurvePoints) + ".0 3.0";
+    EXPECT_NE(
+        ui.boxes()[0].text.find(Line(text, firstLeftOut,
+                                     " (3 rows of the table under line " + std::to_string(LineOf(text, "DELIVERTAB"))
+                                         + " left out: it keeps 15)")),
+        std::string::npos)
+        << boxesShown();
+}

@@ -414,10 +414,10 @@ TEST_F(IniSettings, CorruptOrUnreadableFilesTakeTheFailurePath)
 
 // A settings file that cannot be written is said once, with its path and the system's reason:
 // the first-run file at start-up, then nothing more for the saves that fail the same way. The
-// temporary of the write is made a folder, so that even the superuser cannot write.
+// settings file is a link into a missing folder, so that even the superuser cannot write.
 TEST_F(IniSettings, ASettingsFileThatCannotBeWrittenIsSaidOnce)
 {
-    std::filesystem::create_directory(folder() + ".korvane.ini.saving");
+    std::filesystem::create_symlink("missing/korvane.ini", folder() + "korvane.ini");
     ASSERT_EQ(ReadIniSettings(folder()), 0);
     EXPECT_FALSE(m_folder.exists("korvane.ini"));
     EXPECT_FALSE(WriteIniSettings(folder()));
@@ -425,7 +425,7 @@ TEST_F(IniSettings, ASettingsFileThatCannotBeWrittenIsSaidOnce)
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].text,
               "The settings could not be saved in\n" + folder() + "korvane.ini\n(creating " + folder()
-                  + ".korvane.ini.saving: Is a directory).\nThey hold until the "
+                  + "missing/.korvane.ini.saving.XXXXXX: No such file or directory).\nThey hold until the "
                     "program ends.");
     EXPECT_EQ(m_ui.boxes()[0].caption, "Warning");
 }

@@ -1,0 +1,142 @@
+// A save reads back as the project saved: what one read makes of a file is what the next read
+// makes of its save, and the second save is the first's text. Each case is a small file of a kind
+// the round-trip fuzzing found reading back as another project.
+#include "engine/tables/table_sorting.h"
+#include "model/store/node_type_data.h"
+#include "model/store/store_hooks.h"
+#include "tests/model/files/project_file_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+const std::string kHead = "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n";
+
+// A well that ASGNRES R1 makes complete with a C and N model.
+const std::string kCompleteWell = CnWell("B", "ASGNRES R1\n");
+
+class SavesReadBack : public ProjectFileTest {
+protected:
+    struct Result {
+        bool read = false;
+        std::string boxes;  // of the first read, as "caption: text" lines
+        std::string saved;
+    };
+    // Reads `text`, saves it, and reads the save: the second save is the first's text.
+    Result readBack(const std::string& text)
+    {
+        Result result;
+        result.read = readText(CrLf(text)) == 0;
+        result.boxes = boxesShown();
+        result.saved = ComposeProjectText();
+        EXPECT_EQ(readText(result.saved, 0, "saved.pro"), 0);
+        EXPECT_EQ(ComposeProjectText(), result.saved);
+        return result;
+    }
+};
+
+// A well ends where its lines end, at the next WELLNAME, RESNAME or GRPNAME or the file's end, and
+// is checked there with its own lines: a well without its data is refused whichever well it is,
+// on the first read as on every one after it.
+TEST_F(SavesReadBack, AWellIsCheckedWhereItsLinesEnd)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* refused;  // the WELLNAME line the box names
+    } cases[] = {
+        {"the last well before a reservoir",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSEDELIVDATA\n" + kReservoirR1 + kGatherN1 + kDeliveryN2
+             + "END\n",
+         "WELLNAME A ("},
+        {"the last well before a node",
+         kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n" + kGatherN1 + kDeliveryN2 + "END\n",
+         "WELLNAME A ("},
+        {"the last well of the file", kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n",
+         "WELLNAME A ("},
+        {"a lift-table well whose model a later model keyword replaces",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSEIPR&VFPFILE\nlift.vfp\nUSEDELIVDATA\n" + kReservoirR1
+             + kGatherN1 + kDeliveryN2 + "END\n",
+         "WELLNAME A ("},
+    };
+    std::filesystem::copy_file(ExamplePath("deep_well_lift.vfp"), folder.path() + "lift.vfp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back = readBack(c.text);
+        ASSERT_TRUE(back.read);
+        EXPECT_NE(back.boxes.find("Incomplete Well Data: "), std::string::npos) << back.boxes;
+        EXPECT_NE(back.boxes.find(c.refused), std::string::npos) << back.boxes;
+        EXPECT_EQ(g_WellCount, 1);
+        EXPECT_STREQ(g_WellBlock->name[0], "B");
+        EXPECT_TRUE(ui.boxes().empty()) << boxesShown();  // the save reads without a word
+    }
+}
+
+// A node's performance curve whose first row is its no-flow point keeps that one point; an NGL
+// plant's residue heating value below 1 keeps its decimals.
+TEST_F(SavesReadBack, CurvesAndPlantValuesReadBackAsSaved)
+{
+    const Result curve =
+        readBack(kHead + kCompleteWell + kReservoirR1
+                 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nGATHER\nINITPRSOUT 500\nPRSOUT 500\n"
+                   "PERFORMANCETAB\nINLETPRS RTEG\n 500.0 0.0\n 600.0 10.0\n 700.0 20.0\n"
+                 + kDeliveryN2 + "END\n");
+    EXPECT_TRUE(curve.boxes.empty()) << curve.boxes;
+    EXPECT_EQ(g_NodeCurveMain[1]->pointCount[0][0], 3);
+
+    // Rates that the file prints alike, sorted by the engine's sort, which parts ties by a nudge
+    // finer than the file prints: the save holds the points the next read makes of it.
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.sortPointsDescending = SortPointsDescending;
+    const StoreHooks previous = SetStoreHooks(hooks);
+    const Result ties = readBack(kHead + kCompleteWell + kReservoirR1
+                                 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nGATHER\nINITPRSOUT 500\n"
+                                   "PRSOUT 500\nPERFORMANCETAB\nINLETPRS RTEG\n 1540.1 56.0001\n 1500.0 56.0004\n"
+                                   " 1500.0 56.0002\n 700.0 20.0\n"
+                                 + kDeliveryN2 + "END\n");
+    SetStoreHooks(previous);
+    EXPECT_TRUE(ties.boxes.empty()) << ties.boxes;
+    EXPECT_EQ(g_NodeCurveMain[1]->pointCount[0][0], 5);
+
+    const Result plant =
+        readBack(kHead + kCompleteWell + kReservoirR1
+                 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nNGLPLANT 0.59 0.5 0.1 0.2 0.3 0.4 0 0\n"
+                   "INITPRSOUT 500\n"
+                 + kDeliveryN2 + "END\n");
+    EXPECT_TRUE(plant.boxes.empty()) << plant.boxes;
+    EXPECT_NE(plant.saved.find("NGLPLANT\t     0.590\t"), std::string::npos) << plant.saved;
+    ASSERT_NE(g_NodeBlocks[1]->record[0], nullptr);
+    EXPECT_FLOAT_EQ(g_NodeBlocks[1]->record[0]->nglPlant.residueBtu, 0.59f);
+}
+
+// A file cut short where a save holds no END to come (in its header, or after the line that starts
+// its general settings) is read, and said to end early; the whole save, and a file that ends
+// after its network as one written by hand may, read without it.
+TEST_F(SavesReadBack, AFileCutShortSaysItEndsEarly)
+{
+    ASSERT_EQ(readPath(TestDataPath("projects/contract_drilling.pro")), 0);  // a save of it has a general section
+    ASSERT_TRUE(ui.boxes().empty()) << boxesShown();
+    const std::string saved = ComposeProjectText();
+    const std::size_t general = saved.find("Comment Misc General Info Section");
+    ASSERT_NE(general, std::string::npos);
+    const std::string early = "The project file ends early";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool early;
+    } cases[] = {
+        {"the whole save", saved, false},
+        {"cut in its header", saved.substr(0, saved.find("WELLNAME")), true},
+        {"cut in its general section", saved.substr(0, saved.find("END\r\n", general)), true},
+        {"written by hand, ending after its network",
+         CrLf(kHead + kCompleteWell + kReservoirR1 + kGatherN1 + kDeliveryN2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(readText(c.text), 0);
+        EXPECT_EQ(boxTextContains(early), c.early) << boxesShown();
+        EXPECT_EQ(static_cast<int>(ui.boxes().size()), c.early ? 1 : 0) << boxesShown();
+    }
+}
+
+}  // namespace
