@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t kNodeCurveRowChars = 25;
 constexpr int kPlantEfficiencyRowsShown = 4;  // rows 1 to 4 of the plant's table
 
-double Float(float value) { return static_cast<double>(value); }
-
 // The equipment record of a node when it holds the kind its type carries.
 const NodeTypeData* RecordOf(int level, int node, int kind)
 {
@@ -37,15 +35,15 @@ void WriteCompressor(InputReportText& out, const CompressorData& c)
               Float(c.adiabaticEfficiency));
     out.value("Compressor maximum compression ratio:..........................   ", "%5.2f\r\n",
               Float(c.maxCompressionRatio));
-    out.value("Compressor table minimum outlet pressure (psig):...............  ", "%6.0f\r\n",
+    out.value("Compressor table minimum outlet pressure (psig):...............  ", "%6g\r\n",
               Float(c.outletPressureMin));
-    out.value("Compressor table outlet pressure step (psig):..................  ", "%6.0f\r\n",
+    out.value("Compressor table outlet pressure step (psig):..................  ", "%6g\r\n",
               Float(c.outletPressureStep));
-    out.value("Compressor table maximum outlet pressure (psig):...............  ", "%6.0f \r\n",
+    out.value("Compressor table maximum outlet pressure (psig):...............  ", "%6g \r\n",
               Float(c.outletPressureMax));
-    out.value("Compressor table minimum rate (MMscfpd):.......................  ", "%6.0f\r\n", Float(c.rateMin));
-    out.value("Compressor table rate step (MMscfpd):..........................  ", "%6.0f\r\n", Float(c.rateStep));
-    out.value("Compressor table maximum rate (MMscfpd):.......................  ", "%6.0f\r\n", Float(c.rateMax));
+    out.value("Compressor table minimum rate (MMscfpd):.......................  ", "%6g\r\n", Float(c.rateMin));
+    out.value("Compressor table rate step (MMscfpd):..........................  ", "%6g\r\n", Float(c.rateStep));
+    out.value("Compressor table maximum rate (MMscfpd):.......................  ", "%6g\r\n", Float(c.rateMax));
     if (c.recycleFlag != 0) {
         out.pageCheck();
         out.add("A time\\rate Streat That Passes Through a Compressor(Not in Main Project)\r\n");
@@ -65,18 +63,18 @@ void WritePipeline(InputReportText& out, const PipelineData& p)
     out.value("Pipeline segment change in length (ft):........................", "%8.0f\r\n", Float(p.length));
     out.value("Pipeline segment change in elevation (ft):.....................", "%8.0f\r\n", Float(p.elevationChange));
     out.value("Pipeline roughness (inches):................................... ", "%7.5f\r\n", Float(p.roughness));
-    out.value("Pipeline average temperature (inches):.........................  ", "%6.0f\r\n",
+    out.value("Pipeline average temperature (deg F):..........................  ", "%6.0f\r\n",
               Float(p.averageTemperature));
     out.value("Pipeline gas specific gravity (sg):............................   ", "%5.3f\r\n", Float(p.gasGravity));
-    out.value("Pipeline table minimum outlet pressure (psig):.................  ", "%6.0f\r\n",
+    out.value("Pipeline table minimum outlet pressure (psig):.................  ", "%6g\r\n",
               Float(p.outletPressureMin));
-    out.value("Pipeline table outlet pressure step (psig):....................  ", "%6.0f\r\n",
+    out.value("Pipeline table outlet pressure step (psig):....................  ", "%6g\r\n",
               Float(p.outletPressureStep));
-    out.value("Pipeline table maximum outlet pressure (psig):.................  ", "%6.0f\r\n",
+    out.value("Pipeline table maximum outlet pressure (psig):.................  ", "%6g\r\n",
               Float(p.outletPressureMax));
-    out.value("Pipeline table minimum rate (MMscfpd):.........................  ", "%6.0f\r\n", Float(p.rateMin));
-    out.value("Pipeline table rate step (MMscfpd):............................  ", "%6.0f\r\n", Float(p.rateStep));
-    out.value("Pipeline table maximum rate (MMscfpd):.........................  ", "%6.0f\r\n", Float(p.rateMax));
+    out.value("Pipeline table minimum rate (MMscfpd):.........................  ", "%6g\r\n", Float(p.rateMin));
+    out.value("Pipeline table rate step (MMscfpd):............................  ", "%6g\r\n", Float(p.rateStep));
+    out.value("Pipeline table maximum rate (MMscfpd):.........................  ", "%6g\r\n", Float(p.rateMax));
     out.pageCheck();
 }
 
@@ -101,7 +99,7 @@ void WriteNglPlant(InputReportText& out, const NglPlantData& p)
     out.value("Link to valiable fuel gas source at node:.....................................................",
               "%2d\r\n", p.fuelNode);
     out.add("A plant efficiency table follows\r\n");
-    out.add("RATE    Efficiency value (%)\r\n");
+    out.add("RATE    Efficiency value (fraction)\r\n");
     for (int row = 1; row <= kPlantEfficiencyRowsShown; ++row) {
         out.value(" ", "%10.1f", Float(p.efficiencyRate[row]));
         out.value("     ", "%10.5f\r\n", Float(p.efficiency[row]));
@@ -127,23 +125,20 @@ void WriteSplit(InputReportText& out, const NodeBlock& b, int n)
 // Each word printed in its own type: the integers as integers, the percentages as numbers.
 void WriteDewPoint(InputReportText& out, const DewPointData& d)
 {
+    // The secondary link is where the split-off products go (the record's own level and node are
+    // the node itself).
     out.add("This node is a Dewpoint Controller:\r\n ");
     out.value("This Node has a secondary link to level:................................................", "%2d\r\n",
-              d.level);
+              d.productLevel);
     out.value("This Node has a secondary link to node  ... in the above "
               "level:................................................",
-              "%2d\r\n", d.node);
-    out.value(
-        "A composite of inlet gasses is used to calculate BTU content:.............................................",
-        "%2d\r\n", d.productLevel);
-    out.value("\tThis Node has a secondary link to level:..............................................", "%6d\r\n",
-              d.productNode);
+              "%2d\r\n", d.productNode);
     out.value("iSplitItem:................................................+1", "%2d\r\n", d.yieldSwitch + 1);
-    out.value("Dew Point Controller Bypass gas (%):.................................................", "%2.0f\r\n",
+    out.value("Dew Point Controller Bypass gas (%):.................................................", "%6.2f\r\n",
               Float(d.richBypassPercent));
     out.value("Dew Point Controller Bypass gas BTU (BTU/scf):.................................................",
               "%6.2f\r\n", Float(d.bypassHeatingValue));
-    out.value("Dew Point Controller Bypass gas (%):..............................................", "%6.0f\r\n",
+    out.value("Dew Point Controller Bypass gas (%):..............................................", "%6.2f\r\n",
               Float(d.secondBypassPercent));
     out.value("Dew Point Controller process outlet  gas BTU :...........................................", "%8.2f\r\n",
               Float(d.leanHeatingValue));
@@ -159,14 +154,14 @@ void WriteDewPoint(InputReportText& out, const DewPointData& d)
 
 void WriteCo2Removal(InputReportText& out, const Co2RemovalData& c)
 {
+    // The secondary link is the node that receives the removed CO2.
     out.add("This node is a CO2Removal:\r\n ");
     out.value("This Node has a secondary link to level:................................................", "%2d\r\n",
-              c.level);
+              c.receiverLevel);
     out.value("This Node has a secondary link to node  ... in the above "
               "level:................................................",
-              "%2d\r\n", c.node);
-    out.value("iSplitItem:................................................+1", "%2d\r\n", c.receiverNode + 1);
-    out.value("% CO2 remianing in gas sent to split node (mmscf):........................................", "%6.2f\r\n",
+              "%2d\r\n", c.receiverNode);
+    out.value("% CO2 remaining in gas sent to the next node (%):........................................", "%6.2f\r\n",
               Float(c.maxCo2Percent));
 }
 
@@ -259,8 +254,10 @@ void WriteNode(InputReportText& out, int level, int n)
         out.add("Pressure is tied to downstream Node\r\n");
     if (b.maximumUnit[n] == MaximumRate)
         out.value("Maximum Rate Possible Through the Node:.......................", "%10.3f\r\n", Float(b.maximum[n]));
+    else if (b.maximumUnit[n] == MaximumGasPercent)
+        out.value("Maximum Share of the Upstream Gas Through the Node (%):........", "%10.3f\r\n", Float(b.maximum[n]));
     else
-        out.value("Insert Definition of MMBTUMAX:................................", "%10.3f\r\n", Float(b.maximum[n]));
+        out.value("Maximum Energy Through the Node (MMBTUMAX):...................", "%10.3f\r\n", Float(b.maximum[n]));
     out.value("Priority if Node Must be Cut Back:............................", "%10d\r\n", b.priorityGrp[n]);
     out.value("Next Downstrean Node:...............................", "%20s\r\n",
               NodeNameOf(b.flowToLevel[n], b.flowToNode[n]).value_or(kNoItemName));

@@ -4,6 +4,8 @@
 #include "reports/input/input_report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 
 void InputReportText::add(std::string_view text)
 {
@@ -39,4 +41,14 @@ void InputReportText::pageCheck(int limit)
 {
     if (m_lines > limit)
         pageHeader();
+}
+
+double Float(float value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    if (error != std::errc())
+        return static_cast<double>(value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
 }

@@ -36,6 +36,10 @@ private:
     int m_lines = 0;
 };
 
+// A model value as the file wrote it: the float's shortest decimal text read as a double, so that
+// 1234.56 prints as 1234.560000 and never as the float's binary neighbour 1234.560059.
+double Float(float value);
+
 // The sections, in report order.
 void WriteRunSection(InputReportText& out);
 void WriteWellSection(InputReportText& out);

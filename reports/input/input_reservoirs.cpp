@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kFullRecoveryPercent = 100.0f;
 
-double Float(float value) { return static_cast<double>(value); }
-
 void WriteReservoir(InputReportText& out, int r)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;

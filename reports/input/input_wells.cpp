@@ -14,8 +14,6 @@ constexpr float kUnplacedWellPosition = 0.5f;
 // Width of a curve's two columns in a row, when only its partner has a point there.
 constexpr std::size_t kWellCurveRowChars = 30;
 
-double Float(float value) { return static_cast<double>(value); }
-
 // Two curves side by side, each to its own length: a pair's rows run to the longer curve, with
 // blanks where the first has no point.
 void WriteDeliverabilityCurves(InputReportText& out, int w)
@@ -116,7 +114,7 @@ void WriteWell(InputReportText& out, int w)
     const int rows = std::clamp(rates.rowCount, 0, kMaxRateTimeRows);
     if (rows > 0) {
         out.add("\r\n       A table of pre-defined rates  follows\r\n");
-        out.add("\r\n                      Time (Hours)     Rate of Gas\r\n");
+        out.add("\r\n                      Time (Months)     Rate of Gas\r\n");
         for (int row = 0; row < rows; ++row) {
             out.value("                    ", "%10.1f", Float(rates.time[row]));
             out.value("        ", "%10.3f\r\n", Float(rates.rate[row]));

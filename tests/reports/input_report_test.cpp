@@ -141,8 +141,10 @@ TEST_F(InputReportTest, DemandTableKeepsItsLastRow)
     EXPECT_NE(Write().find(expected), std::string::npos);
 }
 
-// Equipment words print in their own types: the dew-point controller's node index as an integer,
-// its bypass percentage as a number; a '%' in a label prints as it stands.
+// Equipment words print in their own types: the integers as integers, the percentages with their
+// decimals; a '%' in a label prints as it stands. The secondary link of a dew-point controller is
+// where its products go, and of a CO2 removal node the node receiving the CO2 (never the node's
+// own level and index).
 TEST_F(InputReportTest, EquipmentWordsPrintInTheirOwnTypes)
 {
     g_CurrentLevel = 1;
@@ -153,26 +155,65 @@ TEST_F(InputReportTest, EquipmentWordsPrintInTheirOwnTypes)
     dew.productNode = 7;
     dew.yieldSwitch = 0;
     dew.richBypassPercent = 12.6f;
+    dew.secondBypassPercent = 2.5f;
     g_CurrentNode = 1;
     g_NodeBlocks[1]->nodeType[1] = NodeCo2Removal;
     Co2RemovalData& co2 = AllocNodeTypeData(NodeCo2Removal)->co2Removal;
+    co2.receiverLevel = 3;
     co2.receiverNode = 4;
     co2.maxCo2Percent = 2.5f;
     const std::string text = Write();
     EXPECT_NE(text.find("Dewpoint Controller Type\r\nThis node is a Dewpoint Controller:\r\n This Node has a secondary "
-                        "link to level:................................................ 1\r\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("\tThis Node has a secondary link to level:.............................................."
-                        "     7\r\n"),
-              std::string::npos);
+                        "link to level:................................................ 2\r\n"
+                        "This Node has a secondary link to node  ... in the above "
+                        "level:................................................ 7\r\n"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("iSplitItem:................................................+1 1\r\n"), std::string::npos);
     EXPECT_NE(text.find("Dew Point Controller Bypass gas (%):................................................."
-                        "13\r\n"),
+                        " 12.60\r\n"),
               std::string::npos);
-    EXPECT_NE(text.find("iSplitItem:................................................+1 5\r\n"), std::string::npos);
-    EXPECT_NE(text.find("% CO2 remianing in gas sent to split node (mmscf):........................................"
+    EXPECT_NE(text.find("Dew Point Controller Bypass gas (%):.............................................."
                         "  2.50\r\n"),
               std::string::npos);
+    EXPECT_NE(text.find("This node is a CO2Removal:\r\n This Node has a secondary link to "
+                        "level:................................................ 3\r\n"
+                        "This Node has a secondary link to node  ... in the above "
+                        "level:................................................ 4\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("% CO2 remaining in gas sent to the next node (%):........................................"
+                        "  2.50\r\n"),
+              std::string::npos);
+}
+
+// A node's maximum is named by its unit, and a value prints as the file gives it: without the
+// float's binary neighbour (1234.56, never 1234.560059), and a rate step of 2.5 never as 2.
+TEST_F(InputReportTest, NodeMaximumByItsUnitAndValuesAsWritten)
+{
+    NodeBlock& b = *g_NodeBlocks[1];
+    b.maximumUnit[0] = MaximumGasPercent;
+    b.maximum[0] = 40.0f;
+    b.useDnstrmPrs[0] = 0;
+    b.initPrsOut[0] = 1234.56f;
+    b.maximumUnit[1] = MaximumEnergy;
+    b.maximum[1] = 12.5f;
+    g_CurrentLevel = 1;
+    g_CurrentNode = 0;
+    b.nodeType[0] = NodePipeline;
+    AllocNodeTypeData(NodePipeline)->pipeline.rateStep = 2.5f;
+    const std::string text = Write();
+    EXPECT_NE(text.find("Pipeline table rate step (MMscfpd):............................     2.5\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Maximum Share of the Upstream Gas Through the Node (%):........    40.000\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Maximum Energy Through the Node (MMBTUMAX):...................    12.500\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Initial Outlet Pressure (psig):..............................1234.560000\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Insert Definition"), std::string::npos);
 }
 
 // Positions not yet placed and a reservoir given only its recoverable gas print as the diagram
