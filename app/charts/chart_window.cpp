@@ -36,9 +36,16 @@ std::string ChartProjectTitle() { return ProjectFileName(g_ProjectPath); }
 
 void ChartWindow::dropChart()
 {
-    delete m_chart;
-    m_chart = nullptr;
     m_putOff = false;
+    if (!m_chart)
+        return;
+    // The drop may come from inside the chart's own paint (a redraw put off is made there): the
+    // chart is hidden and no longer watched now, and deleted once its events are over.
+    m_chart->viewport()->removeEventFilter(this);
+    m_chart->disconnect(this);
+    m_chart->hide();
+    m_chart->deleteLater();
+    m_chart = nullptr;
 }
 
 ChartControl* ChartWindow::ensureChart()

@@ -43,6 +43,14 @@ void PlotWindow::redraw()
         dropChart();
 }
 
+void PlotWindow::startNewRun()
+{
+    m_under = SeriesPoint{};
+    m_hot = false;
+    m_dragging = false;
+    dropChart();
+}
+
 void PlotWindow::updateRateChart()
 {
     if (putOffWhileUnseen())

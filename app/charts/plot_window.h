@@ -18,6 +18,9 @@ public:
     // What the window's repaint does: the chart brought up to date while a project is open, emptied
     // when none is; put off in the same way.
     void refresh();
+    // A run started anew (New, Open, Re-Load, Close Project): the last run's chart goes at once,
+    // seen or not, with its name, dates, curves and axes; the next rates recorded make a new one.
+    void startNewRun();
 
     // The series and point under the cursor (-1 when none), and whether the cursor is over one.
     SeriesPoint pointUnderCursor() const { return m_under; }

@@ -164,10 +164,11 @@ bool CreateChildWindows()
 
 namespace {
 
-// The children Close Project hides and a project opened shows again, in their showing order.
-std::array<QWidget*, 5> ProjectChildren(const AppWindows& app)
+// The children Close Project hides and a project opened shows again, in their showing order: every
+// child that shows something of the project, the production history chart first, under the others.
+std::array<QWidget*, 6> ProjectChildren(const AppWindows& app)
 {
-    return {app.reservoirs, app.nodeListing, app.diagram, app.wells, app.materialBalance};
+    return {app.historyPlot, app.reservoirs, app.nodeListing, app.diagram, app.wells, app.materialBalance};
 }
 
 }  // namespace
@@ -364,6 +365,43 @@ std::optional<PlacedWindow> FocusedPlacedWindow()
         if (SubWindowOf(PlacedWidget(window)) == active)
             return window;
     return std::nullopt;
+}
+
+bool PlacementsFitScreen(const QRect& available)
+{
+    if (available.isEmpty())
+        return true;
+    const WindowPlacement& frame = Saved(PlacedWindow::Frame);
+    if (frame.state == 0) {
+        const QRect r = PlacementRect(frame);
+        if (r.width() < kLeastFrameSize.width() || r.height() < kLeastFrameSize.height() || !available.contains(r))
+            return false;
+    }
+    // A child may stand partly outside its area (the first-run places were made for a larger one),
+    // but one beyond the screen's size grown by half, or starting beyond it, is no place for it.
+    const QSize most = available.size() * 3 / 2;
+    for (int i = static_cast<int>(PlacedWindow::Frame) + 1; i < PlacedWindowCount; ++i) {
+        const QRect r = PlacementRect(Saved(static_cast<PlacedWindow>(i)));
+        if (r.isEmpty() || r.left() >= available.width() || r.top() >= available.height() || r.width() > most.width()
+            || r.height() > most.height())
+            return false;
+    }
+    return true;
+}
+
+void UseStandardPlacements()
+{
+    // The first-run places of the children the first-run layout does not place.
+    constexpr WindowPlacement kMaterialBalance{609, 186, 1259, 226, kMinimisedState};
+    constexpr WindowPlacement kResultChart{10, 10, 400, 200, 0};
+    auto& placements = g_WindowPlacements;
+    placements[static_cast<std::size_t>(PlacedWindow::Frame)].state = kMaximisedState;
+    placements[static_cast<std::size_t>(PlacedWindow::MaterialBalance)] = kMaterialBalance;
+    placements[static_cast<std::size_t>(PlacedWindow::ApplicationGraph)] = kResultChart;
+    for (PlacedWindow child : {PlacedWindow::Plot, PlacedWindow::Reservoirs, PlacedWindow::Nodes, PlacedWindow::Network,
+                               PlacedWindow::Wells})
+        placements[static_cast<std::size_t>(child)] = kResultChart;
+    SetFirstRunLayoutDue(true);
 }
 
 void ApplyFramePlacement(const WindowPlacement& placement)

@@ -5,6 +5,9 @@
 #include "app/mdi/placed_sub_window.h"
 #include "platform/ui_services.h"
 
+#include <QRect>
+#include <QSize>
+
 #include <optional>
 
 // Creates the children once; true when they exist afterwards.
@@ -29,5 +32,13 @@ void ArrangeMinimisedWindows();
 // frame's client area below the toolbar), the frame's in screen coordinates; right and bottom are
 // exclusive. The state is 1 minimised, -1 maximised, 0 normal.
 std::optional<WindowPlacement> CurrentWindowPlacement(PlacedWindow window);
+// True when every kept placement fits a screen whose free area is `available`: the frame at least
+// kLeastFrameSize and inside it (unless maximised or minimised), each child starting on it and no
+// more than half as large again as it.
+bool PlacementsFitScreen(const QRect& available);
+// The placements replaced by the standard layout: the frame maximised on the screen, the listings,
+// diagram and chart laid out by the first project opened, the others at their first-run places.
+void UseStandardPlacements();
+inline constexpr QSize kLeastFrameSize{480, 360};
 std::optional<PlacedWindow> FocusedPlacedWindow();
 void ApplyFramePlacement(const WindowPlacement& placement);

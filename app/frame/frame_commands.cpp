@@ -98,7 +98,7 @@ void FrameWindow::command(int id)
     case Cmd::NewProject: NewProjectMenuCommand(); return;
     case Cmd::OpenProject: OpenProjectMenuCommand(); return;
     case Cmd::SaveProject: SaveProjectCommand(); return;
-    case Cmd::SaveProjectAs: SaveProjectAsCommand(); return;
+    case Cmd::SaveProjectAs: SaveProjectAsMenuCommand(); return;
     case Cmd::PrintSetup: ::PrintSetup(this); return;
     case Cmd::Print: PrintActiveChild(); return;
     case Cmd::ViewReportSpreadsheet: ViewSpreadsheetCommand(); return;

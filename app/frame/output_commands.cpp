@@ -120,7 +120,7 @@ void CopyTextWindowsCommand()
         return;
     const std::optional<std::string> choice =
         ChooseFile(true,
-                   {"Save Korvane Window Images to a File",
+                   {"Copy Current Text Windows to File",
                     g_ReportPath,
                     {{"Korvane Screen Report (*.xls;*.txt)", "*.xls;*.txt"}, {"All Files (*.*)", "*.*"}}});
     if (!choice)

@@ -1,6 +1,7 @@
 #include "app/frame/project_commands.h"
 
 #include "app/app_windows.h"
+#include "app/charts/plot_window.h"
 #include "app/charts/result_chart_window.h"
 #include "app/commands.h"
 #include "app/frame/child_windows.h"
@@ -47,13 +48,26 @@ constexpr const char* kDefaultProjectName = "Default.pro";
 constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults,
                                         Cmd::RestartFile,  Cmd::SaveIprCurves,    Cmd::AutoDevelop};
 
+// What a save after steps writes, said before it writes: the question about unsaved changes says
+// it already, and Save and Save As say it here.
+constexpr const char* kSteppedSaveCaption = "Save a Stepped Project";
+constexpr const char* kSteppedSaveText =
+    "This project has been stepped forward in time.\n\nSaving writes the project as it started, with "
+    "the edits you made: its start date, its starting pressures and the other starting conditions are "
+    "kept, and the forecast's steps are not saved.\n\nPress OK to save, or Cancel to leave the file as "
+    "it is.";
+
+// The project written to its file, no question asked (the caller asked what was needed). True when
+// it was written.
+bool WriteProject() { return SaveData(1) == 1; }
+
 // Saves the project when a question about unsaved changes is answered Yes: to its file, or
 // through Save As when it has no name yet. True when it was written.
 bool SaveCurrentProject()
 {
     if (g_ProjectPath.empty())
         return SaveProjectAsCommand();
-    return SaveData(0) == 1;
+    return WriteProject();
 }
 
 void SetEnabled(int id, bool enabled)
@@ -72,11 +86,14 @@ FileDialogRequest HistoryRequest(const char* title)
     return {title, "*.hst", {{"Korvane History (*.hst)", "*.hst"}, {"All Files (*.*)", "*.*"}}};
 }
 
-// A fresh run of a new or re-read project: nothing to step back to, no DATE record written yet.
+// A fresh run of a new or re-read project: nothing to step back to, no DATE record written yet,
+// and no chart of the last run.
 void StartRun()
 {
     ClearStepBack();
     ForgetRecordedTime();
+    if (PlotWindow* plot = HistoryPlotWindow())
+        plot->startNewRun();
 }
 
 void SetCaption() { RefreshFrameTitle(); }
@@ -149,7 +166,7 @@ void NewProjectMenuCommand()
                 FormatText("Save %s, before creating a new project file?", g_ProjectPath.c_str()) + SaveKeepsText(),
                 kCaption, BoxYesNoCancel | BoxIconQuestion);
             // A save that wrote nothing (it failed, or was cancelled) keeps the project.
-            if (answer == AnswerCancel || (answer == AnswerYes && SaveData(0) != 1))
+            if (answer == AnswerCancel || (answer == AnswerYes && !WriteProject()))
                 return;
         } else {
             const int answer = ShowMessageBox("Save [untitled] before creating a new project file?", kCaption,
@@ -238,16 +255,35 @@ void OpenRecentFileCommand(int index)
     OpenProjectFile(path);
 }
 
+namespace {
+
+bool ConfirmSteppedSave()
+{
+    if (g_CurrentTime <= 0.0f)
+        return true;
+    return ShowMessageBox(kSteppedSaveText, kSteppedSaveCaption, BoxOkCancel | BoxIconInformation) == AnswerOk;
+}
+
+}  // namespace
+
 void SaveProjectCommand()
 {
     if (g_ProjectPath.empty()) {
-        SaveProjectAsCommand();
+        SaveProjectAsMenuCommand();
         return;
     }
+    if (!ConfirmSteppedSave())
+        return;
     WaitCursor wait;
-    SaveData(0);
+    WriteProject();
     PaintToolBarStatus();
     RefreshFrameTitle();
+}
+
+void SaveProjectAsMenuCommand()
+{
+    if (ConfirmSteppedSave())
+        SaveProjectAsCommand();
 }
 
 bool SaveProjectAsCommand(const std::string& initial)
@@ -260,7 +296,7 @@ bool SaveProjectAsCommand(const std::string& initial)
     int written = 0;
     {
         WaitCursor wait;
-        written = SaveData(0);
+        written = SaveData(1);
     }
     ProbeTempFile();
     RepaintViews(AppView::All);

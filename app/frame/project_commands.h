@@ -7,8 +7,12 @@
 void NewProjectMenuCommand();           // 111
 void OpenProjectMenuCommand();          // 112
 void OpenRecentFileCommand(int index);  // 3001 + index
-void SaveProjectCommand();              // 114
-// 115; `initial` is the name the dialog starts from. True when the project was written.
+// 114. After steps, both Save commands first say what the save writes (the project as it started,
+// with the edits), and Cancel writes nothing.
+void SaveProjectCommand();
+void SaveProjectAsMenuCommand();  // 115
+// Save As with no question: the dialog, starting from the name `initial`, then the write. True when
+// the project was written.
 bool SaveProjectAsCommand(const std::string& initial = "*.pro");
 void CloseProjectCommand();                    // 13
 void ReloadProjectMenuCommand();               // 194

@@ -32,6 +32,11 @@
 
 namespace {
 
+constexpr const char* kPlacementsReplacedCaption = "Window Layout";
+constexpr const char* kPlacementsReplacedText =
+    "The window positions kept in korvane.ini do not fit this screen.\nThe windows are given the "
+    "standard layout instead; it is kept when the program closes.";
+
 // Dialog layouts are designed for an 800 x 600 desktop.
 constexpr double kDesignWidth = 800.0;
 constexpr double kDesignHeight = 600.0;
@@ -121,6 +126,14 @@ std::unique_ptr<Program> StartProgram(const std::vector<std::string>& arguments,
     frame.toolBar()->showStepButtons(false);
     for (int id : {Cmd::StepForwardMenu, Cmd::StepBackMenu, Cmd::ResumeHistory, Cmd::UndoTimestep})
         frame.setCommandEnabled(id, false);
+    // Placements kept for another screen (or written by hand) could put the frame out of reach or
+    // let one child hide the others: the standard layout replaces them, once, for the next exit
+    // keeps the new ones.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && !PlacementsFitScreen(screen->availableGeometry())) {
+        UseStandardPlacements();
+        ShowMessageBox(kPlacementsReplacedText, kPlacementsReplacedCaption, BoxOk | BoxIconInformation);
+    }
     ApplyFramePlacement(g_WindowPlacements[static_cast<std::size_t>(PlacedWindow::Frame)]);
     frame.toolBar()->setFocus(Qt::OtherFocusReason);
     frame.toolBar()->showMemoryUsage(g_AllocatedBytes);

@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -276,6 +277,53 @@ TEST_F(ChartWindowsTest, TheLiveChartIsClearedWithItsProject)
             command(Cmd::CloseProject);
         }
     }
+}
+
+// Close Project takes every window of the project away, the live chart and the result chart with
+// the listings: a click where they stood, a cancelled Open and the next Open find a program that
+// goes on, and the chart the next project shows is its own.
+TEST_F(ChartWindowsTest, AfterCloseProjectNothingOfTheProjectStaysAndTheProgramGoesOn)
+{
+    openExample();
+    stepMonths(3);
+    selectThreeWellRates(false);
+    ASSERT_NE(CreateResultChart(), nullptr);
+    command(Cmd::UpdatePlot);
+    QWidget* area = frame().mdiArea()->viewport();
+    std::vector<QRect> stood;
+    for (QMdiSubWindow* sub : frame().mdiArea()->subWindowList())
+        if (sub->isVisible())
+            stood.push_back(sub->geometry());
+    ASSERT_GE(stood.size(), 5u);
+
+    g_ProjectSaved = 1;  // nothing to ask about
+    command(Cmd::CloseProject);
+    ASSERT_EQ(g_ProjectLoaded, 0);
+    for (QMdiSubWindow* sub : frame().mdiArea()->subWindowList())
+        EXPECT_FALSE(sub->isVisible()) << sub->windowTitle().toStdString() << " is still up";
+    EXPECT_EQ(CurrentResultChartWindow(), nullptr);
+    for (const QRect& place : stood) {
+        EXPECT_EQ(area->childAt(place.center()), nullptr);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, place.center());
+        settle();
+    }
+
+    command(Cmd::OpenProject);  // the file dialog cancelled
+    EXPECT_EQ(g_ProjectLoaded, 0);
+    openProject(ExampleProjectPath("brackwater_field.pro"));
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    EXPECT_TRUE(SubWindowOf(HistoryPlotWindow())->isVisible());
+    stepMonths(1);
+    ASSERT_NE(HistoryPlotWindow()->chart(), nullptr);
+    EXPECT_EQ(HistoryPlotWindow()->chart()->chart()->title().toStdString(), "brackwater_field.pro");
+
+    g_ProjectSaved = 1;
+    command(Cmd::NewProject);
+    ASSERT_EQ(g_ProjectLoaded, 1);
+    if (ChartControl* chart = HistoryPlotWindow()->chart()) {
+        EXPECT_EQ(chart->chart()->title().toStdString(), "") << "the last project's name";
+    }
+    g_ProjectSaved = 1;
 }
 
 TEST(FitToPage, FillsThePageKeepingTheShapeCentred)

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,10 +112,41 @@ protected:
     {
         program = StartProgram(arguments, &prompts);
         ASSERT_TRUE(program) << "start-up stopped";
+        settle();
     }
 
     FrameWindow& frame() const { return *program->frame(); }
-    void command(int id) const { frame().command(id); }
+    // A command that opens, closes, creates or re-reads a project changes which windows show and
+    // what they hold: the event loop then runs and the whole frame is painted, as on a screen, so
+    // that a window left pointing at what the command took away fails the test that made it so.
+    void command(int id) const
+    {
+        frame().command(id);
+        if (ChangesProject(id))
+            settle();
+    }
+    // Runs the posted events (deferred deletions included) and paints the frame with every child.
+    void settle() const
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (program && program->frame()) {
+            EXPECT_FALSE(frame().grab().isNull());
+        }
+    }
+    static bool ChangesProject(int id)
+    {
+        switch (id) {
+        case Cmd::NewProject:
+        case Cmd::OpenProject:
+        case Cmd::CloseProject:
+        case Cmd::ReloadProject:
+        case Cmd::RunHistory:
+        case Cmd::RunHistoryActive: return true;
+        default: return id >= Cmd::RecentFirst && id <= Cmd::RecentLast;
+        }
+    }
     QAction* action(int id) const { return frame().action(id); }
 
     // Opens a project through the Open command, the file dialog answered with `path`.

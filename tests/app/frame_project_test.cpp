@@ -198,6 +198,41 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsKeepsTheProjectOpen)
     EXPECT_EQ(g_ProjectPath, work.path() + "gone/minimal.pro") << "New did not replace the project";
 }
 
+// After steps, Save and Save As first say truly what a save writes: the project as it started, with
+// its edits. Cancel leaves the file as it was; OK writes it with its own start date and pressure.
+TEST_F(ProjectCommandsTest, ASaveAfterStepsSaysWhatItWritesAndCancelWritesNothing)
+{
+    start();
+    const std::string path = copyOfMinimal();
+    openProject(path);
+    g_ToolbarStep = g_StepUnitDays;
+    command(Cmd::StepForward);
+    command(Cmd::StepForward);
+    ASSERT_GT(g_CurrentTime, 0.0f);
+    for (const int save : {Cmd::SaveProject, Cmd::SaveProjectAs}) {
+        SCOPED_TRACE(save == Cmd::SaveProject ? "Save" : "Save As");
+        std::filesystem::remove(path);
+        prompts.clearRecord();
+        prompts.queueAnswer(AnswerCancel);
+        command(save);
+        ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+        EXPECT_EQ(prompts.boxes()[0].caption, "Save a Stepped Project");
+        EXPECT_EQ(prompts.boxes()[0].text.find("replace"), std::string::npos) << "a save replaces nothing";
+        EXPECT_NE(prompts.boxes()[0].text.find("start date, its starting pressures"), std::string::npos);
+        EXPECT_FALSE(work.exists("minimal.pro")) << "Cancel wrote the file";
+
+        prompts.clearRecord();
+        prompts.queueAnswer(AnswerOk);
+        if (save == Cmd::SaveProjectAs)
+            prompts.fileChoices.push_back(path);
+        command(save);
+        EXPECT_EQ(prompts.boxes().size(), 1u) << "one question, not two: " << boxes();
+        const std::string saved = work.read("minimal.pro");
+        EXPECT_NE(saved.find("DATESTART 01/01/2024"), std::string::npos);
+        EXPECT_NE(saved.find("3000"), std::string::npos) << "the starting reservoir pressure";
+    }
+}
+
 TEST_F(ProjectCommandsTest, ExitWithAMaximisedWindowAsksToCloseTheProgram)
 {
     start();

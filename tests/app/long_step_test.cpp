@@ -187,7 +187,10 @@ TEST_F(LongStepTest, AnOpenShowsTheBytesReadAndTheOpeningSolve)
     const std::size_t kilobytes = (QFileInfo(QString::fromStdString(path)).size() + 1023) / 1024;
     QStringList texts;
     bool closeTaken = false;
-    runPumped([&] { openProject(path); },
+    // The command alone: the fixture's settling after it would run the check below once the open
+    // is over, when a close is rightly taken.
+    prompts.fileChoices.push_back(path);
+    runPumped([&] { frame().command(Cmd::OpenProject); },
               [&] {
                   closeTaken = closeTaken || frame().close();
                   if (StatusDialog* dialog = ShownStatusDialog())
@@ -212,6 +215,7 @@ TEST_F(LongStepTest, AnOpenShowsTheBytesReadAndTheOpeningSolve)
     EXPECT_GT(lastRead, static_cast<int>(kilobytes) / 2);
     EXPECT_TRUE(texts.contains("Solving the network")) << texts.join("\n").toStdString();
     EXPECT_EQ(ShownStatusDialog(), nullptr);
+    settle();
 }
 
 // The list windows follow the dialog's count: each month booked repaints them while the step runs,

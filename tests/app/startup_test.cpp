@@ -46,12 +46,16 @@ TEST_F(FrameTest, CorruptIniStopsStartUpWithItsMessage)
 }
 
 // Placements far off the screen and larger than it (what a damaged settings file held) left a
-// blank desktop: every window is now brought onto the screen, within its size, when it is placed.
+// blank desktop: they are replaced by the standard layout, with a word to say so, and every window
+// is on the screen, within its size.
 TEST_F(FrameTest, PlacementsOffTheScreenAreBroughtOntoIt)
 {
     writeIni("Frame=30000,30000,62767,62767,0\r\nWells=0,0,32767,32767,0\r\nNodes=20000,-20000,20300,-19800,0\r\n"
              "Network=-5,-5,40000,300,0\r\n");
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_EQ(prompts.boxes()[0].caption, "Window Layout");
+    EXPECT_TRUE(frame().isMaximized());
     const QRect screen = frame().screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(frame().frameGeometry()))
         << frame().geometry().x() << "," << frame().geometry().y() << " " << frame().geometry().width() << "x"
@@ -66,6 +70,43 @@ TEST_F(FrameTest, PlacementsOffTheScreenAreBroughtOntoIt)
             << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
         EXPECT_LE(placed.width(), childArea.width());
         EXPECT_LE(placed.height(), childArea.height());
+    }
+}
+
+// A frame placed with negative numbers came up a few pixels large with its title bar above the
+// screen; placements that fit (the first-run ones on a small screen among them) are kept as they are.
+TEST_F(FrameTest, PlacementsThatDoNotFitAreReplacedOnceWithAMessage)
+{
+    struct Case {
+        const char* ini;
+        bool replaced;
+    } cases[] = {
+        {"Frame=-200,-300,-4,-189,0\r\n", true},
+        {"Frame=0,0,1028,772,-1\r\nNetwork=0,0,32767,32767,0\r\n", true},
+        {"Frame=10,10,700,500,0\r\n", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini);
+        prompts.clearRecord();
+        start();
+        EXPECT_EQ(prompts.boxes().size(), c.replaced ? 1u : 0u) << boxes();
+        const QRect screen = frame().screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(frame().geometry()));
+        EXPECT_GE(frame().width(), 480);
+        command(Cmd::Exit);
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.replaced) {
+            // The next start finds the placements the exit kept, which fit: no word again.
+            prompts.clearRecord();
+            start();
+            EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+            command(Cmd::Exit);
+            program.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -5,8 +5,11 @@
 #include "app/frame/child_windows.h"
 #include "app/qt/file_dialogs.h"
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -51,6 +54,38 @@ TEST_F(StatusWindowTest, AMessageBringsTheWindowInFrontOfOneCoveringIt)
     AddStatusMessage("second");
     const QList<QMdiSubWindow*> stacked = frame().mdiArea()->subWindowList(QMdiArea::StackingOrder);
     EXPECT_GT(stacked.indexOf(status), stacked.indexOf(wells));
+}
+
+// A line wider than the window is read to its end by scrolling sideways; short lines bring no bar.
+TEST_F(StatusWindowTest, ALineWiderThanTheWindowIsReadByScrollingSideways)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    PlacedSubWindow* status = statusWindow();
+    AddStatusMessage("short");
+    status->showNormal();
+    status->resize(300, 160);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = App().status->horizontalScrollBar();
+    EXPECT_EQ(bar->maximum(), 0);
+
+    const std::string tail = "traverses did not converge or met a problem in the last level";
+    AddStatusMessage("7 " + tail + " END");
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+
+    // Scrolled to its end, the line's last word is painted where the first part stood.
+    const auto paint = [] {
+        QImage image(App().status->viewport()->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        App().status->draw(painter);
+        return image;
+    };
+    const QImage start = paint();
+    bar->setValue(bar->maximum());
+    const QImage end = paint();
+    EXPECT_NE(start, end);
+    settle();
 }
 
 }  // namespace

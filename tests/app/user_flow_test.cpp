@@ -200,12 +200,15 @@ TEST_F(UserFlowTest, EditStepSaveAndReopenWriteWhatTheCoreWrites)
     ASSERT_FALSE(edits.empty());
     EXPECT_EQ(edits.back(), "N-01 MAX   8.000");
 
-    // Save As under a new name: the project has been stepped, so the writer asks first; OK writes it.
+    // Save As under a new name: the project has been stepped, so Save As first says what a save
+    // writes; OK writes it.
     prompts.fileChoices.push_back(work.path() + kSavedName);
     prompts.queueAnswer(AnswerOk);
     command(Cmd::SaveProjectAs);
     ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
-    EXPECT_EQ(prompts.boxes()[0].caption, "SaveData Last Warning");
+    EXPECT_EQ(prompts.boxes()[0].caption, "Save a Stepped Project");
+    EXPECT_NE(prompts.boxes()[0].text.find("starting pressures and the other starting conditions are kept"),
+              std::string::npos);
     EXPECT_EQ(g_ProjectSaved, 1);
     const std::string savedPath = work.path() + kSavedName + ".pro";
     EXPECT_EQ(g_ProjectPath, savedPath);
