@@ -3,10 +3,12 @@
 // prints a summary of the projects run and the failures by invariant.
 //
 //   check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]
-//                  [--timeout SECONDS] [--show K] [--verbose]
+//                  [--timeout SECONDS] [--show K] [--verbose] [--paths]
 //   check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]
 //
-// The exit status is 0 when no project failed, 1 when any did, 2 on a bad command line.
+// --paths also checks on each project that the paths to one state agree (Open, Re-Load, save and
+// reopen, the restart file, the history replay, months grouped any way, step back, a zero step, the
+// solve's tolerance). The exit status is 0 when no project failed, 1 when any did, 2 on a bad command line.
 #include "tools/check_projects/seed_runs.h"
 
 #include <cstdio>
@@ -19,7 +21,7 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]\n"
-                 "                      [--timeout SECONDS] [--show K] [--verbose]\n"
+                 "                      [--timeout SECONDS] [--show K] [--verbose] [--paths]\n"
                  "       check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]\n");
 }
 
@@ -81,6 +83,8 @@ int main(int argc, char** argv)
                 Usage();
                 return 2;
             }
+        } else if (arg == "--paths") {
+            plan.paths = true;
         } else if (arg == "--verbose") {
             plan.verbose = true;
         } else {

@@ -1,6 +1,7 @@
 #include "tools/check_projects/seed_runs.h"
 
 #include "engine/invariants/check_session.h"
+#include "engine/invariants/path_agreement.h"
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -13,6 +14,9 @@
 #include <sstream>
 
 namespace {
+
+// Months of each run of a path check.
+constexpr int kPathMonths = 12;
 
 std::size_t RunCount(const RunPlan& plan)
 {
@@ -86,7 +90,18 @@ int CheckOneRun(const RunPlan& plan, std::size_t index, const std::string& folde
     const std::string logs = folder + "logs/";
     std::filesystem::create_directories(logs);
     CheckSession session(logs);
-    for (const InvariantFailure& f : session.ForecastAndCheck(path, plan.months))
+    InvariantFailures failures = session.ForecastAndCheck(path, plan.months);
+    if (plan.paths) {
+        // Shorter runs than the forecast's: each path runs the project two or three times.
+        const int months = std::max(2, std::min(plan.months, kPathMonths));
+        for (const InvariantFailures& more :
+             {CheckOpenReloadSave(session, path, folder, months), CheckRestartContinues(session, path, folder, months),
+              CheckHistoryReplay(session, path, folder, months), CheckMonthGrouping(session, path, 2 * months),
+              CheckStepBack(session, path, months), CheckZeroStep(session, path, months),
+              CheckToleranceAgreement(session, path, months)})
+            failures.insert(failures.end(), more.begin(), more.end());
+    }
+    for (const InvariantFailure& f : failures)
         out << f.invariant << '\t' << f.Text() << '\n';
     return out ? 0 : 4;
 }

@@ -22,6 +22,7 @@ struct RunPlan {
     int timeoutSeconds = 600;  // a project still running after this is a failure, "timed out"
     int show = 3;              // failures printed per invariant
     bool verbose = false;      // every failure as it is found
+    bool paths = false;        // the paths to one state as well (restart, reload, grouping, step back...)
 };
 
 // One failure as the summary keeps it.
