@@ -41,9 +41,9 @@ NodeKind DrawKind(RandomDraws& draw)
         int weight;
     };
     static const Weighted kinds[] = {
-        {NodeKind::Gather, 20},    {NodeKind::Compressor, 9},      {NodeKind::Pipeline, 12},
-        {NodeKind::Transfer, 4},   {NodeKind::NglPlant, 5},        {NodeKind::Split, 5},
-        {NodeKind::DewPoint, 4},   {NodeKind::Platform, 4},        {NodeKind::Co2Removal, 6},
+        {NodeKind::Gather, 20},         {NodeKind::Compressor, 9}, {NodeKind::Pipeline, 12},
+        {NodeKind::Transfer, 4},        {NodeKind::NglPlant, 5},   {NodeKind::Split, 5},
+        {NodeKind::DewPoint, 4},        {NodeKind::Platform, 4},   {NodeKind::Co2Removal, 6},
         {NodeKind::SplitByPriority, 4}, {NodeKind::LineLoop, 4},   {NodeKind::Refrigeration, 4},
         {NodeKind::Jumper, 4},
     };
@@ -61,8 +61,8 @@ NodeKind DrawKind(RandomDraws& draw)
 
 bool HasSecondOutlet(NodeKind kind)
 {
-    return kind == NodeKind::Split || kind == NodeKind::SplitByPriority || kind == NodeKind::Co2Removal ||
-           kind == NodeKind::Refrigeration || kind == NodeKind::DewPoint;
+    return kind == NodeKind::Split || kind == NodeKind::SplitByPriority || kind == NodeKind::Co2Removal
+        || kind == NodeKind::Refrigeration || kind == NodeKind::DewPoint;
 }
 
 // A node of the next level other than the downstream one when there is one.
@@ -143,8 +143,8 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
                     // Two lines of the next level, both free, that link to one node below.
                     const int a = node.downstream;
                     for (int b = 0; b < nextCount; ++b)
-                        if (b != a && !nextForced[a] && !nextForced[b] &&
-                            plan.levels[level + 1][b].downstream == plan.levels[level + 1][a].downstream) {
+                        if (b != a && !nextForced[a] && !nextForced[b]
+                            && plan.levels[level + 1][b].downstream == plan.levels[level + 1][a].downstream) {
                             node.kind = NodeKind::LineLoop;
                             node.branchB = b;
                             nextForced[a] = nextForced[b] = true;
@@ -173,9 +173,8 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
     // Pressures from the deliveries up: a node runs at what its downstream node takes in.
     for (int level = levels - 1; level >= 0; --level)
         for (NodePlan& node : plan.levels[level])
-            node.outletPressure = level == levels - 1
-                                      ? plan.deliveryPressure
-                                      : InletPressure(plan.levels[level + 1][node.downstream]);
+            node.outletPressure =
+                level == levels - 1 ? plan.deliveryPressure : InletPressure(plan.levels[level + 1][node.downstream]);
 }
 
 }  // namespace ProjectGenerator

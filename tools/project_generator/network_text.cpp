@@ -59,10 +59,11 @@ void WriteLine(RandomDraws& draw, std::string& out, const NodePlan& node, const 
     const double rateMax = std::ceil(node.maximumFlow * 1.5 + 10.0);
     const double outletMin = std::max(50.0, std::floor(node.outletPressure - 300.0));
     const double outletMax = std::ceil(node.outletPressure + 400.0);
-    Line(out, "%s %d%s %.3f %.0f %.0f %.4f %.0f %.3f %.0f %.0f %.0f 0 %.1f %.0f %.1f %d", keyword, equation, far.c_str(),
-         diameter, draw.Uniform(2000.0, 40000.0), draw.Uniform(-100.0, 200.0), equation <= 2 ? 0.92 : 0.0006,
-         draw.Uniform(60.0, 100.0), draw.Uniform(0.6, 0.7), outletMin, std::ceil((outletMax - outletMin) / 8.0),
-         outletMax, std::ceil(rateMax / 10.0), rateMax, 1.0, equation == 5 ? draw.Between(1, 3) : 0);
+    Line(out, "%s %d%s %.3f %.0f %.0f %.4f %.0f %.3f %.0f %.0f %.0f 0 %.1f %.0f %.1f %d", keyword, equation,
+         far.c_str(), diameter, draw.Uniform(2000.0, 40000.0), draw.Uniform(-100.0, 200.0),
+         equation <= 2 ? 0.92 : 0.0006, draw.Uniform(60.0, 100.0), draw.Uniform(0.6, 0.7), outletMin,
+         std::ceil((outletMax - outletMin) / 8.0), outletMax, std::ceil(rateMax / 10.0), rateMax, 1.0,
+         equation == 5 ? draw.Between(1, 3) : 0);
 }
 
 void WriteEquipment(RandomDraws& draw, std::string& out, const ProjectPlan& plan, int level, int n)
@@ -72,7 +73,10 @@ void WriteEquipment(RandomDraws& draw, std::string& out, const ProjectPlan& plan
     switch (node.kind) {
     case NodeKind::Gather: Line(out, "GATHER"); break;
     case NodeKind::Compressor: WriteCompressor(draw, out, node); break;
-    case NodeKind::Pipeline: Line(out, "PIPELINE"); WriteLine(draw, out, node, "PIPEDATA", ""); break;
+    case NodeKind::Pipeline:
+        Line(out, "PIPELINE");
+        WriteLine(draw, out, node, "PIPEDATA", "");
+        break;
     case NodeKind::Transfer: Line(out, "TRANSFER"); break;
     case NodeKind::Delivery: Line(out, "DELIVERY"); break;
     case NodeKind::Platform: Line(out, "PLATFORM"); break;
@@ -126,8 +130,8 @@ void WriteEquipment(RandomDraws& draw, std::string& out, const ProjectPlan& plan
         Line(out, "BRANCHTO %s", plan.levels[level + 1][node.branchB].name.c_str());
         break;
     case NodeKind::Jumper:
-        WriteLine(draw, out, node, "JUMPER", " " + std::to_string(node.secondLevel) + " " +
-                                                 std::to_string(node.secondNode + 1));
+        WriteLine(draw, out, node, "JUMPER",
+                  " " + std::to_string(node.secondLevel) + " " + std::to_string(node.secondNode + 1));
         break;
     }
 }
@@ -163,7 +167,8 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
                 Line(out, "LINKTO");
             if (draw.Chance(0.2))
                 Line(out, "DOWNTIME%% %.2f", draw.Uniform(0.0, 10.0));
-            Line(out, "NODEXYLOC %.6f %.6f", 0.02 + 0.96 * (n + 0.5) / count, 0.8 - 0.7 * level / std::max(levels - 1, 1));
+            Line(out, "NODEXYLOC %.6f %.6f", 0.02 + 0.96 * (n + 0.5) / count,
+                 0.8 - 0.7 * level / std::max(levels - 1, 1));
             WriteEquipment(draw, out, plan, level, n);
             Line(out, "INITPRSOUT %.1f", node.outletPressure);
             if (draw.Chance(0.15))
@@ -174,9 +179,8 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
                 Line(out, "FLAREEXCESS");
             if (draw.Chance(0.05))
                 Line(out, "GRPHNODE");
-            const bool curves = node.kind == NodeKind::Compressor || node.kind == NodeKind::Pipeline
-                                    ? draw.Chance(0.4)
-                                    : false;
+            const bool curves =
+                node.kind == NodeKind::Compressor || node.kind == NodeKind::Pipeline ? draw.Chance(0.4) : false;
             if (curves)
                 WriteCurves(draw, out, node);
         }

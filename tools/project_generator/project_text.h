@@ -48,16 +48,16 @@ struct NodePlan {
 
 struct ReservoirPlan {
     std::string name;
-    double pressure = 0.0;  // psia
+    double pressure = 0.0;    // psia
     double gasInPlace = 0.0;  // MMscf
 };
 
 struct WellPlan {
     std::string name;
     std::vector<int> reservoirs;
-    int node = 0;         // level 1 node it flows into
-    double rate = 0.0;    // MMscf/d the well may give (RTEMAXWELL)
-    double wells = 1.0;   // NUMWELLS
+    int node = 0;        // level 1 node it flows into
+    double rate = 0.0;   // MMscf/d the well may give (RTEMAXWELL)
+    double wells = 1.0;  // NUMWELLS
 };
 
 struct ProjectPlan {

@@ -41,8 +41,8 @@ void WriteComposition(RandomDraws& draw, std::string& out)
         heavyTotal += scaled[i];
     }
     const double methane = hydrocarbons - heavyTotal;
-    Line(out, "GASHCCOMP %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f", methane, scaled[0], scaled[1],
-         scaled[2], scaled[3], scaled[4], scaled[5], scaled[6], scaled[7], scaled[8]);
+    Line(out, "GASHCCOMP %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f", methane, scaled[0], scaled[1], scaled[2],
+         scaled[3], scaled[4], scaled[5], scaled[6], scaled[7], scaled[8]);
     Line(out, "GASIMPCOMP %.4f %.4f %.4f 0.0000 0.0 0.0 0.0", nitrogen, sulphide, co2);
 }
 

@@ -170,7 +170,8 @@ void WriteWells(RandomDraws& draw, const ProjectPlan& plan, GeneratedProject& pr
             }
         }
         if (draw.Chance(0.1) && plan.reservoirs.size() > 1)
-            Line(out, "RECOMPLETETO %s", plan.reservoirs[(w.reservoirs.front() + 1) % plan.reservoirs.size()].name.c_str());
+            Line(out, "RECOMPLETETO %s",
+                 plan.reservoirs[(w.reservoirs.front() + 1) % plan.reservoirs.size()].name.c_str());
         if (draw.Chance(0.1))
             Line(out, "GRPHDATA");
         const auto model = static_cast<WellModel>(draw.Between(0, kWellModels - 1));
@@ -209,9 +210,10 @@ void WriteWells(RandomDraws& draw, const ProjectPlan& plan, GeneratedProject& pr
         case WellModel::Turbulence:
         case WellModel::TurbulenceTubing:
         case WellModel::WellTest:
-            Line(out, model == WellModel::Turbulence       ? "USEABDATA"
-                      : model == WellModel::TurbulenceTubing ? "USEABBHDATA"
-                                                             : "USEWELLTESTDATA");
+            Line(out,
+                 model == WellModel::Turbulence             ? "USEABDATA"
+                     : model == WellModel::TurbulenceTubing ? "USEABBHDATA"
+                                                            : "USEWELLTESTDATA");
             Line(out, "AFACTOR %.2f", draw.Uniform(100.0, 600.0));
             Line(out, "BFACTOR %.3f", draw.Uniform(5.0, 25.0));
             if (model != WellModel::Turbulence)

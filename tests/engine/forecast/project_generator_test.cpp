@@ -85,7 +85,6 @@ TEST_F(ProjectGeneratorTest, SmallProjectsOpenSettleAndSaveBack)
 
 TEST_F(ProjectGeneratorTest, AMediumProjectOpensSettlesAndSavesBack) { expectValid(7, Size::Medium); }
 
-
 TEST(ProjectGeneratorDraws, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {
     for (const Size size : {Size::Small, Size::Medium, Size::Large}) {
