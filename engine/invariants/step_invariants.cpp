@@ -66,6 +66,7 @@ StepStart TakeStepStart()
             start.releasedGas.push_back(g_ReservoirBlock->hydrate[r].releasedGas);
         }
     }
+    start.takingGas = ReservoirsTakingGas();
     start.statusLines = StatusLines();
     return start;
 }

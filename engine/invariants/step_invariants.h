@@ -45,6 +45,7 @@ inline constexpr const char* kUnsolvedStepBooked = "unsolved step booked";
 struct StepStart {
     float time = 0.0f;
     std::vector<float> cumGas, cumOil, pressure, releasedGas;
+    std::vector<bool> takingGas;  // a reservoir a commingled well cross-flowed into
     std::vector<std::string> statusLines;
 };
 
@@ -59,6 +60,9 @@ void CheckFlowInvariants(const std::string& date, InvariantFailures& failures);
 // `said` is the Status window's text: a limit exceeded that names its node there is said.
 void CheckLimitInvariants(const std::string& date, const std::string& said, InvariantFailures& failures);
 void CheckReservoirInvariants(const std::string& date, const StepStart& start, InvariantFailures& failures);
+// Which reservoirs take gas in now: a commingled well's connection with a share below 0 (cross-flow,
+// which the well's combined inflow makes on purpose) or a net rate below 0.
+std::vector<bool> ReservoirsTakingGas();
 
 // The Status window's lines now, oldest first.
 std::vector<std::string> StatusLines();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMonths = 24;
 constexpr std::uint64_t kFirstSeed = 1;
-constexpr std::uint64_t kSeeds = 12;
+constexpr std::uint64_t kSeeds = 16;
 
 class GeneratedProjectTest : public ::testing::TestWithParam<std::uint64_t> {};
 

@@ -43,6 +43,10 @@ inline constexpr KnownFault kKnownFaults[] = {
      "issue 52, steps that cannot be solved"},
     {Invariant::kHorsepowerAboveInstalled, "a station's curves ask for more than its installed horsepower, unsaid",
      "issue 52, equipment within its rating"},
+    {Invariant::kPressureRises,
+     "a coal-bed reservoir with gas produced to date reads its table at the run's own cumulative: its pressure "
+     "jumps above its discovery pressure",
+     "issue 50, a field that has produced before its start date"},
     {PathInvariant::kRestart, "the restart file's cumulatives to date are forgotten: it restarts at discovery pressure",
      "issue 50, a field that has produced before its start date"},
 };
