@@ -65,13 +65,62 @@ bool HasSecondOutlet(NodeKind kind)
         || kind == NodeKind::Refrigeration || kind == NodeKind::DewPoint;
 }
 
-// A node of the next level other than the downstream one when there is one.
-int OtherNode(RandomDraws& draw, int count, int avoid)
+// A node of the next level, not `avoid` when there is another, and not one of a line loop's lines,
+// which take gas from their loop only; -1 when every node is taken.
+int FreeNode(RandomDraws& draw, const std::vector<bool>& taken, int avoid)
 {
-    if (count <= 1)
-        return 0;
-    const int pick = draw.Between(0, count - 2);
-    return pick >= avoid ? pick + 1 : pick;
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(taken.size()); ++i)
+        if (!taken[i] && i != avoid)
+            free.push_back(i);
+    if (free.empty())
+        return taken.empty() || taken[avoid] ? -1 : avoid;
+    return draw.Pick(free);
+}
+
+// A line loop at node n sends its gas down two lines of the next level that meet at one node below
+// and take gas from nothing else before they meet: the loop's downstream node and one more, both
+// free; every other node of the level that linked to either is led to a free node instead. False
+// (and nothing changed) when the level has no such pair.
+bool ClaimLoopLines(ProjectPlan& plan, int level, int n, std::vector<bool>& nextForced)
+{
+    const int levels = static_cast<int>(plan.levels.size());
+    if (level + 2 >= levels)
+        return false;
+    std::vector<NodePlan>& nodes = plan.levels[level];
+    const std::vector<NodePlan>& next = plan.levels[level + 1];
+    const int a = nodes[n].downstream;
+    if (nextForced[a])
+        return false;
+    for (int b = 0; b < static_cast<int>(next.size()); ++b) {
+        if (b == a || nextForced[b] || next[b].downstream != next[a].downstream)
+            continue;
+        // Somewhere else for the level's other nodes that linked or sent a second outlet to a or b.
+        int elsewhere = -1;
+        for (int c = 0; c < static_cast<int>(next.size()); ++c)
+            if (c != a && c != b && !nextForced[c]) {
+                elsewhere = c;
+                break;
+            }
+        bool movable = true;
+        for (int m = 0; m < static_cast<int>(nodes.size()); ++m)
+            if (m != n && (nodes[m].downstream == a || nodes[m].downstream == b))
+                movable = movable && elsewhere >= 0;
+        if (!movable)
+            continue;
+        for (int m = 0; m < static_cast<int>(nodes.size()); ++m) {
+            if (m == n)
+                continue;
+            if (nodes[m].downstream == a || nodes[m].downstream == b)
+                nodes[m].downstream = elsewhere;
+            if (nodes[m].secondLevel == level + 2 && (nodes[m].secondNode == a || nodes[m].secondNode == b))
+                nodes[m].secondNode = elsewhere;
+        }
+        nodes[n].branchB = b;
+        nextForced[a] = nextForced[b] = true;
+        return true;
+    }
+    return false;
 }
 
 // The pressure a node's inlet runs at: below its outlet by what it drops, or a compressor's suction.
@@ -130,31 +179,25 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
                 continue;
             }
             node.kind = DrawKind(draw);
-            const int nextCount = static_cast<int>(plan.levels[level + 1].size());
-            if (node.kind == NodeKind::Jumper && count < 2)
-                node.kind = NodeKind::Gather;
             if (node.kind == NodeKind::Jumper) {
+                // The far end: another node of the level that is not a line loop's line.
+                const int far = FreeNode(draw, forcedLine.empty() ? std::vector<bool>(count, false) : forcedLine, n);
                 node.secondLevel = level + 1;
-                node.secondNode = OtherNode(draw, count, n);
-            }
-            if (node.kind == NodeKind::LineLoop) {
-                node.kind = NodeKind::Gather;
-                if (level + 2 < levels) {
-                    // Two lines of the next level, both free, that link to one node below.
-                    const int a = node.downstream;
-                    for (int b = 0; b < nextCount; ++b)
-                        if (b != a && !nextForced[a] && !nextForced[b]
-                            && plan.levels[level + 1][b].downstream == plan.levels[level + 1][a].downstream) {
-                            node.kind = NodeKind::LineLoop;
-                            node.branchB = b;
-                            nextForced[a] = nextForced[b] = true;
-                            break;
-                        }
+                node.secondNode = far;
+                if (far < 0 || far == n) {
+                    node.kind = NodeKind::Gather;
+                    node.secondLevel = 0;
                 }
             }
+            if (node.kind == NodeKind::LineLoop && !ClaimLoopLines(plan, level, n, nextForced))
+                node.kind = NodeKind::Gather;
             if (HasSecondOutlet(node.kind)) {
                 node.secondLevel = level + 2;
-                node.secondNode = OtherNode(draw, nextCount, node.downstream);
+                node.secondNode = FreeNode(draw, nextForced, node.downstream);
+                if (node.secondNode < 0) {
+                    node.kind = NodeKind::Gather;
+                    node.secondLevel = 0;
+                }
                 if (node.kind == NodeKind::Co2Removal && draw.Chance(0.3))
                     node.secondLevel = 0;  // the removed CO2 goes nowhere in the network
             }
