@@ -7,6 +7,7 @@
 #include "model/util/status_messages.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -14,10 +15,15 @@ namespace {
 // Words of a Status line that say the network could not be solved as it stands.
 constexpr const char* kUnsolvedWords[] = {"overconstrained", "the step is not converged", "Loop detected"};
 
+// The step's date; a project without a start date has none, and its steps are named by their day.
 std::string DateNow()
 {
     UpdateCurrentDate(g_CurrentTime);
-    return g_CurrentDateText;
+    if (g_CurrentDateText[0] != '\0')
+        return g_CurrentDateText;
+    char day[32];
+    std::snprintf(day, sizeof day, "day %.2f", static_cast<double>(g_CurrentTime));
+    return day;
 }
 
 std::string Joined(const std::vector<std::string>& lines)

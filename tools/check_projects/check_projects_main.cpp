@@ -8,7 +8,9 @@
 //
 // --paths also checks on each project that the paths to one state agree (Open, Re-Load, save and
 // reopen, the restart file, the history replay, months grouped any way, step back, a zero step, the
-// solve's tolerance). The exit status is 0 when no project failed, 1 when any did, 2 on a bad command line.
+// solve's tolerance). SIGINT or SIGTERM (Ctrl-C) lets the running projects finish and prints the
+// summary of those run. The exit status is 0 when no project failed, 1 when any did, 2 on a bad
+// command line.
 #include "tools/check_projects/seed_runs.h"
 
 #include <cstdio>

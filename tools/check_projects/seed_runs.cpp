@@ -8,12 +8,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
+
+// Set by SIGINT or SIGTERM: no further run starts, the running ones finish, and the summary of the
+// runs so far is printed, so a long run can be cut short without losing what it found.
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int) { g_stopRequested = 1; }
 
 // Months of each run of a path check.
 constexpr int kPathMonths = 12;
@@ -112,16 +119,20 @@ RunSummary RunAll(const RunPlan& plan)
     const std::string base =
         (std::filesystem::temp_directory_path() / ("check_projects." + std::to_string(getpid()))).string();
     std::filesystem::create_directories(base);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     std::map<pid_t, Child> running;
     std::size_t next = 0;
     const std::size_t count = RunCount(plan);
-    while (next < count || !running.empty()) {
-        while (next < count && static_cast<int>(running.size()) < plan.jobs) {
+    while ((next < count && g_stopRequested == 0) || !running.empty()) {
+        while (g_stopRequested == 0 && next < count && static_cast<int>(running.size()) < plan.jobs) {
             Child child{next, base + "/run" + std::to_string(next) + "/"};
             std::filesystem::create_directories(child.folder);
             std::fflush(nullptr);
             const pid_t pid = fork();
             if (pid == 0) {
+                std::signal(SIGINT, SIG_DFL);
+                std::signal(SIGTERM, SIG_DFL);
                 if (plan.timeoutSeconds > 0)
                     alarm(static_cast<unsigned>(plan.timeoutSeconds));
                 _exit(CheckOneRun(plan, child.index, child.folder, child.folder + "report.txt"));
@@ -137,8 +148,11 @@ RunSummary RunAll(const RunPlan& plan)
         }
         int status = 0;
         const pid_t done = wait(&status);
-        if (done < 0)
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
             break;
+        }
         const auto it = running.find(done);
         if (it == running.end())
             continue;
