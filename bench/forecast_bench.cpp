@@ -1,6 +1,8 @@
 // A 120-step monthly forecast, run logs included: of the largest project the blocks hold (300
 // wells on the back-pressure model, 19 levels of 300 nodes), of the same project with every well
-// on its tubing model, and of the realistic example; and the open of the tubing project. The goals
+// on its tubing model, of the large generated project (every kind of reservoir, well and node, with
+// the network passes each step takes), and of the realistic example; and the open of the tubing
+// project. The goals
 // on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
 // at most 15 s, its open in at most 2 s.
 #include "bench/open_for_monthly_steps.h"
@@ -10,6 +12,7 @@
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
 #include "engine/logs/run_logs.h"
+#include "engine/network/solve_control.h"
 #include "model/commands/open_project.h"
 #include "model/files/project_reader.h"
 #include "model/settings/ini_settings.h"
@@ -17,9 +20,12 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +34,19 @@
 
 namespace {
 
+// The large generated project the forecast is timed on; KORVANE_BENCH_SEED picks another.
+constexpr std::uint64_t kDefaultGeneratedSeed = 1;
+const std::uint64_t kGeneratedSeed = [] {
+    const char* seed = std::getenv("KORVANE_BENCH_SEED");
+    return seed && *seed ? std::strtoull(seed, nullptr, 10) : kDefaultGeneratedSeed;
+}();
+
 struct ForecastBench {
     std::string folder;
     std::string largest;
     std::string tubing;
     std::string example;
+    std::string generated;
     bool keep = false;
 
     ForecastBench()
@@ -65,6 +79,9 @@ struct ForecastBench {
         size.wellModelCase = 1;  // USETBGDATA: the tubing traverse and the well's zones
         std::ofstream(tubing, std::ios::binary) << MakeLargestProject(size);
         example = std::string(KORVANE_SOURCE_DIR) + "/examples/brackwater_field.pro";
+        generated = folder + "generated.pro";
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(kGeneratedSeed, ProjectGenerator::Size::Large),
+                                       generated);
     }
     ~ForecastBench()
     {
@@ -83,15 +100,22 @@ ForecastBench& Bench()
 
 void RunMonths(benchmark::State& state, const std::string& path)
 {
+    int passes = 0, mostPasses = 0, stepsAtCap = 0;
     const std::uint64_t runBefore = TubingTraversesOfStep().Run();
     const std::uint64_t reusedBefore = TubingTraversesOfStep().Reused();
     for (auto _ : state) {
         state.PauseTiming();
         OpenForMonthlySteps(path);
         state.ResumeTiming();
+        passes = 0;
+        mostPasses = 0;
+        stepsAtCap = 0;
         for (int month = 0; month < 120; ++month) {
             g_StepLength = g_StepUnitDays;
             RunForecast();
+            passes += g_SolveControl.iteration;
+            mostPasses = std::max(mostPasses, g_SolveControl.iteration);
+            stepsAtCap += g_SolveControl.iteration >= g_SolveControl.StopIterations() ? 1 : 0;
         }
     }
     // What was run: a forecast that could not start (a network that does not build, say) shows
@@ -100,11 +124,16 @@ void RunMonths(benchmark::State& state, const std::string& path)
     state.counters["levels"] = g_LevelCount;
     state.counters["days"] = g_CurrentTime;
     state.counters["logBlocks"] = g_StepNumber;
+    // The network passes each step took: a step that does not settle runs to the pass limit.
+    state.counters["passesPerStep"] = passes / 120.0;
+    state.counters["mostPasses"] = mostPasses;
+    state.counters["stepsAtPassLimit"] = stepsAtCap;
     state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Run() - runBefore);
     state.counters["traversesReused"] = static_cast<double>(TubingTraversesOfStep().Reused() - reusedBefore);
 }
 
 void BM_LargestProject120Months(benchmark::State& state) { RunMonths(state, Bench().largest); }
+void BM_GeneratedLargeProject120Months(benchmark::State& state) { RunMonths(state, Bench().generated); }
 void BM_RealisticExample120Months(benchmark::State& state) { RunMonths(state, Bench().example); }
 void BM_LargestTubingProject120Months(benchmark::State& state) { RunMonths(state, Bench().tubing); }
 
@@ -118,6 +147,7 @@ void BM_OpenLargestTubingProject(benchmark::State& state)
 }
 
 BENCHMARK(BM_LargestProject120Months)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneratedLargeProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RealisticExample120Months)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestTubingProject120Months)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenLargestTubingProject)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -56,6 +56,7 @@ set(KORVANE_LAYER_TABLE
 # subfolder of engine/ or model/ that its list does not name is in no row.
 set(KORVANE_LAYER_SPLIT engine model)
 set(KORVANE_LAYER_ENGINE_FOLDERS
+  invariants   # what every forecast keeps, checked on the model after a step, and the paths that must agree
   forms        # the node, well and reservoir dialogs' forms: what each shows, checked and stored
   forecast     # the step driver, the step-back stack, the edits' snapshots, the engine's store hooks
   logs         # the run logs

@@ -43,3 +43,9 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_SOURCE_DIR}/tests/engine/network/network_invariants.cpp
     ${CMAKE_SOURCE_DIR}/tools/make_largest_project.cpp
   LIBS korvane_core)
+
+# Projects drawn from seeds: each opens, settles and saves back.
+korvane_add_test(project_generator_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/project_generator_test.cpp
+  LIBS korvane_project_generator)

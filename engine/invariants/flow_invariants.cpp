@@ -1,0 +1,351 @@
+// The network's flows after a solve: each node's gas balance, the share of CO2, oil, water and
+// energy that each of its outlets carries, the field's balances, the wells' streams, and no flow
+// below zero. The numbers are read through the network's own objects, as the nodes downstream
+// read them.
+#include "engine/forecast/jumper_control.h"
+#include "engine/invariants/step_invariants.h"
+#include "engine/network/network.h"
+#include "engine/network/node_fields.h"
+#include "engine/network/removal_nodes.h"
+#include "engine/network/split_node.h"
+#include "engine/network/well_member.h"
+#include "engine/reservoirs/liquid_yield.h"
+#include "engine/reservoirs/reservoir_tables.h"
+#include "model/store/data_store.h"
+#include "model/store/model_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The blocks hold rates in four bytes: a relation summed over a node's sources holds to a few
+// parts in a million of its largest term. A fault moves whole shares of a flow.
+constexpr double kRelativeTolerance = 1e-4;
+constexpr double kAbsoluteTolerance = 1e-4;
+// Below this much gas a node's ratios are noise.
+constexpr double kLeastGasForShares = 1e-3;
+
+double Tolerance(double scale) { return kAbsoluteTolerance + kRelativeTolerance * std::fabs(scale); }
+
+// The quantities the gas carries, in the order of Carried's entries.
+enum Quantity : int { Co2 = 0, Oil = 1, Water = 2, Energy = 3, kQuantities = 4 };
+using Carried = std::array<double, kQuantities>;
+
+Carried CarriedBy(ISource& source)
+{
+    const double gas = source.GetRate();
+    return {source.GetCO2Rate(), source.GetOilRate(), source.GetWaterRate(), gas * source.GetHeatingValue()};
+}
+
+std::string NodeName(const CNodeSimple& node) { return "node " + node.GetName(); }
+
+// What the node's own sources send it, before any jumper.
+struct Received {
+    double gas = 0.0;
+    Carried carried{};
+};
+
+Received ReceivedFromSources(const CNode& node)
+{
+    Received r;
+    for (ISource* s : node.Sources()) {
+        r.gas += s->GetRate();
+        const Carried c = CarriedBy(*s);
+        for (int q = 0; q < kQuantities; ++q)
+            r.carried[static_cast<std::size_t>(q)] += c[static_cast<std::size_t>(q)];
+    }
+    return r;
+}
+
+bool IsPlant(int type)
+{
+    return type == NodeNglPlant || type == NodeCo2Removal || type == NodeRefrPlant || type == NodeLngPlant
+        || type == NodeDpControl;
+}
+
+// A node slot's key in the maps below.
+std::pair<int, int> Key(int level, int node) { return {level, node}; }
+
+class FlowChecks {
+public:
+    FlowChecks(const std::string& date, InvariantFailures& failures) : m_date(date), m_failures(failures) {}
+
+    void Run()
+    {
+        CollectNodes();
+        CollectJumperRatios();
+        for (CNodeSimple* node : m_nodes)
+            CheckNode(*node);
+        CheckWells();
+        CheckField();
+    }
+
+private:
+    void Fail(const std::string& where, const char* invariant, double expected, double actual)
+    {
+        m_failures.push_back({m_date, where, invariant, expected, actual});
+    }
+
+    void CollectNodes()
+    {
+        for (const auto& member : g_Network.Members()) {
+            if (auto* node = dynamic_cast<CNodeSimple*>(member.get())) {
+                if (node->Level() < 1 || node->Index() < 0)
+                    continue;
+                m_nodes.push_back(node);
+                m_received[Key(node->Level(), node->Index())] = ReceivedFromSources(*node);
+            }
+        }
+    }
+
+    // Each jumper's destination receives gas of its source's make-up: the ratios, per MMscf/d, of
+    // what the source's own sources brought it.
+    void CollectJumperRatios()
+    {
+        std::map<std::pair<int, int>, std::pair<double, Carried>> weighted;  // rate, rate x ratio
+        for (CNodeSimple* node : m_nodes) {
+            const JumperData* jumper = JumperRecord(node->Level(), node->Index());
+            if (jumper == nullptr || !(jumper->transferRate > 0.0f) || jumper->direction < 0)
+                continue;
+            auto nearEnd = Key(jumper->level, jumper->node);
+            auto farEnd = Key(jumper->farLevel, jumper->farNode);
+            const auto source = jumper->direction == 1 ? nearEnd : farEnd;
+            const auto destination = jumper->direction == 1 ? farEnd : nearEnd;
+            const auto it = m_received.find(source);
+            if (it == m_received.end() || !(it->second.gas > kLeastGasForShares))
+                continue;
+            auto& [rate, sum] = weighted[destination];
+            rate += jumper->transferRate;
+            for (int q = 0; q < kQuantities; ++q)
+                sum[static_cast<std::size_t>(q)] +=
+                    jumper->transferRate * it->second.carried[static_cast<std::size_t>(q)] / it->second.gas;
+        }
+        for (const auto& [key, value] : weighted) {
+            Carried ratio{};
+            for (int q = 0; q < kQuantities; ++q)
+                ratio[static_cast<std::size_t>(q)] = value.second[static_cast<std::size_t>(q)] / value.first;
+            m_jumperRatio[key] = ratio;
+        }
+    }
+
+    void CheckNode(CNodeSimple& node)
+    {
+        NodeBlock& b = node.Block();
+        const int n = node.Index();
+        const std::string where = NodeName(node);
+        const Received& own = m_received[Key(node.Level(), n)];
+        const double jumperIn = std::max(static_cast<double>(NodeJumperInflow(b, n)), 0.0);
+        const double jumperOut = std::max(static_cast<double>(NodeJumperOutflow(b, n)), 0.0);
+
+        // What the jumpers bring carries their source's make-up.
+        double gasIn = own.gas + jumperIn;
+        Carried carriedIn = own.carried;
+        if (jumperIn > 0.0) {
+            const auto it = m_jumperRatio.find(Key(node.Level(), n));
+            if (it != m_jumperRatio.end()) {
+                for (int q = 0; q < kQuantities; ++q)
+                    carriedIn[static_cast<std::size_t>(q)] += jumperIn * it->second[static_cast<std::size_t>(q)];
+            } else {
+                carriedIn[Energy] += jumperIn * b.heatingValue[n];
+            }
+        }
+
+        auto* outlet = dynamic_cast<CNodeOutlet*>(&node);
+        if (outlet == nullptr)
+            return;
+        auto* split = dynamic_cast<CNodeSplit*>(&node);
+        auto* co2Plant = dynamic_cast<CNodeCO2Removal*>(&node);
+        auto* liquidsPlant = dynamic_cast<CNodeLiquidRemoval*>(&node);
+        const double primary = outlet->GetRate();
+        const double second = split != nullptr ? split->Extra().GetRate() : 0.0;
+        const double toWell = split != nullptr ? split->DivertedToWell() : 0.0;
+        const double removedUnreceived =
+            co2Plant != nullptr && b.secondOutletLevel[n] <= 0 ? co2Plant->RemovedCO2() : 0.0;
+        const double losses = static_cast<double>(NodeFuelBurnt(b, n)) + NodeShrunk(b, n) + NodeFlared(b, n);
+        const double gasOut = primary + second + toWell + removedUnreceived + jumperOut + losses;
+        if (std::fabs(gasIn - gasOut) > Tolerance(gasIn))
+            Fail(where, Invariant::kNodeGasBalance, gasIn, gasOut);
+
+        if (primary < -Tolerance(gasIn))
+            Fail(where, Invariant::kNegativeFlow, 0.0, primary);
+        if (second < -Tolerance(gasIn))
+            Fail(where + " second outlet", Invariant::kNegativeFlow, 0.0, second);
+
+        if (co2Plant != nullptr) {
+            // The plant takes its CO2 out of the gas that stays with it, never more.
+            const double removed = co2Plant->RemovedCO2();
+            const double gasHere = own.gas + jumperIn - jumperOut;
+            if (removed > gasHere + Tolerance(gasIn))
+                Fail(where, Invariant::kRemovalAboveGas, gasHere, removed);
+            const double co2Here = gasIn > kLeastGasForShares ? carriedIn[Co2] * gasHere / gasIn : 0.0;
+            if (removed > co2Here + Tolerance(carriedIn[Co2]))
+                Fail(where, Invariant::kRemovalAboveCo2, co2Here, removed);
+        }
+
+        if (!(gasIn > kLeastGasForShares) || !(own.gas >= 0.0))
+            return;
+        const Carried ratio{carriedIn[Co2] / gasIn, carriedIn[Oil] / gasIn, carriedIn[Water] / gasIn,
+                            carriedIn[Energy] / gasIn};
+        const Carried sent = CarriedBy(*outlet);
+        const int type = b.nodeType[n];
+        // The gas a node burns, shrinks or flares may or may not take its share of CO2 and liquids
+        // (a node with no limit keeps its liquids); what the primary outlet carries lies between its
+        // own share and its share with the losses'.
+        auto expectShare = [&](Quantity q, const char* invariant) {
+            const double low = primary * ratio[q];
+            const double high = (primary + losses) * ratio[q];
+            const double scale = carriedIn[q];
+            if (sent[q] < low - Tolerance(scale))
+                Fail(where, invariant, low, sent[q]);
+            else if (sent[q] > high + Tolerance(scale))
+                Fail(where, invariant, high, sent[q]);
+        };
+        if (!IsPlant(type) && co2Plant == nullptr && liquidsPlant == nullptr) {
+            expectShare(Co2, Invariant::kNodeCo2Share);
+            expectShare(Oil, Invariant::kNodeOilShare);
+            expectShare(Water, Invariant::kNodeWaterShare);
+            // The heating value of the gas sent on is that of the gas received.
+            const double energy = primary * ratio[Energy];
+            if (std::fabs(sent[Energy] - energy) > Tolerance(carriedIn[Energy]) + 1e-3 * std::fabs(energy))
+                Fail(where, Invariant::kNodeEnergyShare, energy, sent[Energy]);
+        }
+        // A split's second outlet carries its share of everything, as the primary does.
+        if (split != nullptr && co2Plant == nullptr && liquidsPlant == nullptr && second > kLeastGasForShares) {
+            const Carried diverted = CarriedBy(split->Extra());
+            for (const Quantity q : {Co2, Oil, Water}) {
+                const double expected = second * ratio[q];
+                if (std::fabs(diverted[q] - expected) > Tolerance(carriedIn[q]))
+                    Fail(where
+                             + (q == Co2       ? " CO2"
+                                    : q == Oil ? " oil"
+                                               : " water"),
+                         Invariant::kSecondOutletShare, expected, diverted[q]);
+            }
+        }
+        // CO2 never above the gas that carries it.
+        if (sent[Co2] > primary + Tolerance(primary) && primary >= 0.0)
+            Fail(where, Invariant::kNodeCo2Share, primary, sent[Co2]);
+    }
+
+    void CheckWells()
+    {
+        if (g_WellBlock == nullptr)
+            return;
+        const WellBlock& b = *g_WellBlock;
+        for (int w = 0; w < g_WellCount; ++w) {
+            const std::string where = std::string("well ") + b.name[w];
+            const double gas = b.gasRate[w];
+            if (b.numWells[w] == 0.0f)
+                continue;
+            for (const auto& [value, what] :
+                 {std::pair{gas, "gas"}, std::pair{static_cast<double>(b.oilRate[w]), "oil"},
+                  std::pair{static_cast<double>(b.waterRate[w]), "water"},
+                  std::pair{static_cast<double>(b.co2Rate[w]), "CO2"}}) {
+                if (value < -kAbsoluteTolerance || !std::isfinite(value))
+                    Fail(where + " " + what, Invariant::kNegativeFlow, 0.0, value);
+            }
+            const bool tubing = b.deliverabilityModel[w] == WellUseTbgData;
+            if (!tubing) {
+                const int r = b.firstReservoir[w];
+                if (!IsReservoirInUse(r)) {
+                    if (gas > kAbsoluteTolerance)
+                        Fail(where, Invariant::kWellOnNoReservoir, 0.0, gas);
+                    continue;
+                }
+                if (!(gas > kLeastGasForShares))
+                    continue;
+                const double co2 = ReservoirCO2Fraction(r) * gas;
+                if (std::fabs(b.co2Rate[w] - co2) > Tolerance(co2))
+                    Fail(where, Invariant::kWellCo2Share, co2, b.co2Rate[w]);
+                const double water = ReservoirWaterYield(r) * gas;
+                if (std::fabs(b.waterRate[w] - water) > Tolerance(water))
+                    Fail(where, Invariant::kWellWaterShare, water, b.waterRate[w]);
+            } else {
+                bool anyZone = false;
+                for (int k = 0; k < kMaxWellZones && b.completion[w].zone[k] >= 0; ++k)
+                    anyZone = anyZone || IsReservoirInUse(b.completion[w].zone[k]);
+                if (!anyZone && gas > kAbsoluteTolerance)
+                    Fail(where, Invariant::kWellOnNoReservoir, 0.0, gas);
+            }
+        }
+    }
+
+    // The field: what the attached wells send is delivered where the network ends or leaves by
+    // name, in gas, oil, water and CO2.
+    void CheckField()
+    {
+        double wellsGas = 0.0;
+        Carried wells{};
+        for (CWell* w : g_Network.Wells()) {
+            if (w->Owner() == nullptr)
+                continue;
+            wellsGas += w->GetRate();
+            const Carried c = CarriedBy(*w);
+            for (int q = 0; q < kQuantities; ++q)
+                wells[static_cast<std::size_t>(q)] += c[static_cast<std::size_t>(q)];
+        }
+        double delivered = 0.0, losses = 0.0, removed = 0.0, toWells = 0.0;
+        double oilOut = 0.0, waterOut = 0.0, oilMade = 0.0, co2Out = 0.0, co2Removed = 0.0;
+        for (CNodeSimple* node : m_nodes) {
+            NodeBlock& b = node->Block();
+            const int n = node->Index();
+            auto* outlet = dynamic_cast<CNodeOutlet*>(node);
+            if (outlet != nullptr && !IsNetworkNode(b.flowToLevel[n], b.flowToNode[n])) {
+                delivered += outlet->GetRate();
+                oilOut += outlet->GetOilRate();
+                waterOut += outlet->GetWaterRate();
+                co2Out += outlet->GetCO2Rate();
+            }
+            losses += static_cast<double>(NodeFuelBurnt(b, n)) + NodeShrunk(b, n) + NodeFlared(b, n);
+            oilOut += node->OilLost();
+            waterOut += node->WaterLost();
+            if (auto* co2 = dynamic_cast<CNodeCO2Removal*>(node)) {
+                if (co2->Extra().Owner() == nullptr) {
+                    removed += co2->RemovedCO2();
+                    co2Removed += co2->RemovedCO2();
+                }
+            } else if (auto* plant = dynamic_cast<CNodeLiquidRemoval*>(node)) {
+                oilMade += plant->LiquidsMade();
+                if (plant->Extra().Owner() == nullptr) {
+                    oilOut += plant->Extra().GetOilRate();
+                    waterOut += plant->Extra().GetWaterRate();
+                }
+            } else if (auto* split = dynamic_cast<CNodeSplit*>(node)) {
+                toWells += split->DivertedToWell();
+                oilOut += split->OilHandedToWell();
+                waterOut += split->WaterHandedToWell();
+            }
+        }
+        const double gasOut = delivered + losses + removed + toWells;
+        const int nodes = static_cast<int>(m_nodes.size()) + 1;
+        if (std::fabs(wellsGas - gasOut) > Tolerance(wellsGas) * nodes)
+            Fail("field", Invariant::kFieldGasBalance, wellsGas, gasOut);
+        if (std::fabs(wells[Oil] + oilMade - oilOut) > Tolerance(wells[Oil] + oilMade) * nodes)
+            Fail("field", Invariant::kFieldOilBalance, wells[Oil] + oilMade, oilOut);
+        if (std::fabs(wells[Water] - waterOut) > Tolerance(wells[Water]) * nodes)
+            Fail("field", Invariant::kFieldWaterBalance, wells[Water], waterOut);
+        // The CO2 the nodes burn with their fuel or flare is not booked by name: what reaches the
+        // deliveries and the plants lies between the wells' CO2 less the losses' share and all of it.
+        const double co2Ratio = wellsGas > kLeastGasForShares ? wells[Co2] / wellsGas : 0.0;
+        const double co2Low = wells[Co2] - losses * co2Ratio;
+        const double co2Found = co2Out + co2Removed;
+        if (co2Found > wells[Co2] + Tolerance(wells[Co2]) * nodes)
+            Fail("field", Invariant::kFieldCo2Balance, wells[Co2], co2Found);
+        else if (co2Found < co2Low - Tolerance(wells[Co2]) * nodes)
+            Fail("field", Invariant::kFieldCo2Balance, co2Low, co2Found);
+    }
+
+    const std::string& m_date;
+    InvariantFailures& m_failures;
+    std::vector<CNodeSimple*> m_nodes;
+    std::map<std::pair<int, int>, Received> m_received;
+    std::map<std::pair<int, int>, Carried> m_jumperRatio;
+};
+
+}  // namespace
+
+void CheckFlowInvariants(const std::string& date, InvariantFailures& failures) { FlowChecks(date, failures).Run(); }

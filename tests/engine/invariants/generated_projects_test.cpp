@@ -1,0 +1,45 @@
+// A fixed set of generated projects, forecast month by month with the invariants checked after the
+// opening solve and every step; failures of the known faults (known_faults.h) are forgiven, every
+// other failure fails the test with its seed, date, place and numbers. The long run over thousands
+// of seeds is tools/check_projects.
+#include "engine/invariants/check_session.h"
+#include "tests/engine/invariants/known_faults.h"
+#include "tests/platform/temp_folder.h"
+#include "tools/project_generator/project_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+
+namespace {
+
+constexpr int kMonths = 24;
+constexpr std::uint64_t kFirstSeed = 1;
+constexpr std::uint64_t kSeeds = 16;
+
+class GeneratedProjectTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(GeneratedProjectTest, KeepsEveryInvariantButTheKnownFaults)
+{
+    const std::uint64_t seed = GetParam();
+    TempFolder folder;
+    const std::string path = folder.path() + "project.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(seed, ProjectGenerator::Size::Small), path));
+    CheckSession session(folder.path());
+    std::map<std::string, int> forgiven;
+    for (const InvariantFailure& failure : session.ForecastAndCheck(path, kMonths)) {
+        if (KnownFaultOf(failure.invariant) != nullptr)
+            forgiven[failure.invariant] += 1;
+        else
+            ADD_FAILURE() << "seed " << seed << ": " << failure.Text();
+    }
+    for (const auto& [invariant, count] : forgiven)
+        std::printf("seed %llu: %d failures of \"%s\" forgiven as a known fault\n",
+                    static_cast<unsigned long long>(seed), count, invariant.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSeed, kFirstSeed + kSeeds));
+
+}  // namespace

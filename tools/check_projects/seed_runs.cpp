@@ -1,0 +1,191 @@
+#include "tools/check_projects/seed_runs.h"
+
+#include "engine/invariants/check_session.h"
+#include "engine/invariants/path_agreement.h"
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Set by SIGINT or SIGTERM: no further run starts, the running ones finish, and the summary of the
+// runs so far is printed, so a long run can be cut short without losing what it found.
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void RequestStop(int) { g_stopRequested = 1; }
+
+// Months of each run of a path check.
+constexpr int kPathMonths = 12;
+
+std::size_t RunCount(const RunPlan& plan)
+{
+    return plan.useSeeds ? static_cast<std::size_t>(plan.lastSeed - plan.firstSeed + 1) : plan.projects.size();
+}
+
+std::string RunName(const RunPlan& plan, std::size_t index)
+{
+    return plan.useSeeds ? "seed " + std::to_string(plan.firstSeed + index) : plan.projects[index];
+}
+
+struct Child {
+    std::size_t index = 0;
+    std::string folder;
+};
+
+void Tally(RunSummary& summary, const std::string& run, const std::string& invariant, const std::string& text, int show)
+{
+    InvariantTally& tally = summary.byInvariant[invariant];
+    tally.failures += 1;
+    tally.runs.insert(run);
+    if (static_cast<int>(tally.examples.size()) < show)
+        tally.examples.push_back({run, text});
+}
+
+// Reads a finished child's report into the summary.
+void Gather(const RunPlan& plan, const Child& child, int status, RunSummary& summary)
+{
+    const std::string run = RunName(plan, child.index);
+    summary.runs += 1;
+    bool failed = false;
+    std::ifstream in(child.folder + "report.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        Tally(summary, run, line.substr(0, tab), line.substr(tab + 1), plan.show);
+        if (plan.verbose)
+            std::printf("%s: %s\n", run.c_str(), line.substr(tab + 1).c_str());
+        failed = true;
+    }
+    if (WIFSIGNALED(status)) {
+        const bool timedOut = WTERMSIG(status) == SIGALRM;
+        Tally(summary, run, timedOut ? "timed out" : "crashed",
+              timedOut ? "ran past the timeout" : "signal " + std::to_string(WTERMSIG(status)), plan.show);
+        failed = true;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        Tally(summary, run, "crashed", "exit status " + std::to_string(WEXITSTATUS(status)), plan.show);
+        failed = true;
+    }
+    if (failed)
+        summary.failedRuns += 1;
+    std::error_code ignored;
+    std::filesystem::remove_all(child.folder, ignored);
+}
+
+}  // namespace
+
+int CheckOneRun(const RunPlan& plan, std::size_t index, const std::string& folder, const std::string& report)
+{
+    std::string path;
+    if (plan.useSeeds) {
+        path = folder + "project.pro";
+        if (!ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(plan.firstSeed + index, plan.size), path))
+            return 3;
+    } else {
+        path = std::filesystem::absolute(plan.projects[index]).string();
+    }
+    std::ofstream out(report);
+    const std::string logs = folder + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    InvariantFailures failures = session.ForecastAndCheck(path, plan.months);
+    if (plan.paths) {
+        // Shorter runs than the forecast's: each path runs the project two or three times.
+        const int months = std::max(2, std::min(plan.months, kPathMonths));
+        for (const InvariantFailures& more :
+             {CheckOpenReloadSave(session, path, folder, months), CheckRestartContinues(session, path, folder, months),
+              CheckHistoryReplay(session, path, folder, months), CheckMonthGrouping(session, path, 2 * months),
+              CheckStepBack(session, path, months), CheckZeroStep(session, path, months),
+              CheckToleranceAgreement(session, path, months)})
+            failures.insert(failures.end(), more.begin(), more.end());
+    }
+    for (const InvariantFailure& f : failures)
+        out << f.invariant << '\t' << f.Text() << '\n';
+    return out ? 0 : 4;
+}
+
+RunSummary RunAll(const RunPlan& plan)
+{
+    RunSummary summary;
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("check_projects." + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(base);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    std::map<pid_t, Child> running;
+    std::size_t next = 0;
+    const std::size_t count = RunCount(plan);
+    while ((next < count && g_stopRequested == 0) || !running.empty()) {
+        while (g_stopRequested == 0 && next < count && static_cast<int>(running.size()) < plan.jobs) {
+            Child child{next, base + "/run" + std::to_string(next) + "/"};
+            std::filesystem::create_directories(child.folder);
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                std::signal(SIGINT, SIG_DFL);
+                std::signal(SIGTERM, SIG_DFL);
+                if (plan.timeoutSeconds > 0)
+                    alarm(static_cast<unsigned>(plan.timeoutSeconds));
+                _exit(CheckOneRun(plan, child.index, child.folder, child.folder + "report.txt"));
+            }
+            if (pid < 0) {
+                Tally(summary, RunName(plan, next), "crashed", "could not start a process", plan.show);
+                summary.runs += 1;
+                summary.failedRuns += 1;
+            } else {
+                running[pid] = child;
+            }
+            ++next;
+        }
+        int status = 0;
+        const pid_t done = wait(&status);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        const auto it = running.find(done);
+        if (it == running.end())
+            continue;
+        Gather(plan, it->second, status, summary);
+        running.erase(it);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+    return summary;
+}
+
+void PrintSummary(const RunPlan& plan, const RunSummary& summary, std::FILE* out)
+{
+    if (plan.useSeeds)
+        std::fprintf(out, "seeds %llu..%llu, size %s, %d months: ", static_cast<unsigned long long>(plan.firstSeed),
+                     static_cast<unsigned long long>(plan.lastSeed), plan.sizeName.c_str(), plan.months);
+    else
+        std::fprintf(out, "%zu project files, %d months: ", plan.projects.size(), plan.months);
+    std::fprintf(out, "%d run, %d with failures\n", summary.runs, summary.failedRuns);
+    for (const auto& [invariant, tally] : summary.byInvariant) {
+        std::fprintf(out, "  %-45s %6d failures in %5zu runs:", invariant.c_str(), tally.failures, tally.runs.size());
+        int listed = 0;
+        for (const std::string& run : tally.runs) {
+            if (++listed > 12) {
+                std::fprintf(out, " ...");
+                break;
+            }
+            std::fprintf(out, " %s%s", listed > 1 ? "" : "", run.c_str());
+            if (listed < static_cast<int>(tally.runs.size()) && listed < 12)
+                std::fprintf(out, ",");
+        }
+        std::fprintf(out, "\n");
+        for (const FoundFailure& f : tally.examples)
+            std::fprintf(out, "      %s: %s\n", f.run.c_str(), f.text.c_str());
+    }
+}
