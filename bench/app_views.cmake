@@ -3,6 +3,5 @@
 add_executable(app_views_bench
   ${CMAKE_CURRENT_LIST_DIR}/app_views_bench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_bench_start.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/program_bench_start.h
-  ${CMAKE_SOURCE_DIR}/tools/make_largest_project.cpp)
-target_link_libraries(app_views_bench PRIVATE korvane_gui benchmark::benchmark)
+  ${CMAKE_CURRENT_LIST_DIR}/program_bench_start.h)
+target_link_libraries(app_views_bench PRIVATE korvane_gui korvane_project_generator benchmark::benchmark)

@@ -1,4 +1,4 @@
-// The program's windows over the largest project the blocks hold (300 wells, 19 levels of 300
+// The program's windows over the large generated project (300 wells, 19 levels of 300
 // nodes), offscreen: one repaint of the Network Listing and of the Wells window, and one step from
 // the toolbar's "=>" with every list window open, its repaints included, against the same step of
 // the engine alone. Goals: a repaint within 5 ms; the windowed step within 1.2 times the headless.
@@ -14,7 +14,7 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "platform/recording_ui_services.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -50,10 +50,8 @@ struct ProgramBench {
     ProgramBench()
     {
         const std::string project = folder.path() + "largest.pro";
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure wells, as the forecast benchmark has them
-        size.lineLoops = false;
-        std::ofstream(project, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), project);
 
         program = StartProgram({QString::fromStdString(project)}, &prompts);
         if (!program || !g_ProjectLoaded)

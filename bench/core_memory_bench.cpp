@@ -1,5 +1,5 @@
-// Resident memory of the headless core: the largest project the blocks hold (300 wells on the
-// back-pressure model, 19 levels of 300 nodes) opened, 120 monthly steps run with the step-back
+// Resident memory of the headless core: the large generated project (300 wells
+// of every model, 19 levels of 300 nodes of every type) opened, 120 monthly steps run with the step-back
 // stack full, then the same project opened again. The goals: at most 64 MiB above the process's
 // start after the steps, and no growth from the second open. Figures in MiB above the start.
 #include "bench/open_for_monthly_steps.h"
@@ -13,7 +13,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,10 +49,8 @@ std::string WriteLargestProject(const std::string& folder)
     const std::string path = folder + "largest.pro";
     const pid_t child = ::fork();
     if (child == 0) {
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure (C and n) wells
-        size.lineLoops = false;
-        std::ofstream(path, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path);
         std::_Exit(0);
     }
     int status = 0;

@@ -1,4 +1,4 @@
-// The network diagram of the largest project the blocks hold (19 levels of 300 nodes, 300 wells,
+// The network diagram of the large generated project (19 levels of 300 nodes, 300 wells,
 // 200 reservoirs), offscreen: one full repaint into an image (with nothing changed since the last,
 // as when the window is uncovered; after a month's step, which changes the rates and pressures in
 // the labels; and after an edit that moves a well, which draws the links and symbols afresh), and
@@ -16,7 +16,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <QApplication>
 #include <QImage>
@@ -60,10 +60,8 @@ struct DiagramBench {
         InstallForecastHooks();
         AllocateDataStore();
         const std::string path = folder + "largest.pro";
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure (C and n) wells
-        size.lineLoops = false;
-        std::ofstream(path, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path);
         ClearStepBack();
         g_NetworkChanged = 1;
         g_ProjectPath = path;

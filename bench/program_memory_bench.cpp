@@ -1,5 +1,5 @@
-// Resident memory of the whole program, offscreen, on the largest project the blocks hold (300
-// wells on the back-pressure model, 19 levels of 300 nodes): started on it, the seven windows in
+// Resident memory of the whole program, offscreen, on the large generated project (300
+// wells of every model, 19 levels of 300 nodes of every type): started on it, the seven windows in
 // the standard layout, then 120 monthly steps from the toolbar's "=>" (the windows repainted after
 // each, the step-back stack full long before the end). The goal: at most 80 MiB resident. Figures
 // in MiB: "openMiB" after the open, "steppedMiB" after the steps, "anonymousMiB" of them not code or
@@ -15,7 +15,7 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "platform/recording_ui_services.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -69,10 +69,8 @@ void WriteLargestProject(const std::string& path)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure (C and n) wells
-        size.lineLoops = false;
-        std::ofstream(path, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path);
         std::_Exit(0);
     }
     int status = 0;

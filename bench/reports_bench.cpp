@@ -1,4 +1,4 @@
-// Text reports of a 120-step monthly run of the largest project the blocks hold (300 wells, 19
+// Text reports of a 120-step monthly run of the large generated project (300 wells, 19
 // levels of 300 nodes): a standard report of every well and a level balance report, by step,
 // timed by the wall clock. The goal is to read the run logs at 150 MB/s or more. For scale, each
 // benchmark also gives the rate at which `wc -l` reads the same log in the same run
@@ -14,7 +14,7 @@
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
 #include "reports/text/text_report.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,10 +46,8 @@ struct ReportsBench {
         InstallForecastHooks();
         AllocateDataStore();
         const std::string largest = folder + "largest.pro";
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure (C and n) wells
-        size.lineLoops = false;
-        std::ofstream(largest, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), largest);
         ClearStepBack();
         g_NetworkChanged = 1;
         g_ProjectPath = largest;

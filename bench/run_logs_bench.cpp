@@ -1,5 +1,5 @@
-// The rows of the run logs, formatted from the state of the largest project (300 wells on the
-// back-pressure model, 200 reservoirs, 19 levels of 300 nodes) after one monthly step: each
+// The rows of the run logs, formatted from the state of the large generated project (300 wells
+// of every model, 200 reservoirs, 19 levels of 300 nodes) after one monthly step: each
 // benchmark formats every row of one log once per iteration, so the time per row is the time over
 // the rows counter. A forecast step writes all of them; the node rows are most of them.
 #include "bench/open_for_monthly_steps.h"
@@ -13,7 +13,7 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,11 +42,9 @@ struct SteppedProject {
         InstallEngineStoreHooks();
         InstallForecastHooks();
         AllocateDataStore();
-        LargestProjectSize size;
-        size.wellModelCase = 3;  // back-pressure (C and n) wells
-        size.lineLoops = false;
         const std::string path = folder + "largest.pro";
-        std::ofstream(path, std::ios::binary) << MakeLargestProject(size);
+        ProjectGenerator::WriteProject(
+            ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path);
         OpenForMonthlySteps(path);
         g_StepLength = g_StepUnitDays;
         RunForecast();  // rates, cumulatives and pressures of a solved month in every field

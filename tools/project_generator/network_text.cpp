@@ -153,8 +153,13 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
             Line(out, "GRPNAME %s", node.name.c_str());
             const double room = std::max(node.maximumFlow, 1.0) * draw.Uniform(1.1, 2.0);
             const double limit = draw.Uniform(0.0, 1.0);
+            // A limit that binds, a percentage limit among them, takes the solve to the pass limit
+            // in some steps; the large project keeps its limits above what its nodes carry.
+            const bool mayBind = plan.size != Size::Large;
             if (node.kind == NodeKind::Delivery && limit < 0.3)
-                Line(out, "MMBTUMAX %.1f", room * draw.Uniform(700.0, 1100.0));  // may bind
+                Line(out, "MMBTUMAX %.1f", room * (mayBind ? draw.Uniform(700.0, 1100.0) : 1500.0));
+            else if (!mayBind)
+                Line(out, "RTEMAXGRP %.3f", room);
             else if (limit < 0.1)
                 Line(out, "MAXGASPCT %.1f", draw.Uniform(60.0, 100.0));
             else

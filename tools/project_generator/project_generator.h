@@ -24,6 +24,9 @@ struct GeneratedProject {
 
 GeneratedProject MakeProject(std::uint64_t seed, Size size);
 
+// The seed of the large project the benchmarks time, so that each measures the same project.
+inline constexpr std::uint64_t kBenchmarkSeed = 1;
+
 // Writes the project to path and each side file beside it; false when any file could not be written.
 bool WriteProject(const GeneratedProject& project, const std::string& path);
 

@@ -42,7 +42,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/zero_step_resolve_test.cpp
     ${CMAKE_SOURCE_DIR}/tests/engine/network/network_invariants.cpp
     ${CMAKE_SOURCE_DIR}/tools/make_largest_project.cpp
-  LIBS korvane_core)
+  LIBS korvane_core korvane_project_generator)
 
 # Projects drawn from seeds: each opens, settles and saves back.
 korvane_add_test(project_generator_tests

@@ -1,9 +1,11 @@
-// The generated largest project is one that can be forecast unless line loops are asked for: its
-// lines never meet again, so with them no network can be built and no step runs.
+// The large generated project can be forecast. The older largest project's line loops send their
+// lines down two columns that never meet again, so with them no network can be built and no step
+// runs.
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "model/util/status_messages.h"
 #include "tools/make_largest_project.h"
+#include "tools/project_generator/project_generator.h"
 
 #include <string>
 
@@ -22,12 +24,12 @@ protected:
 
 }  // namespace
 
-TEST_F(GeneratedProjectStepsTest, TheDefaultProjectSteps)
+TEST_F(GeneratedProjectStepsTest, TheLargeGeneratedProjectSteps)
 {
-    LargestProjectSize size;  // every count at its capacity; fewer curves keep the sanitizer run short
-    size.nodeCurves = 1;
-    size.wellCurves = 2;
-    ASSERT_EQ(openText(MakeLargestProject(size)), 0);
+    const std::string path = folder.path() + "large.pro";
+    ASSERT_TRUE(ProjectGenerator::WriteProject(
+        ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path));
+    ASSERT_EQ(open(path), 0);
     EXPECT_EQ(ErrorBoxes(), 0);
     ClearStatusMessages();
     step(g_StepUnitDays);
