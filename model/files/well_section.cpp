@@ -50,6 +50,7 @@ void ResetWellSlot(ReaderState& state, int well)
     state.wellLinkNames[well] = NameField{};
     state.asgnResLines[well].clear();
     state.wellAsgnGrpLines[well].clear();
+    state.tubingLineRead[well] = 0;
 }
 
 void EndWell(ReaderState& state)
@@ -306,6 +307,7 @@ void ReadUseTbgData(ReaderState& state)
     state.presence |= kPresence2 | kPresence4;
     WellCompletion& c = g_WellBlock->completion[g_CurrentWell];
     g_WellBlock->deliverabilityModel[g_CurrentWell] = WellUseTbgData;
+    state.tubingLineRead[g_CurrentWell] = 1;
     char label[5][BufferLineChars];
     ScanLine(AfterFirstWord(state.line), "%511s %f %511s %f %511s %f %511s %f %511s %f", label[0], &c.tbgId, label[1],
              &c.tbgMd, label[2], &c.tbgTvd, label[3], &c.tbgRough, label[4], &c.tbgWht);
@@ -639,15 +641,17 @@ void WriteWell(std::string& out, int well)
 }
 
 // A tubing well of method 0 has no correlation to traverse its tubing with: it would produce
-// nothing, with no word of why.
-void GiveTubingWellsDefaultMethod()
+// nothing, with no word of why. Only the wells the file made tubing wells are looked at: a well
+// read without a model line has none of the tubing data either.
+void GiveTubingWellsDefaultMethod(const ReaderState& state)
 {
     constexpr std::size_t kMaxListed = 20;  // the rest are counted
     std::string listed;
     std::size_t count = 0;
     for (int well = 0; well < std::min(g_WellCount, kMaxWells); ++well) {
         WellCompletion& completion = g_WellBlock->completion[well];
-        if (g_WellBlock->deliverabilityModel[well] != WellUseTbgData || completion.tbg2pMethod != 0)
+        if (!state.tubingLineRead[well] || g_WellBlock->deliverabilityModel[well] != WellUseTbgData
+            || completion.tbg2pMethod != 0)
             continue;
         completion.tbg2pMethod = kDefaultTubingMethod;
         if (++count <= kMaxListed)
