@@ -175,8 +175,8 @@ void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
 // One box names the lift-table wells read without a WELLDEPTH, which stand at their table's datum.
 void ReportWellsAtLiftTableDatum();
-// Each well read with a USETBGDATA line and without a TBG2PMETHOD takes the well dialog's default
-// method; one box names them.
+// Each tubing well read without a TBG2PMETHOD takes the well dialog's default method; one box
+// names those read with a USETBGDATA line.
 void GiveTubingWellsDefaultMethod(const ReaderState& state);
 void ResolveNetworkLinks(ReaderState& state);
 // The node's curves replaced by what writing them into a project file and reading them back gives.

@@ -641,8 +641,8 @@ void WriteWell(std::string& out, int well)
 }
 
 // A tubing well of method 0 has no correlation to traverse its tubing with: it would produce
-// nothing, with no word of why. Only the wells the file made tubing wells are looked at: a well
-// read without a model line has none of the tubing data either.
+// nothing, with no word of why. Only the wells the file made tubing wells are named: a well read
+// without a model line has the tubing model as every new well has, and the method with it.
 void GiveTubingWellsDefaultMethod(const ReaderState& state)
 {
     constexpr std::size_t kMaxListed = 20;  // the rest are counted
@@ -650,10 +650,11 @@ void GiveTubingWellsDefaultMethod(const ReaderState& state)
     std::size_t count = 0;
     for (int well = 0; well < std::min(g_WellCount, kMaxWells); ++well) {
         WellCompletion& completion = g_WellBlock->completion[well];
-        if (!state.tubingLineRead[well] || g_WellBlock->deliverabilityModel[well] != WellUseTbgData
-            || completion.tbg2pMethod != 0)
+        if (g_WellBlock->deliverabilityModel[well] != WellUseTbgData || completion.tbg2pMethod != 0)
             continue;
         completion.tbg2pMethod = kDefaultTubingMethod;
+        if (!state.tubingLineRead[well])
+            continue;
         if (++count <= kMaxListed)
             listed += "well " + std::string(FieldText(g_WellBlock->name[well])) + "\n";
     }
