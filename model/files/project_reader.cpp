@@ -231,7 +231,7 @@ void FinishRead(ReaderState& state)
             hooks.buildReservoirGasTables(r);
     ResolveWellReservoirs(state);
     ReportWellsAtLiftTableDatum();
-    GiveTubingWellsDefaultMethod();
+    GiveTubingWellsDefaultMethod(state);
     // The curves in the order the well dialog keeps them, so that a dialog closed without an edit
     // moves none (the engine reads them in any order).
     for (int w = 0; w < std::min(g_WellCount, kMaxWells); ++w)
@@ -252,7 +252,9 @@ void FinishRead(ReaderState& state)
 
 }  // namespace
 
-ReaderState::ReaderState() : wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells)
+ReaderState::ReaderState()
+    : wellLinkNames(kMaxWells, NameField{}), asgnResLines(kMaxWells), wellAsgnGrpLines(kMaxWells),
+      tubingLineRead(kMaxWells, 0)
 {
     numberRefusals = ScanLineRefusals();
 }

@@ -90,6 +90,7 @@ struct ReaderState {
     std::vector<NameField> wellLinkNames;          // LINKTO of each well slot
     std::vector<std::string> asgnResLines;         // the ASGNRES line of each well slot
     std::vector<std::string> wellAsgnGrpLines;     // the ASGNGRP line of each well slot
+    std::vector<char> tubingLineRead;              // 1 for each well slot with a USETBGDATA line
     std::map<int, std::string> secondOutletLines;  // [level * 300 + node]: the node's last SPLIT,
                                                    // SPLITPRI, JUMPER or CO2REMOVAL line
     struct RecordReferenceLine {
@@ -193,8 +194,9 @@ void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
 // One box names the lift-table wells read without a WELLDEPTH, which stand at their table's datum.
 void ReportWellsAtLiftTableDatum();
-// Each tubing well read without a TBG2PMETHOD takes the well dialog's default method; one box names them.
-void GiveTubingWellsDefaultMethod();
+// Each tubing well read without a TBG2PMETHOD takes the well dialog's default method; one box
+// names those read with a USETBGDATA line.
+void GiveTubingWellsDefaultMethod(const ReaderState& state);
 void ResolveNetworkLinks(ReaderState& state);
 // The node's curves replaced by what writing them into a project file and reading them back gives.
 void ReadBackNodeCurves(int level, int node);

@@ -51,6 +51,7 @@ void ResetWellSlot(ReaderState& state, int well)
     state.wellLinkNames[well] = NameField{};
     state.asgnResLines[well].clear();
     state.wellAsgnGrpLines[well].clear();
+    state.tubingLineRead[well] = 0;
 }
 
 }  // namespace
@@ -317,6 +318,7 @@ void ReadUseTbgData(ReaderState& state)
     state.presence |= kPresence2 | kPresence4;
     WellCompletion& c = g_WellBlock->completion[g_CurrentWell];
     g_WellBlock->deliverabilityModel[g_CurrentWell] = WellUseTbgData;
+    state.tubingLineRead[g_CurrentWell] = 1;
     char label[5][BufferLineChars];
     ScanLine(AfterFirstWord(state.line), "%511s %f %511s %f %511s %f %511s %f %511s %f", label[0], &c.tbgId, label[1],
              &c.tbgMd, label[2], &c.tbgTvd, label[3], &c.tbgRough, label[4], &c.tbgWht);
@@ -654,8 +656,9 @@ void WriteWell(std::string& out, int well)
 }
 
 // A tubing well of method 0 has no correlation to traverse its tubing with: it would produce
-// nothing, with no word of why.
-void GiveTubingWellsDefaultMethod()
+// nothing, with no word of why. Only the wells the file made tubing wells are named: a well read
+// without a model line has the tubing model as every new well has, and the method with it.
+void GiveTubingWellsDefaultMethod(const ReaderState& state)
 {
     constexpr std::size_t kMaxListed = 20;  // the rest are counted
     std::string listed;
@@ -665,6 +668,8 @@ void GiveTubingWellsDefaultMethod()
         if (g_WellBlock->deliverabilityModel[well] != WellUseTbgData || completion.tbg2pMethod != 0)
             continue;
         completion.tbg2pMethod = kDefaultTubingMethod;
+        if (!state.tubingLineRead[well])
+            continue;
         if (++count <= kMaxListed)
             listed += "well " + std::string(FieldText(g_WellBlock->name[well])) + "\n";
     }

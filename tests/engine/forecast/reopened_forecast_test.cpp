@@ -296,6 +296,11 @@ TEST_F(ReopenedProjectTest, WellsOnNoReservoirStayOnNone)
 {
     ASSERT_EQ(openText(UnassignedWells()), 0);
     ASSERT_EQ(g_WellCount, 4);
+    // The read gave W3, a tubing well without a method, the default one and said so; the save
+    // keeps it, and the reopen has nothing to say.
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_NE(ui.boxes()[0].text.find("no TBG2PMETHOD"), std::string::npos) << ui.boxes()[0].text;
+    ui.clearRecord();
     reopenSaved();
     EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
     ASSERT_EQ(g_WellCount, 4) << "the curve well on no reservoir is not dropped as incomplete";

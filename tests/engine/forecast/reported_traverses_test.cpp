@@ -64,12 +64,14 @@ private:
 
 }  // namespace
 
-// Method 17 is a correlation this build does not hold: every traverse of the well says so in the
-// report, and the month says how many did (the library then refuses the well's traverses as
-// failures, so the months after may run none).
+// Method 0 is no correlation the library holds: every traverse of the well says so in the report,
+// and the month says how many did (the library then refuses the well's traverses as failures, so
+// the months after may run none). A project read gives no well method 0 (the read gives it the
+// default), so the well is given it after the read.
 TEST_F(ReportedTraversesTest, EachStepSaysHowManyTraversesReportedAndWhere)
 {
-    ASSERT_EQ(openText(TubingProject(17)), 0);
+    ASSERT_EQ(openText(TubingProject(12)), 0);
+    g_WellBlock->completion[0].tbg2pMethod = 0;
     ClearStatusMessages();
     g_StepUnitDays = MonthStepDays;
     step(3 * g_StepUnitDays);
