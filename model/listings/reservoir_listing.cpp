@@ -41,8 +41,9 @@ std::vector<std::string> InPlacePieces(int r, Rgb& colour)
     if (b.remainingGas[r] == 0.0f || b.prsAbandon[r] == 0.0f) {
         colour = ListingColour::Black;
         // The recovery counts all the gas produced since discovery, before the start date too.
+        const double divisor = inPlace != 0.0 ? inPlace : 1.0;
         return {FormatValue("%8.0Ff", inPlace),
-                FormatValue("%7.1f", ReservoirPercentRecovered(b, r)),
+                FormatValue("%7.1f", ReservoirGasSinceDiscovery(b, r) / divisor * 100.0),
                 FormatValue("%7.0f", b.btuCont[r]),
                 FormatValue("%8.0f", b.oilRate[r]),
                 FormatValue("%8.0f", b.cumOil[r] / 1000.0),

@@ -5,6 +5,7 @@
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "engine/depletion/depletion_fields.h"
+#include "engine/reservoirs/liquid_yield.h"
 #include "model/store/setting_values.h"
 
 #include <string>
@@ -129,6 +130,16 @@ TEST_F(GasToDateTest, DeliverabilityCurvesAreReadAtTheGasSinceDiscovery)
               0);
     EXPECT_NEAR(g_WellBlock->deliverableRate[0], 30.0f, 0.01f);
     EXPECT_NEAR(g_ReservoirBlock->percentRecovered[0], 25.0f, 0.05f);
+}
+
+// The water-gas ratio is read at the recovery of all the gas produced: 40 % of the gas in place is
+// the table's second row, 5 bbl/MMscf (a run's own recovery, 0, would read 2).
+TEST_F(GasToDateTest, TheWaterGasRatioIsReadAtTheRecoverySinceDiscovery)
+{
+    ASSERT_EQ(openText(Project("PRSRES 3000\nOGIPMMCF 50000\nCUMGASTODATE 20000\nWGRRECTAB\nREC WGRBPMM\n"
+                               " 0.0 2.0\n 40.0 5.0\n 80.0 20.0\nOGIPONLY\n")),
+              0);
+    EXPECT_NEAR(ReservoirTableValue(0), 5.0f, 0.001f);
 }
 
 // The recoverable volume counts the gas produced before the start date: a reservoir with 70 % of
