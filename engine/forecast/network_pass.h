@@ -8,6 +8,10 @@ class CNetwork;
 // not advance the iteration counter of g_SolveControl: the step's iteration loop owns it.
 int NetworkPass(CNetwork& net);
 
+// True when the last network pass stopped in an overconstrained cut-back: its refresh ended part
+// way, so the flows it left balance nowhere and no step may be booked from them.
+bool LastPassOverconstrained();
+
 // Every jumper of the active levels back to undecided, with a rate step of 1.0; the direction of
 // the last step is kept as the previous direction.
 void ResetJumpers();
