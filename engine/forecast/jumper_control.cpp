@@ -1,6 +1,7 @@
 // Jumper control. A jumper is adjusted pass by pass: its rate climbs while the source end stands
 // above the destination end (after the pressure lost across the jumper itself) and falls while it
-// stands below, with a step that shrinks as the sign settles and grows while it keeps falling. The
+// stands below, with a step that halves each time the rate turns back and doubles while it keeps
+// going one way. Each solve starts the search from nothing transferred. The
 // rate never exceeds the jumper's maximum, the room left at the destination or the gas the source
 // has to send. The rate lives in the jumper's record and in the two ends' jumper fields: the jumper
 // node's own entries (capacity, outlet, jumper fields) belong to the gas of its own sources, which
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kSmallestStep = 0.01f;   // MMscf/d: the step stops halving here
 constexpr float kRateSettled = 0.01f;    // a rate at or below this counts as no flow
-constexpr int kFallsBeforeDoubling = 4;  // consecutive falls after which the step doubles
+constexpr int kMovesBeforeDoubling = 2;  // moves one way after which the step doubles
 
 // Levels 1..19 up to the first level out of use.
 template <typename Visit>
@@ -150,12 +151,24 @@ void DecideJumperDirection(JumperData& record, JumperEnd nearEnd, JumperEnd farE
 
 void ResetJumpers()
 {
+    // Every solve starts the search from nothing transferred, whatever the solve before it left:
+    // the rate it finds is then a function of the model alone, so a project saved and opened again
+    // (no file holds this state), a re-solve at the same time and the live run all find the same.
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
-            record->previousDirection = record->direction;
             record->direction = -1;
+            record->previousDirection = -1;
+            record->negativePasses = 0;
+            record->positivePasses = 0;
+            record->passesSinceSettle = 0;
+            record->transferRate = 0.0f;
             record->rateStep = 1.0f;
+            record->pressureDifference = 0.0f;
+            record->slope = 0.0f;
+            record->previousPressureDifference = 0.0f;
+            record->passRate = 0.0f;
+            record->previousPassRate = 0.0f;
         }
         return true;
     });
@@ -216,6 +229,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
         if (!withinTolerance) {
             float& step = record.rateStep;
             step = std::max(Finite(step), 0.0f);
+            const bool reversed = difference > 0.0f ? record.negativePasses > 0 : record.positivePasses > 0;
             if (difference > 0.0f) {
                 record.negativePasses = 0;
                 record.positivePasses += 1;
@@ -229,11 +243,16 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
                 rate = 0.0f;
                 record.direction = -1;
             }
-            if (step > kSmallestStep && record.negativePasses < 2)
-                step *= 0.5f;
-            if (record.negativePasses >= kFallsBeforeDoubling) {
+            // The step halves each time the rate turns back, so the rate closes in on the one its
+            // ends balance at, and doubles while the rate keeps going one way, so that a search
+            // from nothing reaches any rate in a few passes. Turned back at the smallest step,
+            // the rate is found as closely as the control finds rates.
+            if (reversed) {
+                if (step <= kSmallestStep)
+                    SettleJumper(record);
+                step = std::max(step * 0.5f, kSmallestStep);
+            } else if (std::max(record.positivePasses, record.negativePasses) >= kMovesBeforeDoubling) {
                 step *= 2.0f;
-                record.negativePasses = 1;
             }
         } else {
             SettleJumper(record);

@@ -109,7 +109,11 @@ int PressureConvergence(int pass, double tolerance)
     return 0;
 }
 
+bool g_lastPassOverconstrained = false;
+
 }  // namespace
+
+bool LastPassOverconstrained() { return g_lastPassOverconstrained; }
 
 int NetworkPass(CNetwork& net)
 {
@@ -135,13 +139,17 @@ int NetworkPass(CNetwork& net)
         }
     }
 
+    g_lastPassOverconstrained = false;
     try {
         net.Refresh();
     } catch (const CLoopException& loop) {
         ShowMessageBox(loop.Text(), "Korvane Error", BoxOk);
         return -1;
     } catch (const CSimpleException&) {
-        // The overconstrained cut-back has shown its own message; the pass is simply unconverged.
+        // The overconstrained cut-back has shown its own message. The pass is unconverged, and the
+        // step's solve may yet find a pass that balances (jumpers and cuts move between passes);
+        // a solve that ends on this pass is refused by the step.
+        g_lastPassOverconstrained = true;
         return 1;
     }
 

@@ -8,8 +8,13 @@ class CNetwork;
 // not advance the iteration counter of g_SolveControl: the step's iteration loop owns it.
 int NetworkPass(CNetwork& net);
 
-// Every jumper of the active levels back to undecided, with a rate step of 1.0; the direction of
-// the last step is kept as the previous direction.
+// True when the last network pass stopped in an overconstrained cut-back: its refresh ended part
+// way, so the flows it left balance nowhere and no step may be booked from them.
+bool LastPassOverconstrained();
+
+// Every jumper of the active levels back to the start of its search: undecided, nothing
+// transferred, a rate step of 1.0, no pass counted. Nothing of the solve before is kept, so each
+// solve's jumper rates follow from the model alone.
 void ResetJumpers();
 
 // The jumper's transfer rate for this pass, MMscf/d; -1.0 when its record no longer matches it

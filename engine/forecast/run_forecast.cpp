@@ -16,6 +16,7 @@
 #include "engine/network/compressor_node.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
+#include "engine/snapshots/model_snapshot.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_table_reuse.h"
@@ -176,6 +177,19 @@ void BookSubStep()
     UpdateReservoirRates();
 }
 
+// The Status window's reason when a solve stops in an overconstrained cut-back.
+constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
+
+// Drops the snapshot and the run logs' mark a forward step pushed, once none of its sub-steps ran:
+// the step leaves no entry to undo, and the live state becomes the one it started from.
+void DropPushedStep()
+{
+    --g_StepBackDepth;
+    PopStepBack(g_StepBackLengths);
+    RewindRunLogs();
+    Ui().enableStepBack(g_StepBackDepth > 0);
+}
+
 void StepBack()
 {
     if (g_StepBackDepth <= 0) {
@@ -227,6 +241,8 @@ int SolveStep(CNetwork& net)
     const int passes = IterateStep(net);
     if (passes == kFailingStopIterations)
         return -1;
+    if (LastPassOverconstrained())
+        return kSolveOverconstrained;
     return passes == 0 ? 0 : 1;
 }
 
@@ -301,6 +317,10 @@ void RunForecast()
     // then what a step of the units done leaves.
     StepProgress progress(g_StepLength, g_StepUnitDays, g_TimeStepsSizeIndex, g_ReplayingHistoryStep);
     bool stopped = false;
+    // A sub-step whose network cannot be balanced is not booked: the state goes back to the one it
+    // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
+    ModelSnapshot beforeSubStep;
+    bool refused = false;
 
     for (bool restart = true; restart;) {
         restart = false;
@@ -347,6 +367,9 @@ void RunForecast()
         g_SubStepCount = static_cast<float>(n);
 
         for (int i = 0; i < n && !restart; ++i) {
+            const bool startIsPushed = subStep > 0.0f && i == 0 && blocksAsPushed != nullptr;
+            if (!startIsPushed)
+                beforeSubStep.Take(&NewestStepBackSnapshot());
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
             if (subStep > 0.0f) {
@@ -367,9 +390,23 @@ void RunForecast()
                 AccumulateNodeCumulatives(g_StepLength, wellsCut);
                 AccumulateWellCumulatives(g_StepLength);
                 UpdateReservoirPressures();
-                SolveStep(g_Network);
-            } else {
-                r = SolveStep(g_Network);
+            }
+            const int solved = SolveStep(g_Network);
+            if (subStep <= 0.0f)
+                r = solved;
+            if (solved == kSolveOverconstrained) {
+                refused = true;
+                if (startIsPushed) {
+                    DropPushedStep();
+                    pushed = false;
+                } else {
+                    beforeSubStep.Restore();
+                }
+                if (i == 0)
+                    SayNotRun(kOverconstrainedReason);
+                else
+                    AddStatusMessage(StepRefusedText(i, n, g_TimeStepsSizeIndex, kOverconstrainedReason));
+                break;
             }
             if (r != -1) {
                 const Development development = DevelopAfterSolve(endTime);
@@ -407,6 +444,8 @@ void RunForecast()
                 break;
             }
         }
+        if (refused)
+            break;
         if (!restart)
             UpdateWellBackPressures();
     }
@@ -415,7 +454,7 @@ void RunForecast()
     // at once, and a re-solve at the same time (an edit) brings its rows up to date.
     if (!initialCall && OpeningUnsettled())
         RecordSettledOpening();
-    else if (!initialCall && !steppedBack)
+    else if (!initialCall && !steppedBack && !refused)
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left.
@@ -423,6 +462,11 @@ void RunForecast()
     if (g_StepLength > 0.0f)
         Ui().updateRateChart(0);
     g_StepLength = passLength;
+    if (refused && pushed) {
+        // The step undone later is the part that ran.
+        g_StepLength = progress.doneLength();
+        g_StepBackLengths[0] = g_StepLength;
+    }
     if (stopped) {
         // The step undone later is the one that ran.
         g_StepLength = progress.doneLength();

@@ -18,8 +18,13 @@ extern float g_ToolbarStep;   // the toolbar's step length; a step back sets it 
 void RunForecast();
 
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
-// converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out.
+// converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out,
+// kSolveOverconstrained the last pass could not balance the network within its limits.
 int SolveStep(CNetwork& net);
+
+// SolveStep's answer for a solve whose last pass stopped in an overconstrained cut-back: the flows
+// it left balance nowhere, so the step that asked for it is not booked.
+inline constexpr int kSolveOverconstrained = -2;
 
 // Goes on from the caller's pass 0 with well rates and network passes until a pass converges
 // with the jumpers settled: 0; a restart total above 100 (jumpers never settling): 1, with a

@@ -29,6 +29,13 @@ std::string StepProgressText(int done, int asked, int unitIndex)
     return text;
 }
 
+std::string StepRefusedText(int done, int asked, int unitIndex, std::string_view why)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "The step stopped after %d of %d %s: ", done, asked, UnitName(unitIndex));
+    return text + std::string(why);
+}
+
 std::string StepStoppedText(int done, int asked, int unitIndex)
 {
     char text[96];

@@ -5,6 +5,7 @@
 // which always runs to its recorded date. While it is shown the list windows are repainted at the
 // end of each unit, so that they follow the count.
 #include <string>
+#include <string_view>
 
 class StepProgress {
 public:
@@ -38,3 +39,6 @@ std::string StepProgressText(int done, int asked, int unitIndex);
 // The Status window's line when the user stops a step: "Step stopped by the user after 3 of 120
 // months".
 std::string StepStoppedText(int done, int asked, int unitIndex);
+// The Status window's line when a step ends early because its next unit cannot be solved: "The
+// step stopped after 3 of 120 months: `why`".
+std::string StepRefusedText(int done, int asked, int unitIndex, std::string_view why);

@@ -87,13 +87,13 @@ TEST_F(JumperTest, OnePassOfTheControl)
          50.0f, 0.0f, -1, -1, 1.5f, 1, 1},
         {"nothing into a destination already full, and settled", 600.0f, 400.0f, 40.0f, 4.5f, 100.0f, 4.0f, 50.0f, 0.0f,
          -1, -1, 0.0f, 1, 1},
-        {"no more than the source receives", 600.0f, 400.0f, 3.0f, 4.0f, 100.0f, 100.0f, 50.0f, 5.0f, 1, 1, 3.0f, 1, 1},
+        {"no more than the source receives", 600.0f, 400.0f, 0.5f, 4.0f, 100.0f, 100.0f, 50.0f, 5.0f, 1, 1, 0.5f, 1, 1},
         {"far end higher: a quarter of its gas the other way", 400.0f, 600.0f, 10.0f, 8.0f, 100.0f, 100.0f, 50.0f, 0.0f,
          -1, -1, 2.0f, 0, 0},
-        {"last step's flow stops when the ends have turned", 400.0f, 600.0f, 10.0f, 8.0f, 100.0f, 100.0f, 50.0f, 5.0f,
-         1, -1, 2.0f, 0, 0},
-        {"last step's flow goes on from a tenth of its rate", 600.0f, 400.0f, 10.0f, 8.0f, 100.0f, 100.0f, 50.0f, 5.0f,
-         1, -1, 5.5f, 0, 1},
+        {"the last step's flow is not carried: the ends' pressures choose again", 400.0f, 600.0f, 10.0f, 8.0f, 100.0f,
+         100.0f, 50.0f, 5.0f, 1, -1, 2.0f, 0, 0},
+        {"the last step's flow is not carried: the search starts from an eighth of the source's gas", 600.0f, 400.0f,
+         10.0f, 8.0f, 100.0f, 100.0f, 50.0f, 5.0f, 1, -1, 1.25f, 0, 1},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.note);
@@ -129,9 +129,9 @@ TEST_F(JumperTest, OnePassOfTheControl)
     }
 }
 
-// While the ends stand against the chosen direction the rate falls: the step halves after the
-// first fall, holds, and doubles after the fourth; a rate that would go below 0 stops at 0 and
-// leaves the direction open, to be chosen again from the pressures.
+// While the ends stand against the chosen direction the rate falls, its step doubling from the
+// second fall on; a rate that would go below 0 stops at 0 and leaves the direction open, to be
+// chosen again from the pressures.
 TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
 {
     ResetJumpers();
@@ -140,15 +140,11 @@ TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
     SetEnd(0, 400.0f, 20.0f, 100.0f);
     SetEnd(1, 600.0f, 8.0f, 100.0f);
     std::vector<float> rates;
-    for (int pass = 0; pass < 6; ++pass) {
+    for (int pass = 0; pass < 5; ++pass) {
         ClearFlows();
         rates.push_back(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)));
     }
-    EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.5f, 8.0f, 7.5f, 6.5f, 5.5f}));
-
-    record->transferRate = 0.3f;
-    record->rateStep = 1.0f;
-    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)), 0.0f);
+    EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.0f, 6.0f, 2.0f, 0.0f}));
     EXPECT_EQ(record->direction, -1);
     ClearFlows();
     EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)), 2.0f);  // a quarter of the far end's 8
@@ -208,9 +204,9 @@ TEST_F(JumperTest, SendsNoMoreThanItsSourceHas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         ApplyJumperDefaults(*record);
-        record->transferRate = 5.0f;
-        record->direction = 1;
         ResetJumpers();
+        record->direction = 1;
+        record->rateStep = 5.5f;
         SetEnd(0, 600.0f, c.inflow, 100.0f);
         SetEnd(1, 400.0f, 8.0f, 100.0f);
         NodeFuelBurnt(L1(), 0) = c.burnt;
@@ -226,7 +222,9 @@ TEST_F(JumperTest, SendsNoMoreThanItsSourceHas)
     }
 }
 
-TEST_F(JumperTest, ResetKeepsTheLastDirection)
+// Nothing of the solve before is kept: no file holds it, so a project read again would start
+// elsewhere.
+TEST_F(JumperTest, ResetStartsTheSearchFromNothing)
 {
     record->switchState = 1;
     record->direction = 0;
@@ -236,9 +234,9 @@ TEST_F(JumperTest, ResetKeepsTheLastDirection)
     ResetJumpers();
     EXPECT_EQ(record->switchState, -1);
     EXPECT_EQ(record->direction, -1);
-    EXPECT_EQ(record->previousDirection, 0);
+    EXPECT_EQ(record->previousDirection, -1);
     EXPECT_FLOAT_EQ(record->rateStep, 1.0f);
-    EXPECT_FLOAT_EQ(record->transferRate, 4.0f);
+    EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
 }
 
 // A second jumper J2 = (1, 3) between the same ends; the jumpers are read in level order.

@@ -19,11 +19,12 @@ constexpr int kMonths = 24;
 const char* const kProjects[] = {
     "../../examples/brackwater_field.pro",  // an NGL plant, a compressor, twenty wells
     "../../examples/minimal.pro",
-    "projects/jumper_with_own_wells.pro",  // jumpers with wells at both ends and on the jumper
-    "projects/line_loop_network.pro",      // a line loop
-    "projects/splits_and_removals.pro",    // splits, CO2 and liquid removal
-    "projects/losses_at_every_level.pro",  // fuel and shrinkage at every level
-    "projects/tubing_wells.pro",           // wells on the tubing model
+    "projects/jumper_with_own_wells.pro",        // jumpers with wells at both ends and on the jumper
+    "projects/jumper_between_plant_inlets.pro",  // a jumper whose two ends feed one plant
+    "projects/line_loop_network.pro",            // a line loop
+    "projects/splits_and_removals.pro",          // splits, CO2 and liquid removal
+    "projects/losses_at_every_level.pro",        // fuel and shrinkage at every level
+    "projects/tubing_wells.pro",                 // wells on the tubing model
 };
 
 // Two wells on a gathering node that takes the pressure of the pipeline below it, whose inlet

@@ -6,9 +6,12 @@
 #include "tests/model/files/project_texts.h"
 
 #include "model/files/project_writer.h"
+#include "model/store/equipment_defaults.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -123,6 +126,13 @@ std::string DepletedZoneField()
                         WithLines(kReservoirR1, {"RESNAME R2", "OGIPMMCF 400"}), kGatherN1, kDeliveryN2});
 }
 
+// A project of the test data's projects folder, as text.
+std::string TestProjectText(const std::string& name)
+{
+    std::ifstream in(std::string(KORVANE_TEST_DATA) + "/projects/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct Project {
     std::string name;
     std::string example;  // a file of examples/, or empty
@@ -141,6 +151,7 @@ std::vector<Project> Projects()
     projects.push_back({"development", "", DevelopmentField()});
     projects.push_back({"compositions", "", CompositionField()});
     projects.push_back({"unassigned_wells", "", UnassignedWells()});
+    projects.push_back({"jumper_between_plant_inlets", "", TestProjectText("jumper_between_plant_inlets.pro")});
     return projects;
 }
 
@@ -332,6 +343,45 @@ TEST_F(ReopenedProjectTest, WellShutInByZoneDepletionStaysOnNoReservoir)
     EXPECT_EQ(g_WellBlock->firstReservoir[1], kNoReservoir) << "not reservoir 0";
     EXPECT_EQ(g_WellBlock->numWells[1], 0.0f);
     EXPECT_EQ(ComposeProjectText(), saved);
+}
+
+// No file holds a jumper's search state, so a project read from a file has every jumper at the
+// start of its search. A step from a state whose jumpers kept what the last solve left must book
+// what the same step books from jumpers as a read leaves them: the forecast of a saved project is
+// then the live run's.
+TEST_F(ReopenedProjectTest, AStepIsTheSameWhateverTheJumpersKeptFromTheSolveBefore)
+{
+    for (const char* project : {"jumper_with_own_wells.pro", "jumper_between_plant_inlets.pro"}) {
+        SCOPED_TRACE(project);
+        ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/" + project), 0);
+        g_StepUnitDays = MonthStepDays;
+        for (int month = 0; month < 6; ++month)
+            step(g_StepUnitDays);
+        step(g_StepUnitDays);
+        const std::string live = log(RunLog::Well) + log(RunLog::Node, 1) + log(RunLog::Node, 2);
+        step(-g_StepUnitDays);
+        int jumpers = 0;
+        for (int n = 0; n < g_NodeCounts[1]; ++n) {
+            if (g_NodeBlocks[1]->nodeType[n] != NodeJumper || g_NodeBlocks[1]->record[n] == nullptr)
+                continue;
+            ++jumpers;
+            JumperData& record = g_NodeBlocks[1]->record[n]->jumper;
+            const JumperData read = [&] {
+                JumperData fresh = record;
+                ApplyJumperDefaults(fresh);
+                return fresh;
+            }();
+            record.switchState = read.switchState;
+            record.direction = read.direction;
+            record.previousDirection = read.previousDirection;
+            record.transferRate = read.transferRate;
+            record.rateStep = read.rateStep;
+        }
+        ASSERT_GT(jumpers, 0);
+        step(g_StepUnitDays);
+        EXPECT_TRUE(log(RunLog::Well) + log(RunLog::Node, 1) + log(RunLog::Node, 2) == live)
+            << "the step's rows differ from the live run's";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/engine/forecast/model_image.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,28 @@ TEST_F(ZeroStepResolveTest, ResolvingAtTheSameTimeLeavesTheWellsAsTheyWere)
         EXPECT_EQ(log(RunLog::Reservoir), reservoirLog);
     }
     EXPECT_GT(shutInSomeMonth, 0) << "some wells stopped flowing, so the comparison tested the loading limit";
+}
+
+// A jumper's search starts afresh in every solve, so a re-solve at the same time finds the rate the
+// step found, within the solve's tolerance: no node moves by more than it.
+TEST_F(ZeroStepResolveTest, ResolvingAJumperProjectMovesNoNodeBeyondTheTolerance)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/jumper_between_plant_inlets.pro"), 0);
+    g_StepUnitDays = MonthStepDays;
+    for (int month = 1; month <= kMonths; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        step(g_StepUnitDays);
+        std::vector<float> before;
+        for (int level = 1; level <= 3; ++level)
+            for (int n = 0; n < g_NodeCounts[level]; ++n)
+                before.push_back(g_NodeBlocks[level]->inletPressure[n]);
+        step(0.0f);
+        std::size_t i = 0;
+        for (int level = 1; level <= 3; ++level)
+            for (int n = 0; n < g_NodeCounts[level]; ++n)
+                EXPECT_NEAR(g_NodeBlocks[level]->inletPressure[n], before[i++], g_PressureSolveTolerance)
+                    << "level " << level << " node " << n;
+    }
 }
 
 }  // namespace
