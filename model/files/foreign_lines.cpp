@@ -65,7 +65,7 @@ std::optional<float> LeadingNumber(std::string_view text)
 {
     const std::string piece(WithoutLeadingBlanks(text));
     float value = 0.0f;
-    if (ScanLine(piece.c_str(), "%f", &value) != 1)
+    if (ScanLinePrefix(piece.c_str(), "%f", &value) != 1)
         return std::nullopt;
     return value;
 }

@@ -13,6 +13,7 @@
 namespace {
 
 thread_local unsigned long t_refusals = 0;
+thread_local bool t_wholeTokens = true;  // false within ScanLinePrefix
 
 // isspace in the C locale, which the program keeps.
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -203,7 +204,7 @@ bool UnusableNumber(const char* s, bool single)
 {
     char* end = nullptr;
     const double value = single ? static_cast<double>(std::strtof(s, &end)) : std::strtod(s, &end);
-    return end != s && (!std::isfinite(value) || !EndsToken(*end));
+    return end != s && (!std::isfinite(value) || (t_wholeTokens && !EndsToken(*end)));
 }
 
 int ScanDirectly(const char* s, const char* f, va_list args)
@@ -230,7 +231,7 @@ int ScanDirectly(const char* s, const char* f, va_list args)
             const IntToken token = ReadInt(s, &value);
             // An integer that runs into other characters ("12abc", "2.5") is refused as one
             // beyond the range of int is: a number is the whole token.
-            tooLarge = token == IntToken::TooLarge || (token == IntToken::Read && !EndsToken(*s));
+            tooLarge = token == IntToken::TooLarge || (t_wholeTokens && token == IntToken::Read && !EndsToken(*s));
             done = token == IntToken::Read && !tooLarge;
             if (done)
                 *va_arg(args, int*) = value;
@@ -288,6 +289,17 @@ int ScanLine(const char* text, const char* format, ...)
     va_start(args, format);
     const int result = TakenDirectly(format) ? ScanDirectly(text, format, args) : std::vsscanf(text, format, args);
     va_end(args);
+    return result;
+}
+
+int ScanLinePrefix(const char* text, const char* format, ...)
+{
+    t_wholeTokens = false;
+    va_list args;
+    va_start(args, format);
+    const int result = TakenDirectly(format) ? ScanDirectly(text, format, args) : std::vsscanf(text, format, args);
+    va_end(args);
+    t_wholeTokens = true;
     return result;
 }
 

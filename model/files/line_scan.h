@@ -24,6 +24,11 @@
 
 int ScanLine(const char* text, const char* format, ...) KORVANE_SCANF_FORMAT(2, 3);
 
+// ScanLine for the lines of foreign files, whose numbers run into the separators of their
+// fields ("XY=100.5,"): a number is read up to the first character that is none of it, as the C
+// library reads it; numbers that are not finite are refused all the same.
+int ScanLinePrefix(const char* text, const char* format, ...) KORVANE_SCANF_FORMAT(2, 3);
+
 // How many numbers ScanLine has refused in this thread so far. A reader compares it before and
 // after a line to learn that a value on the line was refused.
 unsigned long ScanLineRefusals();

@@ -37,7 +37,7 @@ void ReadWellboreLines(ForeignLines& lines)
 {
     const ForeignLines::Place wellbore = lines.place();
     float tvd = 0.0f, md = 0.0f, id = 0.0f;
-    const int depths = ScanLine(AfterFirstWord(lines.text()), "%f %f %f", &tvd, &md, &id);
+    const int depths = ScanLinePrefix(AfterFirstWord(lines.text()), "%f %f %f", &tvd, &md, &id);
     if (depths >= 2 && tvd > md)
         tvd = md;  // a true vertical depth is never longer than the measured one
     if (depths >= 1)
@@ -55,7 +55,8 @@ void ReadWellboreLines(ForeignLines& lines)
     }
     const ForeignLines::Place temperatureLine = lines.place();
     float wellheadTemperature = 0.0f, separatorPressure = 0.0f;
-    const int temperatures = ScanLine(AfterFirstWord(lines.text()), "%f %f", &wellheadTemperature, &separatorPressure);
+    const int temperatures =
+        ScanLinePrefix(AfterFirstWord(lines.text()), "%f %f", &wellheadTemperature, &separatorPressure);
     if (temperatures >= 1)
         ParseKeywordLines(KeyTbgWht, KeywordLine("TBGWHT", wellheadTemperature));
     if (temperatures >= 2)
@@ -68,7 +69,7 @@ void ReadWellboreLines(ForeignLines& lines)
         return;
     }
     float a = 0.0f, b = 0.0f;
-    if (ScanLine(AfterFirstWord(lines.text()), "%f %f", &a, &b) != 2) {
+    if (ScanLinePrefix(AfterFirstWord(lines.text()), "%f %f", &a, &b) != 2) {
         lines.note("(A and B are not both given: the well keeps its default deliverability)");
         return;
     }

@@ -10,11 +10,12 @@
 
 namespace {
 
-// The small field, with neither C nor n for its well nor a yield for its reservoir.
+// The small field, with no yield for its reservoir.
 std::string MinimalProject()
 {
     return CrLf(ProjectText({"SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n",
-                             "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\n",
+                             "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\n"
+                             "CFACTOR 0.01\nNFACTOR 0.8\n",
                              "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nOGIPONLY\n", kGatherN1,
                              kDeliveryN2}));
 }

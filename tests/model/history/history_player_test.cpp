@@ -160,10 +160,10 @@ TEST_F(HistoryPlayerTest, DoneClosesAndClearsTheStep)
 
 TEST_F(HistoryPlayerTest, RestartReadsTheHistoryAgainAtTime0)
 {
-    folder.write(
-        "field.pro",
-        "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
-        "RESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
+    folder.write("field.pro",
+                 "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
+                 "CFACTOR 0.01\r\nNFACTOR 0.8\r\nRESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME "
+                 "N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
     folder.write("run.hst",
                  "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path()
                      + "field.pro \r\nRecorded x\r\n"
