@@ -40,8 +40,8 @@ constexpr std::pair<std::string_view, std::string_view> kTips[] = {
     {"Initial Presr (psig)", "Initial reservoir pressure (psig)"},
     {"Aban Pres",        "Abandonment pressure of the reservoir (psig)"},
     {"Rec fact (%)",     "Recovery factor: the share of the gas in place that can be produced (%)"},
-    {"Cum Gas (MM)",     "Cumulative gas produced (MMscf)"},
-    {"Cum Oil (MB)",     "Cumulative oil produced (thousand bbl)"},
+    {"Cum Gas to Date (MM)", "Gas produced before the start date (MMscf)"},
+    {"Cum Oil to Date (MB)", "Oil produced before the start date (thousand bbl)"},
 };
 // clang-format on
 

@@ -140,8 +140,8 @@ void ReservoirDialog::build()
     const std::pair<const char*, NumberBox*> boxes[] = {
         {"Rec fact (%)", m_recoveryFactor}, {"Initial Presr (psig)", m_initialPressure},
         {"Temperature (F)", m_temperature}, {"Gas Gravity", m_gravity},
-        {"BTU Cont", m_heatingValue},       {"Cum Gas (MM)", m_cumGas},
-        {"Cum Oil (MB)", m_cumOil},
+        {"BTU Cont", m_heatingValue},       {"Cum Gas to Date (MM)", m_cumGas},
+        {"Cum Oil to Date (MB)", m_cumOil},
     };
     for (const auto& [label, box] : boxes) {
         QLabel* caption = MakeLabel(this, label);
@@ -155,8 +155,8 @@ void ReservoirDialog::build()
     // The cumulatives are shown empty when no gas has been produced: empty is none.
     BoxRange cumulative = NonNegativeBox();
     cumulative.whenEmpty = 0.0;
-    m_cumGas->setField(QStringLiteral("Cum Gas (MM)"), cumulative);
-    m_cumOil->setField(QStringLiteral("Cum Oil (MB)"), cumulative);
+    m_cumGas->setField(QStringLiteral("Cum Gas to Date (MM)"), cumulative);
+    m_cumOil->setField(QStringLiteral("Cum Oil to Date (MB)"), cumulative);
     fields->setRowStretch(row, 1);
 
     auto* left = new QVBoxLayout;
