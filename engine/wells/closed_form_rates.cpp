@@ -85,15 +85,6 @@ float EvalWellCurves(float pwf, float pr, int well, int* status)
         keys[k] = g_WellCurveHead->psep[well][k];
         values[k] = v > 0.0f && *status >= 0 ? v : 0.0f;
     }
-    // Above the highest curve's back pressure the rate falls along a straight line to nothing at no
-    // drawdown (back pressure = reservoir pressure), never along the curves' line extended, which
-    // gives gas where none can flow.
-    const int highest = static_cast<int>(std::max_element(keys, keys + curves) - keys);
-    if (pwf > keys[highest]) {
-        *status = curves == 1 ? 2 : 1;
-        const float rate = values[highest] * (pr - pwf) / (pr - keys[highest]);
-        return std::isfinite(rate) ? std::max(rate, 0.0f) : 0.0f;
-    }
     if (curves == 1) {
         if (pr != keys[0])
             *status = 2;
@@ -101,7 +92,7 @@ float EvalWellCurves(float pwf, float pr, int well, int* status)
     }
     SortPointsDescending(keys, values, curves);
     const float rate = Interpolate(keys, values, pwf, curves, 0, -1, status);
-    return std::isfinite(rate) && *status >= 0 ? std::max(rate, 0.0f) : 0.0f;
+    return std::isfinite(rate) && *status >= 0 ? rate : 0.0f;
 }
 
 float WellNodePressure(int well)

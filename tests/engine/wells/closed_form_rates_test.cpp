@@ -125,36 +125,6 @@ TEST_F(ClosedFormRatesTest, CurvesAreReadAtTheReservoirPressureThenAcrossTheirKe
     EXPECT_LT(status, 0);
 }
 
-// Above the highest key the rate falls on a straight line to nothing at no drawdown. The curves' own
-// line extended gives any number there (at pr 3000: 2.0 at 1000 psi and 4.0 at 500 psi extend to
-// -6.0 at 3000 psi; curves closer together at a higher pressure extend to gas where none flows).
-TEST_F(ClosedFormRatesTest, CurvesGiveNothingAtNoDrawdown)
-{
-    g_WellCurveHead->curveCount[0] = 2;
-    const float keys[2] = {1000.0f, 500.0f};
-    for (int k = 0; k < 2; ++k) {
-        g_WellCurveHead->psep[0][k] = keys[k];
-        g_WellCurveHead->pointCount[0][k] = 2;
-        g_WellCurvePressures->value[0][k][0] = 2000.0f;
-        g_WellCurvePressures->value[0][k][1] = 4000.0f;
-        g_WellCurveRates->value[0][k][0] = k == 0 ? 1.0f : 2.0f;
-        g_WellCurveRates->value[0][k][1] = k == 0 ? 3.0f : 6.0f;
-    }
-    struct Case {
-        float pwf;
-        int curves;
-        float rate;  // hand: 2.0 at 1000 psi falling to 0 at 3000 psi
-    } const cases[] = {
-        {3000.0f, 2, 0.0f}, {2000.0f, 2, 1.0f}, {1500.0f, 2, 1.5f},
-        {1000.0f, 2, 2.0f}, {3000.0f, 1, 0.0f}, {2000.0f, 1, 1.0f},
-    };
-    for (const Case& c : cases) {
-        g_WellCurveHead->curveCount[0] = c.curves;
-        int status = 0;
-        EXPECT_NEAR(EvalWellCurves(c.pwf, 3000.0f, 0, &status), c.rate, 1e-5f) << c.pwf << " " << c.curves;
-    }
-}
-
 TEST_F(ClosedFormRatesTest, RateStreamByStepsOrLinesAndNothingAfterItsEnd)
 {
     WellRateTime& stream = g_WellRateTime->well[0];
