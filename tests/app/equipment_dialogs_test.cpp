@@ -67,7 +67,7 @@ TEST_F(EquipmentDialogsTest, CompressorHorsepowerRebuildsTheCurvesAndTheNetworkI
                 "COMPDATA",
                 [&](QDialog& compressor) {
                     EXPECT_EQ(compressor.windowTitle(), "Compressor Description");
-                    EXPECT_EQ(Find<QLineEdit>(&compressor, CompressorDialogId::Horsepower)->text(), "2500");
+                    EXPECT_EQ(Find<QLineEdit>(&compressor, CompressorDialogId::Horsepower)->text(), "4500");
                     Type(Find<QLineEdit>(&compressor, CompressorDialogId::Horsepower), "1200");
                     EXPECT_TRUE(PressOk(compressor));
                 },

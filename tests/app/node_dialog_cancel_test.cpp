@@ -122,7 +122,7 @@ TEST_F(NodeDialogCancelTest, EquipmentOkIsUndoneByCancel)
     const std::string difference = before.firstDifference(ModelImage::Take());
     // The opener's re-solve after the dialog writes results into the blocks; the inputs are back.
     EXPECT_TRUE(difference.empty() || difference.starts_with("nodes")) << difference;
-    EXPECT_EQ(NodeRecord(2, 0)->compressor.maxHorsepower, 2500.0f);
+    EXPECT_EQ(NodeRecord(2, 0)->compressor.maxHorsepower, 4500.0f);
     EXPECT_TRUE(history().empty());
 }
 

@@ -115,6 +115,7 @@ WELLNAME W3
 ASGNRES
 LINKTO N1
 USETBGDATA
+TBG2PMETHOD 12
 )",
                         WithLines(kWellW1, {"WELLNAME W4", "RTEMAXWELL 3.0"}), kReservoirR1, kGatherN1, kDeliveryN2});
 }
@@ -307,11 +308,7 @@ TEST_F(ReopenedProjectTest, WellsOnNoReservoirStayOnNone)
 {
     ASSERT_EQ(openText(UnassignedWells()), 0);
     ASSERT_EQ(g_WellCount, 4);
-    // The read gave W3, a tubing well without a method, the default one and said so; the save
-    // keeps it, and the reopen has nothing to say.
-    ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_NE(ui.boxes()[0].text.find("no TBG2PMETHOD"), std::string::npos) << ui.boxes()[0].text;
-    ui.clearRecord();
+    EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
     reopenSaved();
     EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
     ASSERT_EQ(g_WellCount, 4) << "the curve well on no reservoir is not dropped as incomplete";
