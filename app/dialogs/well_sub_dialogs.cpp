@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,9 @@ WellTestDialog::WellTestDialog(QWidget* parent, std::function<void()> merged)
                                                         {"Flowing Tbg Press psig (Curve val)", m_tubingPressure},
                                                         {"Reservoir Pressure  psig (y scale)", m_reservoirPressure}};
     int row = 0;
+    // A test is its three numbers: a box left empty or holding no number is refused, never read as 0.
     for (const auto& [label, box] : boxes) {
+        box->setField(ShownText(label).trimmed(), NonNegativeBox());
         box->showText("");
         grid->addWidget(MakeLabel(this, label), row, 0);
         grid->addWidget(box, row++, 1);
@@ -81,6 +85,18 @@ void WellTestDialog::applyTest()
 {
     if (!IsWellInUse(g_CurrentWell))
         return;
+    // Every box is checked before anything is merged: a refused box leaves the curves as they were.
+    if (!CheckNumberBoxes(this))
+        return;
+    // A box still empty as the dialog showed it is no part of a test either.
+    std::vector<std::string> empty;
+    for (NumberBox* box : {m_rate, m_tubingPressure, m_reservoirPressure})
+        if (const BoxEntry entry = ReadBoxEntry(ModelText(box->text()), NonNegativeBox()); !entry.value)
+            empty.push_back(BoxRefusal(ModelText(box->accessibleName()), ModelText(box->text()), entry.problem));
+    if (!empty.empty()) {
+        RefuseBoxEntries(empty);
+        return;
+    }
     MergeWellTest(g_CurrentWell, m_rate->value(), m_tubingPressure->value(), m_reservoirPressure->value(),
                   kWellTestKeyTolerance);
     if (m_merged)

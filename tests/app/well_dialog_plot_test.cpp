@@ -65,6 +65,55 @@ TEST_F(WellDialogTest, WellTestTypedAndMerged)
     dialog->reject();
 }
 
+// A test is merged only when all three of its boxes hold numbers: a refused box (a rate "abc", a
+// tubing pressure "1.2.3" that would have made a curve keyed 1.2, a box left empty) is named in the
+// message and the well's curves stay as they were, so the well's OK saves nothing of it.
+TEST_F(WellDialogTest, ARefusedWellTestMergesNothing)
+{
+    const auto dialog = openAt("N-01");
+    const int well = g_CurrentWell;
+    const WellCurveHead head = *g_WellCurveHead;
+    const auto rates = std::make_unique<WellCurvePoints>(*g_WellCurveRates);
+    const auto pressures = std::make_unique<WellCurvePoints>(*g_WellCurvePressures);
+    const struct {
+        const char* rate;
+        const char* tubing;
+        const char* reservoir;
+        const char* named;  // the refused box's field in the message
+    } cases[] = {
+        {"abc", "830", "3400", "Rate MM/D (x scale): \"abc\" is not a number"},
+        {"9.5", "1.2.3", "3400", "Flowing Tbg Press psig (Curve val): \"1.2.3\" is not a number"},
+        {"9.5", "830", "", "Reservoir Pressure  psig (y scale): \"\" is empty"},
+        {"-2", "830", "3400", "Rate MM/D (x scale): \"-2\" is below 0"},
+    };
+    RunModal(
+        "WELLTESTDATA",
+        [&](QDialog& test) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.named);
+                ui.clearRecord();
+                Type(Find<QLineEdit>(&test, WellSubDialogId::TestRate), c.rate);
+                Type(Find<QLineEdit>(&test, WellSubDialogId::TestTubingPressure), c.tubing);
+                Type(Find<QLineEdit>(&test, WellSubDialogId::TestReservoirPressure), c.reservoir);
+                Click(Find<QPushButton>(&test, WellSubDialogId::TestApply));
+                ASSERT_EQ(ui.boxes().size(), 1u) << boxes();
+                EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
+                EXPECT_NE(ui.boxes()[0].text.find(c.named), std::string::npos) << boxes();
+                EXPECT_EQ(g_WellCurveHead->curveCount[well], head.curveCount[well]);
+            }
+            Click(Find<QPushButton>(&test, WellSubDialogId::TestDone));
+        },
+        [&] { Click(Find<QPushButton>(dialog.get(), MatchPoints)); });
+    Settle();
+    ui.clearRecord();
+    Click(Find<QPushButton>(dialog.get(), kOkId));
+    Settle();
+    EXPECT_EQ(boxes(), "");
+    EXPECT_EQ(std::memcmp(g_WellCurveHead, &head, sizeof head), 0) << "no curve or point was added";
+    EXPECT_EQ(std::memcmp(g_WellCurveRates, rates.get(), sizeof *rates), 0);
+    EXPECT_EQ(std::memcmp(g_WellCurvePressures, pressures.get(), sizeof *pressures), 0);
+}
+
 // Ctrl-click in the plot merges the point under the mouse into the current curve.
 TEST_F(WellDialogTest, CtrlClickMergesThePoint)
 {
