@@ -186,10 +186,11 @@ void GridListWindow::keyPressEvent(QKeyEvent* event)
         SendFrameCommand(Cmd::StepForward);
     } else if (key == '<') {
         SendFrameCommand(Cmd::StepBack);
-    } else if ((key >= '0' && key <= '9') || key == '.' || key == '-') {
+    } else if (GridEditText::startsNumber(key)) {
         typeKey(key);
-    } else {
-        windowKey(key);
+    } else if (!windowKey(key) && m_edit.pending()) {
+        // A letter typed into a number joins it, so the number is refused or read whole.
+        typeKey(key);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "model/listings/grid_cursor.h"
 
-#include <cstdlib>
-
 GridCursor MoveGridCursor(GridCursor cursor, GridMove move, int columns, int lastRow,
                           const std::function<bool(int)>& skipRow)
 {
@@ -34,8 +32,10 @@ GridCursor MoveGridCursor(GridCursor cursor, GridMove move, int columns, int las
 
 bool GridEditText::type(char c)
 {
-    const bool accepted = (c >= '0' && c <= '9') || c == '.' || c == '-';
-    if (!accepted)
+    constexpr char kFirstPrintable = ' ';
+    constexpr char kLastPrintable = '~';
+    const bool printable = c >= kFirstPrintable && c <= kLastPrintable;
+    if (!startsNumber(c) && !(m_pending && printable))
         return false;
     if (!m_pending)
         m_text.clear();
@@ -61,5 +61,3 @@ void GridEditText::clear()
     m_text.clear();
     m_pending = false;
 }
-
-float GridEditText::value() const { return std::strtof(m_text.c_str(), nullptr); }

@@ -20,14 +20,16 @@ enum class GridMove { Left, Right, Up, Down };
 GridCursor MoveGridCursor(GridCursor cursor, GridMove move, int columns, int lastRow,
                           const std::function<bool(int)>& skipRow = {});
 
-// The characters typed into a cell: digits, ".", "-", at most 20 of them, read as a number after
-// every key.
+// The characters typed into a cell, at most 20 of them. A digit, "." or "-" starts a number; once
+// one is started every printable character joins it, so that what is committed is the text as
+// typed: "1e3" is read as the number it is and "1a5" is refused, never taken as 13 or 15.
 class GridEditText {
 public:
     static constexpr std::size_t kMaxChars = 20;
 
-    // Appends a digit, "." or "-"; starts a new text when nothing was pending. False for any other
-    // character or a full text.
+    // A digit, "." or "-" is appended, starting a new text when nothing was pending; any other
+    // printable character only to a pending text. False for what is not taken (a letter with
+    // nothing pending, a control character, a full text).
     bool type(char c);
     // Removes the last character; false when the text is empty. An emptied text is not pending.
     bool backspace();
@@ -36,8 +38,8 @@ public:
 
     bool pending() const { return m_pending; }
     const std::string& text() const { return m_text; }
-    // The text read as a number (0 when it holds none).
-    float value() const;
+    // True for the characters that start a number in a cell.
+    static bool startsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 private:
     std::string m_text;

@@ -134,6 +134,29 @@ TEST_F(GridCommitFrameTest, ANodesNegativeMaximumIsRefused)
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[0], before);
 }
 
+// A letter typed into a number is kept in it: "1a5" is refused whole (it once committed 15) and
+// "1e3" is the number it writes, 1000 (it once committed 13), which a save keeps.
+TEST_F(GridCommitFrameTest, ALetterInANumberIsReadWithItNeverDropped)
+{
+    const float before = g_WellBlock->rteMaxWell[0];
+    typeMaximum("1a5");
+    EXPECT_EQ(wells->editText().text(), "1a5");
+    QTest::keyClick(wells, Qt::Key_Return);
+    ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+    EXPECT_NE(prompts.boxes()[0].text.find("\"1a5\" is not a number"), std::string::npos) << prompts.boxes()[0].text;
+    EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], before);
+
+    prompts.clearRecord();
+    typeMaximum("1e3");
+    QTest::keyClick(wells, Qt::Key_Return);
+    EXPECT_EQ(boxes(), "");
+    EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 1000.0f);
+    command(Cmd::SaveProject);
+    openProject(path);
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 1000.0f) << "the saved project holds the number typed";
+}
+
 // Folding a level above the cursor's node keeps the cursor on that node, not on its old row.
 TEST_F(GridCommitFrameTest, FoldingALevelKeepsTheCursorOnItsNode)
 {

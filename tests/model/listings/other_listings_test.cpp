@@ -185,15 +185,12 @@ TEST(GridEditText, TypedKeysBuildTheNumber)
     EXPECT_TRUE(edit.backspace());
     EXPECT_TRUE(edit.type('5'));
     EXPECT_EQ(edit.text(), "15");
-    EXPECT_EQ(edit.value(), 15.0f);
     EXPECT_TRUE(edit.pending());
-    EXPECT_FALSE(edit.type('x'));
     EXPECT_FALSE(edit.type('\t'));
 
     edit.clear();
     EXPECT_TRUE(edit.type('-'));
     EXPECT_EQ(edit.text(), "-") << "the first key after a commit starts a new number";
-    EXPECT_EQ(edit.value(), 0.0f);
     for (int i = 0; i < 40; ++i)
         edit.type('9');
     EXPECT_EQ(edit.text().size(), GridEditText::kMaxChars) << "at most 20 characters";
@@ -203,6 +200,29 @@ TEST(GridEditText, TypedKeysBuildTheNumber)
     edit.type('7');
     EXPECT_TRUE(edit.backspace());
     EXPECT_FALSE(edit.pending()) << "an emptied cell commits no 0";
+}
+
+// A letter typed into a number stays in it, so the text committed is the text typed and is read
+// or refused whole; a letter with nothing pending starts nothing (it may be a window's key).
+TEST(GridEditText, EveryKeyOfANumberIsKept)
+{
+    const struct {
+        const char* keys;
+        const char* text;
+        bool pending;
+    } cases[] = {
+        {"1e3", "1e3", true},                     // read as 1000, never 13
+        {"1a5", "1a5", true},                     // refused, never 15
+        {"2 5", "2 5", true},                     // refused, never 25
+        {"x", "", false},     {"e5", "5", true},  // the letter started nothing; "5" did
+    };
+    for (const auto& c : cases) {
+        GridEditText edit;
+        for (const char* key = c.keys; *key; ++key)
+            edit.type(*key);
+        EXPECT_EQ(edit.text(), c.text) << c.keys;
+        EXPECT_EQ(edit.pending(), c.pending) << c.keys;
+    }
 }
 
 TEST_F(ListingTest, TheExportHoldsTheThreeListingsWholeInOrder)
