@@ -65,14 +65,13 @@ AutoDevelopDialog::AutoDevelopDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(MakeLabel(rows, "Rate (MM/d)"), 0, 1);
     for (int r = 0; r < kScheduleRows; ++r) {
         const bool filled = r < static_cast<int>(form.demandRows.size());
-        auto* year = Named(new QLineEdit(rows), FirstYear + r);
-        auto* rate = Named(new QLineEdit(rows), FirstRate + r);
-        if (filled) {
-            year->setText(ShownText(form.demandRows[static_cast<std::size_t>(r)].first));
-            rate->setText(ShownText(form.demandRows[static_cast<std::size_t>(r)].second));
-        }
-        for (QLineEdit* box : {year, rate})
-            box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 9 + 12);
+        auto* year = new NumberBox(rows, FirstYear + r);
+        auto* rate = new NumberBox(rows, FirstRate + r);
+        // A cell refused on OK is named by its column and row and shows what it held again.
+        year->setField(QStringLiteral("Year, row %1").arg(r + 1), DemandScheduleCell());
+        rate->setField(QStringLiteral("Rate (MM/d), row %1").arg(r + 1), DemandScheduleCell());
+        year->showText(filled ? ShownText(form.demandRows[static_cast<std::size_t>(r)].first) : QString());
+        rate->showText(filled ? ShownText(form.demandRows[static_cast<std::size_t>(r)].second) : QString());
         grid->addWidget(year, r + 1, 0);
         grid->addWidget(rate, r + 1, 1);
         m_years.push_back(year);
@@ -184,12 +183,15 @@ void AutoDevelopDialog::removeEntry()
 
 void AutoDevelopDialog::accept()
 {
+    if (!CheckNumberBoxes(this))
+        return;
     DevelopmentForm form;
     form.autoDevelop = m_autoDevelop->isChecked();
     form.swingCapacity = m_swingCapacity->isChecked();
     form.demandNode = ModelText(m_demandNode->currentText());
     form.demandRows = GridRows(m_years, m_rates);
     form.queue = m_queue;
-    StoreDevelopmentForm(form);
+    if (!StoreDevelopmentForm(form))
+        return;
     QDialog::accept();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,14 @@ int Refuse(const std::string& text)
 {
     ShowMessageBox(text, kCaption, BoxOk);
     return -1;
+}
+
+// The shortest text that reads back as `value`.
+std::string ExactText(float value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : FormatText("%g", static_cast<double>(value));
 }
 
 }  // namespace
@@ -86,6 +95,14 @@ bool RemoveDevelopEntry(DevelopQueue& queue, int position)
     return true;
 }
 
+BoxRange DemandScheduleCell()
+{
+    BoxRange range;
+    range.least = 0.0;
+    range.whenEmpty = 0.0;
+    return range;
+}
+
 DevelopmentForm CurrentDevelopmentForm()
 {
     DevelopmentForm form;
@@ -95,14 +112,30 @@ DevelopmentForm CurrentDevelopmentForm()
         form.demandNode = NodeNameAt(g_ContractLevel, g_ContractNode);
     const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
     for (int r = 0; r < rows; ++r)
-        form.demandRows.push_back({FormatText("%g", static_cast<double>(g_DemandCurve.years[r])),
-                                   FormatText("%g", static_cast<double>(g_DemandCurve.rate[r]))});
+        form.demandRows.push_back({ExactText(g_DemandCurve.years[r]), ExactText(g_DemandCurve.rate[r])});
     form.queue = g_DevelopQueue;
     return form;
 }
 
-void StoreDevelopmentForm(const DevelopmentForm& form)
+std::vector<std::string> DemandScheduleRefusals(const std::vector<EntryRow>& rows)
 {
+    std::vector<std::string> refusals;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::pair<const char*, const std::string*> cells[] = {{"Year", &rows[r].first},
+                                                                    {"Rate (MM/d)", &rows[r].second}};
+        for (const auto& [column, text] : cells)
+            if (const BoxEntry entry = ReadBoxEntry(*text, DemandScheduleCell()); !entry.value)
+                refusals.push_back(BoxRefusal(FormatText("%s, row %zu", column, r + 1), *text, entry.problem));
+    }
+    return refusals;
+}
+
+bool StoreDevelopmentForm(const DevelopmentForm& form)
+{
+    if (const std::vector<std::string> refusals = DemandScheduleRefusals(form.demandRows); !refusals.empty()) {
+        RefuseBoxEntries(refusals);
+        return false;
+    }
     g_AutoDevelop = form.autoDevelop ? 1 : 0;
     g_DemandMode = form.swingCapacity ? 1 : 0;
     const ObjectRef node = LookupObject(TrimmedText(form.demandNode), ObjectNode);
@@ -114,7 +147,8 @@ void StoreDevelopmentForm(const DevelopmentForm& form)
     std::vector<std::pair<float, float>> rows;
     for (const EntryRow& row : form.demandRows)
         if (!IsBlankCell(row.first) && rows.size() < static_cast<std::size_t>(kDemandRows))
-            rows.emplace_back(BoxNumber(row.first), BoxNumber(row.second));
+            rows.emplace_back(static_cast<float>(*ReadBoxEntry(row.first, DemandScheduleCell()).value),
+                              static_cast<float>(*ReadBoxEntry(row.second, DemandScheduleCell()).value));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t r = 0; r < rows.size(); ++r) {
         g_DemandCurve.years[r] = rows[r].first;
@@ -124,4 +158,5 @@ void StoreDevelopmentForm(const DevelopmentForm& form)
 
     g_DevelopQueue = form.queue;
     MarkProjectEdited();
+    return true;
 }

@@ -34,10 +34,21 @@ struct DevelopmentForm {
     DevelopQueue queue{};
 };
 
-// What the dialog shows.
+// What the dialog shows; the schedule's numbers with every digit their floats hold, so that an OK
+// without an edit stores them as they were.
 DevelopmentForm CurrentDevelopmentForm();
+
+// What a cell of the schedule takes: a number of at least 0; a blank cell reads as 0.
+BoxRange DemandScheduleCell();
+
+// The schedule's cells that hold no number their column takes, each named by its column and row
+// ("Year, row 3: "abc" is not a number"): a year and a rate are numbers of at least 0, a blank
+// cell is no number.
+std::vector<std::string> DemandScheduleRefusals(const std::vector<EntryRow>& rows);
 
 // Stores the form: the switch, the demand kind, the demand node (looked up by name, which makes
 // it the current node; a name that is no node's keeps the node before), the schedule rows whose
-// year is filled, in order of year, and the drilling order. The project is marked unsaved.
-void StoreDevelopmentForm(const DevelopmentForm& form);
+// year is filled, in order of year (a blank rate is 0), and the drilling order. The project is
+// marked unsaved. A schedule with a refused cell stores nothing: the refusals are shown in one
+// message captioned "Data Input Error" and false is returned.
+bool StoreDevelopmentForm(const DevelopmentForm& form);

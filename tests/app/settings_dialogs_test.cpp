@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -490,6 +491,46 @@ TEST_F(SettingsDialogsTest, AutoDevelopOkStoresTheOrderTheNodeAndTheSchedule)
     EXPECT_FLOAT_EQ(g_DemandCurve.rate[1], 160.0f);
     EXPECT_FLOAT_EQ(g_DemandCurve.years[2], 2.0f);
     EXPECT_EQ(g_ProjectSaved, 0);
+}
+
+// A schedule cell is a number or nothing: "abc", "-" and "1.2.3" (once stored as 0, 0 and 1.2) are
+// refused by column and row, the dialog stays open with the cells showing what they held, and
+// nothing is stored; a number typed then is saved and read back.
+TEST_F(SettingsDialogsTest, AutoDevelopRefusesAScheduleCellThatIsNoNumber)
+{
+    using namespace AutoDevelopId;
+    const DemandSchedule before = g_DemandCurve;
+    const bool leftOpen = withDialog(Cmd::AutoDevelop, "AutoDevelop", [&](QDialog& d) {
+        Type(Find<QLineEdit>(d, FirstYear + 1), "abc");
+        Type(Find<QLineEdit>(d, FirstRate + 2), "-");
+        Type(Find<QLineEdit>(d, FirstRate), "1.2.3");
+        Ok(d);
+        ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
+        const std::string& text = prompts.boxes()[0].text;
+        for (const char* named : {"Year, row 2: \"abc\" is not a number", "Rate (MM/d), row 3: \"-\" is not a number",
+                                  "Rate (MM/d), row 1: \"1.2.3\" is not a number"})
+            EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Find<QLineEdit>(d, FirstYear + 1)->text(), "2") << "the cell shows what it held";
+        EXPECT_EQ(Find<QLineEdit>(d, FirstRate + 2)->text().toStdString(),
+                  FormatText("%g", static_cast<double>(before.rate[2])));
+        EXPECT_EQ(std::memcmp(&g_DemandCurve, &before, sizeof before), 0) << "nothing is stored";
+        EXPECT_EQ(g_ProjectSaved, 1);
+
+        prompts.clearRecord();
+        Type(Find<QLineEdit>(d, FirstRate + 1), "182.5");
+        Ok(d);
+        EXPECT_EQ(boxes(), "");
+    });
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(g_DemandCurve.rate[1], 182.5f);
+    const std::string saved = work.path() + "scheduled";
+    prompts.fileChoices.push_back(saved);
+    command(Cmd::SaveProjectAs);
+    openProject(saved + ".pro");
+    ASSERT_EQ(g_ProjectLoaded, 1) << boxes();
+    EXPECT_EQ(g_DemandCurve.rowCount, before.rowCount);
+    EXPECT_EQ(g_DemandCurve.rate[1], 182.5f) << "the number typed is saved";
 }
 
 TEST_F(SettingsDialogsTest, AutoDevelopCancelChangesNothingAndRefusalsAreShown)

@@ -6,6 +6,8 @@
 #include "model/util/text_utils.h"
 #include "tests/model/files/project_file_fixture.h"
 
+#include <cstring>
+
 namespace {
 
 class DevelopmentFormTest : public ProjectFileTest {
@@ -149,6 +151,47 @@ TEST_F(DevelopmentFormTest, StoredFormIsSavedAndReadBack)
     EXPECT_EQ(back.demandRows[1].second, "75.5");
     EXPECT_EQ(back.demandRows[2].second, "90");
     EXPECT_EQ(Entries(back.queue), (std::vector<std::string>{"E-03, W-04", "G2"}));
+}
+
+// A schedule cell that is no number of at least 0 is refused by its column and row, and nothing of
+// the form is stored: "abc" and "-" once stored 0, "1.2.3" 1.2.
+TEST_F(DevelopmentFormTest, AScheduleCellThatIsNoNumberStoresNothing)
+{
+    const struct {
+        EntryRow row;
+        const char* refusal;
+    } cases[] = {
+        {{"abc", "90"}, "Year, row 2: \"abc\" is not a number"},
+        {{"5", "-"}, "Rate (MM/d), row 2: \"-\" is not a number"},
+        {{"5", "1.2.3"}, "Rate (MM/d), row 2: \"1.2.3\" is not a number"},
+        {{"-1", "90"}, "Year, row 2: \"-1\" is below 0"},
+        {{"", "9x"}, "Rate (MM/d), row 2: \"9x\" is not a number"},
+    };
+    const DemandSchedule before = g_DemandCurve;
+    for (const auto& c : cases) {
+        ui.clearRecord();
+        DevelopmentForm form = CurrentDevelopmentForm();
+        form.autoDevelop = false;
+        form.demandRows = {{"0", "60"}, c.row};
+        g_ProjectSaved = 1;
+        EXPECT_FALSE(StoreDevelopmentForm(form)) << c.refusal;
+        ASSERT_EQ(ui.boxes().size(), 1u) << c.refusal;
+        EXPECT_EQ(ui.boxes()[0].caption, "Data Input Error");
+        EXPECT_NE(ui.boxes()[0].text.find(c.refusal), std::string::npos) << ui.boxes()[0].text;
+        EXPECT_EQ(std::memcmp(&g_DemandCurve, &before, sizeof before), 0) << c.refusal;
+        EXPECT_EQ(g_AutoDevelop, 1) << "nothing of the form is stored";
+        EXPECT_EQ(g_ProjectSaved, 1);
+    }
+}
+
+// The schedule shows every digit its floats hold, so an OK without an edit stores what it held.
+TEST_F(DevelopmentFormTest, TheScheduleShowsItsNumbersExactly)
+{
+    g_DemandCurve.years[1] = 1.0f / 12.0f;
+    g_DemandCurve.rate[1] = 182.123456f;
+    const DemandSchedule before = g_DemandCurve;
+    EXPECT_TRUE(StoreDevelopmentForm(CurrentDevelopmentForm()));
+    EXPECT_EQ(std::memcmp(&g_DemandCurve, &before, sizeof before), 0);
 }
 
 // A demand node name that is no node keeps the node there was; switching development off is saved.
