@@ -171,7 +171,8 @@ void ToolBarStrip::updateStepButtons()
 {
     // A length being typed counts as soon as it is one: "=>" takes it, as Return does.
     const bool stepSet = g_ProjectLoaded
-        && (m_editPending ? ReadStepCell(m_editText, g_StepUnitDays).steps.value_or(0.0) > 0.0 : g_ToolbarStep != 0.0f);
+        && (m_editPending ? ReadStepCell(m_editText, g_TimeStepsSizeIndex).steps.value_or(0.0) > 0.0
+                          : g_ToolbarStep != 0.0f);
     m_stepForward->setEnabled(stepSet);
     m_stepBack->setEnabled(stepSet && g_StepBackDepth > 0);
     updateStatusFields();
@@ -193,7 +194,7 @@ bool ToolBarStrip::commitEdit()
 {
     if (!m_editPending)
         return true;
-    const StepCellEntry entry = ReadStepCell(m_editText, g_StepUnitDays);
+    const StepCellEntry entry = ReadStepCell(m_editText, g_TimeStepsSizeIndex);
     m_editText.clear();
     m_editPending = false;
     if (!entry.steps) {
@@ -220,7 +221,7 @@ std::string ToolBarStrip::iterationFieldText() const
 
 std::string ToolBarStrip::stepCellText() const
 {
-    return m_editPending ? m_editText : StepCellText(g_ToolbarStep, g_StepUnitDays);
+    return m_editPending ? m_editText : StepCellText(g_ToolbarStep, g_TimeStepsSizeIndex);
 }
 
 void ToolBarStrip::paintEvent(QPaintEvent*)
@@ -260,7 +261,7 @@ void ToolBarStrip::paintEvent(QPaintEvent*)
             p.drawText(cell.adjusted(0, 1, -2, 0), Qt::AlignRight | Qt::AlignTop, Q(m_editText));
         } else {
             p.fillRect(cell, Qt::black);
-            TextAt(p, StepCellLeft, TextY, StepCellText(g_ToolbarStep, g_StepUnitDays), kStepGreen);
+            TextAt(p, StepCellLeft, TextY, StepCellText(g_ToolbarStep, g_TimeStepsSizeIndex), kStepGreen);
         }
         p.setPen(QPen(hasFocus() ? kOutlineCyan : Qt::black, 2));
         p.setBrush(Qt::NoBrush);

@@ -1,5 +1,9 @@
 #include "model/listings/toolbar_texts.h"
 
+#include "model/util/dates.h"
+#include "model/util/numeric.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +14,13 @@ constexpr std::size_t kDateFieldChars = 27;
 constexpr std::size_t kFileFieldChars = 12;
 // Steps per year of each step unit: months, days, hours (365.25 x 24) and minutes (x 60).
 constexpr double kStepsPerYear[] = {12.0, 365.25, 8766.0, 525960.0};
+// The month unit's index: its steps end on month ends.
+constexpr int kMonthUnit = 0;
+// The shortest step that moves the clock, in units: the forecast takes the nearest whole number of
+// sub-steps, and a step shorter than half a unit rounds to none.
+constexpr double kShortestStep = 0.5;
+// The step cell shows two decimals.
+constexpr double kShownDecimals = 100.0;
 
 std::string Printed(const char* format, auto... values)
 {
@@ -71,10 +82,21 @@ std::optional<std::string> IterationStatusMessage(int iteration, int restarts, i
     return text + dateField;
 }
 
-std::string StepCellText(float toolbarStep, float stepUnitDays)
+double StepUnitsTaken(float toolbarStep, int timeStepsSizeIndex)
 {
-    const double steps = stepUnitDays > 0.0f ? static_cast<double>(toolbarStep) / stepUnitDays : 0.0;
-    std::string text = Printed("%.2f", steps);
+    const float unitDays = StepUnitDaysFor(timeStepsSizeIndex);
+    if (!(unitDays > 0.0f) || !(toolbarStep > 0.0f))
+        return 0.0;
+    // The same division the forecast makes, so that the count is the count it steps.
+    const float units = toolbarStep / unitDays;
+    if (timeStepsSizeIndex == kMonthUnit)
+        return RoundHalfUp(units);
+    return units < kShortestStep ? 0.0 : static_cast<double>(units);
+}
+
+std::string StepCellText(float toolbarStep, int timeStepsSizeIndex)
+{
+    std::string text = Printed("%.2f", StepUnitsTaken(toolbarStep, timeStepsSizeIndex));
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.')
@@ -100,7 +122,7 @@ std::optional<double> ParseStepCell(const std::string& text)
     return value;
 }
 
-StepCellEntry ReadStepCell(const std::string& text, float stepUnitDays)
+StepCellEntry ReadStepCell(const std::string& text, int timeStepsSizeIndex)
 {
     StepCellEntry entry;
     const std::optional<double> steps = ParseStepCell(text);
@@ -112,8 +134,23 @@ StepCellEntry ReadStepCell(const std::string& text, float stepUnitDays)
             : "\"" + text + "\" is not a step: type a number of steps";
         return entry;
     }
-    if (*steps * static_cast<double>(stepUnitDays) > kLongestStepDays) {
+    if (*steps * static_cast<double>(StepUnitDaysFor(timeStepsSizeIndex)) > kLongestStepDays) {
         entry.refusal = "A step of " + text + " is longer than a hundred years";
+        return entry;
+    }
+    if (timeStepsSizeIndex == kMonthUnit && *steps != std::floor(*steps)) {
+        entry.refusal = "A step of " + text + " months is no whole number: steps go from month end to month end";
+        return entry;
+    }
+    if (*steps > 0.0 && *steps < kShortestStep) {
+        entry.refusal = "A step of " + text + " is shorter than half a step and moves no time";
+        return entry;
+    }
+    // "2.35" is 234.99999999999997 hundredths in binary: only a real third decimal is refused.
+    constexpr double kTextNoise = 1e-9;
+    const double hundredths = *steps * kShownDecimals;
+    if (std::fabs(hundredths - std::round(hundredths)) > kTextNoise * std::max(1.0, hundredths)) {
+        entry.refusal = "A step of " + text + " has more decimals than the two a step is given";
         return entry;
     }
     entry.steps = steps;

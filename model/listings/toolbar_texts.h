@@ -33,9 +33,15 @@ inline constexpr int kSettledStepPasses = 2;
 std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
                                                   const std::string& dateField);
 
-// The step cell: the step in step units as typed (up to two decimals, trailing zeros dropped), at
-// least four characters wide: "  12", " 2.5".
-std::string StepCellText(float toolbarStep, float stepUnitDays);
+// The steps the forecast takes for a step of `toolbarStep` days in the step unit of
+// `timeStepsSizeIndex` (0 months, 1 days, 2 hours, 3 minutes): a month step goes from month end to
+// month end, so whole months are taken (2.5 takes 3); in the other units the length itself, unless
+// it is shorter than half a unit, which moves no time (0).
+double StepUnitsTaken(float toolbarStep, int timeStepsSizeIndex);
+
+// The step cell: the steps the forecast takes (StepUnitsTaken; up to two decimals, trailing zeros
+// dropped), at least four characters wide: "  12", " 2.5".
+std::string StepCellText(float toolbarStep, int timeStepsSizeIndex);
 
 // "%ld K Allocated" with the bytes / 1000.
 std::string MemoryText(std::size_t bytes);
@@ -51,10 +57,13 @@ std::optional<double> ParseStepCell(const std::string& text);
 // and the program would spend minutes stepping it.
 inline constexpr double kLongestStepDays = 100.0 * 365.25;
 
-// The step cell's text as a step length in step units of `stepUnitDays` days, or the reason it is
-// refused (shown on the strip): not a number, negative, or longer than a hundred years.
+// The step cell's text as a step length in steps of the step unit of `timeStepsSizeIndex`, or the
+// reason it is refused (shown on the strip), so that the cell never holds a step the forecast would
+// take otherwise than it reads: not a number, negative, longer than a hundred years, a month step
+// that is not whole, a step shorter than half a unit (it would move no time), more decimals than
+// the cell shows.
 struct StepCellEntry {
     std::optional<double> steps;
     std::string refusal;
 };
-StepCellEntry ReadStepCell(const std::string& text, float stepUnitDays);
+StepCellEntry ReadStepCell(const std::string& text, int timeStepsSizeIndex);

@@ -1,5 +1,6 @@
 #include "model/settings/preference_form.h"
 
+#include "model/listings/toolbar_texts.h"
 #include "model/settings/setting_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/setting_values.h"
@@ -111,8 +112,14 @@ WorkDirChange SetWorkDir(std::string_view text)
 
 void ApplyPreferenceChange(float unitBefore, bool workDirChanged, float& toolbarStep)
 {
-    if (g_StepUnitDays != unitBefore && unitBefore > 0.0f)
+    if (g_StepUnitDays != unitBefore && unitBefore > 0.0f) {
         toolbarStep = toolbarStep / unitBefore * g_StepUnitDays;
+        // The step becomes what the forecast takes of it in the new unit (2.5 days become 3
+        // months), so that the step cell shows what a step moves.
+        const double taken = StepUnitsTaken(toolbarStep, g_TimeStepsSizeIndex);
+        if (taken != static_cast<double>(toolbarStep / g_StepUnitDays))
+            toolbarStep = static_cast<float>(taken * static_cast<double>(g_StepUnitDays));
+    }
     if (workDirChanged) {
         if (const auto openRunLogs = CurrentStoreHooks().openRunLogs)
             openRunLogs();

@@ -64,6 +64,7 @@ WorkDirChange SetWorkDir(std::string_view text);
 // Carries a stored change of preferences through to what depends on them, given the step unit in
 // force before the change (days) and whether the working folder is a new one. The toolbar's step
 // (`toolbarStep`, days) keeps its count of steps in the new unit: "1" month becomes "1" day, not
-// 30 days. A new working folder gets new run logs, numbered from the start, since the reports read
-// the logs from the working folder.
+// 30 days; a count the new unit does not step becomes the count it steps (StepUnitsTaken: 2.5
+// days become 3 months, a quarter of an hour a step of none). A new working folder gets new run logs, numbered from the
+// start, since the reports read the logs from the working folder.
 void ApplyPreferenceChange(float unitBefore, bool workDirChanged, float& toolbarStep);

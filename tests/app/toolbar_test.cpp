@@ -178,6 +178,49 @@ TEST_F(ToolBarTest, TheStepButtonTakesATypedLengthAtOnce)
     EXPECT_FLOAT_EQ(g_ToolbarStep, 2 * g_StepUnitDays);
 }
 
+// The step cell steps what it shows. Month steps go from month end to month end, so a month step
+// is whole: "2.5" (which stepped 3 months) is refused and "3" steps three month ends. In days a
+// step of "2.5" moves 2.5 days, and "0.4" (which moved no time) is refused.
+TEST_F(ToolBarTest, TheStepCellStepsWhatItShows)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    ASSERT_EQ(g_TimeStepsSizeIndex, 0);
+    bar().setFocus();
+    type("2");
+    key(Qt::Key_Return);
+    type("2.5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(bar().message(), "A step of 2.5 months is no whole number: steps go from month end to month end");
+    EXPECT_EQ(bar().stepCellText(), "   2");
+    command(Cmd::StepForward);
+    UpdateCurrentDate(g_CurrentTime);
+    const CalendarDate from = g_CurrentDate;
+    type("3");
+    command(Cmd::StepForward);
+    UpdateCurrentDate(g_CurrentTime);
+    EXPECT_EQ((g_CurrentDate.year * 12 + g_CurrentDate.month) - (from.year * 12 + from.month), 3)
+        << "three month ends on";
+    EXPECT_EQ(bar().stepCellText(), "   3");
+    program.reset();
+
+    writeIni("TimeStepsSizeIndex=1\r\n");
+    g_CurrentTime = 0.0f;
+    g_ToolbarStep = 0.0f;
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    ASSERT_EQ(g_TimeStepsSizeIndex, 1);
+    bar().setFocus();
+    type("0.4");
+    key(Qt::Key_Return);
+    EXPECT_EQ(bar().message(), "A step of 0.4 is shorter than half a step and moves no time");
+    type("2.5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(bar().stepCellText(), " 2.5");
+    const float before = g_CurrentTime;
+    command(Cmd::StepForward);
+    EXPECT_FLOAT_EQ(g_CurrentTime - before, 2.5f) << "the step moves the days the cell shows";
+    EXPECT_EQ(bar().stepCellText(), " 2.5");
+}
+
 // A zero step moves no time and so records no date: at the start date the history keeps none.
 TEST_F(ToolBarTest, AZeroStepWarnsAndWritesNoDateRecord)
 {

@@ -32,7 +32,7 @@ TEST(ToolBarTexts, FileIterationStepAndRecordTexts)
     EXPECT_EQ(some.text, " 1x3  iterations ");
     EXPECT_FALSE(some.atLimit);
 
-    EXPECT_EQ(StepCellText(12 * 30.42f, 30.42f), "  12");
+    EXPECT_EQ(StepCellText(12 * 30.42f, 0), "  12");
     EXPECT_EQ(MemoryText(22760123), "22760 K Allocated");
     EXPECT_EQ(DateRecordText("07/31/2022", 30.42), "DATE 07/31/2022 @   30.4200 days");
 }
@@ -60,32 +60,55 @@ TEST(ToolBarTexts, StepCellTakesOnlyANonNegativeNumber)
         EXPECT_FALSE(ParseStepCell(refused)) << refused;
 }
 
-// The cell shows the step as typed, and refuses with a reason what is no step: text that is not a
-// number, a negative length, and more than a hundred years.
-TEST(ToolBarTexts, StepCellShowsTheStepAsTypedAndRefusesWhatIsNoStep)
+// The cell shows the steps the forecast takes, and refuses with a reason what is no step or a step
+// the forecast would take otherwise than it reads: text that is not a number, a negative length,
+// more than a hundred years, a month step that is not whole (2.5 stepped 3 months), a step shorter
+// than half a unit (0.4 moved no time), and a third decimal the cell would not show.
+TEST(ToolBarTexts, StepCellShowsTheStepTakenAndRefusesWhatIsNoStep)
 {
-    EXPECT_EQ(StepCellText(2.5f * 30.42f, 30.42f), " 2.5");
-    EXPECT_EQ(StepCellText(0.25f, 1.0f), "0.25");
-    EXPECT_EQ(StepCellText(1200 * 30.42f, 30.42f), "1200");
+    constexpr int kMonths = 0, kDays = 1, kHours = 2;
+    const struct {
+        float days;
+        int unit;
+        const char* shown;
+    } shown[] = {
+        {2.5f, kDays, " 2.5"},
+        {0.25f * 24.0f, kDays, "   6"},
+        {0.25f / 24.0f * 10.0f, kHours, " 2.5"},
+        {1200 * 30.42f, kMonths, "1200"},
+        {2.5f * 30.42f, kMonths, "   3"},  // a length of another unit: the months it steps
+        {45.0f, kMonths, "   1"},
+        {0.4f, kDays, "   0"},  // moves no time
+        {0.0f, kMonths, "   0"},
+    };
+    for (const auto& c : shown)
+        EXPECT_EQ(StepCellText(c.days, c.unit), c.shown) << c.days << " days in unit " << c.unit;
+
     const struct {
         const char* text;
-        float unitDays;
+        int unit;
         std::optional<double> steps;
         const char* refusal;
     } cases[] = {
-        {"12", 30.42f, 12.0, ""},
-        {"2.5", 30.42f, 2.5, ""},
-        {"1200", 30.42f, 1200.0, ""},  // a hundred years of months
-        {"99999", 30.42f, std::nullopt, "A step of 99999 is longer than a hundred years"},
-        {"36525", 1.0f, 36525.0, ""},
-        {"36526", 1.0f, std::nullopt, "A step of 36526 is longer than a hundred years"},
-        {"-3", 30.42f, std::nullopt, "A step cannot be negative"},
-        {"1x3", 30.42f, std::nullopt, "\"1x3\" is not a step: type a number of steps"},
-        {"--5", 30.42f, std::nullopt, "\"--5\" is not a step: type a number of steps"},
-        {"1.2.3", 30.42f, std::nullopt, "\"1.2.3\" is not a step: type a number of steps"},
+        {"12", kMonths, 12.0, ""},
+        {"0", kMonths, 0.0, ""},
+        {"2.5", kDays, 2.5, ""},
+        {"0.5", kDays, 0.5, ""},
+        {"2.35", kHours, 2.35, ""},
+        {"1200", kMonths, 1200.0, ""},  // a hundred years of months
+        {"99999", kMonths, std::nullopt, "A step of 99999 is longer than a hundred years"},
+        {"36525", kDays, 36525.0, ""},
+        {"36526", kDays, std::nullopt, "A step of 36526 is longer than a hundred years"},
+        {"2.5", kMonths, std::nullopt, "A step of 2.5 months is no whole number: steps go from month end to month end"},
+        {"0.4", kDays, std::nullopt, "A step of 0.4 is shorter than half a step and moves no time"},
+        {"2.345", kDays, std::nullopt, "A step of 2.345 has more decimals than the two a step is given"},
+        {"-3", kMonths, std::nullopt, "A step cannot be negative"},
+        {"1x3", kMonths, std::nullopt, "\"1x3\" is not a step: type a number of steps"},
+        {"--5", kMonths, std::nullopt, "\"--5\" is not a step: type a number of steps"},
+        {"1.2.3", kMonths, std::nullopt, "\"1.2.3\" is not a step: type a number of steps"},
     };
     for (const auto& c : cases) {
-        const StepCellEntry entry = ReadStepCell(c.text, c.unitDays);
+        const StepCellEntry entry = ReadStepCell(c.text, c.unit);
         EXPECT_EQ(entry.steps, c.steps) << c.text;
         EXPECT_EQ(entry.refusal, c.refusal) << c.text;
     }

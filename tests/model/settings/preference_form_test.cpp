@@ -182,7 +182,7 @@ TEST_F(PreferenceFormTest, UnusableWorkingFolderIsNotTaken)
 int g_runLogsOpened = 0;
 void CountRunLogsOpened() { ++g_runLogsOpened; }
 
-// A new step unit keeps the toolbar's count of steps; a new working folder starts the run logs
+// A new step unit keeps the toolbar's count of steps (the count it steps); a new working folder starts the run logs
 // there, numbered from the start; nothing else touches either.
 TEST_F(PreferenceFormTest, ChangeCarriesTheToolbarsStepCountAndStartsTheRunLogsInANewFolder)
 {
@@ -203,6 +203,10 @@ TEST_F(PreferenceFormTest, ChangeCarriesTheToolbarsStepCountAndStartsTheRunLogsI
         {"the same unit keeps the step", kMonth, 0, false, 2.0f * kMonth, 2.0f * kMonth, 0},
         {"no unit before: the step is kept", 0.0f, 1, false, 5.0f, 5.0f, 0},
         {"a new folder starts the logs", kMonth, 0, true, kMonth, kMonth, 1},
+        // A count the new unit does not step becomes the count it steps, as the step cell shows it.
+        {"2.5 days become 3 months, as a step takes them", 1.0f, 0, false, 2.5f, 3.0f * kMonth, 0},
+        {"a third of a minute becomes a step of no days", kMinute, 1, false, kMinute / 3.0f, 0.0f, 0},
+        {"2.5 months become 2.5 days", kMonth, 1, false, 2.5f * kMonth, 2.5f, 0},
     };
     for (const Case& c : cases) {
         PreferenceForm form = CurrentPreferenceForm();
