@@ -77,6 +77,10 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
     m_sandfaceRadius->showGeneral(ipr.sandfaceRadius);
     m_rameyFactor->showGeneral(ipr.dFact);
     (ipr.dFact != 0.0f ? m_ramey : quadratic)->setChecked(true);
+    // The quadratic form has no D factor of its own: the box is greyed while it is chosen, so that a
+    // factor is never typed only to be dropped on OK.
+    m_rameyFactor->setEnabled(m_ramey->isChecked());
+    connect(m_ramey, &QRadioButton::toggled, m_rameyFactor, &QWidget::setEnabled);
     m_coalGravity->showGeneral(b.spgCoal[reservoir]);
     m_langmuirPressure->showGeneral(b.pLang[reservoir]);
     m_langmuirVolume->showGeneral(b.vLang[reservoir]);

@@ -75,6 +75,34 @@ TEST_F(ReservoirSubDialogsTest, IprDialogKeepsItsKind)
     }
 }
 
+// The D factor box is greyed while the quadratic form is chosen (a factor typed there was dropped
+// on OK without a word) and takes a factor again when the Ramey form is chosen.
+TEST_F(ReservoirSubDialogsTest, IprRameyFactorIsGreyedWhileTheQuadraticFormIsChosen)
+{
+    const int r = SelectReservoir("NORTH");
+    B().ipr[r].dFact = 0.0f;
+    {
+        ReservoirIprDialog dialog(r);
+        EXPECT_TRUE(Find<QRadioButton>(&dialog, QuadraticRadio)->isChecked());
+        EXPECT_FALSE(Box(&dialog, RameyFactor)->isEnabled());
+        Click(Find<QRadioButton>(&dialog, RameyRadio));
+        EXPECT_TRUE(Box(&dialog, RameyFactor)->isEnabled());
+        Type(Box(&dialog, RameyFactor), "0.00025");
+        Ok(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(B().ipr[r].dFact, 0.00025f);
+    ReservoirIprDialog again(r);
+    EXPECT_TRUE(Find<QRadioButton>(&again, RameyRadio)->isChecked());
+    EXPECT_TRUE(Box(&again, RameyFactor)->isEnabled());
+    EXPECT_EQ(Box(&again, RameyFactor)->text(), "0.00025");
+    Click(Find<QRadioButton>(&again, QuadraticRadio));
+    EXPECT_FALSE(Box(&again, RameyFactor)->isEnabled());
+    Ok(again);
+    EXPECT_EQ(B().ipr[r].dFact, 0.0f);
+    EXPECT_EQ(ui.boxes().size(), 0u);
+}
+
 // Its Help opens the coal-bed page, then the start page.
 TEST_F(ReservoirSubDialogsTest, IprHelpOpensTwoPages)
 {
