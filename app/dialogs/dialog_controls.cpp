@@ -5,13 +5,17 @@
 #include "model/util/number_format.h"
 #include "model/util/text_utils.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <charconv>
 #include <cmath>
@@ -87,7 +91,90 @@ void NumberBox::setField(const QString& name, const BoxRange& range)
 
 namespace {
 
-// The text of the label beside `box` in its layout (the one before it in its row), or "".
+// A caption as a field's name: on one line, without the keyboard marker or a closing colon.
+QString CaptionText(const QWidget* widget)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget))
+        text = static_cast<const QAbstractButton*>(widget)->text();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('&'));
+    text = text.simplified();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+// The caption in the grid's cell, or "" when the cell holds none.
+QString CaptionAt(const QGridLayout* grid, int row, int column)
+{
+    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    const QWidget* widget = item ? item->widget() : nullptr;
+    if (!widget || qobject_cast<const QLineEdit*>(widget))
+        return {};
+    return CaptionText(widget);
+}
+
+bool IsEntryAt(const QGridLayout* grid, int row, int column)
+{
+    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item && qobject_cast<const QLineEdit*>(item->widget());
+}
+
+bool IsNumberBoxAt(const QGridLayout* grid, int row, int column)
+{
+    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item && qobject_cast<const NumberBox*>(item->widget());
+}
+
+// A caption that heads its column: one cell wide, with no box of its own to its right (a caption
+// followed by its box names that box, not the column).
+QString HeadingAt(const QGridLayout* grid, int row, int column)
+{
+    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    if (!item || IsEntryAt(grid, row, column + 1))
+        return {};
+    int itemRow = 0, itemColumn = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(item), &itemRow, &itemColumn, &rowSpan, &columnSpan);
+    return columnSpan == 1 ? CaptionAt(grid, row, column) : QString();
+}
+
+// The name of the box at (row, column) of a grid: the caption left of it in its row and the heading
+// above it in its column. A heading over a column of several boxes names a table: "Time (yrs),
+// row 3", a row's caption that is a number giving the row ("Efficiency, row 2"); a row's caption
+// and a column's heading together name the cell ("Residue Gas, Heating Value"); a heading over a
+// single box is qualified by its group's title ("Rates (MMscf/d), Min").
+QString GridCellName(const QGridLayout* grid, int row, int column, const QWidget* box)
+{
+    QString left;
+    for (int c = column - 1; c >= 0 && left.isEmpty(); --c)
+        left = CaptionAt(grid, row, c);
+    QString heading;
+    int headingRow = -1;
+    for (int r = row - 1; r >= 0 && headingRow < 0; --r) {
+        if (QString caption = HeadingAt(grid, r, column); !caption.isEmpty()) {
+            heading = caption;
+            headingRow = r;
+        } else if (!IsNumberBoxAt(grid, r, column)) {
+            break;  // a gap: no heading of this column
+        }
+    }
+    if (heading.isEmpty())
+        return left;
+    const bool table = row > headingRow + 1 || IsNumberBoxAt(grid, row + 1, column);
+    bool rowNumber = false;
+    left.toInt(&rowNumber);
+    if (table && (left.isEmpty() || rowNumber))
+        return QStringLiteral("%1, row %2").arg(heading, rowNumber ? left : QString::number(row - headingRow));
+    if (!left.isEmpty())
+        return left + QStringLiteral(", ") + heading;
+    if (const auto* group = qobject_cast<const QGroupBox*>(box->parentWidget()); group && !group->title().isEmpty())
+        return group->title().simplified() + QStringLiteral(", ") + heading;
+    return heading;
+}
+
+// The name of `box` from the captions around it in its layout, or "".
 QString LabelBeside(const QWidget* box)
 {
     const QWidget* parent = box->parentWidget();
@@ -100,15 +187,12 @@ QString LabelBeside(const QWidget* box)
         if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-            for (int c = column - 1; c >= 0; --c)
-                if (QLayoutItem* item = grid->itemAtPosition(row, c))
-                    if (auto* label = qobject_cast<QLabel*>(item->widget()))
-                        return label->text();
-            return {};
+            return GridCellName(grid, row, column, box);
         }
         for (int i = index - 1; i >= 0; --i)
-            if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget()))
-                return label->text();
+            if (QWidget* widget = layout->itemAt(i)->widget())
+                if (QString caption = CaptionText(widget); !caption.isEmpty())
+                    return caption;
         return {};
     }
     return {};
@@ -124,7 +208,8 @@ std::optional<std::string> NumberBox::takeRefusal()
     const BoxEntry entry = ReadBoxEntry(typed, m_range);
     if (entry.value)
         return std::nullopt;
-    QString field = m_field.isEmpty() ? LabelBeside(this) : m_field;
+    // A caption of two lines names the field on one.
+    QString field = (m_field.isEmpty() ? LabelBeside(this) : m_field).simplified();
     if (field.isEmpty())
         field = QStringLiteral("A number box");
     setText(m_shown);

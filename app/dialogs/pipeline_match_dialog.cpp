@@ -73,12 +73,15 @@ PipelineMatchDialog::PipelineMatchDialog(QWidget* parent, int level, int node)
                                                         {"prs out (psi)", m_outlet},
                                                         {"Yield (bbl/mm)", m_yield}};
     for (int i = 0; i < 4; ++i) {
+        boxes[i].second->setField(QString::fromLatin1(boxes[i].first), TableCellBox());
         pointGrid->addWidget(MakeLabel(point, boxes[i].first), 0, i);
         pointGrid->addWidget(boxes[i].second, 1, i);
     }
     auto* predictButton = MakeButton(point, "Predicted Pres In ", Predict);
     m_predicted = new NumberBox(point, Predicted, 12);
     m_error = new NumberBox(point, Error, 12);
+    m_predicted->setField(QStringLiteral("Predicted Pres In"), TableCellBox());
+    m_error->setField(QStringLiteral("Error (%)"), TableCellBox());
     m_predicted->setReadOnly(true);
     m_error->setReadOnly(true);
     pointGrid->addWidget(predictButton, 2, 0);

@@ -47,6 +47,8 @@ ReserveAllocationDialog::ReserveAllocationDialog(QWidget* parent) : QDialog(pare
         NumberBox* boxes[3] = {new NumberBox(rows, FirstNgl + r, 7), new NumberBox(rows, FirstFuel + r, 7),
                                new NumberBox(rows, FirstFlare + r, 7)};
         for (int c = 0; c < 3; ++c) {
+            // The year beside a row changes with the first year: the row is named by its number.
+            boxes[c]->setField(QStringLiteral("%1, row %2").arg(headings[c + 1]).arg(r + 1), TableCellBox());
             boxes[c]->showValue(values[static_cast<std::size_t>(c)], kFractionFormat);
             grid->addWidget(boxes[c], r + 1, c + 1);
         }

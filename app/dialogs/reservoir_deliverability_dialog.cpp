@@ -36,6 +36,7 @@ ResDeliverabilityDialog::ResDeliverabilityDialog(int reservoir, QWidget* parent)
     m_rates.resize(kMaxDeliverabilityCurves);
     for (int c = 0; c < kMaxDeliverabilityCurves; ++c) {
         m_pressures.push_back(new NumberBox(this, FirstColumnPressure + c, 8));
+        m_pressures.back()->setField(QStringLiteral("FTP, column %1").arg(c + 1), TableCellBox());
         grid->addWidget(m_pressures.back(), 0, c + 1);
         grid->addWidget(new QLabel("Rate* (MM/D)"), 1, c + 1);
         if (c < columns)
@@ -43,11 +44,14 @@ ResDeliverabilityDialog::ResDeliverabilityDialog(int reservoir, QWidget* parent)
     }
     for (int row = 0; row < kMaxCurvePoints; ++row) {
         m_cumulatives.push_back(new NumberBox(this, FirstCumulative + row, 8));
+        m_cumulatives.back()->setField(QStringLiteral("Cum Gp, row %1").arg(row + 1), TableCellBox());
         grid->addWidget(m_cumulatives.back(), row + 2, 0);
         if (row < rows)
             m_cumulatives.back()->showValue(d.cumulative[0][row], kDeliverabilityFormat);
         for (int c = 0; c < kMaxDeliverabilityCurves; ++c) {
             auto* box = new NumberBox(this, FirstRate + kRateIdStride * c + row, 8);
+            box->setField(QStringLiteral("Rate* (MM/D) of FTP column %1, row %2").arg(c + 1).arg(row + 1),
+                          TableCellBox());
             m_rates[c].push_back(box);
             grid->addWidget(box, row + 2, c + 1);
             if (c < columns && row < rows)
