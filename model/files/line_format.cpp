@@ -33,7 +33,8 @@ struct Conversion {
     bool plainFlags = true;  // no flag but '-'
     bool left = false;
     int width = 0;
-    int precision = -1;  // -1: none given
+    int precision = -1;       // -1: none given
+    bool keepsFloat = false;  // marked "F": a model's float, written so that it reads back
 };
 
 struct CompiledFormat {
@@ -115,9 +116,30 @@ bool ParseConversion(const char*& f, Conversion& c)
     }
 }
 
+// Whether each conversion of `format`, in order, carries the "F" size prefix ("%10.3Ff").
+std::vector<bool> FloatMarks(std::string_view format)
+{
+    std::vector<bool> marks;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < format.size() && std::strchr("-+ #0'I.0123456789", format[j]))
+            ++j;
+        marks.push_back(j + 1 < format.size() && format[j] == 'F' && std::strchr("hlLfeEgG", format[j + 1]));
+        i = j;
+    }
+    return marks;
+}
+
 CompiledFormat Compile(const char* format)
 {
     CompiledFormat compiled;
+    const std::vector<bool> marks = FloatMarks(format);
     compiled.clean = RemoveSizePrefix(format);
     std::string literal;
     const char* f = compiled.clean.c_str();
@@ -141,6 +163,9 @@ CompiledFormat Compile(const char* format)
     }
     compiled.tail = std::move(literal);
     compiled.direct = true;
+    if (marks.size() == compiled.conversions.size())
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            compiled.conversions[i].keepsFloat = marks[i];
     return compiled;
 }
 
@@ -265,6 +290,53 @@ void AppendDouble(std::string& out, const Conversion& c, double value)
     AppendPrintf(out, c.spec.c_str(), value);
 }
 
+// True when the text appended from `start` on, blanks aside, reads back as `value`, as the reader
+// reads a number into a float.
+bool ReadsBackAs(const std::string& out, std::size_t start, float value)
+{
+    std::string_view text(out);
+    text.remove_prefix(start);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    float read = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc() && end == text.data() + text.size() && read == value;
+}
+
+// A float written in the file's own format, unless that text would read back as another float (a
+// value typed with more digits than the format keeps): it is then written with as many more
+// digits as it takes to read back exactly, so that a project saved and read again forecasts as it
+// did before the save. Values that read back, which every value read from a file and written in
+// its own format does, keep their usual text byte for byte.
+void AppendKeptDouble(std::string& out, const Conversion& c, double value)
+{
+    // Nine significant digits give back every float; the smallest normal one needs 46 decimals.
+    constexpr int kMostDecimals = 50;
+    constexpr int kMostDigits = 9;
+    const std::size_t start = out.size();
+    AppendDouble(out, c, value);
+    const bool fixed = c.type == 'f' || c.type == 'F';
+    const bool general = c.type == 'g' || c.type == 'G' || c.type == 'e' || c.type == 'E';
+    const float single = static_cast<float>(value);
+    // Only the model's floats are kept so; a double the writer computed has no float to give back.
+    if (!c.keepsFloat || !(fixed || general) || !c.plainFlags || !std::isfinite(value)
+        || static_cast<double>(single) != value || ReadsBackAs(out, start, single))
+        return;
+    Conversion wider = c;
+    const int most = fixed ? kMostDecimals : kMostDigits;
+    for (int precision = (c.precision < 0 ? 6 : c.precision) + 1; precision <= most; ++precision) {
+        wider.precision = precision;
+        wider.spec = std::string("%") + (c.left ? "-" : "") + (c.width > 0 ? std::to_string(c.width) : "") + "."
+            + std::to_string(precision) + c.type;
+        out.resize(start);
+        AppendDouble(out, wider, value);
+        if (ReadsBackAs(out, start, single))
+            return;
+    }
+}
+
 template <typename T>
 void AppendInteger(std::string& out, const Conversion& c, T value)
 {
@@ -286,7 +358,7 @@ void AppendConversion(std::string& out, const Conversion& c, va_list& args)
     case ArgKind::Unsigned: AppendInteger(out, c, va_arg(args, unsigned)); break;
     case ArgKind::UnsignedLong: AppendInteger(out, c, va_arg(args, unsigned long)); break;
     case ArgKind::UnsignedLongLong: AppendInteger(out, c, va_arg(args, unsigned long long)); break;
-    case ArgKind::Double: AppendDouble(out, c, va_arg(args, double)); break;
+    case ArgKind::Double: AppendKeptDouble(out, c, va_arg(args, double)); break;
     case ArgKind::LongDouble: AppendPrintf(out, c.spec.c_str(), va_arg(args, long double)); break;
     case ArgKind::Pointer: AppendPrintf(out, c.spec.c_str(), va_arg(args, void*)); break;
     case ArgKind::Text: {

@@ -3,7 +3,10 @@
 // ("%10.3Ff", see number_format.h); it is taken out once per format and the clean format is kept.
 #include <string>
 
-// Appends the printf-style text of `format` to `out`. Floats are passed widened to double.
+// Appends the printf-style text of `format` to `out`. Floats are passed widened to double. A
+// conversion marked "F" ("%10.3Ff") writes a model's float: its text is printf's, unless that would
+// read back as another float (a value typed with more digits than the format keeps), when it is
+// written with as many more digits as it takes to read back exactly.
 void AppendFormatted(std::string& out, const char* format, ...);
 
 // A float widened to double for AppendFormatted, kept short for the writers' long argument lists.

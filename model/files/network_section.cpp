@@ -298,7 +298,8 @@ void WriteNode(std::string& out, int level, int node)
         b.x[node] = 0.00001f;
     if (b.y[node] <= 0.0f)
         b.y[node] = 0.00001f;
-    AppendFormatted(out, "NODEXYLOC \t%12Ff\t%12Ff\r\n", D(b.x[node]), D(b.y[node]));
+    // A node's place on the diagram is its layout, no input of a forecast: six decimals place it.
+    AppendFormatted(out, "NODEXYLOC \t%12f\t%12f\r\n", D(b.x[node]), D(b.y[node]));
     if (b.flareExcess[node])
         WritePlainKeyword(out, KeyFlareExcess, level, node);
     WriteEquipment(out, level, node);

@@ -341,6 +341,43 @@ std::vector<double> TestDoubles()
     return values;
 }
 
+// A conversion marked "F" as a model's float: "%10.3Ff", "%Ff", "%10Fg".
+bool MarksFloat(const char* format) { return std::strstr(format, "Ff") || std::strstr(format, "Fg"); }
+
+// True when `text` reads back as `value`, or `value` is no finite float (nothing to keep).
+bool ReadsBack(const std::string& text, double value)
+{
+    const float single = static_cast<float>(value);
+    if (!std::isfinite(value) || static_cast<double>(single) != value)
+        return true;
+    return std::strtof(text.c_str(), nullptr) == single;
+}
+
+// A model's float that its format would write as another float (a value typed with more digits
+// than the file's format keeps) is written with the digits it takes to read back, so a project
+// saved and read again forecasts as before; one that reads back keeps printf's text byte for byte.
+TEST(AppendFormatted, KeepsTheDigitsOfAModelsFloat)
+{
+    const struct {
+        const char* format;
+        float value;
+        const char* written;
+    } cases[] = {
+        {"%10.3Ff", 7.123456f, "  7.123456"}, {"%10.3Ff", 7.125f, "     7.125"},  // reads back: as printf writes it
+        {"%10.3Ff", 0.1f, "     0.100"},      {"%8.0Ff", 0.5f, "     0.5"},        {"%10Fg", 1.2345678f, " 1.2345678"},
+        {"%-8.1Ff", 2.25f, "2.25    "},       {"%10.3f", 7.123456f, "     7.123"},  // no model's float: printf's text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViaAppend(c.format, static_cast<double>(c.value)), c.written) << c.format << " " << c.value;
+    for (const double value : TestDoubles())
+        for (const char* format : {"%10.3Ff", "%8.0Ff", "%12Ff", "%10Fg", "%10.5Fg", "%6.4Ff"}) {
+            const float single = static_cast<float>(value);
+            if (std::isfinite(single) && static_cast<double>(single) == value) {
+                ASSERT_EQ(std::strtof(ViaAppend(format, value).c_str(), nullptr), single) << format << " " << value;
+            }
+        }
+}
+
 // Every conversion the writer uses (with its size prefix), some it might, and whole lines.
 TEST(AppendFormatted, WritesWhatSnprintfWrites)
 {
@@ -351,8 +388,13 @@ TEST(AppendFormatted, WritesWhatSnprintfWrites)
         "%-12.3f", "%+8.2f",  "%08.2f",  "% f",    "%#.0f",   "%e",     "%12.4E",  "%G",          "%a",
         "%F",      "%.0f",    "%.9f",    "%.7f",   "%-8g",    "%.60f",  "%.61f",   "a %% %5.1f b"};
     for (const double value : TestDoubles())
-        for (const char* format : doubleFormats)
+        for (const char* format : doubleFormats) {
+            // A float marked "F" whose printf text reads back as another float keeps more digits
+            // (AppendFormatted.KeepsTheDigitsOfAModelsFloat).
+            if (MarksFloat(format) && !ReadsBack(ViaPrintf(format, value), value))
+                continue;
             ASSERT_EQ(ViaAppend(format, value), ViaPrintf(format, value)) << format << " " << value;
+        }
 
     const char* intFormats[] = {"%2Fd", "%10Fd", "%d", "%-5d", "%05d", "%+d", "%x", "%.3d", "%i", "%u", "%c"};
     for (const int value : {0, 1, -1, 7, 42, -42, 99, 100, 12345, 1234567890, INT_MAX, INT_MIN, 65})
@@ -368,8 +410,9 @@ TEST(AppendFormatted, WritesWhatSnprintfWrites)
         for (const char* format : textFormats)
             EXPECT_EQ(ViaAppend(format, text, text), ViaPrintf(format, text, text)) << format;
 
+    // 80.25 is a float that "%8.1f" would write as 80.2: it keeps its second decimal.
     EXPECT_EQ(ViaAppend("COMPDATA %2Fd %7.0Ff %8.1Ff %6.4Ff\r\n", 3, 1500.0, 80.25, 0.65),
-              "COMPDATA  3    1500     80.2 0.6500\r\n");
+              "COMPDATA  3    1500    80.25 0.6500\r\n");
     EXPECT_EQ(ViaAppend("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)),
               ViaPrintf("%5.1Lf %p", 2.25L, static_cast<void*>(nullptr)));
     EXPECT_EQ(ViaAppend("%*d|", 4, 7), "   7|");  // taken as a whole format
