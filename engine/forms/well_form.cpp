@@ -379,6 +379,21 @@ std::vector<int> ConnectedZones(int well)
     return zones;
 }
 
+std::vector<int> ZonesInConnectionOrder(int well, const std::vector<int>& selected)
+{
+    const auto isSelected = [&selected](int z) {
+        return std::find(selected.begin(), selected.end(), z) != selected.end();
+    };
+    std::vector<int> ordered;
+    for (int z : ConnectedZones(well))
+        if (isSelected(z))
+            ordered.push_back(z);
+    for (int z : selected)
+        if (std::find(ordered.begin(), ordered.end(), z) == ordered.end())
+            ordered.push_back(z);
+    return ordered;
+}
+
 bool ModelTakesReservoir(int model) { return model != WellUseTbgData && model != WellUseIprVfpFile; }
 
 bool IsBottomHoleModel(int model)
