@@ -15,6 +15,7 @@
 #include "model/store/well_block.h"
 #include "model/store/well_curves.h"
 #include "model/util/text_utils.h"
+#include "model/vfp/lift_table_depth.h"
 #include "model/vfp/vfp_reader.h"
 
 #include <algorithm>
@@ -356,8 +357,14 @@ bool StoreFields(const WellForm& form, int well, PanelRead mode, WellFormStore& 
     if (ModelTakesReservoir(form.model) && IsReservoirInUse(form.reservoir) && form.reservoir != b.firstReservoir[well])
         SetWellValueAndRecord(WellColumnReservoir, static_cast<float>(form.reservoir + 1));
     b.grphData[well] = form.plotRates ? 1 : 0;
-    b.wellDepth[well] = static_cast<float>(form.wellDepth);
-    return StoreModelFields(form, well, mode, result);
+    const float depth = static_cast<float>(form.wellDepth);
+    const bool depthChanged = b.wellDepth[well] != depth;
+    b.wellDepth[well] = depth;
+    const bool stored = StoreModelFields(form, well, mode, result);
+    // A lift-table well's tubing reaches its depth at once, as it does when the project is read.
+    if (depthChanged || result.liftTableReread)
+        TubingDepthFromWellDepth(well);
+    return stored;
 }
 
 }  // namespace
