@@ -90,7 +90,10 @@ TEST_F(EquipmentDialogsTest, CompressorHorsepowerRebuildsTheCurvesAndTheNetworkI
     EXPECT_FLOAT_EQ(g_NodeCurvePressures[cs1.level]->inletPrs[cs1.index][11][0],
                     1200.0f / CompressorRatioAtRate(machine, q));
     EXPECT_NE(g_NodeBlocks[cs1.level]->inletPressure[cs1.index], inletBefore);
-    EXPECT_TRUE(history().empty());
+    // No history record replays a compressor's data: the history says so before the solve.
+    EXPECT_EQ(history(),
+              (std::vector<std::string>{"NOTRECORDED the curves of node CS1",
+                                        "NOTRECORDED the equipment data of node CS1", "RESOLVE"}));
 }
 
 // The method shown is the method built with; machines in parallel changed write an ITEMS card.
