@@ -215,6 +215,12 @@ void GasCompositionDialog::readComponents(float (&fractions)[kGasComponents]) co
 
 void GasCompositionDialog::accept()
 {
+    // The gravity and heating value follow from the composition only when it is edited: an OK
+    // without an edit keeps the values the reservoir holds, however they were given.
+    if (std::none_of(m_components.begin(), m_components.end(), [](const NumberBox* box) { return box->edited(); })) {
+        QDialog::accept();
+        return;
+    }
     float fractions[kGasComponents] = {};
     readComponents(fractions);
     if (!StoreGasComposition(m_reservoir, fractions))

@@ -1,6 +1,7 @@
 #pragma once
 // "Gas Composition": 13 mole percentages, the p versus z table and the pure-CO2 check.
-// The reservoir dialog opens it for one reservoir: OK stores into the reservoir, Cancel ends without
+// The reservoir dialog opens it for one reservoir: OK stores into the reservoir (the gravity and
+// heating value worked from the composition only when a percentage was edited), Cancel ends without
 // storing (the reservoir dialog's own Cancel then undoes whatever was stored).
 #include <QDialog>
 

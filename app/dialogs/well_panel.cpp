@@ -311,9 +311,11 @@ WellForm WellDialog::panelForm() const
     form.roughness = m_roughness->value();
     form.wellheadTemperature = m_wellheadTemperature->value();
     form.correlation = m_correlation->currentIndex();
+    std::vector<int> selected;
     for (int r = 0; r < m_zoneList->count(); ++r)
         if (m_zoneList->item(r)->isSelected())
-            form.zones.push_back(r);
+            selected.push_back(r);
+    form.zones = ZonesInConnectionOrder(g_CurrentWell, selected);
     form.zone = m_zone;
     form.ipr.shown = m_permeability->isEnabled();
     form.ipr.permeability = m_permeability->value();

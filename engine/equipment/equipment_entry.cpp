@@ -28,6 +28,8 @@ constexpr float kLowestEfficiency = 0.1f;
 constexpr float kGravityQuestionLimit = 1.2f;
 constexpr const char* kLineCaption = " Korvane Warning";
 constexpr const char* kCompressorCaption = "Compressor Description";
+constexpr const char* kPipelineCaption = "Pipeline Description";
+constexpr const char* kJumperCaption = "Jumper Description";
 
 // What a project file keeps of a curve: keys and inlet pressures to 0.1 psi, rates to 0.001 MMscf/d.
 // Two values written alike may differ by half the last digit, and a little more in single precision.
@@ -78,6 +80,43 @@ void RecordItemsWhenChanged(int level, int node, float before, float after)
         SetNodeValueAndRecord(level, node, NodeColumnItems, node, after);
 }
 
+// True when the node has curves that are not the ones its `kind` record builds, to the digits a
+// project file keeps them: curves the user entered, which a build would throw away.
+bool CurvesEnteredByHand(int level, int node, int kind)
+{
+    if (!IsNodeSlot(level, node) || g_NodeBlocks[level]->recordKind[node] != kind)
+        return NodeCurvesOf(level, node).count > 0;
+    const NodeCurves held = NodeCurvesOf(level, node);
+    if (held.count == 0 || !BuildEquipmentTable(level, node))
+        return held.count > 0;
+    const NodeCurves built = NodeCurvesOf(level, node);
+    PutNodeCurves(level, node, held);
+    return !SameCurvesInFile(held, built);
+}
+
+// Whether the node's table may be built from its `kind` record (`data` names what it is built from):
+// at once when the node has no curves or only the ones the record built, else after asking (Yes).
+bool ConfirmTableRebuild(int level, int node, int kind, const char* data, const char* caption)
+{
+    if (!CurvesEnteredByHand(level, node, kind))
+        return true;
+    const std::string what = data;
+    const std::string text = "The performance curves of " + std::string(FieldText(g_NodeBlocks[level]->name[node]))
+        + " were entered, not built from its " + what + " data.\nReplace them by the curves the " + what
+        + " data give?\n(No keeps the curves and stores the data.)";
+    return ShowMessageBox(text, caption, BoxYesNo | BoxIconQuestion) == AnswerYes;
+}
+
+bool SameLine(const LineData& a, const LineData& b)
+{
+    return a.flowEquation == b.flowEquation && a.twoPhaseCorrelation == b.twoPhaseCorrelation
+        && a.numberInParallel == b.numberInParallel && a.rateMin == b.rateMin && a.rateStep == b.rateStep
+        && a.rateMax == b.rateMax && a.outletPressureMin == b.outletPressureMin
+        && a.outletPressureStep == b.outletPressureStep && a.outletPressureMax == b.outletPressureMax
+        && a.insideDiameter == b.insideDiameter && a.length == b.length && a.elevationChange == b.elevationChange
+        && a.roughness == b.roughness && a.averageTemperature == b.averageTemperature && a.gasGravity == b.gasGravity;
+}
+
 }  // namespace
 
 void StoreRecycleRows(CompressorData& record, const std::vector<EntryRow>& rows)
@@ -94,26 +133,11 @@ void StoreRecycleRows(CompressorData& record, const std::vector<EntryRow>& rows)
     record.recycleRows = taken;
 }
 
-bool CompressorCurvesEnteredByHand(int level, int node)
-{
-    if (!IsNodeSlot(level, node) || g_NodeBlocks[level]->recordKind[node] != NodeCompressor)
-        return NodeCurvesOf(level, node).count > 0;
-    const NodeCurves held = NodeCurvesOf(level, node);
-    if (held.count == 0 || !BuildEquipmentTable(level, node))
-        return held.count > 0;
-    const NodeCurves built = NodeCurvesOf(level, node);
-    PutNodeCurves(level, node, held);
-    return !SameCurvesInFile(held, built);
-}
+bool CompressorCurvesEnteredByHand(int level, int node) { return CurvesEnteredByHand(level, node, NodeCompressor); }
 
 bool ConfirmCompressorTableRebuild(int level, int node)
 {
-    if (!CompressorCurvesEnteredByHand(level, node))
-        return true;
-    const std::string text = "The performance curves of " + std::string(FieldText(g_NodeBlocks[level]->name[node]))
-        + " were entered, not built from its compressor data.\nReplace them by the curves "
-          "the compressor data give?\n(No keeps the curves and stores the data.)";
-    return ShowMessageBox(text, kCompressorCaption, BoxYesNo | BoxIconQuestion) == AnswerYes;
+    return ConfirmTableRebuild(level, node, NodeCompressor, "compressor", kCompressorCaption);
 }
 
 void StoreCompressorEntry(int level, int node, const CompressorEntry& entry, bool buildTable)
@@ -203,13 +227,19 @@ bool StorePipelineEntry(int level, int node, const LineData& line)
         return false;
     if (warnDepth)
         NoteDepthWarningShown(level, node);
+    // An OK without an edit changes nothing: the line keeps its record and its curves as they are.
+    if (isPipeline && SameLine(stored, line) && NodeCurvesOf(level, node).count > 0)
+        return true;
+    // Curves the user entered are replaced only when the user agrees.
+    const bool buildTable = ConfirmTableRebuild(level, node, NodePipeline, "pipeline", kPipelineCaption);
     NodeTypeData* record = EnsureNodeRecord(level, node, NodePipeline);
     if (record == nullptr)
         return false;
     g_NodeBlocks[level]->ignoreDp[node] = 0;
     const float linesBefore = record->pipeline.numberInParallel;
     StoreLineData(line, record->pipeline);
-    BuildPipelinePerformance(level, node);
+    if (buildTable)
+        BuildPipelinePerformance(level, node);
     StoreLineData(line, g_PipelineDefaults);
     g_NetworkChanged = 1;
     RecordItemsWhenChanged(level, node, linesBefore, line.numberInParallel);
@@ -232,6 +262,16 @@ bool StoreJumperEntry(int level, int node, const LineData& line, int secondLevel
         ShowMessageBox("No valid second node was selected", kLineCaption, BoxOk);
         return false;
     }
+    const bool lineEdited = !isJumper || !SameLine(stored, line);
+    const bool hasCurves = NodeCurvesOf(level, node).count > 0;
+    // An OK without an edit changes nothing: the jumper keeps its record, its switching state and
+    // its curves as they are.
+    if (!lineEdited && hasCurves && held->jumper.farLevel == secondLevel && held->jumper.farNode == secondNode)
+        return true;
+    // Curves the user entered are replaced only when the user agrees; another far end alone builds
+    // none, as the curves do not depend on it.
+    const bool buildTable =
+        (lineEdited || !hasCurves) && ConfirmTableRebuild(level, node, NodeJumper, "jumper", kJumperCaption);
     NodeTypeData* record = EnsureNodeRecord(level, node, NodeJumper);
     if (record == nullptr)
         return false;
@@ -241,7 +281,8 @@ bool StoreJumperEntry(int level, int node, const LineData& line, int secondLevel
     const float linesBefore = j.numberInParallel;
     j.direction = -1;
     StoreLineData(line, j);
-    BuildPipelinePerformance(level, node);
+    if (buildTable)
+        BuildPipelinePerformance(level, node);
     StoreLineData(line, g_PipelineDefaults);
     g_NetworkChanged = 1;
     RecordItemsWhenChanged(level, node, linesBefore, line.numberInParallel);

@@ -63,16 +63,18 @@ bool ElevationIgnored(const LineData& line);
 // open for a combination the node keeps as the project file or an earlier OK gave it.
 bool DepthWarningDue(int level, int node, const LineData* stored, const LineData& line);
 
-// OK of "Pipeline Description": CheckLineEntry (the depth change warned about when DepthWarningDue),
-// then a pipeline record (made when the node has none), "No delta Pressure" cleared, the line
-// stored, the table built, the pipeline defaults replaced, and an ITEMS history card when the lines
-// in parallel changed. False when refused.
+// OK of "Pipeline Description": CheckLineEntry (the depth change warned about when DepthWarningDue);
+// then, unless the line is the one the node's pipeline record holds and the node has curves (an OK
+// without an edit changes nothing), a pipeline record (made when the node has none), "No delta
+// Pressure" cleared, the line stored, the table built (curves the user entered are replaced only
+// after asking, as the compressor's are: No keeps them), the pipeline defaults replaced, and an
+// ITEMS history card when the lines in parallel changed. False when refused.
 bool StorePipelineEntry(int level, int node, const LineData& line);
 
 // OK of "Jumper Description" with the "Secondary" node chosen (level 0: none): refused with "No
 // valid second node was selected" when there is none, then as the pipeline (without the gravity
 // question) on a jumper record, whose switching state is reset, and whose far end and the node's
-// second outlet become the chosen node. False when refused.
+// second outlet become the chosen node; another far end alone keeps the curves. False when refused.
 bool StoreJumperEntry(int level, int node, const LineData& line, int secondLevel, int secondNode);
 
 // The flow-equation code the dialogs show: 1 to 5 as stored, any other code as Panhandle B (2).

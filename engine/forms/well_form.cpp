@@ -15,6 +15,7 @@
 #include "model/store/well_block.h"
 #include "model/store/well_curves.h"
 #include "model/util/text_utils.h"
+#include "model/vfp/lift_table_depth.h"
 #include "model/vfp/vfp_reader.h"
 
 #include <algorithm>
@@ -356,8 +357,14 @@ bool StoreFields(const WellForm& form, int well, PanelRead mode, WellFormStore& 
     if (ModelTakesReservoir(form.model) && IsReservoirInUse(form.reservoir) && form.reservoir != b.firstReservoir[well])
         SetWellValueAndRecord(WellColumnReservoir, static_cast<float>(form.reservoir + 1));
     b.grphData[well] = form.plotRates ? 1 : 0;
-    b.wellDepth[well] = static_cast<float>(form.wellDepth);
-    return StoreModelFields(form, well, mode, result);
+    const float depth = static_cast<float>(form.wellDepth);
+    const bool depthChanged = b.wellDepth[well] != depth;
+    b.wellDepth[well] = depth;
+    const bool stored = StoreModelFields(form, well, mode, result);
+    // A lift-table well's tubing reaches its depth at once, as it does when the project is read.
+    if (depthChanged || result.liftTableReread)
+        TubingDepthFromWellDepth(well);
+    return stored;
 }
 
 }  // namespace
@@ -377,6 +384,21 @@ std::vector<int> ConnectedZones(int well)
         zones.push_back(z);
     }
     return zones;
+}
+
+std::vector<int> ZonesInConnectionOrder(int well, const std::vector<int>& selected)
+{
+    const auto isSelected = [&selected](int z) {
+        return std::find(selected.begin(), selected.end(), z) != selected.end();
+    };
+    std::vector<int> ordered;
+    for (int z : ConnectedZones(well))
+        if (isSelected(z))
+            ordered.push_back(z);
+    for (int z : selected)
+        if (std::find(ordered.begin(), ordered.end(), z) == ordered.end())
+            ordered.push_back(z);
+    return ordered;
 }
 
 bool ModelTakesReservoir(int model) { return model != WellUseTbgData && model != WellUseIprVfpFile; }

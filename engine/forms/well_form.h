@@ -114,6 +114,11 @@ std::string ProjectFolder();
 // The well's connections in slot order, up to the first empty slot.
 std::vector<int> ConnectedZones(int well);
 
+// The reservoirs a zone list selects (in list order) as the well's connections: those it has keep
+// their slots' order, so that its first reservoir stays first, and those newly selected follow in
+// list order.
+std::vector<int> ZonesInConnectionOrder(int well, const std::vector<int>& selected);
+
 // Whether the model takes its reservoir from the reservoir list (the zone models take theirs from
 // the zone list).
 bool ModelTakesReservoir(int model);

@@ -9,6 +9,7 @@
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
@@ -251,12 +252,29 @@ InvariantFailures CheckRestartContinues(CheckSession& session, const std::string
 InvariantFailures CheckHistoryReplay(CheckSession& session, const std::string& path, const std::string& folder,
                                      int months)
 {
+    return CheckEditedHistoryReplay(session, path, folder, months, -1, {});
+}
+
+InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::string& path, const std::string& folder,
+                                           int months, int editMonth, const BetweenStepsEdit& edit,
+                                           std::vector<std::string>* unrecorded)
+{
     InvariantFailures out;
     if (!Opened(session, path, PathInvariant::kHistoryReplay, out))
         return out;
-    for (int month = 0; month < months; ++month)
+    for (int month = 0; month < months; ++month) {
+        if (month == editMonth && edit) {
+            edit();
+            // The solve at the same time that the windows run when an edit ends.
+            session.Step(0.0f);
+            g_StepLength = 0.0f;
+        }
         ToolbarStep(session);
+    }
     const RunLogSet live = ReadLogs();
+    const std::vector<std::string> notRecorded = UnreproducedChanges(g_HistoryCount);
+    if (unrecorded)
+        *unrecorded = notRecorded;
     g_HistoryPath = folder + "run.hst";
     if (WriteHistoryFile() != 0) {
         out.push_back(
@@ -272,7 +290,14 @@ InvariantFailures CheckHistoryReplay(CheckSession& session, const std::string& p
     }
     HistoryPlayer::instance().continueToEnd();
     HistoryPlayer::instance().done();
-    CompareLogs(live, ReadLogs(), PathInvariant::kHistoryReplay, out);
+    // A run without an edit has nothing the history could not reproduce; a history that says which
+    // edits it does not reproduce may part from the run there.
+    if (!edit)
+        for (const std::string& change : notRecorded)
+            out.push_back(
+                {"", "history says it does not reproduce " + change, PathInvariant::kHistoryReplay, 0.0, 1.0});
+    if (notRecorded.empty() || !edit)
+        CompareLogs(live, ReadLogs(), PathInvariant::kHistoryReplay, out);
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
 #include "model/util/text_utils.h"
+#include "model/vfp/lift_table_depth.h"
 #include "model/vfp/vfp_reader.h"
 #include "platform/ui_services.h"
 
@@ -264,33 +265,6 @@ void ReadWellPosition(ReaderState& state)
     ScanLine(AfterFirstWord(state.line), "%f %f", &x, &y);
     ClampXYLocation(&x, &y);
 }
-
-namespace {
-
-// The datum depth of a lift-table well that has no WELLDEPTH of its own, or 0 for any other well.
-float LiftTableDatumDepth(int well)
-{
-    const VfpTable* table = g_WellVfpTables[well];
-    if (g_WellBlock->deliverabilityModel[well] != WellUseIprVfpFile || g_WellBlock->wellDepth[well] > 0.0f
-        || table == nullptr || !(table->datum > 0.0))
-        return 0.0f;
-    return static_cast<float>(table->datum);
-}
-
-// A lift-table well's tubing reaches its WELLDEPTH, and the table's pressures are scaled from the
-// table's datum to it. A well without a depth of its own stands at the datum, where the table's
-// pressures hold as they are: the tubing depth it would otherwise keep is the project's default,
-// which has nothing to do with the well. WELLDEPTH may come before or after the table.
-void TubingDepthFromWellDepth(int well)
-{
-    if (g_WellBlock->deliverabilityModel[well] != WellUseIprVfpFile)
-        return;
-    const float depth = g_WellBlock->wellDepth[well] > 0.0f ? g_WellBlock->wellDepth[well] : LiftTableDatumDepth(well);
-    if (depth > 0.0f)
-        g_WellBlock->completion[well].tbgMd = g_WellBlock->completion[well].tbgTvd = depth;
-}
-
-}  // namespace
 
 void ReadWellDepth(ReaderState& state)
 {

@@ -32,6 +32,21 @@ std::string LinkedNodeName(int level, int node)
     return std::string(FieldText(g_NodeBlocks[level]->name[node]));
 }
 
+// The machines or lines in parallel of a compressor or pipeline node, as ITEMS sets them; 0 for
+// any other node.
+float NodeItems(int level, int node)
+{
+    const NodeBlock& b = *g_NodeBlocks[level];
+    const NodeTypeData* record = b.record[node];
+    if (!record)
+        return 0.0f;
+    if (b.nodeType[node] == NodeCompressor && b.recordKind[node] == NodeCompressor)
+        return record->compressor.numberInParallel;
+    if (b.nodeType[node] == NodePipeline && b.recordKind[node] == NodePipeline)
+        return record->pipeline.numberInParallel;
+    return 0.0f;
+}
+
 std::string WellReservoirList(int well)
 {
     const WellCompletion& c = g_WellBlock->completion[well];
@@ -142,6 +157,57 @@ bool ApplySplitVolume(int level, int node, float value)
     return true;
 }
 
+std::string WellValueRecord(int well, int column)
+{
+    if (!IsWellInUse(well))
+        return {};
+    const WellBlock& w = *g_WellBlock;
+    const std::string name(FieldText(w.name[well]));
+    switch (column) {
+    case WellColumnLink:
+        return FormatText("%s LINK %s", name.c_str(), LinkedNodeName(w.flowToLevel[well], w.flowToNode[well]).c_str());
+    case WellColumnPriority: return FormatText("%s PRIORITY %3d", name.c_str(), static_cast<int>(w.priorityWell[well]));
+    case WellColumnReservoir: return name + " RESVR " + WellReservoirList(well);
+    case WellColumnFtp: return FormatText("%s FTP %7.0f", name.c_str(), static_cast<double>(w.prsSepInit[well]));
+    case WellColumnMaximum: return FormatText("%s MAX %7.3f", name.c_str(), static_cast<double>(w.rteMaxWell[well]));
+    // The record carries the stored fraction, which the replay stores as it stands.
+    case WellColumnDeliverability:
+        return FormatText("%s DMX %7.4f", name.c_str(), static_cast<double>(w.dlvMaxWell[well]));
+    case WellColumnMultiplier:
+        return FormatText("%s WELLMULT# %7.4f", name.c_str(), static_cast<double>(w.numWells[well]));
+    case WellColumnCandN:
+        return FormatText("%s CandN %7g %7g", name.c_str(), static_cast<double>(w.cFactor[well]),
+                          static_cast<double>(w.nFactor[well]));
+    default: return {};
+    }
+}
+
+std::string NodeValueRecord(int level, int node, int column)
+{
+    if (!IsNodeInUse(level, node))
+        return {};
+    const NodeBlock& b = *g_NodeBlocks[level];
+    const std::string name(FieldText(b.name[node]));
+    switch (column) {
+    case NodeColumnLink:
+        return FormatText("%s LINK %s", name.c_str(), LinkedNodeName(b.flowToLevel[node], b.flowToNode[node]).c_str());
+    case NodeColumnPriority: return FormatText("%s PRIORITY %3d", name.c_str(), static_cast<int>(b.priorityGrp[node]));
+    case NodeColumnOutletPressure:
+        return FormatText("%s OUTP %5.0f", name.c_str(), static_cast<double>(b.initPrsOut[node]));
+    case NodeColumnMaximum:
+        if (b.nodeType[node] == NodeSplit)
+            return FormatText("%s SPLITVOL %7.3f", name.c_str(),
+                              static_cast<double>(b.splitVolume[node][CurrentSplitRow(level, node)]));
+        return FormatText("%s MAX %7.3f", name.c_str(), static_cast<double>(b.maximum[node]));
+    case NodeColumnDowntime:
+        return FormatText("%s DWNTME %7.3f", name.c_str(), static_cast<double>(b.downtimePercent[node]));
+    case NodeColumnFuel: return FormatText("%s FUEL %7.3f", name.c_str(), static_cast<double>(b.gasUse[node]));
+    case NodeColumnItems:
+        return FormatText("%s ITEMS %7.3f", name.c_str(), static_cast<double>(NodeItems(level, node)));
+    default: return {};
+    }
+}
+
 bool SetWellValueAndRecord(int column, float value)
 {
     const int well = g_CurrentWell;
@@ -149,8 +215,6 @@ bool SetWellValueAndRecord(int column, float value)
         return false;
     WellBlock& w = *g_WellBlock;
     const bool apply = value != kKeepGridValue;
-    const std::string name(FieldText(w.name[well]));
-    std::string record;
     switch (column) {
     case WellColumnLink: {
         const int level = WellLinkLevel(well);
@@ -160,49 +224,37 @@ bool SetWellValueAndRecord(int column, float value)
             w.flowToNode[well] = node;
         }
         g_NetworkChanged = 1;
-        record =
-            FormatText("%s LINK %s", name.c_str(), LinkedNodeName(w.flowToLevel[well], w.flowToNode[well]).c_str());
         NoteRecordedLink(0, well);
         break;
     }
     case WellColumnPriority:
         if (apply)
             w.priorityWell[well] = ClampPriority(value);
-        record = FormatText("%s PRIORITY %3d", name.c_str(), static_cast<int>(w.priorityWell[well]));
         break;
     case WellColumnReservoir:
         if (apply)
             ApplyWellFirstReservoir(well, static_cast<int>(value) - 1);
-        record = name + " RESVR " + WellReservoirList(well);
         break;
     case WellColumnFtp:
         if (apply)
             ApplyWellSeparatorPressure(well, value);
-        record = FormatText("%s FTP %7.0f", name.c_str(), static_cast<double>(w.prsSepInit[well]));
         break;
     case WellColumnMaximum:
         if (apply)
             w.rteMaxWell[well] = value;
-        record = FormatText("%s MAX %7.3f", name.c_str(), static_cast<double>(w.rteMaxWell[well]));
         break;
     case WellColumnDeliverability:
         if (apply)
             w.dlvMaxWell[well] = value / 100.0f;
-        // The record carries the stored fraction, which the replay stores as it stands.
-        record = FormatText("%s DMX %7.4f", name.c_str(), static_cast<double>(w.dlvMaxWell[well]));
         break;
     case WellColumnMultiplier:
         if (apply)
             ApplyWellMultiplier(well, value);
-        record = FormatText("%s WELLMULT# %7.4f", name.c_str(), static_cast<double>(w.numWells[well]));
         break;
-    case WellColumnCandN:
-        record = FormatText("%s CandN %7g %7g", name.c_str(), static_cast<double>(w.cFactor[well]),
-                            static_cast<double>(w.nFactor[well]));
-        break;
+    case WellColumnCandN: break;
     default: return false;
     }
-    AppendHistoryRecord(record);
+    AppendHistoryRecord(WellValueRecord(well, column));
     return true;
 }
 
@@ -213,8 +265,6 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
     if (!IsNodeInUse(level, node) || !std::isfinite(value))
         return false;
     NodeBlock& b = *g_NodeBlocks[level];
-    const std::string name(FieldText(b.name[node]));
-    std::string record;
     switch (column) {
     case NodeColumnLink: {
         const int downstream = level + 1;
@@ -224,42 +274,26 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
             b.flowToNode[node] = target;
         }
         g_NetworkChanged = 1;
-        record =
-            FormatText("%s LINK %s", name.c_str(), LinkedNodeName(b.flowToLevel[node], b.flowToNode[node]).c_str());
         NoteRecordedLink(level, node);
         break;
     }
-    case NodeColumnPriority:
-        b.priorityGrp[node] = ClampPriority(value);
-        record = FormatText("%s PRIORITY %3d", name.c_str(), static_cast<int>(b.priorityGrp[node]));
-        break;
-    case NodeColumnOutletPressure:
-        ApplyNodeOutletPressure(level, node, value);
-        record = FormatText("%s OUTP %5.0f", name.c_str(), static_cast<double>(b.initPrsOut[node]));
-        break;
+    case NodeColumnPriority: b.priorityGrp[node] = ClampPriority(value); break;
+    case NodeColumnOutletPressure: ApplyNodeOutletPressure(level, node, value); break;
     case NodeColumnMaximum:
-        if (ApplySplitVolume(level, node, value)) {
-            const double volume = b.splitVolume[node][CurrentSplitRow(level, node)];
-            record = FormatText("%s SPLITVOL %7.3f", name.c_str(), volume);
-        } else {
+        if (!ApplySplitVolume(level, node, value))
             b.maximum[node] = value;
-            record = FormatText("%s MAX %7.3f", name.c_str(), static_cast<double>(b.maximum[node]));
-        }
         break;
-    case NodeColumnDowntime:
-        b.downtimePercent[node] = value;
-        record = FormatText("%s DWNTME %7.3f", name.c_str(), static_cast<double>(value));
-        break;
-    case NodeColumnFuel:
-        b.gasUse[node] = value;
-        record = FormatText("%s FUEL %7.3f", name.c_str(), static_cast<double>(value));
-        break;
-    case NodeColumnItems:
+    case NodeColumnDowntime: b.downtimePercent[node] = value; break;
+    case NodeColumnFuel: b.gasUse[node] = value; break;
+    case NodeColumnItems: {
         ApplyNodeItems(level, node, value);
-        record = FormatText("%s ITEMS %7.3f", name.c_str(), static_cast<double>(value));
-        break;
+        // The record carries the value entered, which a jumper does not take.
+        const std::string name(FieldText(b.name[node]));
+        AppendHistoryRecord(FormatText("%s ITEMS %7.3f", name.c_str(), static_cast<double>(value)));
+        return true;
+    }
     default: return false;
     }
-    AppendHistoryRecord(record);
+    AppendHistoryRecord(NodeValueRecord(level, node, column));
     return true;
 }

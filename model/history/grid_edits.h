@@ -2,6 +2,7 @@
 // Edits of the Wells and Network Listing grids: each applies the value to its field and appends
 // the history record that replays it. The rules that a replayed record must apply the same way
 // (separator and outlet pressures, multipliers, parallel items, split volumes) are shared here.
+#include <string>
 
 // Wells grid columns.
 enum WellGridColumn : int {
@@ -36,6 +37,13 @@ bool SetWellValueAndRecord(int column, float value);
 // Applies a Network Listing edit to node (level, node) and appends its record; while the Network
 // Diagram is the focused window `diagramNode` names the node instead. False when nothing was done.
 bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, float value);
+
+// The record an edit of `column` writes for well `well` / node (level, node) as it stands: the
+// value the field holds (a SPLIT node's maximum column: the current split row's volume; the items
+// column: the machines or lines in parallel of a compressor or pipeline). "" for a column without
+// a record or an item not in use.
+std::string WellValueRecord(int well, int column);
+std::string NodeValueRecord(int level, int node, int column);
 
 // ---- rules shared with the replay ----------------------------------------------------------
 

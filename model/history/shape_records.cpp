@@ -1,5 +1,6 @@
 #include "model/history/shape_records.h"
 
+#include "model/history/field_records.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
 #include "model/store/data_store.h"
@@ -464,7 +465,11 @@ void ReplayRelink(const std::vector<std::string_view>& words)
 
 }  // namespace
 
-void NoteNetworkShape() { g_NotedShape = CurrentShape(); }
+void NoteNetworkShape()
+{
+    g_NotedShape = CurrentShape();
+    NoteDataFields();
+}
 
 void NoteRecordedLink(int level, int index)
 {
@@ -493,6 +498,8 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
     // Nodes before wells: a well added may flow to a node added.
     any = RecordNodes(now) || any;
     any = RecordWells(now) || any;
+    // Then what changed in the items that stand where they stood.
+    any = RecordDataFieldChanges() || any;
     if (any && resolveAfter)
         AppendHistoryRecord(kResolve);
     return any;

@@ -17,7 +17,8 @@
 #include <vector>
 
 // Remembers the network's shape as it stands (the wells and the nodes of every level by name,
-// their links, the reservoirs by name). The forecast driver calls it at the end of every run.
+// their links, the reservoirs by name) and the items' data fields. The forecast driver calls it at
+// the end of every run.
 void NoteNetworkShape();
 
 // A record that names the link of well `index` (level 0) or of node (level, index) as it stands
@@ -25,8 +26,8 @@ void NoteNetworkShape();
 void NoteRecordedLink(int level, int index);
 
 // Appends the records of what changed since the shape was noted: the items added, with all their
-// fields, the links changed that no record has named, and the changes that cannot be
-// recorded. With `resolveAfter` (the run that follows re-solves at the same time) a RESOLVE record
+// fields, the links changed that no record has named, the changes that cannot be recorded, and
+// the data fields changed in the items that stand where they stood (field_records.h). With `resolveAfter` (the run that follows re-solves at the same time) a RESOLVE record
 // ends them. Returns true when records were appended.
 bool RecordNetworkShapeChanges(bool resolveAfter);
 

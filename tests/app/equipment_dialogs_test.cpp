@@ -90,7 +90,10 @@ TEST_F(EquipmentDialogsTest, CompressorHorsepowerRebuildsTheCurvesAndTheNetworkI
     EXPECT_FLOAT_EQ(g_NodeCurvePressures[cs1.level]->inletPrs[cs1.index][11][0],
                     1200.0f / CompressorRatioAtRate(machine, q));
     EXPECT_NE(g_NodeBlocks[cs1.level]->inletPressure[cs1.index], inletBefore);
-    EXPECT_TRUE(history().empty());
+    // No history record replays a compressor's data: the history says so before the solve.
+    EXPECT_EQ(history(),
+              (std::vector<std::string>{"NOTRECORDED the curves of node CS1",
+                                        "NOTRECORDED the equipment data of node CS1", "RESOLVE"}));
 }
 
 // The method shown is the method built with; machines in parallel changed write an ITEMS card.
@@ -258,6 +261,83 @@ TEST_F(EquipmentDialogsTest, JumperOkWithoutEditsKeepsTheTable)
     const auto dialog = Open<JumperDialog>("JMP");
     EXPECT_TRUE(PressOk(*dialog));
     EXPECT_TRUE(NodeCurvesOf(jumper.level, jumper.index) == table);
+}
+
+struct LineRebuildCase {
+    const char* node;
+    bool jumper;
+    int answer;  // to the question about the entered curves
+    bool rebuilt;
+};
+
+// A line whose curves the user entered (here: the first point of the table it built, moved) keeps
+// them at an OK without an edit, without a question; an edit of the line asks before it replaces
+// them, as the compressor does: Yes builds them from the line, No keeps them and stores the line.
+TEST_F(EquipmentDialogsTest, LineEditAsksBeforeReplacingEnteredCurves)
+{
+    const std::string depth = " Korvane Warning: Be aware that only the Cullendar and Smith and 2 phase correlations\n "
+                              "use the depth change parameter, Hit CANCEL to change, OK to ignore\n";
+    const auto question = [](const char* caption, const char* node, const char* data) {
+        return std::string(caption) + ": The performance curves of " + node + " were entered, not built from its "
+            + data + " data.\nReplace them by the curves the " + data
+            + " data give?\n(No keeps the curves and stores the data.)\n";
+    };
+    const LineRebuildCase cases[] = {
+        {"PL1A", false, AnswerYes, true},
+        {"PL1A", false, AnswerNo, false},
+        {"JMP", true, AnswerYes, true},
+        {"JMP", true, AnswerNo, false},
+    };
+    for (const LineRebuildCase& c : cases) {
+        SCOPED_TRACE(std::string(c.node) + (c.answer == AnswerYes ? " yes" : " no"));
+        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        g_HistoryCount = 0;  // the wells the opening drilled
+        const ObjectRef line = SelectNode(c.node);
+        const NodeCurves built = NodeCurvesOf(line.level, line.index);
+        ASSERT_GT(built.count, 0);
+        NodeCurves entered = built;
+        entered.inlet[0][0] += 25.0f;
+        PutNodeCurves(line.level, line.index, entered);
+        const NodeTypeData record = *NodeRecord(line.level, line.index);
+        const auto openDialog = [&]() -> std::unique_ptr<QDialog> {
+            if (c.jumper)
+                return Open<JumperDialog>(c.node);
+            return Open<PipelineDialog>(c.node);
+        };
+
+        ui.clearRecord();
+        if (!c.jumper)
+            ui.queueAnswer(AnswerOk);  // the elevation warning of AGA, once for the line as read
+        const std::unique_ptr<QDialog> unedited = openDialog();
+        EXPECT_TRUE(PressOk(*unedited));
+        EXPECT_EQ(boxes(), c.jumper ? "" : depth);
+        EXPECT_TRUE(NodeCurvesOf(line.level, line.index) == entered);
+        EXPECT_EQ(std::memcmp(NodeRecord(line.level, line.index), &record, sizeof record), 0);
+        EXPECT_TRUE(history().empty());
+
+        ui.clearRecord();
+        const std::unique_ptr<QDialog> edited = openDialog();
+        Type(Find<QLineEdit>(edited.get(), Length), "40000");
+        ui.queueAnswer(c.answer);
+        EXPECT_TRUE(PressOk(*edited));
+        EXPECT_EQ(boxes(),
+                  question(c.jumper ? "Jumper Description" : "Pipeline Description", c.node,
+                           c.jumper ? "jumper" : "pipeline"));
+        const NodeTypeData& now = *NodeRecord(line.level, line.index);
+        EXPECT_EQ(c.jumper ? now.jumper.length : now.pipeline.length, 40000.0f);
+        const NodeCurves after = NodeCurvesOf(line.level, line.index);
+        EXPECT_EQ(after == entered, !c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_FALSE(after == built);  // another length: another drop
+            // Curves the line built are rebuilt at the next edit without a question.
+            ui.clearRecord();
+            const std::unique_ptr<QDialog> again = openDialog();
+            Type(Find<QLineEdit>(again.get(), Length), "30000");
+            EXPECT_TRUE(PressOk(*again));
+            EXPECT_EQ(boxes(), "");
+            EXPECT_FALSE(NodeCurvesOf(line.level, line.index) == after);
+        }
+    }
 }
 
 struct LineCheckCase {

@@ -68,12 +68,14 @@ TEST_F(NodeDialogCancelTest, CancelRestoresTheWholeModel)
         },
         [&] { Click(Find<QPushButton>(&dialog, Equipment)); });
     EXPECT_EQ(NodeRecord(3, 2)->pipeline.insideDiameter, 12.0f);
-    // The deletion, which no replay can reproduce, and the ITEMS card of the lines in parallel.
+    // The deletion and CS1's new type, which no replay can reproduce, and the ITEMS card of the lines
+    // in parallel.
     const std::vector<std::string> records = history();
     ASSERT_GE(records.size(), held);
     EXPECT_EQ(std::vector<std::string>(records.begin() + static_cast<std::ptrdiff_t>(held), records.end()),
-              (std::vector<std::string>{"NOTRECORDED node NodeL2N5 of level 2 deleted, moved or renamed", "RESOLVE",
-                                        "PL1A ITEMS   2.000"}));
+              (std::vector<std::string>{
+                  "NOTRECORDED node NodeL2N5 of level 2 deleted, moved or renamed", "NOTRECORDED the type of node CS1",
+                  "NOTRECORDED the equipment data of node CS1", "RESOLVE", "PL1A ITEMS   2.000"}));
     Click(Find<QPushButton>(&dialog, NewNode));
     Click(Find<QCheckBox>(&dialog, NoDeltaPressure));
     Click(Find<QPushButton>(&dialog, NewCurve));

@@ -1,4 +1,5 @@
 #include "engine/forms/well_form.h"
+#include "model/files/project_writer.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/well_block.h"
 #include "model/util/text_utils.h"
@@ -6,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +235,85 @@ TEST_F(WellFormTest, ConnectionsKeepTheirInflowParameters)
     EXPECT_FALSE(again.changed);
     EXPECT_FALSE(again.zonesRecorded);
     EXPECT_EQ(g_HistoryCount, records + 1);
+}
+
+struct LiftTableEditCase {
+    const char* well;
+    std::function<void(WellForm&)> edit;
+};
+
+// A lift-table well edited in the dialog acts at once as the project saved and read again acts: a
+// depth typed for a lift-table well, and a lift table chosen for a well of another model, put the
+// tubing's end where the reader puts it. The run logs of a year agree byte for byte.
+TEST_F(WellFormTest, LiftTableEditsActAsTheSavedProjectDoes)
+{
+    const auto file = [](const std::string& name) {
+        std::ifstream in(ExampleProject(name), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    folder.write("deep_well_lift.vfp", file("deep_well_lift.vfp"));
+    folder.write("field.pro", file("brackwater_field.pro"));
+    const LiftTableEditCase cases[] = {
+        {"D-03", [](WellForm& form) { form.wellDepth = 10000.0; }},
+        {"N-01",
+         [](WellForm& form) {
+             ChooseWellModel(g_CurrentWell, WellUseIprVfpFile);
+             form = LoadWellForm(g_CurrentWell, 0, 0);
+             form.vfpFile = "deep_well_lift.vfp";
+         }},
+    };
+    constexpr int kMonths = 12;
+    const auto forecast = [&] {
+        step(0.0f);  // the solve at the present time that follows the dialog
+        for (int month = 0; month < kMonths; ++month)
+            step(g_StepUnitDays);
+        return log(RunLog::Well) + log(RunLog::Reservoir) + log(RunLog::Node, 1);
+    };
+    for (const LiftTableEditCase& c : cases) {
+        SCOPED_TRACE(c.well);
+        ASSERT_EQ(open(folder.path() + "field.pro"), 0);
+        const int well = Current(c.well);
+        WellForm form = LoadWellForm(well, 0, 0);
+        const float tubingBefore = g_WellBlock->completion[well].tbgMd;
+        c.edit(form);
+        ASSERT_TRUE(StoreWellForm(form, PanelRead::Strict).stored);
+        EXPECT_NE(g_WellBlock->completion[well].tbgMd, tubingBefore);
+        folder.write("saved.pro", ComposeProjectText());
+        const std::string live = forecast();
+
+        ASSERT_EQ(open(folder.path() + "saved.pro"), 0);
+        const std::string reopened = forecast();
+        EXPECT_EQ(live, reopened);
+    }
+    EXPECT_TRUE(ui.boxes().empty());
+}
+
+// The zone list gives its selection in list order; the connections a well has keep their order (its
+// first reservoir stays first), and a reservoir newly selected follows them.
+TEST_F(WellFormTest, ZoneListKeepsTheConnectionOrder)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/tubing_wells.pro"), 0);
+    int outOfListOrder = 0;
+    for (int well = 0; well < g_WellCount; ++well) {
+        const std::vector<int> connected = ConnectedZones(well);
+        std::vector<int> listed = connected;
+        std::sort(listed.begin(), listed.end());
+        outOfListOrder += listed != connected ? 1 : 0;
+        EXPECT_EQ(ZonesInConnectionOrder(well, listed), connected) << "well " << well;
+        int added = 0;
+        while (std::find(listed.begin(), listed.end(), added) != listed.end())
+            ++added;
+        if (added >= g_ReservoirCount)
+            continue;
+        std::vector<int> more = listed;
+        more.insert(more.begin(), added);
+        std::vector<int> expected = connected;
+        expected.push_back(added);
+        EXPECT_EQ(ZonesInConnectionOrder(well, more), expected) << "well " << well;
+    }
+    EXPECT_GT(outOfListOrder, 0);  // the project holds wells whose order the list would change
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The data a user changes between steps, whatever window changed it (a data dialog, an equipment
+// dialog, a list window's cell), kept in the history: a field that a history record replays gets
+// that record unless one already holds its value, and any other field changed is named in a
+// "NOTRECORDED <what> of <item>" record, so that a replay says at its start which changes it will
+// not reproduce rather than ending elsewhere without a word.
+//
+// The fields are noted as a run leaves them, with the network's shape, and compared when the next
+// run starts; items added, deleted or renamed in between are the shape records' (shape_records.h).
+
+// Notes the data fields of every well, node and reservoir as they stand, and where the history
+// ends.
+void NoteDataFields();
+
+// Appends the records of the data fields changed since they were noted (nothing when they were
+// not): for each well, node and reservoir that stands where it was noted under the same name, the
+// record of each changed field that has one (MAX, FTP, OUTP, ...) unless the last record of that
+// field since the note holds its value, and a NOTRECORDED record for each other field changed.
+// Returns true when records were appended.
+bool RecordDataFieldChanges();

@@ -1,0 +1,153 @@
+// A history replayed is the live run, with a change made between steps through each data form
+// and list-window cell: the change is replayed from its record, or the history says that it is not
+// recorded (a NOTRECORDED record naming it) instead of ending elsewhere without a word.
+#include "engine/equipment/equipment_entry.h"
+#include "engine/forms/node_form.h"
+#include "engine/forms/reservoir_form.h"
+#include "engine/forms/well_form.h"
+#include "engine/invariants/check_session.h"
+#include "engine/invariants/path_agreement.h"
+#include "model/history/grid_edits.h"
+#include "model/store/data_store.h"
+#include "model/store/model_state.h"
+#include "model/store/node_type_data.h"
+#include "model/store/object_lookup.h"
+#include "tests/platform/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMonths = 6;
+constexpr int kEditMonth = 3;
+
+ObjectRef Node(const char* name) { return LookupObject(name, ObjectNode); }
+
+int Well(const char* name)
+{
+    g_CurrentWell = LookupObject(name, ObjectWell).index;
+    return g_CurrentWell;
+}
+
+int Reservoir(const char* name) { return LookupObject(name, ObjectReservoir).index; }
+
+void EditNodeForm(const char* name, const std::function<void(NodeForm&)>& edit)
+{
+    const ObjectRef node = Node(name);
+    NodeForm form = LoadNodeForm(node.level, node.index, 0);
+    edit(form);
+    ASSERT_TRUE(StoreNodeForm(form, NodeFormEnd::Close).changed) << name;
+}
+
+void EditWellForm(const char* name, const std::function<void(WellForm&)>& edit)
+{
+    const int well = Well(name);
+    WellForm form = LoadWellForm(well, 0, 0);
+    edit(form);
+    const WellFormStore stored = StoreWellForm(form, PanelRead::Strict);
+    ASSERT_TRUE(stored.stored && stored.changed) << name;
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void()> edit;
+    // The NOTRECORDED records the history holds; none: the change is replayed, log for log.
+    std::vector<std::string> unrecorded;
+};
+
+TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
+{
+    const EditCase cases[] = {
+        {"node form: maximum", [] { EditNodeForm("G1", [](NodeForm& f) { f.maximum = 20.0; }); }, {}},
+        {"node form: down time", [] { EditNodeForm("G1", [](NodeForm& f) { f.downTimePercent = 10.0; }); }, {}},
+        {"node form: outlet pressure", [] { EditNodeForm("G1", [](NodeForm& f) { f.outletPressure = 650.0; }); }, {}},
+        {"node form: fixed fuel", [] { EditNodeForm("CS1", [](NodeForm& f) { f.fixedFuel = 0.5; }); }, {}},
+        {"node form: shrinkage",
+         [] { EditNodeForm("G1", [](NodeForm& f) { f.shrinkagePercent = 5.0; }); },
+         {"the shrinkage of node G1"}},
+        {"well form: maximum and minimum",
+         [] {
+             EditWellForm("N-01", [](WellForm& f) {
+                 f.maxRate = 6.0;
+                 f.minRate = 1.0;
+             });
+         },
+         {}},
+        {"well form: flowing tubing pressure",
+         [] { EditWellForm("N-01", [](WellForm& f) { f.wellheadPressure = 600.0; }); },
+         {}},
+        {"well form: deliverability limit",
+         [] { EditWellForm("N-02", [](WellForm& f) { f.maxDeliverPercent = 60.0; }); },
+         {}},
+        {"well form: lift-table depth",
+         [] { EditWellForm("D-03", [](WellForm& f) { f.wellDepth = 10000.0; }); },
+         {"the tubing of well D-03", "the well depth of well D-03"}},
+        {"reservoir form: abandonment pressure",
+         [] {
+             const int r = Reservoir("SOUTH");
+             ReservoirForm form = LoadReservoirForm(r);
+             form.abandonPressure = 900.0;
+             ASSERT_TRUE(KeepReservoirForm(r, form));
+         },
+         {"the pressures and volumes of reservoir SOUTH"}},
+        {"pipeline: lines in parallel",
+         [] {
+             const ObjectRef line = Node("PL1B");
+             LineData data = LineDataOf(NodeRecord(line.level, line.index)->pipeline);
+             data.numberInParallel = 2.0f;
+             ASSERT_TRUE(StorePipelineEntry(line.level, line.index, data));
+         },
+         {}},
+        {"compressor: horsepower, the entered curves kept",
+         [] {
+             const ObjectRef cs1 = Node("CS1");
+             const CompressorData& c = NodeRecord(cs1.level, cs1.index)->compressor;
+             CompressorEntry entry;
+             entry.numberInParallel = c.numberInParallel;
+             entry.rateMin = c.rateMin;
+             entry.rateStep = c.rateStep;
+             entry.rateMax = c.rateMax;
+             entry.outletPressureMin = c.outletPressureMin;
+             entry.outletPressureStep = c.outletPressureStep;
+             entry.outletPressureMax = c.outletPressureMax;
+             entry.maxHorsepower = 3000.0f;
+             entry.inletTemperature = c.inletTemperature;
+             entry.gasGravity = c.inletGravity;
+             entry.polytropicPercent = c.polytropicEfficiency * 100.0f;
+             entry.adiabaticPercent = c.adiabaticEfficiency * 100.0f;
+             entry.maxCompressionRatio = c.maxCompressionRatio;
+             StoreCompressorEntry(cs1.level, cs1.index, entry, false);
+         },
+         {"the equipment data of node CS1"}},
+        {"grid: node maximum",
+         [] {
+             const ObjectRef g1 = Node("G1");
+             ASSERT_TRUE(SetNodeValueAndRecord(g1.level, g1.index, NodeColumnMaximum, g1.index, 20.0f));
+         },
+         {}},
+        {"grid: well maximum",
+         [] {
+             Well("N-01");
+             ASSERT_TRUE(SetWellValueAndRecord(WellColumnMaximum, 6.0f));
+         },
+         {}},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        CheckSession session(folder.path());
+        std::vector<std::string> unrecorded;
+        const InvariantFailures failures =
+            CheckEditedHistoryReplay(session, std::string(KORVANE_TEST_DATA) + "/../../examples/brackwater_field.pro",
+                                     folder.path(), kMonths, kEditMonth, c.edit, &unrecorded);
+        for (const InvariantFailure& failure : failures)
+            ADD_FAILURE() << failure.Text();
+        EXPECT_EQ(unrecorded, c.unrecorded);
+    }
+}
+
+}  // namespace
