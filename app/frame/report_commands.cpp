@@ -34,7 +34,8 @@ std::string TextViewerName()
 // that imports it finds the same layout each time.
 bool WriteDumpReport(const TextReportRequest& dump)
 {
-    ReportRequest request;  // standard, every step, full form
+    // Standard, every step, the full form with the model's cumulatives.
+    ReportRequest request = ImportableReportRequest({});
     request.subject = static_cast<int>(dump.subject);
     request.level = dump.level;
     request.items = dump.items;
@@ -83,9 +84,9 @@ void InputReportCommand()
 
 bool DrawResultGraph()
 {
-    ReportRequest request = SelectedReportRequest();
-    // The loader finds each item's rows under its dash row, which the compact form does not have.
-    request.compact = false;
+    // The loader finds each item's rows under its dash row, which the compact form does not have,
+    // and charts the cumulatives the model holds, not their whole units.
+    const ReportRequest request = ImportableReportRequest(SelectedReportRequest());
     if (CreateTextReport(request, PlotWorkFilePath()) != kReportWritten || !LoadGraphData())
         return false;
     PlotResults();
