@@ -31,7 +31,8 @@ std::string TextViewerName()
 
 // One dump file: the standard report of every item the request names, every step of the run in
 // the full form, whatever the last report the user made: a dump is the whole run, and a program
-// that imports it finds the same layout each time.
+// that imports it finds the same layout each time. A report aborted or not written whole is no
+// dump file.
 bool WriteDumpReport(const TextReportRequest& dump)
 {
     // Standard, every step, the full form with the model's cumulatives.
@@ -39,7 +40,7 @@ bool WriteDumpReport(const TextReportRequest& dump)
     request.subject = static_cast<int>(dump.subject);
     request.level = dump.level;
     request.items = dump.items;
-    return CreateTextReport(request, dump.path) != kReportNotCreated;
+    return CreateTextReport(request, dump.path) == kReportWritten;
 }
 
 }  // namespace
