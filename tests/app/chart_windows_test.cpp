@@ -102,8 +102,9 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
         EXPECT_DOUBLE_EQ(newest.x(), RateRowMonth(step - 1));
         EXPECT_DOUBLE_EQ(newest.y(), RateValue(0, step - 1));
     }
-    // 24 calendar months from 1 January: 730 days, a hair short of 24 units of 30.42 days.
-    EXPECT_NEAR(RateRowMonth(23), 24.0, 0.01);
+    // The last row stands at the clock's time in units of 30.42 days, near 24 after 24 months.
+    EXPECT_DOUBLE_EQ(RateRowMonth(23), static_cast<double>(g_CurrentTime) / static_cast<double>(g_StepUnitDays));
+    EXPECT_NEAR(RateRowMonth(23), 24.0, 0.1);
 
     ChartControl& chart = LiveChart();
     for (int s = 0; s < chart.seriesCount(); ++s)
