@@ -87,7 +87,7 @@ void PlotWindow::drawRates()
         return;
     }
 
-    const int lastMonth = RateRowMonth(rows - 1);
+    const double lastMonth = RateRowMonth(rows - 1);
     double maximum = kRangeSeedMaximum;
     double minimum = kRangeSeedMinimum;
     SeriesValueRange(seriesCount, 0, rows - 1, maximum, minimum);

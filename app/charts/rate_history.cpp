@@ -2,6 +2,7 @@
 
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/dates.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>
@@ -24,11 +25,11 @@ int RateSeriesCount()
 
 int RateRowCount() { return g_ResultRowSteps ? std::clamp(g_ResultRowCount, 0, kMaxResultRows) : 0; }
 
-int RateRowMonth(int row)
+double RateRowMonth(int row)
 {
-    if (!g_ResultRowSteps || row < 0 || row >= RateRowCount())
-        return 0;
-    return g_ResultRowSteps->step[row];
+    if (!g_ResultRowSteps || row < 0 || row >= RateRowCount() || !(g_StepUnitDays > 0.0f))
+        return 0.0;
+    return static_cast<double>(g_ResultRowSteps->days[row]) / static_cast<double>(g_StepUnitDays);
 }
 
 double RateValue(int series, int row)

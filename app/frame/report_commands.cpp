@@ -31,14 +31,16 @@ std::string TextViewerName()
 
 // One dump file: the standard report of every item the request names, every step of the run in
 // the full form, whatever the last report the user made: a dump is the whole run, and a program
-// that imports it finds the same layout each time.
+// that imports it finds the same layout each time. A report aborted or not written whole is no
+// dump file.
 bool WriteDumpReport(const TextReportRequest& dump)
 {
-    ReportRequest request;  // standard, every step, full form
+    // Standard, every step, the full form with the model's cumulatives.
+    ReportRequest request = ImportableReportRequest({});
     request.subject = static_cast<int>(dump.subject);
     request.level = dump.level;
     request.items = dump.items;
-    return CreateTextReport(request, dump.path) != kReportNotCreated;
+    return CreateTextReport(request, dump.path) == kReportWritten;
 }
 
 }  // namespace
@@ -83,9 +85,9 @@ void InputReportCommand()
 
 bool DrawResultGraph()
 {
-    ReportRequest request = SelectedReportRequest();
-    // The loader finds each item's rows under its dash row, which the compact form does not have.
-    request.compact = false;
+    // The loader finds each item's rows under its dash row, which the compact form does not have,
+    // and charts the cumulatives the model holds, not their whole units.
+    const ReportRequest request = ImportableReportRequest(SelectedReportRequest());
     if (CreateTextReport(request, PlotWorkFilePath()) != kReportWritten || !LoadGraphData())
         return false;
     PlotResults();

@@ -311,6 +311,19 @@ MatchResult PredictMatchPoint(const LineData& line, const MatchPoint& point)
     return Success(predicted, point.measuredInlet);
 }
 
+namespace {
+
+// With gas flowing, every line loses pressure to friction, less and less as it grows wider, shorter
+// or more numerous but never none: a measured drop too small to tell from none at this pressure is
+// met only on the way to a line that cannot be (98 lines in parallel, a 69 in bore), never by one.
+bool NoDropWithFlow(const MatchPoint& point)
+{
+    const float resolution = kResolutionUlps * FLT_EPSILON * std::fabs(point.measuredInlet);
+    return point.rate > 0.0f && std::fabs(point.measuredInlet - point.outlet) <= resolution;
+}
+
+}  // namespace
+
 MatchResult PipelineMatchSolver(LineData& line, const MatchPoint& point, MatchParameter parameter)
 {
     if (const std::optional<MatchStatus> refused = RefusedPoint(point))
@@ -319,6 +332,13 @@ MatchResult PipelineMatchSolver(LineData& line, const MatchPoint& point, MatchPa
     const MatchRange range = MatchParameterRange(line, parameter);
     const float tolerance = MatchTolerance(point);
     LineEvaluator f(line, parameter, point);
+    if (NoDropWithFlow(point)) {
+        // What the line gives at the bounds tells the user how far it is from no drop.
+        const Trial atLow = f.at(range.low);
+        const Trial atHigh = f.at(range.high);
+        SetMatchParameterValue(line, parameter, start);
+        return Failure(MatchStatus::NoFit, NoFitText(line, parameter, range, point, atLow, atHigh));
+    }
 
     if (const std::optional<Trial> match = SecantSearch(f, start, parameter, range, point.measuredInlet, tolerance)) {
         f.at(match->x);

@@ -4,20 +4,24 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
-#include "model/util/numeric.h"
 
 #include <algorithm>
 
-void StoreResultRow()
+bool StoreResultRow()
 {
-    if (g_StepUnitDays <= 0.0f || !g_ResultRowSteps)
-        return;
-    const int index = RoundHalfUp(g_CurrentTime / g_StepUnitDays);
-    const int row = g_ResultRowCount;
-    if (row < 0 || row >= kMaxResultRows)
-        return;
-    if (row > 0 && g_ResultRowSteps->step[row - 1] == index)
-        return;
+    if (!g_ResultRowSteps || !(g_CurrentTime > 0.0f))
+        return false;
+    const int rows = std::clamp(g_ResultRowCount, 0, kMaxResultRows);
+    int row = rows;
+    if (rows > 0) {
+        const float last = g_ResultRowSteps->days[rows - 1];
+        if (g_CurrentTime == last)
+            row = rows - 1;  // the same time solved again: its row shows the state it now holds
+        else if (g_CurrentTime < last)
+            return false;
+    }
+    if (row >= kMaxResultRows)
+        return false;
 
     int filled = 0;
     auto fill = [&](float gas, float oil) {
@@ -42,7 +46,8 @@ void StoreResultRow()
         if (g_ReservoirBlock->grphRes[r] == 1)
             fill(g_ReservoirBlock->gasRate[r], g_ReservoirBlock->gasRate[r] * ReservoirCondensateRatio(r));
 
-    g_ResultRowSteps->step[row] = index;
+    g_ResultRowSteps->days[row] = g_CurrentTime;
     g_ResultSeriesCount = filled;
-    ++g_ResultRowCount;
+    g_ResultRowCount = std::max(rows, row + 1);
+    return true;
 }

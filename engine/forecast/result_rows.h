@@ -1,7 +1,8 @@
 #pragma once
-// The rows of the live rate chart: at the end of each sub-step, the gas and oil rates of every
-// plotted well, node and reservoir (30 series at most, 360 rows at most).
+// The rows of the live rate chart: for each time the forecast books after the start, the gas and
+// oil rates of every plotted well, node and reservoir (30 series at most, 360 rows at most).
 
-// Stores one row for the current time unless the last stored row has the same time index or 360
-// rows are held.
-void StoreResultRow();
+// Stores the row of the current time: a booked state at the time of the last row (a re-solve, or
+// the drilling re-solve of a step) replaces that row, a later time adds one. Nothing at the start
+// (time 0), with no room left, or for a time before the last row's. True when a row was stored.
+bool StoreResultRow();

@@ -321,6 +321,7 @@ void RunForecast()
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
     bool refused = false;
+    bool rowStored = false;  // a row of the live chart was stored or replaced
 
     for (bool restart = true; restart;) {
         restart = false;
@@ -421,19 +422,22 @@ void RunForecast()
                     break;
                 }
                 if (development == Development::Resume) {
-                    // The re-solve is booked as a step that ends there would book it.
+                    // The re-solve is booked as a step that ends there would book it, its chart
+                    // row with it.
                     BookSubStep();
+                    rowStored = StoreResultRow() || rowStored;
                     UpdateWellBackPressures();
                     restart = true;
                     break;
                 }
-                storeRow = subStep > 0.0f;
+                storeRow = true;
             }
             BookSubStep();
             // The chart's row takes the sub-step as booked (the reservoirs' rates are summed from
-            // their wells there), the state the logs hold for it.
+            // their wells there), the state the logs hold for it; a re-solve at the same time
+            // (an edit, a drilled well) replaces the row of that time.
             if (storeRow)
-                StoreResultRow();
+                rowStored = StoreResultRow() || rowStored;
             if (subStep > 0.0f) {
                 SayReportedTraverses("in this step");
                 SayWellSolveNotes();
@@ -459,7 +463,7 @@ void RunForecast()
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left.
     SayWellSolveNotes();
-    if (g_StepLength > 0.0f)
+    if (g_StepLength > 0.0f || rowStored)
         Ui().updateRateChart(0);
     g_StepLength = passLength;
     if (refused && pushed) {

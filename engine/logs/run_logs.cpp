@@ -289,22 +289,17 @@ void CutHistoryBack()
     g_HistoryCount = cut;
 }
 
-// Keeps the live-chart rows up to the first one at or past the current time's row index. The index
-// is rounded as StoreResultRow rounds it: months of 28 to 31 days make the time a little short of
-// or past a whole number of 30.42-day units, and a truncated index would drop the row of the very
-// month stepped back to (and leave a gap in the chart once stepping forward again).
+// Keeps the live-chart rows of the times up to the current one: the row of the time stepped back
+// to stays (its state is the one restored), the rows of the steps undone go.
 void CutResultRowsBack()
 {
-    if (!g_ResultRowSteps || g_StepUnitDays <= 0.0f)
+    if (!g_ResultRowSteps)
         return;
-    const int k = RoundHalfUp(g_CurrentTime / g_StepUnitDays);
     const int rows = std::clamp(g_ResultRowCount, 0, kMaxResultRows);
-    for (int i = 0; i < rows; ++i) {
-        if (g_ResultRowSteps->step[i] >= k) {
-            g_ResultRowCount = i + 1;
-            return;
-        }
-    }
+    int kept = 0;
+    while (kept < rows && g_ResultRowSteps->days[kept] <= g_CurrentTime)
+        ++kept;
+    g_ResultRowCount = kept;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kPressureDecimalLimit = 1000.0f;  // above it the pressure shows no decimal
 constexpr std::size_t kNameChars = 14;
 // The heading starts three characters in, after the plot-flag picture of about two characters.
 constexpr int kHeadingLead = 5;
@@ -27,38 +26,34 @@ bool ProducesFrom(int well, int reservoir)
 }
 
 // The gas-water contact of the reservoir's water influx, "      0 " without one.
-std::string ContactText(int r, const char* format)
+std::string ContactText(int r)
 {
     const WaterInfluxRecord& influx = g_ReservoirBlock->waterInflux[r];
-    return influx.rowCount > 0 ? FormatValue(format, influx.currentContact) : "      0 ";
+    return influx.rowCount > 0 ? FormatValue("%8.1f", influx.currentContact) : "      0 ";
 }
 
-// GIP, %Rec, BTU, Qo, OCum, Qw and GWC, each with the blanks that place it in the window.
+// GIP, %Rec, BTU, Qo, OCum, Qw and GWC, each with the blanks that place it in the window. Every
+// row prints a column alike: a reservoir produced towards an abandonment pressure differs only by
+// its colour and the recovery it shows.
 std::vector<std::string> InPlacePieces(int r, Rgb& colour)
 {
     const ReservoirBlock& b = *g_ReservoirBlock;
     const double inPlace = ReservoirGasInPlace(b, r);
+    double recovery = b.percentRecovered[r];  // the recovery the engine keeps
+    colour = ListingColour::Red;
     if (b.remainingGas[r] == 0.0f || b.prsAbandon[r] == 0.0f) {
         colour = ListingColour::Black;
         // The recovery counts all the gas produced since discovery, before the start date too.
         const double divisor = inPlace != 0.0 ? inPlace : 1.0;
-        return {FormatValue("%8.0Ff", inPlace),
-                FormatValue("%7.1f", ReservoirGasSinceDiscovery(b, r) / divisor * 100.0),
-                FormatValue("%7.0f", b.btuCont[r]),
-                FormatValue("%8.0f", b.oilRate[r]),
-                FormatValue("%8.0f", b.cumOil[r] / 1000.0),
-                FormatValue("%8.1f", b.waterRate[r]),
-                ContactText(r, "%8.1f")};
+        recovery = ReservoirGasSinceDiscovery(b, r) / divisor * 100.0;
     }
-    // A reservoir produced towards an abandonment pressure: the recovery the engine keeps.
-    colour = ListingColour::Red;
     return {FormatValue("%8.0Ff", inPlace),
-            FormatValue("%7.1f", b.percentRecovered[r]),
+            FormatValue("%7.1f", recovery),
             FormatValue("%7.0f", b.btuCont[r]),
-            FormatValue("%8.3f", b.oilRate[r]),
-            FormatValue("%8.3f", b.cumOil[r] / 1000.0),
-            FormatValue("%8.0f", b.waterRate[r]),
-            ContactText(r, "%8.1f ")};
+            FormatValue("%8.0f", b.oilRate[r]),
+            FormatValue("%8.0f", b.cumOil[r] / 1000.0),
+            FormatValue("%8.1f", b.waterRate[r]),
+            ContactText(r)};
 }
 
 }  // namespace
@@ -81,9 +76,8 @@ ReservoirListingRow ReservoirRow(int r)
     if (row.name.size() > kNameChars)
         row.name.resize(kNameChars);
     const float pressure = b.currentPressure[r];
-    const std::vector<std::string> rates = {
-        FormatValue(pressure <= kPressureDecimalLimit ? "%6.1Ff" : "%6.0Ff", pressure) + ' ', RightNumber(b.gasRate[r]),
-        FormatValue("%8.0Ff", b.cumGas[r])};
+    const std::vector<std::string> rates = {FormatValue("%6.0Ff", pressure) + ' ', RightNumber(b.gasRate[r]),
+                                            FormatValue("%8.0Ff", b.cumGas[r])};
     for (const std::string& piece : rates) {
         row.rates += piece;
         row.valueCells.push_back(TrimmedText(piece));

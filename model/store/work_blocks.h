@@ -10,9 +10,10 @@ struct ResultSeriesBlock {
     float oilRate[kMaxResultRows];
 };
 
-// The time index (time / step unit, rounded half up) of each stored result row.
+// The time of each stored result row, in days since the start date, as the clock held it: every
+// step has a row of its own, however its time falls on the step unit's grid.
 struct ResultRowStepBlock {
-    std::int32_t step[kResultRowStepEntries];
+    float days[kResultRowStepEntries];
 };
 
 struct ChartSeries {

@@ -107,11 +107,17 @@ bool DumpResults(const std::string& folder)
     if (!WriteOne(write, {wells, DumpSubject::Wells, 0, AllItems(g_WellCount), true}, kWellsFailure))
         return false;
 
-    for (int level = 1; level <= kMaxLevels && g_NodeCounts[level] > 0; ++level) {
+    // Every level that holds nodes, an empty one between them passed over: the first written makes
+    // nodes.txt, each later one is written apart and appended to it.
+    bool nodesStarted = false;
+    for (int level = 1; level <= std::min(g_LevelCount, kMaxLevels); ++level) {
+        if (g_NodeCounts[level] <= 0)
+            continue;
         TextReportRequest request{nodes, DumpSubject::Nodes, level, AllItems(g_NodeCounts[level]), true};
-        if (level == 1) {
+        if (!nodesStarted) {
             if (!WriteOne(write, request, kNodesFailure))
                 return false;
+            nodesStarted = true;
             continue;
         }
         request.path = folder + "nodes" + std::to_string(level - 1) + ".txt";

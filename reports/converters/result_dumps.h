@@ -26,7 +26,9 @@ inline constexpr const char* WellsDumpName = "wells.txt";
 inline constexpr const char* NodesDumpName = "nodes.txt";
 inline constexpr const char* ReservoirsDumpName = "reservoirs.txt";
 
-// Writes the three dumps into `folder` (ending in '/'), telling the user the outcome. Levels after
-// the first are written to a scratch file "nodes<previous level>.txt" in the folder, appended to
-// nodes.txt and deleted. Returns true when all three were written.
+// Writes the three dumps into `folder` (ending in '/'), telling the user the outcome. nodes.txt
+// holds every level of the network that holds nodes, an empty level between them passed over;
+// levels after the first written go to a scratch file "nodes<previous level>.txt" in the folder,
+// are appended to nodes.txt and deleted. Returns true, after saying so, only when every file was
+// written whole; a dump that stops part way says which file failed and never reports success.
 bool DumpResults(const std::string& folder);

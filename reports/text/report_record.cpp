@@ -19,8 +19,10 @@ void ParseRow(ReportRecord& record, std::string_view row, const std::array<LogCo
     for (std::size_t field = 0; field < N; ++field) {
         if (field == kDate || field == kName)
             continue;
-        if (const std::optional<double> value = LogFieldNumber(row, columns[field]))
+        if (const std::optional<double> value = LogFieldNumber(row, columns[field])) {
             record.current[field] = *value;
+            record.currentKnown[field] = columns[field].precision;
+        }
     }
     if (const std::string_view date = LogFieldText(row, columns[kDate]); !date.empty())
         record.currentDate = date;
@@ -34,6 +36,9 @@ void ReportRecord::reset()
 {
     std::fill(std::begin(previous), std::end(previous), 0.0);
     std::fill(std::begin(current), std::end(current), 0.0);
+    // A 0 no row has set is exact.
+    std::fill(std::begin(previousKnown), std::end(previousKnown), kFullyKnown);
+    std::fill(std::begin(currentKnown), std::end(currentKnown), kFullyKnown);
     previousDate.clear();
     currentDate.clear();
     previousName.clear();
@@ -43,11 +48,23 @@ void ReportRecord::reset()
 void ReportRecord::keep()
 {
     std::copy(std::begin(current), std::end(current), std::begin(previous));
+    std::copy(std::begin(currentKnown), std::end(currentKnown), std::begin(previousKnown));
     previousDate = currentDate;
     previousName = currentName;
 }
 
-void ReportRecord::resetTotals() { std::fill(std::begin(previous), std::end(previous), 0.0); }
+void ReportRecord::resetTotals()
+{
+    std::fill(std::begin(previous), std::end(previous), 0.0);
+    std::fill(std::begin(previousKnown), std::end(previousKnown), kFullyKnown);
+}
+
+int ReportRecord::decimals(int field, int wanted) const { return std::min(wanted, currentKnown[field]); }
+
+int ReportRecord::changeDecimals(int field, int wanted) const
+{
+    return std::min({wanted, currentKnown[field], previousKnown[field]});
+}
 
 void ParseWellLogRow(ReportRecord& record, std::string_view row) { ParseRow(record, row, kWellLogColumns); }
 

@@ -6,10 +6,17 @@
 #include <string_view>
 
 inline constexpr int kReportRecordFields = 25;  // the most fields of any log row
+// The decimals of a value known in full: one the model's own record gave, not a rounded log column.
+inline constexpr int kFullyKnown = 9;
 
 struct ReportRecord {
     double previous[kReportRecordFields] = {};
     double current[kReportRecordFields] = {};
+    // The decimals each value is known to: a log column's own decimals for a value read from it, so
+    // that a report prints no digit the log does not hold (a water cumulative logged as 1 is no
+    // "1.000" where the model held 0.640).
+    int previousKnown[kReportRecordFields] = {};
+    int currentKnown[kReportRecordFields] = {};
     std::string previousDate, currentDate;
     std::string previousName, currentName;
 
@@ -22,10 +29,22 @@ struct ReportRecord {
 
     // current - previous of a field: the period figure of a cumulative.
     double change(int field) const { return current[field] - previous[field]; }
+
+    // Sets the field's value from a record known in full (the model's cumulatives).
+    void takeFullyKnown(int field, double value)
+    {
+        current[field] = value;
+        currentKnown[field] = kFullyKnown;
+    }
+    // The decimals to print a field's value with: the report's `wanted`, or fewer when the value is
+    // known to fewer; and the same for its period figure, known to the lesser of its two ends.
+    int decimals(int field, int wanted) const;
+    int changeDecimals(int field, int wanted) const;
 };
 
-// Fill the current values of `record` from a row, read by the log's fixed columns. A field that
-// holds no number (blank, or too wide for its column) keeps what it held.
+// Fill the current values of `record` from a row, read by the log's fixed columns, each known to its
+// column's decimals. A field that holds no number (blank, or too wide for its column) keeps what
+// it held.
 void ParseWellLogRow(ReportRecord& record, std::string_view row);
 void ParseNodeLogRow(ReportRecord& record, std::string_view row);
 void ParseReservoirLogRow(ReportRecord& record, std::string_view row);

@@ -30,5 +30,18 @@ struct ReportRequest {
     int level = 1;                    // 1-based level of a node or level balance report
     std::vector<int> items;           // 0-based indexes, in the order they are written
     bool compact = false;             // the compact form: one header row, more decimals
+    // The cumulatives and period figures of wells and reservoirs to three decimals in the full form
+    // too, where the model's record holds them: the form the result chart and the result dumps
+    // read, where a well's whole MMscf would show 0.2 MMscf a day as 0.
+    bool fineCumulatives = false;
     friend bool operator==(const ReportRequest&, const ReportRequest&) = default;
 };
+
+// The request as the result chart's work file and the result dumps take it: the full form, whose
+// dash rows the chart's loader finds each item's rows under, with the fine cumulatives.
+inline ReportRequest ImportableReportRequest(ReportRequest request)
+{
+    request.compact = false;
+    request.fineCumulatives = true;
+    return request;
+}

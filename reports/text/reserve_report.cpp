@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t kShownNameChars = 19;
 constexpr double kMscfPerMmscf = 1000.0;
+constexpr int kGasRateDecimals = 3;
 
 // The title begins the first header row: it has no line end of its own.
 constexpr std::string_view kTitle = " NGL Reserve Report";
@@ -121,9 +122,13 @@ void WriteReserveReportRow(ReportWriter& out, const ReportRecord& r, std::string
     totals.sales += salesProduced;
 
     out.field(r.currentDate, 12, true).text("\t").field(name, 19, true);
-    out.column(gas, 9, 2).column(gasProduced, 9, 0).column(v[WellGasCum], 9, 0);
+    // The gas rate as the log holds it: rounding the log's three decimals again to two would move
+    // a rate of 5.5647, logged as 5.565, to 5.57.
+    out.column(gas, 9, r.decimals(WellGasRate, kGasRateDecimals));
+    out.column(gasProduced, 9, r.changeDecimals(WellGasCum, 0)).column(v[WellGasCum], 9, r.decimals(WellGasCum, 0));
     out.column(propane, 9, 2).column(butane, 9, 2);
-    out.column(ngl, 9, 2).column(oilProduced, 9, 1).column(v[WellOilCum], 9, 1);
+    out.column(ngl, 9, 2).column(oilProduced, 9, r.changeDecimals(WellOilCum, 1));
+    out.column(v[WellOilCum], 9, r.decimals(WellOilCum, 1));
     out.column(nglRate, 9, 2).column(nglProduced, 9, 1).column(totals.ngl, 9, 1);
     out.column(fuelRate, 9, 2).column(fuelProduced, 9, 1).column(totals.fuel, 9, 1);
     out.column(flareRate, 9, 2).column(flareProduced, 9, 1).column(totals.flare, 9, 1);

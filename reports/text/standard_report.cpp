@@ -68,30 +68,62 @@ std::string_view LinkedNodeName(int level, double number)
     return NodeNameOf(level, static_cast<int>(number) - 1).value_or(kNoName);
 }
 
-void WriteWellReportRow(ReportWriter& out, const ReportRecord& r, bool compact, int well)
+// A report's number columns: "\t%<width>.<decimals>f", with no more decimals than the value is known
+// to (report_record.h).
+class RowColumns {
+public:
+    RowColumns(ReportWriter& out, const ReportRecord& r) : m_out(out), m_r(r) {}
+    RowColumns& value(int field, int width, int decimals)
+    {
+        m_out.column(m_r.current[field], width, m_r.decimals(field, decimals));
+        return *this;
+    }
+    RowColumns& change(int field, int width, int decimals)
+    {
+        m_out.column(m_r.change(field), width, m_r.changeDecimals(field, decimals));
+        return *this;
+    }
+
+private:
+    ReportWriter& m_out;
+    const ReportRecord& m_r;
+};
+
+// The decimals of the cumulatives and period figures the report's form asks for: the compact
+// form's, or the full form's whole units unless the request wants what the model holds.
+int CumulativeDecimals(const ReportRequest& request, int full)
+{
+    constexpr int kFineDecimals = 3;
+    return request.compact || request.fineCumulatives ? kFineDecimals : full;
+}
+
+void WriteWellReportRow(ReportWriter& out, const ReportRecord& r, const ReportRequest& request, int well)
 {
     const double* v = r.current;
+    const bool compact = request.compact;
     const std::string_view reservoir = ReservoirNameOf(static_cast<int>(v[WellReservoir]) - 1).value_or(kNoName);
     const int linkLevel = IsWellSlot(well) ? g_WellBlock->flowToLevel[well] : 0;
     const int cumWidth = compact ? 12 : 9;
-    const int cumDecimals = compact ? 3 : 0;
+    const int cumDecimals = CumulativeDecimals(request, 0);
+    RowColumns c(out, r);
 
     out.field(r.currentDate, 12, true).text("\t").field(Shown(r.currentName), 19, true);
-    out.column(r.change(WellGasCum), cumWidth, cumDecimals).column(r.change(WellOilCum), cumWidth, cumDecimals);
-    out.column(v[WellGasCum], cumWidth, cumDecimals).column(v[WellOilCum], cumWidth, cumDecimals);
-    out.column(v[WellMultiplier], compact ? 7 : 4, compact ? 3 : 0);
-    out.column(v[WellDeliverability], 9, 3).column(v[WellGasRate], 9, 3).column(v[WellCutBack], 9, 3);
-    out.column(v[WellSeparatorPressure], 9, 1).column(v[WellPercentDeliverability], 9, 3).column(v[WellMaxRate], 9, 3);
+    c.change(WellGasCum, cumWidth, cumDecimals).change(WellOilCum, cumWidth, cumDecimals);
+    c.value(WellGasCum, cumWidth, cumDecimals).value(WellOilCum, cumWidth, cumDecimals);
+    c.value(WellMultiplier, compact ? 7 : 4, compact ? 3 : 0);
+    c.value(WellDeliverability, 9, 3).value(WellGasRate, 9, 3).value(WellCutBack, 9, 3);
+    c.value(WellSeparatorPressure, 9, 1).value(WellPercentDeliverability, 9, 3).value(WellMaxRate, 9, 3);
     out.text("\t").field(reservoir, 12, true).text("\t").field(LinkedNodeName(linkLevel, v[WellGroup]), 12, true);
     if (compact) {
-        out.column(v[WellPriority], 12, 3).column(v[WellNumber], 12, 3).column(v[WellBtuRate], 11, 3);
-        out.column(v[WellC3Yield], 8, 3).column(v[WellC4Yield], 8, 3).column(v[WellShrinkage], 8, 3);
+        c.value(WellPriority, 12, 3).value(WellNumber, 12, 3).value(WellBtuRate, 11, 3);
+        c.value(WellC3Yield, 8, 3).value(WellC4Yield, 8, 3).value(WellShrinkage, 8, 3);
     } else {
-        out.column(v[WellPriority], 9, 0).column(v[WellNumber], 9, 0).column(v[WellBtuRate], 9, 1);
-        out.column(v[WellC3Yield], 6, 1).column(v[WellC4Yield], 6, 1).column(v[WellShrinkage], 6, 1);
+        c.value(WellPriority, 9, 0).value(WellNumber, 9, 0).value(WellBtuRate, 9, 1);
+        c.value(WellC3Yield, 6, 1).value(WellC4Yield, 6, 1).value(WellShrinkage, 6, 1);
     }
-    out.column(v[WellWaterRate], 9, 3).column(v[WellTime], 9, 4).column(v[WellBottomHolePressure], 6, 1);
-    out.column(v[WellBtuContent], 7, 2).text("\r\n");
+    c.value(WellWaterRate, 9, 3).value(WellTime, 9, 4).value(WellBottomHolePressure, 6, 1);
+    c.value(WellBtuContent, 7, 2);
+    out.text("\r\n");
 }
 
 void WriteNodeReportRow(ReportWriter& out, const ReportRecord& r, int level, int node)
@@ -100,29 +132,37 @@ void WriteNodeReportRow(ReportWriter& out, const ReportRecord& r, int level, int
     const int linkLevel = IsNodeSlot(level, node) ? g_NodeBlocks[level]->flowToLevel[node] : 0;
     // The gas entering the node, summed as the engine keeps its rates: in single precision.
     const float entering = static_cast<float>(v[NodeGasDelivered]) + static_cast<float>(v[NodeRecycle]);
+    const int enteringDecimals = std::min(r.decimals(NodeGasDelivered, 1), r.decimals(NodeRecycle, 1));
+    RowColumns c(out, r);
 
     out.field(r.currentDate, 12, true).text("\t").field(r.currentName, 19, true);
-    out.column(r.change(NodeGasCum), 12, 3).column(r.change(NodeOilCum), 12, 3);
-    out.column(v[NodeGasCum], 12, 3).column(v[NodeOilCum], 12, 3);
-    out.column(v[NodeGasRate], 9, 3).column(v[NodeOilRate], 9, 2).column(v[NodeGasDelivered], 9, 3);
-    out.column(v[NodeMaxRate], 9, 3);
+    c.change(NodeGasCum, 12, 3).change(NodeOilCum, 12, 3);
+    c.value(NodeGasCum, 12, 3).value(NodeOilCum, 12, 3);
+    c.value(NodeGasRate, 9, 3).value(NodeOilRate, 9, 2).value(NodeGasDelivered, 9, 3);
+    c.value(NodeMaxRate, 9, 3);
     out.text("\t").field(v[NodeAssignedTo] > 0 ? LinkedNodeName(linkLevel, v[NodeAssignedTo]) : kNoName, 9, false);
-    out.column(v[NodePriority], 9, 0).column(v[NodeBtuRate], 12, 3);
-    out.column(v[NodeBtuContent], 9, 2).column(v[NodeBtuCum], 9, 1).column(v[NodeCo2Rate], 9, 3);
-    out.column(v[NodeRecycle], 9, 1).column(entering, 9, 1).column(v[NodeLosses], 9, 1);
-    out.column(v[NodeC3Yield], 9, 0).column(v[NodeC4Yield], 9, 0).column(v[NodeResidue], 9, 1);
-    out.column(v[NodeInletPressure], 9, 1).column(v[NodeOutletPressure], 9, 1).column(v[NodeHorsepower], 9, 1);
-    out.column(v[NodeTime], 9, 1).text("\r\n");
+    c.value(NodePriority, 9, 0).value(NodeBtuRate, 12, 3);
+    c.value(NodeBtuContent, 9, 2).value(NodeBtuCum, 9, 1).value(NodeCo2Rate, 9, 3);
+    c.value(NodeRecycle, 9, 1);
+    out.column(entering, 9, enteringDecimals);
+    c.value(NodeLosses, 9, 1);
+    c.value(NodeC3Yield, 9, 0).value(NodeC4Yield, 9, 0).value(NodeResidue, 9, 1);
+    c.value(NodeInletPressure, 9, 1).value(NodeOutletPressure, 9, 1).value(NodeHorsepower, 9, 1);
+    c.value(NodeTime, 9, 1);
+    out.text("\r\n");
 }
 
-void WriteReservoirReportRow(ReportWriter& out, const ReportRecord& r)
+void WriteReservoirReportRow(ReportWriter& out, const ReportRecord& r, const ReportRequest& request)
 {
-    const double* v = r.current;
-    out.field(r.currentDate, 12, true).text("\t").field(r.currentName, 19, true).column(r.change(ResCumGas), 9, 0);
-    out.column(v[ResPressure], 9, 0).column(v[ResCumGas], 9, 0);
-    out.column(v[ResPercentRecovered], 9, 1).column(v[ResOgip], 9, 0).column(v[ResNumber], 9, 0);
-    out.column(v[ResGasRate], 9, 3).column(v[ResOilRate], 9, 0).column(v[ResWaterRate], 9, 0);
-    out.column(v[ResOilCum], 9, 3).column(v[ResWaterCum], 9, 3).column(v[ResTime], 9, 4).text("\r\n");
+    const int gasDecimals = CumulativeDecimals(request, 0);
+    RowColumns c(out, r);
+    out.field(r.currentDate, 12, true).text("\t").field(r.currentName, 19, true);
+    c.change(ResCumGas, 9, gasDecimals);
+    c.value(ResPressure, 9, 0).value(ResCumGas, 9, gasDecimals);
+    c.value(ResPercentRecovered, 9, 1).value(ResOgip, 9, 0).value(ResNumber, 9, 0);
+    c.value(ResGasRate, 9, 3).value(ResOilRate, 9, 0).value(ResWaterRate, 9, 0);
+    c.value(ResOilCum, 9, 3).value(ResWaterCum, 9, 3).value(ResTime, 9, 4);
+    out.text("\r\n");
 }
 
 struct SubjectLayout {
@@ -180,8 +220,8 @@ std::optional<std::string> NextItemDate(RunLogRows& log, int block, int item, co
 void TakeModelCumulatives(ReportRecord& record, RunLogRows& log, int block, int item, int gasField, int oilField)
 {
     if (const std::optional<CumulativeRecord> model = log.cumulatives(block, item)) {
-        record.current[gasField] = model->gasCum;
-        record.current[oilField] = model->oilCum;
+        record.takeFullyKnown(gasField, model->gasCum);
+        record.takeFullyKnown(oilField, model->oilCum);
     }
 }
 
@@ -206,8 +246,8 @@ bool WriteStandardReport(ReportWriter& out, RunLogRows& log, const ReportRequest
         auto write = [&] {
             switch (request.subject) {
             case ReportNodes: WriteNodeReportRow(out, record, request.level, index); break;
-            case ReportReservoirs: WriteReservoirReportRow(out, record); break;
-            default: WriteWellReportRow(out, record, request.compact, index); break;
+            case ReportReservoirs: WriteReservoirReportRow(out, record, request); break;
+            default: WriteWellReportRow(out, record, request, index); break;
             }
         };
 

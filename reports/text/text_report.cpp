@@ -75,8 +75,10 @@ int CreateTextReport(const ReportRequest& request, const std::string& path)
     ScopedWaitCursor wait;
     bool writeFailed = false;
     const bool done = WriteReport(file, request, writeFailed);
-    if (std::fclose(file) != 0 || writeFailed)
+    if (std::fclose(file) != 0 || writeFailed) {
         ShowMessageBox(FormatText("Problem writing the report file %s.\n", path.c_str()), kErrorCaption,
                        BoxOk | BoxIconInformation);
+        return kReportIncomplete;
+    }
     return done ? kReportWritten : kReportAborted;
 }

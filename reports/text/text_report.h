@@ -15,6 +15,7 @@
 inline constexpr int kReportWritten = 0;      // written, or ended after a reported failure
 inline constexpr int kReportNotCreated = -1;  // the output file could not be created
 inline constexpr int kReportAborted = 1;      // the user pressed Abort; the file holds the items done
+inline constexpr int kReportIncomplete = 2;   // the file could not be written whole (said in a message)
 
 // Writes the report `request` asks for to `path`. Shows the wait cursor and a progress dialog that
 // can be aborted between items; a short or damaged run log is reported with a message and the

@@ -102,7 +102,9 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
         EXPECT_DOUBLE_EQ(newest.x(), RateRowMonth(step - 1));
         EXPECT_DOUBLE_EQ(newest.y(), RateValue(0, step - 1));
     }
-    EXPECT_EQ(RateRowMonth(23), 24);
+    // The last row stands at the clock's time in units of 30.42 days, near 24 after 24 months.
+    EXPECT_DOUBLE_EQ(RateRowMonth(23), static_cast<double>(g_CurrentTime) / static_cast<double>(g_StepUnitDays));
+    EXPECT_NEAR(RateRowMonth(23), 24.0, 0.1);
 
     ChartControl& chart = LiveChart();
     for (int s = 0; s < chart.seriesCount(); ++s)
@@ -112,8 +114,8 @@ TEST_F(ChartWindowsTest, TheLiveChartGrowsByOnePointPerStep)
     EXPECT_EQ(chart.chart()->title().toStdString(), "brackwater_field.pro");
     EXPECT_EQ(chart.yAxis()->titleText(), "Gas Production Rate (MM/D)");
     EXPECT_EQ(chart.xAxis()->titleText(), "Date (MM/YY)");
-    // Months 0 to 25, a label every six, reading as the months' dates.
-    EXPECT_DOUBLE_EQ(chart.xEnd(), 25.0);
+    // Months 0 to the last row's and one more, a label every six, reading as the months' dates.
+    EXPECT_DOUBLE_EQ(chart.xEnd(), RateRowMonth(23) + 1.0);
     EXPECT_DOUBLE_EQ(chart.xLabelStep(), 6.0);
     EXPECT_EQ(chart.xAxis()->categoriesLabels().front().toStdString(), TimeToMonthYear(0));
     EXPECT_EQ(chart.xAxis()->categoriesLabels().size(), 5);

@@ -6,6 +6,8 @@
 // 1.951 MMscf/d is a period of 2 every day but the one that rounds otherwise), with monthly steps
 // and their quarters and years, and across steps undone and taken again and a block replaced.
 #include "engine/logs/cumulative_companions.h"
+#include "reports/plot/graph_data.h"
+#include "reports/plot/plot_items.h"
 #include "reports/text/run_log_rows.h"
 #include "reports/text/text_report.h"
 
@@ -213,7 +215,8 @@ TEST_F(PeriodProductionTest, LogsReadFromTheirFilesGiveTheModelsPeriods)
 }
 
 // Without its companion (a run log of another program, a file deleted), a report takes the
-// cumulatives from the log's own columns, whole units for a well's gas.
+// cumulatives from the log's own columns, whole units for a well's gas, and prints them as whole
+// units even in the compact form: no decimals the log does not hold.
 TEST_F(PeriodProductionTest, LogWithoutCompanionServesItsOwnColumns)
 {
     ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
@@ -226,7 +229,7 @@ TEST_F(PeriodProductionTest, LogWithoutCompanionServesItsOwnColumns)
     ASSERT_EQ(wells.size(), 1u);
     ASSERT_EQ(wells[0].rows.size(), 3u);
     for (const Row& row : wells[0].rows)
-        EXPECT_EQ(row.at(4).substr(row.at(4).find('.')), ".000") << row.at(4);
+        EXPECT_EQ(row.at(4).find('.'), std::string::npos) << row.at(4);
     EXPECT_TRUE(ui.boxes().empty());
 }
 
@@ -249,6 +252,57 @@ TEST_F(PeriodProductionTest, PeriodsFollowStepsUndoneAndBlocksReplaced)
     for (int month = 0; month < 4; ++month)
         stepAndRecord(g_StepUnitDays);
     checkEveryReport({ReportEveryStep, ReportQuarterly}, start);
+}
+
+// The result chart and the result dumps read the full form of the standard report: a well held to
+// 0.2 MMscf/d on daily steps charts 0.2 a day and its cumulative to the model's, not the 0 and the
+// whole MMscf of the log's column; one held to 1.504 charts 1.504, not 2. The chart is loaded
+// from the work file the report writes, as the graph set-up dialog has it.
+TEST_F(PeriodProductionTest, TheResultChartShowsTheModelsFiguresOfSmallWells)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    useDayUnits();
+    const float limits[] = {0.2f, 1.504f};
+    for (int w = 0; w < 2; ++w) {
+        g_WellBlock->rteMaxWell[w] = limits[w];
+        g_WellBlock->rteMinWell[w] = 0.0f;  // no shut-in below the example's minimum rate
+    }
+    step(0.0f);
+    for (int w = 0; w < 2; ++w)
+        ASSERT_NEAR(g_WellBlock->gasRate[w], limits[w], 1e-4f) << "well " << w << " is not held to its limit";
+    constexpr int kDays = 10;
+    std::vector<std::vector<double>> cumulatives(2);
+    for (int day = 0; day < kDays; ++day) {
+        step(1.0f);
+        for (int w = 0; w < 2; ++w)
+            cumulatives[static_cast<std::size_t>(w)].push_back(g_WellBlock->cumGas[w]);
+    }
+
+    ReportRequest request;
+    request.subject = ReportWells;
+    request.items = {0, 1};
+    ASSERT_EQ(CreateTextReport(ImportableReportRequest(request), PlotWorkFilePath()), kReportWritten);
+    constexpr int kGprod = 0, kGCum = 2;  // plot items: report columns 2 and 4
+    g_PlotColumns[0] = kGprod;
+    g_PlotColumns[1] = kGCum;
+    g_PlotColumnCount = 2;
+    ASSERT_EQ(LoadGraphData(), 1);
+    g_PlotColumnCount = 0;
+    ASSERT_EQ(LoadedSeriesCount(), 4);
+    for (int w = 0; w < 2; ++w) {
+        SCOPED_TRACE("well " + std::to_string(w));
+        const ChartSeries& produced = *g_ChartSeries[2 * w];
+        const ChartSeries& cumulative = *g_ChartSeries[2 * w + 1];
+        ASSERT_EQ(produced.pointCount, kDays);
+        ASSERT_EQ(cumulative.pointCount, kDays);
+        const double printed = 0.0005 + 1e-9;  // three decimals
+        for (int day = 0; day < kDays; ++day) {
+            EXPECT_NEAR(produced.y[day], limits[w], printed + 1e-4) << "day " << day + 1;
+            EXPECT_NEAR(cumulative.y[day], cumulatives[static_cast<std::size_t>(w)][static_cast<std::size_t>(day)],
+                        printed)
+                << "day " << day + 1;
+        }
+    }
 }
 
 }  // namespace

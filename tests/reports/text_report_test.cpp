@@ -179,8 +179,8 @@ std::string FullRowOfNorthFlank(const std::string& date, const std::string& gasP
                                 const std::string& gasCum, const std::string& oilCum, const std::string& time)
 {
     return date + "  \tNorth Flank 7      \t" + gasProd + "\t" + oilProd + "\t" + gasCum + "\t" + oilCum
-        + "\t   1\t    4.250\t    4.000\t    0.250\t    850.5\t  100.000\t   10.000\tNORTH       \tG1 East     "
-          "\t        2\t        1\t   4200.0\t   2.5\t   1.5\t   2.0\t    4.500\t"
+        + "\t   1\t    4.250\t    4.000\t    0.250\t    850.5\t    100.0\t   10.000\tNORTH       \tG1 East     "
+          "\t        2\t        1\t     4200\t   2.5\t   1.5\t   2.0\t      4.5\t"
         + time + "\t1200.5\t1050.25\r\n";
 }
 
@@ -194,10 +194,12 @@ TEST_F(TextReportTest, WellReportByStepLineForLine)
         kWellDashes,
         // The first row opens the first period and is not written; the second always is, its
         // production being its cumulative; each later one carries the production since the last.
-        FullRowOfNorthFlank("12/31/2022", "      100", "       10", "      100", "       10", "  30.4200"),
-        FullRowOfNorthFlank("01/31/2023", "       90", "        8", "      190", "       18", "  60.8400"),
-        FullRowOfNorthFlank("03/02/2023", "       80", "        7", "      270", "       25", "  91.2600"),
-        FullRowOfNorthFlank("12/02/2023", "      130", "       15", "      400", "       40", " 121.6800"),
+        // Each column holds no more decimals than its log column: %del, the BTU and water rates
+        // and the time as the log keeps them.
+        FullRowOfNorthFlank("12/31/2022", "      100", "       10", "      100", "       10", "   30.420"),
+        FullRowOfNorthFlank("01/31/2023", "       90", "        8", "      190", "       18", "   60.840"),
+        FullRowOfNorthFlank("03/02/2023", "       80", "        7", "      270", "       25", "   91.260"),
+        FullRowOfNorthFlank("12/02/2023", "      130", "       15", "      400", "       40", "  121.680"),
     };
     EXPECT_EQ(Lines(), expected);
     EXPECT_TRUE(ui.boxes().empty());
@@ -245,15 +247,17 @@ TEST_F(TextReportTest, CompactFormHasOneHeaderAndMoreDecimals)
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], kWellHeader);
-    // Reservoir 3 is not in the project (2 reservoirs): its name is not another's.
+    // Reservoir 3 is not in the project (2 reservoirs): its name is not another's. The compact
+    // form's decimals stop at those the log holds: these logs have no record of the model's
+    // cumulatives beside them, so the cumulatives are the log's whole units.
     EXPECT_EQ(lines[1],
-              "12/31/2022  \tW2                 \t      50.000\t       5.000\t      50.000\t       5.000\t  2.000"
-              "\t    2.000\t    1.500\t    0.500\t    400.0\t   50.000\t    5.000\tN/A         \tG2          "
-              "\t       0.000\t       2.000\t   1575.000\t   0.000\t   0.000\t   0.000\t    0.000\t  30.4200\t 900.0"
+              "12/31/2022  \tW2                 \t          50\t           5\t          50\t           5\t    2.0"
+              "\t    2.000\t    1.500\t    0.500\t    400.0\t     50.0\t    5.000\tN/A         \tG2          "
+              "\t           0\t           2\t       1575\t     0.0\t     0.0\t     0.0\t      0.0\t   30.420\t 900.0"
               "\t1050.00\r\n");
-    EXPECT_EQ(lines[2].substr(0, 45), "12/02/2023  \tW2                 \t     100.000");
-    EXPECT_EQ(lines[3].substr(0, 45), "12/31/2022  \tNorth Flank 7      \t     100.000");
-    EXPECT_EQ(lines[4].substr(0, 45), "12/02/2023  \tNorth Flank 7      \t     300.000");
+    EXPECT_EQ(lines[2].substr(0, 45), "12/02/2023  \tW2                 \t         100");
+    EXPECT_EQ(lines[3].substr(0, 45), "12/31/2022  \tNorth Flank 7      \t         100");
+    EXPECT_EQ(lines[4].substr(0, 45), "12/02/2023  \tNorth Flank 7      \t         300");
 }
 
 TEST_F(TextReportTest, NodeReportNamesTheNodeDownstream)
@@ -273,15 +277,15 @@ TEST_F(TextReportTest, NodeReportNamesTheNodeDownstream)
               "\t------\t------\t------\r\n");
     // The name with a blank stays whole; the gas entering is the delivered gas and the recycle.
     EXPECT_EQ(lines[4],
-              "12/31/2022  \tG1 East            \t     142.500\t      14.000\t     142.500\t      14.000\t    4.750"
-              "\t     0.48\t    4.750\t   50.000\t    SALES\t        1\t    4988.000\t  1050.11\t 149625.0\t    0.050"
-              "\t      0.3\t      5.1\t      0.1\t       12\t        7\t      0.0\t    812.4\t    800.0\t      0.0"
+              "12/31/2022  \tG1 East            \t      142.50\t          14\t      142.50\t          14\t     4.75"
+              "\t     0.48\t     4.75\t       50\t    SALES\t        1\t        4988\t  1050.11\t   149625\t     0.05"
+              "\t      0.3\t      5.1\t      0.1\t       12\t        7\t      0.0\t    812.4\t    800.0\t        0"
               "\t     30.4\r\n");
-    EXPECT_EQ(lines[5].substr(0, 45), "12/02/2023  \tG1 East            \t     427.500");
+    EXPECT_EQ(lines[5].substr(0, 45), "12/02/2023  \tG1 East            \t      427.50");
 
     // The last level flows nowhere: its downstream column says so.
     ASSERT_EQ(Report(ReportStandard, ReportNodes, ReportYearly, {0}, 2), kReportWritten);
-    EXPECT_NE(Lines()[4].find("\t 1000.000\t      N/A\t"), std::string::npos) << Lines()[4];
+    EXPECT_NE(Lines()[4].find("\t     1000\t      N/A\t"), std::string::npos) << Lines()[4];
 }
 
 TEST_F(TextReportTest, ReservoirReportLineForLine)
@@ -296,11 +300,11 @@ TEST_F(TextReportTest, ReservoirReportLineForLine)
         "------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------\t------"
         "\t------\r\n",
         "12/31/2022  \tNORTH              \t      150\t     3800\t      150\t      0.3\t    50000\t        1\t    5.000"
-        "\t        0\t        1\t   15.000\t   30.000\t  30.4200\r\n",
+        "\t        0\t        1\t       15\t       30\t   30.420\r\n",
         "03/02/2023  \tNORTH              \t      240\t     3800\t      390\t      0.3\t    50000\t        1\t    5.000"
-        "\t        0\t        1\t   15.000\t   30.000\t  91.2600\r\n",
+        "\t        0\t        1\t       15\t       30\t   91.260\r\n",
         "12/02/2023  \tNORTH              \t      160\t     3800\t      550\t      0.3\t    50000\t        1\t    5.000"
-        "\t        0\t        1\t   15.000\t   30.000\t 121.6800\r\n",
+        "\t        0\t        1\t       15\t       30\t  121.680\r\n",
     };
     EXPECT_EQ(Lines(), expected);
 }
@@ -319,17 +323,18 @@ TEST_F(TextReportTest, NglReserveReportSplitsTheGasByTheYearsFractions)
         "mm/dd/YY\t\tMMCF/D\tMMCF\tMMCF\tMB/D\tMB/D\tMB/D\tBBL\tBBL\tMB/D\tBBL\tBBL\tMMCF/D\tMMCF\tMMCF\tMMCF/D\tMMCF"
         "\tMMCF\tMMCF/D\tMMCF\tMMCF\r\n",
         dashes + "\r\n",
-        // The first row opens the first year, marked, with no production of its own.
-        "12/01/2022  \tNorth Flank 7*     \t     4.00\t        0\t        0\t     0.01\t     0.01\t     0.02"
-        "\t      0.0\t      0.0\t     0.00\t      0.0\t      0.0\t     0.20\t      0.0\t      0.0\t     0.10"
+        // The first row opens the first year, marked, with no production of its own. The gas rate
+        // and the oil are printed as the log holds them.
+        "12/01/2022  \tNorth Flank 7*     \t    4.000\t        0\t        0\t     0.01\t     0.01\t     0.02"
+        "\t        0\t        0\t     0.00\t      0.0\t      0.0\t     0.20\t      0.0\t      0.0\t     0.10"
         "\t      0.0\t      0.0\t     3.70\t      0.0\t      0.0\r\n",
         // 2022's fractions: NGL 0.1, fuel 0.05, flare 0.025.
-        "12/31/2022  \tNorth Flank 7      \t     4.00\t      100\t      100\t     0.01\t     0.01\t     0.02"
-        "\t     10.0\t     10.0\t     0.00\t      1.0\t      1.0\t     0.20\t      5.0\t      5.0\t     0.10"
+        "12/31/2022  \tNorth Flank 7      \t    4.000\t      100\t      100\t     0.01\t     0.01\t     0.02"
+        "\t       10\t       10\t     0.00\t      1.0\t      1.0\t     0.20\t      5.0\t      5.0\t     0.10"
         "\t      2.5\t      2.5\t     3.70\t     92.5\t     92.5\r\n",
         // 2023's: 0.2, 0.04, 0.01; each running total adds the year's production.
-        "12/02/2023  \tNorth Flank 7      \t     4.00\t      300\t      400\t     0.01\t     0.01\t     0.02"
-        "\t     30.0\t     40.0\t     0.00\t      6.0\t      7.0\t     0.16\t     12.0\t     17.0\t     0.04"
+        "12/02/2023  \tNorth Flank 7      \t    4.000\t      300\t      400\t     0.01\t     0.01\t     0.02"
+        "\t       30\t       40\t     0.00\t      6.0\t      7.0\t     0.16\t     12.0\t     17.0\t     0.04"
         "\t      3.0\t      5.5\t     3.80\t    285.0\t    377.5\r\n",
     };
     EXPECT_EQ(Lines(), expected);

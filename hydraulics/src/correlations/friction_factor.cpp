@@ -69,5 +69,14 @@ extern "C" TAVIK_API double frfact(double reynolds, double relativeRoughness)
         tavik::WriteErrorString(line);
         return TAVIK_FAILED_ANSWER;
     }
+    // A smooth pipe is a roughness of 0; one below it, or no number, is no pipe at all.
+    if (!(relativeRoughness >= 0.0) || !std::isfinite(relativeRoughness)) {
+        tavik::ErrorReportScope report;
+        char line[96];
+        std::snprintf(line, sizeof line, "frfact: input rejected: relative roughness %g is no roughness\r\n",
+                      relativeRoughness);
+        tavik::WriteErrorString(line);
+        return TAVIK_FAILED_ANSWER;
+    }
     return tavik::frfact(reynolds, relativeRoughness);
 }

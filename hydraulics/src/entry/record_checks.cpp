@@ -13,6 +13,8 @@ namespace tavik {
 namespace {
 
 constexpr int32_t kLinearTemperatures = 0;  // temploc: 0 linear, 1 supplied, 2 heat balance
+constexpr int32_t kPressureAtTop = 0;       // presloc: 0 the known pressure is the top's,
+constexpr int32_t kPressureAtBottom = 1;    //   1 the bottom's
 constexpr int32_t kMdAndTvdGiven = 0;       // length_opt[0]: 0 MD and TVD, 1 MD and angle,
 constexpr int32_t kTvdAndAngleGiven = 2;    //   2 TVD and angle
 constexpr double kWholeWaterCut = 100.0;    // percent
@@ -81,6 +83,8 @@ std::string settingProblem(const HydraulicsStructure& hs)
     if (problem.empty())
         problem = countProblem("temploc", hs.temploc, kLinearTemperatures, kHeatBalanceTemperatures);
     if (problem.empty())
+        problem = countProblem("presloc", hs.presloc, kPressureAtTop, kPressureAtBottom);
+    if (problem.empty())
         problem = settingOutOfRange("length_opt", hs.length_opt, 1, kMdAndTvdGiven, kTvdAndAngleGiven);
     if (problem.empty())
         problem = settingOutOfRange("flow_opt", hs.flow_opt, hs.nsegs, kTubingFlow, kTubingFlowToo);
@@ -90,6 +94,16 @@ std::string settingProblem(const HydraulicsStructure& hs)
         problem = valueProblem("wcut", hs.wcut, "is outside 0 to 100 percent");
     if (problem.empty() && !(hs.spgg > 0.0))
         problem = valueProblem("spgg", hs.spgg, "is no gas gravity (it must be above 0)");
+    // A smooth pipe has a roughness of 0; below it the friction factor's logarithm has no answer.
+    for (int i = 0; problem.empty() && i < hs.nsegs; ++i) {
+        if (hs.rough[i] >= 0.0)
+            continue;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "zidodiz: input rejected: rough[%d] = %g is no roughness (it must be 0 or more)\r\n", i,
+                      hs.rough[i]);
+        problem = line;
+    }
     // Where both depths are given, no segment end lies deeper than the pipe is long.
     for (int i = 0; problem.empty() && hs.length_opt[0] == kMdAndTvdGiven && i < hs.nsegs; ++i) {
         if (hs.tvd[i] <= hs.meadep[i] + kDepthTolerance)

@@ -15,9 +15,12 @@ namespace tavik {
 inline constexpr double kNoValue = TAVIK_UNKNOWN_ITEM;
 
 // GetMPOParameter: column `parameter` - 1 of `mpo` at true vertical depth `tvd` (mode -1) or, down
-// to `tvd` (0 or less: the whole traverse), its integral over measured depth (modes 0 and 4), its
-// average (1), maximum (2) or minimum (3); 0.0 for any other mode. kNoValue for a parameter
-// outside 1..42, an empty result, or an average over no length.
+// to `tvd` (0 or less: the whole traverse), its integral over measured depth (modes 0 and 4: each
+// step's length times its value), its length-weighted average over the steps (1), its maximum (2)
+// or minimum (3); 0.0 for any other mode. A step's value is the one the march held at the step's
+// end for the gradient columns, the mean of its two ends for the others. The points are taken from
+// the top down, so a traverse marched up from the bottom answers as the same well marched down.
+// kNoValue for a parameter outside 1..42, an empty result, or an average over no length.
 double resultParameter(const MPOStructure& mpo, int32_t parameter, int32_t mode, double tvd);
 
 // Friction pressure drop over the whole traverse, psi: the friction gradient of each step times

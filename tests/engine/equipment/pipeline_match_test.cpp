@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -187,6 +188,35 @@ TEST_F(PipelineMatchTest, PointsNoValueFits)
         EXPECT_EQ(MatchFailureText(result).rfind(c.reasonStart, 0), 0u) << MatchFailureText(result);
         EXPECT_NE(MatchFailureText(result).find("at the bounds"), std::string::npos);
     }
+}
+
+// Gas flowing with no measured drop: each parameter that only eases the friction (more lines, a
+// wider bore, a shorter line) nears no drop without reaching it, and no value fits, however close
+// its prediction comes to the measured pressure; the line keeps its values.
+TEST_F(PipelineMatchTest, NoLineFitsFlowWithoutADrop)
+{
+    for (const int equation : {PipelinePanhandleA, PipelineAga, PipelineCullenderSmith}) {
+        for (const MatchParameter parameter :
+             {MatchParameter::LinesInParallel, MatchParameter::InsideDiameter, MatchParameter::Length}) {
+            SCOPED_TRACE(std::to_string(equation) + " " + MatchParameterName(Line(equation), parameter));
+            LineData line = Line(equation);
+            const LineData start = line;
+            const MatchResult result = PipelineMatchSolver(line, Point(10.0f, 800.0f), parameter);
+            EXPECT_EQ(result.status, MatchStatus::NoFit);
+            EXPECT_EQ(MatchParameterValue(line, parameter), MatchParameterValue(start, parameter));
+            const std::string text = MatchFailureText(result);
+            EXPECT_EQ(text.rfind("no ", 0), 0u) << text;
+            EXPECT_NE(text.find("fits: the measured drop is 0.0 psi"), std::string::npos) << text;
+        }
+    }
+    // A measured drop the pressures can hold is matched as before: a Cullender and Smith line of
+    // 10 in carries 10 MMscf/d over 10 miles with a drop of a few psi.
+    LineData line = Line(PipelineCullenderSmith);
+    const MatchPoint point = Point(10.0f, PipelineInletPressure(line, 10.0f, 800.0f, 3.0f));
+    ASSERT_GT(point.measuredInlet - point.outlet, 0.5f);
+    line.insideDiameter = 9.0f;
+    EXPECT_EQ(PipelineMatchSolver(line, point, MatchParameter::InsideDiameter).status, MatchStatus::Converged);
+    EXPECT_NEAR(line.insideDiameter, 10.0f, 0.05f);
 }
 
 // The Panhandle equations ignore the elevation change: no value moves the prediction, the user is

@@ -522,26 +522,21 @@ TEST_F(RewindTest, HistoryRecordsOfUndoneStepsAreDropped)
 
 TEST_F(RewindTest, ResultRowsAreCutBackToTheCurrentTime)
 {
+    // Rows at the times monthly steps from 1 January reach; stepped back to 1 March (59 days), the
+    // rows of February and March stay, whatever the 30.42-day unit makes of 59 days.
+    const float days[] = {31.0f, 59.0f, 90.0f, 120.0f, 151.0f};
     for (int i = 0; i < 5; ++i)
-        g_ResultRowSteps->step[i] = i;
+        g_ResultRowSteps->days[i] = days[i];
     g_ResultRowCount = 5;
     g_StepUnitDays = 30.42f;
-    g_CurrentTime = 2 * 30.42f;
+    g_CurrentTime = 59.0f;
     RewindRunLogs();
-    EXPECT_EQ(g_ResultRowCount, 3);
-}
+    EXPECT_EQ(g_ResultRowCount, 2);
 
-TEST_F(RewindTest, ResultRowsKeepTheRowOfACalendarMonthShortOfWholeUnits)
-{
-    // Monthly steps from 1 January follow the calendar: 23 of them end on 1 December of the next
-    // year, 699 days, which is 22.98 units of 30.42 days. The row of month 23 stays.
-    for (int i = 0; i < 24; ++i)
-        g_ResultRowSteps->step[i] = i + 1;
-    g_ResultRowCount = 24;
-    g_StepUnitDays = 30.42f;
-    g_CurrentTime = 699.0f;
+    // Back to the start: no row stays.
+    g_CurrentTime = 0.0f;
     RewindRunLogs();
-    EXPECT_EQ(g_ResultRowCount, 23);
+    EXPECT_EQ(g_ResultRowCount, 0);
 }
 
 }  // namespace

@@ -196,6 +196,9 @@ TEST_F(FailuresAsCaller, SettingsOutsideTheirRangeAreRefused)
         {"tvd[0]", [](HydraulicsStructure& h) { h.tvd[0] = 5200.0; }},
         {"length_opt[0]", [](HydraulicsStructure& h) { h.length_opt[0] = 7; }},
         {"flow_opt[0]", [](HydraulicsStructure& h) { h.flow_opt[0] = 9; }},
+        {"presloc", [](HydraulicsStructure& h) { h.presloc = 5; }},
+        {"presloc", [](HydraulicsStructure& h) { h.presloc = -1; }},
+        {"rough[0]", [](HydraulicsStructure& h) { h.rough[0] = -1.0; }},
     };
     for (const Case& c : cases) {
         auto hs = oilWell();
@@ -208,6 +211,8 @@ TEST_F(FailuresAsCaller, SettingsOutsideTheirRangeAreRefused)
     }
     // The edges of each range are taken.
     auto edges = oilWell();
+    edges->presloc = 0;
+    edges->rough[0] = 0.0;
     edges->wcut = 100.0;
     edges->tvd[0] = edges->meadep[0];
     edges->flow_opt[0] = 3;
@@ -224,8 +229,16 @@ TEST_F(FailuresAsCaller, ServiceExportsRefuseWhatGivesNoAnswer)
         EXPECT_EQ(f, TAVIK_FAILED_ANSWER) << re;
         EXPECT_NE(lines.find("frfact: input rejected"), std::string::npos) << re;
     }
-    // Colebrook at Re 1e5 and e 1e-3 (Moody chart: about 0.022).
+    for (double e : {kNaN, -1.0, -1e-6, std::numeric_limits<double>::infinity()}) {
+        double f = 0.0;
+        const std::string lines = linesOf([&] { f = frfact(1e5, e); });
+        EXPECT_EQ(f, TAVIK_FAILED_ANSWER) << e;
+        EXPECT_NE(lines.find("frfact: input rejected: relative roughness"), std::string::npos) << e;
+    }
+    // Colebrook at Re 1e5 and e 1e-3 (Moody chart: about 0.022), and of a smooth pipe (Blasius,
+    // 0.316 Re^-0.25: 0.0178).
     EXPECT_NEAR(frfact(1e5, 1e-3), 0.0222, 2e-4);
+    EXPECT_NEAR(frfact(1e5, 0.0), 0.0178, 3e-4);
 
     auto hs = oilWell();
     for (double depth : {kNaN, std::numeric_limits<double>::infinity()}) {
@@ -256,6 +269,7 @@ TEST_F(FailuresAsCaller, ServiceExportsRefuseWhatGivesNoAnswer)
 }
 
 // The same well marched down from its top pressure, then up from the bottom pressure that gave.
+constexpr double kAgreedAveragePressure = 0.002;  // of the pressure: what the two marches' steps leave
 TEST_F(FailuresAsCaller, ATraverseMarchedUpGivesTheFrictionAndAveragesOfTheSameWellMarchedDown)
 {
     for (int32_t correlation : {1, 5}) {
@@ -282,6 +296,17 @@ TEST_F(FailuresAsCaller, ATraverseMarchedUpGivesTheFrictionAndAveragesOfTheSameW
         EXPECT_NEAR(averageUp, averageDown, 0.05 * averageDown) << correlation;
         EXPECT_NEAR(averageUp * 5000.0, frictionUp, 1e-9 * frictionUp) << "the average is over the path";
         EXPECT_NEAR(GetMPOParameter(fromBottom.out.get(), friction, 0, 0.0), frictionUp, 1e-9 * frictionUp);
+
+        // The average pressure and depth of the well, whichever end the march starts from: the
+        // two marches differ only by the steps they take.
+        const int32_t pressure = TAVIK_COL_PRS + 1;
+        const double pressureDown = GetMPOParameter(fromTop.out.get(), pressure, 1, 0.0);
+        const double pressureUp = GetMPOParameter(fromBottom.out.get(), pressure, 1, 0.0);
+        EXPECT_NEAR(pressureUp, pressureDown, kAgreedAveragePressure * pressureDown) << correlation;
+        const int32_t depth = TAVIK_COL_POSTVD + 1;
+        EXPECT_NEAR(GetMPOParameter(fromTop.out.get(), depth, 1, 0.0),
+                    GetMPOParameter(fromBottom.out.get(), depth, 1, 0.0), 1e-6)
+            << correlation;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(GetMPOParameter, WholeTraverseOfAConstantColumn)
     const Case cases[] = {
         {0, integral, "integral over MD from the first point"},
         {4, integral, "mode 4 is mode 0"},
-        {1, integral / 450.0, "average: the integral over the last point's MD"},
+        {1, 3.0, "average: the integral over the path's length, 50 to 450 ft"},
         {2, 3.0, "largest"},
         {3, 3.0, "smallest"},
         {5, 0.0, "an unknown mode"},
@@ -74,7 +75,9 @@ TEST(GetMPOParameter, DepthScanStopsWithinFiftyFeet)
          "1100 ft is 40 ft away: the line through the points at 1000 and 1100 ft"},
         {1040.0, -1, 20.0 + (1040.0 - 1000.0) * (20.0 - 10.0) / 500.0,
          "1100 ft is 60 ft away: the scan goes on to 1000 ft"},
-        {1060.0, 0, 500.0 * 10.0 + 500.0 * 20.0, "the sum stops a point above the scan's stop"},
+        {1060.0, 0, 500.0 * (0.0 + 10.0) / 2.0 + 500.0 * (10.0 + 20.0) / 2.0,
+         "the integral stops a point above the scan's stop"},
+        {1060.0, 1, (500.0 * 5.0 + 500.0 * 15.0) / 1000.0, "the average over the same steps"},
         {2000.0, -1, 500.0 + 500.0 * (500.0 - 100.0) / 400.0, "beyond the last point: extended"},
         {0.0, -1, 0.0, "no depth: the first point"},
     };
@@ -96,6 +99,57 @@ TEST(GetMPOParameter, FrictionDropIsTheIntegralOfTheFrictionGradient)
         EXPECT_DOUBLE_EQ(GetFrictionDPFromMPOStructure(mpo.get()),
                          GetMPOParameter(mpo.get(), TAVIK_COL_FGRAD + 1, 0, 0.0));
     }
+}
+
+// A straight 8,000 ft well in 40 steps of 200 ft, its points held from the top down and, as a
+// traverse marched up from the bottom holds them, from the bottom up: every answer is the same
+// either way. The average TVD of a straight well is half its depth, 4,000 ft; a pressure that
+// rises with depth on a curve averages to its integral over the depth, 8,000 ft long.
+TEST(GetMPOParameter, AnswersDoNotDependOnTheMarchingDirection)
+{
+    constexpr int kPoints = 41;
+    constexpr double kStep = 200.0;
+    auto pressure = [](double md) { return 200.0 + 0.08 * md + 2e-6 * md * md; };
+    auto fromTop = std::make_unique<MPOStructure>();
+    auto fromBottom = std::make_unique<MPOStructure>();
+    fromTop->count = fromBottom->count = kPoints;
+    for (int i = 0; i < kPoints; ++i) {
+        const double down = i * kStep;
+        const double up = (kPoints - 1 - i) * kStep;
+        fromTop->column[TAVIK_COL_POSMD][i] = fromTop->column[TAVIK_COL_POSTVD][i] = down;
+        fromBottom->column[TAVIK_COL_POSMD][i] = fromBottom->column[TAVIK_COL_POSTVD][i] = up;
+        fromTop->column[TAVIK_COL_PRS][i] = pressure(down);
+        fromBottom->column[TAVIK_COL_PRS][i] = pressure(up);
+    }
+    // Step k from the top (1..40) is marched with the gradient k / 1000: marching down, point k
+    // ends it; marching up, point 41 - k does. Their sum stands at the step's deeper end: point k
+    // marching down, point 40 - k marching up (the march records it where the step starts).
+    auto gradient = [](int step) { return step / 1000.0; };
+    for (int k = 1; k < kPoints; ++k) {
+        fromTop->column[TAVIK_COL_FGRAD][k] = fromTop->column[TAVIK_COL_TOTAL_GRAD][k] = gradient(k);
+        fromBottom->column[TAVIK_COL_FGRAD][kPoints - k] = gradient(k);
+        fromBottom->column[TAVIK_COL_TOTAL_GRAD][kPoints - 1 - k] = gradient(k);
+    }
+    EXPECT_DOUBLE_EQ(GetMPOParameter(fromTop.get(), TAVIK_COL_POSTVD + 1, 1, 0.0), 4000.0);
+    EXPECT_DOUBLE_EQ(GetMPOParameter(fromBottom.get(), TAVIK_COL_POSTVD + 1, 1, 0.0), 4000.0);
+    // The integral of 200 + 0.08 x + 2e-6 x^2 from 0 to 8,000 ft, over 8,000 ft, and the trapezoid
+    // rule's error of a quadratic: -(b - a) h^2 f'' / 12.
+    const double exact = 200.0 + 0.08 * 4000.0 + 2e-6 * 8000.0 * 8000.0 / 3.0;
+    const double trapezoidError = 8000.0 * kStep * kStep * 4e-6 / 12.0 / 8000.0;
+    EXPECT_NEAR(GetMPOParameter(fromTop.get(), TAVIK_COL_PRS + 1, 1, 0.0), exact + trapezoidError, 1e-9);
+    for (int column : {TAVIK_COL_PRS, TAVIK_COL_FGRAD, TAVIK_COL_TOTAL_GRAD})
+        for (int mode : {0, 1, 2, 3, 4})
+            for (double tvd : {0.0, 1060.0, 3000.0, 7990.0, 9000.0})
+                EXPECT_NEAR(GetMPOParameter(fromBottom.get(), column + 1, mode, tvd),
+                            GetMPOParameter(fromTop.get(), column + 1, mode, tvd), 1e-9)
+                    << "column " << column << ", mode " << mode << ", " << tvd << " ft";
+    for (double tvd : {1060.0, 3000.0, 7990.0, 9000.0})
+        EXPECT_NEAR(GetMPOParameter(fromBottom.get(), TAVIK_COL_PRS + 1, -1, tvd),
+                    GetMPOParameter(fromTop.get(), TAVIK_COL_PRS + 1, -1, tvd), 1e-9)
+            << tvd << " ft";
+    // The friction of the whole well: the sum of the steps' gradients over 200 ft each.
+    EXPECT_NEAR(GetMPOParameter(fromBottom.get(), TAVIK_COL_FGRAD + 1, 0, 0.0), 200.0 * 820.0 / 1000.0, 1e-9);
+    EXPECT_NEAR(GetFrictionDPFromMPOStructure(fromBottom.get()), 200.0 * 820.0 / 1000.0, 1e-9);
 }
 
 TEST(GetMPOParameter, BadRequestsGetTheGetterAnswer)

@@ -200,6 +200,31 @@ TEST_F(ExampleListingTest, TheExampleListsEveryWellNodeAndReservoir)
         const Shown shown = Pair(Texts(reservoirLines[0]), values);
         ExpectRowUnderHeading(reservoirLines[0], reservoirLines[1 + static_cast<std::size_t>(r)], shown);
     }
+    // Each column prints its values alike in every row, the red rows of reservoirs produced
+    // towards an abandonment pressure among them: the decimals of the first row's cell in each
+    // (the contact of a reservoir without water influx is the mark "0", no number).
+    auto decimals = [](const std::string& cell) {
+        const std::size_t point = cell.find('.');
+        return point == std::string::npos ? 0 : static_cast<int>(cell.size() - point - 1);
+    };
+    const std::vector<std::string> firstCells = ReservoirRow(0).valueCells;
+    const std::size_t contact = firstCells.size() - 1;
+    std::string firstContact;
+    int red = 0;
+    for (int r = 0; r < g_ReservoirCount; ++r) {
+        const ReservoirListingRow row = ReservoirRow(r);
+        red += row.inPlaceColour == ListingColour::Red ? 1 : 0;
+        ASSERT_EQ(row.valueCells.size(), firstCells.size());
+        for (std::size_t c = 0; c < contact; ++c)
+            EXPECT_EQ(decimals(row.valueCells[c]), decimals(firstCells[c]))
+                << row.name << " column " << c << ": " << row.valueCells[c] << " against " << firstCells[c];
+        if (row.valueCells[contact] == "0")
+            continue;
+        if (firstContact.empty())
+            firstContact = row.valueCells[contact];
+        EXPECT_EQ(decimals(row.valueCells[contact]), decimals(firstContact)) << row.name;
+    }
+    EXPECT_GT(red, 0) << "no red row: the example shows nothing of the two kinds";
     // The node grid holds every row, every level unfolded as a new run shows them.
     NodeGridView view;
     view.rowsPerNode.fill(1);

@@ -51,20 +51,24 @@ TEST_F(ListingTest, AReservoirRowShowsItsRatesGasInPlaceAndWells)
     EXPECT_EQ(row.inPlaceColour, ListingColour::Black);
     EXPECT_EQ(row.wells, "W1,W2");
 
-    // Still above an abandonment pressure: red, with the engine's recovery and finer oil.
+    // Still above an abandonment pressure: red, with the engine's recovery; every column printed
+    // as in every other row (a pressure below 1000 psi with no decimal, the oil in whole barrels,
+    // the water to a tenth).
     g_ReservoirBlock->prsAbandon[0] = 400.0f;
     g_ReservoirBlock->grphRes[0] = 1;
     g_ReservoirBlock->currentPressure[0] = 950.25f;
     row = ReservoirRow(0);
     EXPECT_EQ(row.label, "X   1  ");
-    EXPECT_EQ(row.rates, " 950.2  10.00    1500") << "a pressure up to 1000 shows a decimal";
-    EXPECT_EQ(row.inPlace, "  100000    1.5   1020   3.000   2.000       4      0 ");
+    EXPECT_EQ(row.rates, "   950  10.00    1500");
+    EXPECT_EQ(row.inPlace, "  100000    1.5   1020       3       2     4.4      0 ");
     EXPECT_EQ(row.inPlaceColour, ListingColour::Red);
 
-    // A contact from the water influx.
+    // A contact from the water influx, the same in either colour.
     g_ReservoirBlock->waterInflux[0].rowCount = 2;
     g_ReservoirBlock->waterInflux[0].currentContact = 7250.5f;
-    EXPECT_TRUE(ReservoirRow(0).inPlace.ends_with("  7250.5 "));
+    EXPECT_TRUE(ReservoirRow(0).inPlace.ends_with("  7250.5")) << ReservoirRow(0).inPlace;
+    g_ReservoirBlock->prsAbandon[0] = 0.0f;
+    EXPECT_TRUE(ReservoirRow(0).inPlace.ends_with("  7250.5")) << ReservoirRow(0).inPlace;
 }
 
 TEST_F(ListingTest, AReservoirWithoutGasInPlaceDividesItsRecoveryByOne)
