@@ -5,6 +5,7 @@
 #include "engine/equipment/plant_entry.h"
 #include "model/edit/line_loop_entry.h"
 #include "model/edit/outlet_loop_entry.h"
+#include "model/store/field_ranges.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,7 +29,7 @@ Co2RemovalDialog::Co2RemovalDialog(QWidget* parent) : NodeEquipmentDialog(parent
     auto* grid = new QGridLayout;
     m_sendTo = NodeChoiceCombo(this, Co2SendTo, m_level, m_node, c.receiverLevel, c.receiverNode);
     m_maximumCo2 = new NumberBox(this, MaximumCo2, 12);
-    m_maximumCo2->setField(kMaximumCo2Caption, PercentBox());
+    m_maximumCo2->setField(kMaximumCo2Caption, EquipmentFieldRange(EquipmentField::Percent));
     grid->addWidget(MakeLabel(this, "Send removed CO2 to..."), 0, 0);
     grid->addWidget(m_sendTo, 0, 1);
     grid->addWidget(MakeLabel(this, kMaximumCo2Caption), 1, 0);

@@ -17,6 +17,7 @@
 #include "engine/reservoirs/reservoir_tables.h"
 #include "model/edit/deletion.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
@@ -44,6 +45,7 @@ constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kNoDeliverabilityTable = "No deliverability table for this reservoir";
 constexpr float kGravityQuestionLimit = 1.1f;
 constexpr int kTableRowsShown = 10;
+constexpr double kPercentPerFraction = 100.0;  // the residue box shows the fraction kept as a percentage
 constexpr int kYieldRowsShown = kMaxYieldRows;
 
 // Display formats (width.decimals).
@@ -148,15 +150,21 @@ void ReservoirDialog::build()
         ShareTip(caption, box);
         fields->addWidget(caption, row, 0);
         fields->addWidget(box, row++, 1);
-        box->setField(QString::fromLatin1(label), NonNegativeBox());
     }
-    m_recoveryFactor->setField(QStringLiteral("Rec fact (%)"), PercentBox());
-    m_temperature->setField(QStringLiteral("Temperature (F)"));
+    m_recoveryFactor->setField(QStringLiteral("Rec fact (%)"),
+                               ReservoirFieldRange(ReservoirField::RecoveryFactorPercent));
+    m_initialPressure->setField(QStringLiteral("Initial Presr (psig)"),
+                                ReservoirFieldRange(ReservoirField::InitialPressure));
+    m_temperature->setField(QStringLiteral("Temperature (F)"), ReservoirFieldRange(ReservoirField::Temperature));
+    m_gravity->setField(QStringLiteral("Gas Gravity"), ReservoirFieldRange(ReservoirField::GasGravity));
+    m_heatingValue->setField(QStringLiteral("BTU Cont"), ReservoirFieldRange(ReservoirField::HeatingValue));
     // The cumulatives are shown empty when no gas has been produced: empty is none.
-    BoxRange cumulative = NonNegativeBox();
-    cumulative.whenEmpty = 0.0;
-    m_cumGas->setField(QStringLiteral("Cum Gas to Date (MM)"), cumulative);
-    m_cumOil->setField(QStringLiteral("Cum Oil to Date (MB)"), cumulative);
+    BoxRange cumulativeGas = ReservoirFieldRange(ReservoirField::CumulativeGas);
+    cumulativeGas.whenEmpty = 0.0;
+    BoxRange cumulativeOil = ReservoirFieldRange(ReservoirField::CumulativeOil);
+    cumulativeOil.whenEmpty = 0.0;
+    m_cumGas->setField(QStringLiteral("Cum Gas to Date (MM)"), cumulativeGas);
+    m_cumOil->setField(QStringLiteral("Cum Oil to Date (MB)"), cumulativeOil);
     fields->setRowStretch(row, 1);
 
     auto* left = new QVBoxLayout;
@@ -228,9 +236,9 @@ QWidget* ReservoirDialog::buildModelGroup()
     m_tableKind->addItem("P/z + Cf");
     m_table = new EntryGrid(group, {"Prs", "Gp (MM)"}, {FirstTableLeft, FirstTableCum}, kMaxPressureTableRows,
                             kTableRowsShown);
-    m_gasInPlace->setField(QStringLiteral("GIP (MM)"), NonNegativeBox());
-    m_recoverable->setField(QStringLiteral("Rec GIP"), NonNegativeBox());
-    m_abandon->setField(QStringLiteral("Aban Pres"), NonNegativeBox());
+    m_gasInPlace->setField(QStringLiteral("GIP (MM)"), ReservoirFieldRange(ReservoirField::GasInPlace));
+    m_recoverable->setField(QStringLiteral("Rec GIP"), ReservoirFieldRange(ReservoirField::RecoverableGas));
+    m_abandon->setField(QStringLiteral("Aban Pres"), ReservoirFieldRange(ReservoirField::AbandonPressure));
     int row = 0;
     grid->addWidget(m_modelRadio[RadioGasInPlace], row, 0);
     grid->addWidget(m_gasInPlace, row++, 1);
@@ -278,12 +286,13 @@ QWidget* ReservoirDialog::buildYieldGroup()
     m_c3 = new NumberBox(group, C3Yield, 7);
     m_c4 = new NumberBox(group, C4Yield, 7);
     m_residue = new NumberBox(group, ResiduePercent, 7);
-    BoxRange yield = NonNegativeBox();
+    BoxRange yield = ReservoirFieldRange(ReservoirField::Yield);
     yield.whenEmpty = 0.0;  // the yield box is emptied while the yield table is in use
     m_constantYield->setField(QStringLiteral("Const. Yld (b/MM)"), yield);
-    m_c3->setField(QStringLiteral("C3 (b/MM)"), NonNegativeBox());
-    m_c4->setField(QStringLiteral("C4 (b/MM)"), NonNegativeBox());
-    m_residue->setField(QStringLiteral("Residue (%)"), PercentBox());
+    m_c3->setField(QStringLiteral("C3 (b/MM)"), ReservoirFieldRange(ReservoirField::LiquidYield));
+    m_c4->setField(QStringLiteral("C4 (b/MM)"), ReservoirFieldRange(ReservoirField::LiquidYield));
+    m_residue->setField(QStringLiteral("Residue (%)"),
+                        ScaledRange(ReservoirFieldRange(ReservoirField::ResidueFraction), kPercentPerFraction));
     int row = 0;
     grid->addWidget(m_yieldRadio[0], row++, 0);
     grid->addWidget(m_yieldRadio[1], row, 0);

@@ -15,6 +15,7 @@
 #include "model/files/deliverability_export.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/well_block.h"
 #include "model/util/text_utils.h"
@@ -146,15 +147,15 @@ QGridLayout* WellDialog::buildWellFields()
     m_maxDeliver = new NumberBox(this, MaxDeliver);
     m_maxRate = new NumberBox(this, MaxRate);
     m_minRate = new NumberBox(this, MinRate);
-    AddRow(left, row, this, "Max Deliver (%)", m_maxDeliver, PercentBox());
-    AddRow(left, row, this, "Max (MMscf/d)", m_maxRate, NonNegativeBox());
-    AddRow(left, row, this, "Min (MMscf/d)", m_minRate, NonNegativeBox());
+    AddRow(left, row, this, "Max Deliver (%)", m_maxDeliver, WellFieldRange(WellField::DeliverabilityPercent));
+    AddRow(left, row, this, "Max (MMscf/d)", m_maxRate, WellFieldRange(WellField::MaximumRate));
+    AddRow(left, row, this, "Min (MMscf/d)", m_minRate, WellFieldRange(WellField::MinimumRate));
     m_linkTo = MakeCombo(this, LinkTo, false);
     AddRow(left, row, this, "LinkTo", m_linkTo);
     m_nextNodeInlet = Named(new QCheckBox("WHP=Next Node Inlet", this), NextNodeInlet);
     left->addWidget(m_nextNodeInlet, row++, 1);
     m_wellheadPressure = new NumberBox(this, WellheadPressure);
-    AddRow(left, row, this, "or cnst WH Prs", m_wellheadPressure, NonNegativeBox());
+    AddRow(left, row, this, "or cnst WH Prs", m_wellheadPressure, WellFieldRange(WellField::SeparatorPressure));
     m_recompleteTo = MakeCombo(this, RecompleteTo, false);
     AddRow(left, row, this, "Recomplete to Reservoir...", m_recompleteTo);
     m_reservoir = MakeCombo(this, Reservoir, false);
@@ -263,11 +264,12 @@ QWidget* WellDialog::buildTubingGroup()
     m_tubingTvd = new NumberBox(m_tubingGroup, TubingTvd, 8);
     m_roughness = new NumberBox(m_tubingGroup, Roughness, 8);
     m_wellheadTemperature = new NumberBox(m_tubingGroup, WellheadTemperature, 8);
-    AddRow(grid, row, m_tubingGroup, "Tubing ID (in)", m_tubingId, NonNegativeBox());
-    AddRow(grid, row, m_tubingGroup, "Length MD (ft)", m_tubingMd, NonNegativeBox());
-    AddRow(grid, row, m_tubingGroup, "Depth TVD (ft)", m_tubingTvd, NonNegativeBox());
-    AddRow(grid, row, m_tubingGroup, "Roughness (in)", m_roughness, NonNegativeBox());
-    AddRow(grid, row, m_tubingGroup, "WH Temperature (deg f)", m_wellheadTemperature);
+    AddRow(grid, row, m_tubingGroup, "Tubing ID (in)", m_tubingId, WellFieldRange(WellField::TubingDiameter));
+    AddRow(grid, row, m_tubingGroup, "Length MD (ft)", m_tubingMd, WellFieldRange(WellField::TubingLength));
+    AddRow(grid, row, m_tubingGroup, "Depth TVD (ft)", m_tubingTvd, WellFieldRange(WellField::TubingDepth));
+    AddRow(grid, row, m_tubingGroup, "Roughness (in)", m_roughness, WellFieldRange(WellField::TubingRoughness));
+    AddRow(grid, row, m_tubingGroup, "WH Temperature (deg f)", m_wellheadTemperature,
+           WellFieldRange(WellField::WellheadTemperature));
     m_correlation = MakeCombo(m_tubingGroup, Correlation, false);
     for (int i = 0; i < kTubingCorrelations; ++i)
         m_correlation->addItem(ShownText(TubingCorrelationName(i)));
@@ -299,11 +301,11 @@ QWidget* WellDialog::buildZoneGroup()
     m_externalRadius = new NumberBox(m_zoneGroup, ExternalRadius, 8);
     m_wellRadius = new NumberBox(m_zoneGroup, WellRadius, 8);
     m_percentOfPr = new NumberBox(m_zoneGroup, PercentOfPr, 8);
-    AddRow(grid, row, m_zoneGroup, "Permeability (md)", m_permeability, NonNegativeBox());
-    AddRow(grid, row, m_zoneGroup, "Thickness (ft)", m_thickness, NonNegativeBox());
-    AddRow(grid, row, m_zoneGroup, "Skin (-8 to 10)", m_skin);
-    AddRow(grid, row, m_zoneGroup, "Re (ft)", m_externalRadius, NonNegativeBox());
-    AddRow(grid, row, m_zoneGroup, "Rw (ft)", m_wellRadius, NonNegativeBox());
+    AddRow(grid, row, m_zoneGroup, "Permeability (md)", m_permeability, IprFieldRange(IprField::Permeability));
+    AddRow(grid, row, m_zoneGroup, "Thickness (ft)", m_thickness, IprFieldRange(IprField::Thickness));
+    AddRow(grid, row, m_zoneGroup, "Skin (-8 to 10)", m_skin, IprFieldRange(IprField::Skin));
+    AddRow(grid, row, m_zoneGroup, "Re (ft)", m_externalRadius, IprFieldRange(IprField::ExternalRadius));
+    AddRow(grid, row, m_zoneGroup, "Rw (ft)", m_wellRadius, IprFieldRange(IprField::WellboreRadius));
     AddRow(grid, row, m_zoneGroup, "% of Pr", m_percentOfPr, PercentBox());
     m_dFactorRadio = Named(new QRadioButton("D(1/mscfpd)", m_zoneGroup), DFactorRadio);
     m_dFactor = new NumberBox(m_zoneGroup, DFactor, 8);
@@ -313,7 +315,7 @@ QWidget* WellDialog::buildZoneGroup()
     turbulence->addButton(m_automaticQuadratic);
     grid->addWidget(m_dFactorRadio, row, 0);
     grid->addWidget(m_dFactor, row++, 1);
-    m_dFactor->setField(QStringLiteral("D(1/mscfpd)"));
+    m_dFactor->setField(QStringLiteral("D(1/mscfpd)"), IprFieldRange(IprField::NonDarcy));
     grid->addWidget(m_automaticQuadratic, row++, 0, 1, 2);
     box->addLayout(grid);
     return m_zoneGroup;

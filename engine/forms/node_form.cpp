@@ -3,6 +3,7 @@
 #include "engine/equipment/node_entry.h"
 #include "model/history/grid_edits.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
 
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double kPercent = 100.0;
-constexpr double kMostVariableFuelPercent = 99.99;  // below all the gas the node receives
 // The digits that give a float back exactly, as the dialog's boxes give back a value left as shown.
 constexpr const char* kExactFloat = "%.9g";
 
@@ -131,16 +131,16 @@ const char* NodeFormCaption(NodeFormField field)
 
 BoxRange NodeFormRange(NodeFormField field)
 {
-    BoxRange range;
-    range.least = 0.0;
+    // The shrinkage and the variable fuel are shown as percentages of the fractions the node keeps.
     switch (field) {
-    case NodeFormField::Shrinkage:
-    case NodeFormField::DownTime: range.most = kPercent; break;
-    // A variable fuel of all the gas (100 %) would leave the node nothing to deliver.
-    case NodeFormField::VariableFuel: range.most = kMostVariableFuelPercent; break;
-    default: break;
+    case NodeFormField::Maximum: return NodeFieldRange(NodeField::Maximum);
+    case NodeFormField::Shrinkage: return ScaledRange(NodeFieldRange(NodeField::ShrinkageFraction), kPercent);
+    case NodeFormField::DownTime: return NodeFieldRange(NodeField::DowntimePercent);
+    case NodeFormField::FixedFuel: return NodeFieldRange(NodeField::FixedFuel);
+    case NodeFormField::VariableFuel: return ScaledRange(NodeFieldRange(NodeField::VariableFuelFraction), kPercent);
+    case NodeFormField::OutletPressure: return NodeFieldRange(NodeField::OutletPressure);
     }
-    return range;
+    return {};
 }
 
 std::string NodePressureRowCaption(int row) { return FormatText("Prs into nd, row %d", row + 1); }

@@ -2,7 +2,8 @@
 // What the data-entry dialogs share when they read what was typed: number boxes read as the
 // dialogs read them, the tests of an empty cell, and the questions and refusals asked through the
 // platform's message boxes.
-#include <limits>
+#include "model/util/box_range.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,22 +18,6 @@ struct EntryRow {
 // A number box: its first 20 characters read as a number; an empty or bad box, or a number beyond
 // what a float holds, reads as 0.
 float BoxNumber(std::string_view text);
-
-// What a number box may hold: a finite number from `least` to `most` (a bound marked excluded is
-// itself refused: a saturation below 1, a tolerance above 0), a whole number where `whole` says
-// so; an empty box is refused unless it has a meaning of its own (`whenEmpty`).
-struct BoxRange {
-    double least = -std::numeric_limits<float>::max();
-    double most = std::numeric_limits<float>::max();
-    std::optional<double> whenEmpty;
-    bool leastExcluded = false;
-    bool mostExcluded = false;
-    bool whole = false;
-};
-
-// Why `value` is outside `range` ("is below 0", "must be at least 0 and below 1", "is not a whole
-// number"); empty when the range takes it.
-std::string BoxRangeProblem(double value, const BoxRange& range);
 
 // What a typed box holds: its value, or why it is refused.
 struct BoxEntry {

@@ -19,5 +19,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reservoir_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_file_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unique_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/value_ranges.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_section.cpp
 )

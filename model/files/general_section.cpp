@@ -7,7 +7,9 @@
 #include "model/files/project_reader.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
+#include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
 #include "platform/ui_services.h"
@@ -72,7 +74,14 @@ void ReadDemandTab(ReaderState& state)
     demand.rowCount = ReadTableRows(
         state, kDemandRows,
         [&](const char* line, int n) {
-            ScanLine(line, "%f %f", &demand.years[n], &demand.rate[n]);
+            float years = 0.0f, rate = 0.0f;
+            ScanLine(line, "%f %f", &years, &rate);
+            if (RefusedAnyOutOfRange(state,
+                                     {{"DEMANDTAB", years, GeneralFieldRange(GeneralField::DemandYears)},
+                                      {"DEMANDTAB", rate, GeneralFieldRange(GeneralField::DemandRate)}}))
+                return RowResult::Skip;
+            demand.years[n] = years;
+            demand.rate[n] = rate;
             return RowResult::Keep;
         },
         false);
@@ -84,7 +93,15 @@ void ReadResvAlloc(ReaderState& state)
     ScanLine(AfterFirstWord(state.line), "%d", &g_AllocationFirstPeriod);
     table.rowCount = ReadTableRows(state, kMaxAllocationRows, [&](const char* line, int n) {
         int period = 0;
-        ScanLine(line, "%d %f %f %f", &period, &table.ngl[n], &table.fuel[n], &table.flare[n]);
+        float ngl = 0.0f, fuel = 0.0f, flare = 0.0f;
+        ScanLine(line, "%d %f %f %f", &period, &ngl, &fuel, &flare);
+        const BoxRange share = GeneralFieldRange(GeneralField::AllocationFraction);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"RESVALLOC", ngl, share}, {"RESVALLOC", fuel, share}, {"RESVALLOC", flare, share}}))
+            return RowResult::Skip;
+        table.ngl[n] = ngl;
+        table.fuel[n] = fuel;
+        table.flare[n] = flare;
         return RowResult::Keep;
     });
 }

@@ -4,7 +4,9 @@
 #include "model/files/line_format.h"
 #include "model/files/line_scan.h"
 #include "model/files/reader_state.h"
+#include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 
 #include <cstdio>
@@ -64,6 +66,34 @@ constexpr int kHighestPriority = 9;
 constexpr int kHighestTubingMethod = 14;
 constexpr double kMostIdenticalWells = 10000.0;
 
+// The physical ranges of the float fields (field_ranges.h), as the rows name them.
+template <WellField field>
+BoxRange WellRange()
+{
+    return WellFieldRange(field);
+}
+template <ReservoirField field>
+BoxRange ReservoirRange()
+{
+    return ReservoirFieldRange(field);
+}
+template <NodeField field>
+BoxRange NodeRange()
+{
+    return NodeFieldRange(field);
+}
+template <IprField field>
+BoxRange IprRange()
+{
+    return IprFieldRange(field);
+}
+// DLVMAXWELL keeps as a fraction the percentage the dialog and the Wells grid show.
+constexpr double kPercentPerFraction = 100.0;
+BoxRange DeliverabilityFraction()
+{
+    return ScaledRange(WellFieldRange(WellField::DeliverabilityPercent), 1.0 / kPercentPerFraction);
+}
+
 // The older level switches, reached only by importers calling by index: the levels are started by
 // the reader's loop from the GRPLEVEL word itself.
 template <int level>
@@ -102,15 +132,18 @@ constexpr KeywordRow kRows[] = {
     Plain(KeyPriorityWell, "PRIORITYWELL", W::Well, V::Int, WELL_FIELD(priorityWell), "PRIORITYWELL   \t %10Fd\r\n")
         .within(0, kHighestPriority),
     Rule(KeyAsgnGrp, "ASGNGRP", ReadWellAsgnGrp),
-    Plain(KeyRteMaxWell, "RTEMAXWELL", W::Well, V::Float, WELL_FIELD(rteMaxWell), "RTEMAXWELL     \t %10.3Ff\r\n"),
+    Plain(KeyRteMaxWell, "RTEMAXWELL", W::Well, V::Float, WELL_FIELD(rteMaxWell), "RTEMAXWELL     \t %10.3Ff\r\n")
+        .ranged(WellRange<WellField::MaximumRate>),
     Rule(KeyPsep, "PSEP", ReadPsep),
     Skipped(KeyPrsWellDlv, "PRSWELLDLV"),
     Rule(KeyResName, "RESNAME", ReadResName),
     Rule(KeyPrsRes, "PRSRES", ReadPrsRes, W::Reservoir),
     Plain(KeyOgipMmcf, "OGIPMMCF", W::Reservoir, V::Float, RES_FIELD(ogipMmcf), "OGIPMMCF    \t%10.3Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::GasInPlace>)
         .marking(kPresence2),
     Rule(KeyTemRes, "TEMRES", ReadTemRes, W::Reservoir),
-    Plain(KeySpgGas, "SPGGAS", W::Reservoir, V::Float, RES_FIELD(spgGas), "SPGGAS      \t%10.5Ff\r\n"),
+    Plain(KeySpgGas, "SPGGAS", W::Reservoir, V::Float, RES_FIELD(spgGas), "SPGGAS      \t%10.5Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::GasGravity>),
     Skipped(KeyPrsResYld, "PRSRESYLD"),
     Rule(KeyYieldTab, "YIELDTAB", ReadYieldTable),
     Rule(KeyGrpLevel1, "GRPLEVEL1", StartLevelNumber<1>),
@@ -119,21 +152,26 @@ constexpr KeywordRow kRows[] = {
     Rule(KeyGrpLevel4, "GRPLEVEL4", StartLevelNumber<4>),
     Rule(KeyGrpName, "GRPNAME", ReadGrpName),
     Plain(KeyRteMaxGrp, "RTEMAXGRP", W::Node, V::Float, NODE_FIELD(maximum), "RTEMAXGRP  \t%10.3Ff\r\n")
+        .ranged(NodeRange<NodeField::Maximum>)
         .then(RateMaximum),
     Plain(KeyPriorityGrp, "PRIORITYGRP", W::Node, V::Int, NODE_FIELD(priorityGrp), "PRIORITYGRP\t%10Fd\r\n")
         .within(0, kHighestPriority),
-    Plain(KeyDlvMaxWell, "DLVMAXWELL", W::Well, V::Float, WELL_FIELD(dlvMaxWell), "DLVMAXWELL     \t %10.3Ff\r\n"),
+    Plain(KeyDlvMaxWell, "DLVMAXWELL", W::Well, V::Float, WELL_FIELD(dlvMaxWell), "DLVMAXWELL     \t %10.3Ff\r\n")
+        .ranged(DeliverabilityFraction),
     Rule(KeyDateStart, "DATESTART", ReadDateStart),
-    Plain(KeyRteMinWell, "RTEMINWELL", W::Well, V::Float, WELL_FIELD(rteMinWell), "RTEMINWELL     \t %10.3Ff\r\n"),
-    Plain(KeyDowntime, "DOWNTIME%", W::Node, V::Float, NODE_FIELD(downtimePercent), "DOWNTIME%% \t%10.2Ff\r\n"),
+    Plain(KeyRteMinWell, "RTEMINWELL", W::Well, V::Float, WELL_FIELD(rteMinWell), "RTEMINWELL     \t %10.3Ff\r\n")
+        .ranged(WellRange<WellField::MinimumRate>),
+    Plain(KeyDowntime, "DOWNTIME%", W::Node, V::Float, NODE_FIELD(downtimePercent), "DOWNTIME%% \t%10.2Ff\r\n")
+        .ranged(NodeRange<NodeField::DowntimePercent>),
     Rule(KeyDeliverTab, "DELIVERTAB", ReadDeliverTab),
     Rule(KeyPzCumTab, "PZCUMTAB", ReadPzCumTab),
     Rule(KeyPCumTab, "PCUMTAB", ReadPCumTab),
-    Plain(KeyRecFact, "RECFACT%", W::Reservoir, V::Float, RES_FIELD(recFactPercent), "RECFACT%%   \t%10.1Ff\r\n"),
-    Plain(KeyCumGasToDate, "CUMGASTODATE", W::Reservoir, V::Float, RES_FIELD(cumGasToDate),
-          "CUMGASTODATE\t%10.3Ff\r\n"),
-    Plain(KeyCumOilToDate, "CUMOILTODATE", W::Reservoir, V::Float, RES_FIELD(cumOilToDate),
-          "CUMOILTODATE\t%10.3Ff\r\n"),
+    Plain(KeyRecFact, "RECFACT%", W::Reservoir, V::Float, RES_FIELD(recFactPercent), "RECFACT%%   \t%10.1Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::RecoveryFactorPercent>),
+    Plain(KeyCumGasToDate, "CUMGASTODATE", W::Reservoir, V::Float, RES_FIELD(cumGasToDate), "CUMGASTODATE\t%10.3Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::CumulativeGas>),
+    Plain(KeyCumOilToDate, "CUMOILTODATE", W::Reservoir, V::Float, RES_FIELD(cumOilToDate), "CUMOILTODATE\t%10.3Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::CumulativeOil>),
     Plain(KeyGrphData, "GRPHDATA", W::Well, V::Set, WELL_FIELD(grphData), "GRPHDATA\r\n")
         .setting(1)
         .then(OneMoreSeries),
@@ -143,23 +181,30 @@ constexpr KeywordRow kRows[] = {
     Rule(KeyYield, "YIELD", ReadYield, W::Reservoir),
     Rule(KeyPrsOut, "PRSOUT", ReadPrsOut, W::Node),
     Rule(KeyPerformanceTab, "PERFORMANCETAB", ReadPerformanceTab, W::Node, kTableFollows),
-    Plain(KeyBtuCont, "BTUCONT", W::Reservoir, V::Float, RES_FIELD(btuCont), "BTUCONT     \t%10.0Ff\r\n"),
+    Plain(KeyBtuCont, "BTUCONT", W::Reservoir, V::Float, RES_FIELD(btuCont), "BTUCONT     \t%10.0Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::HeatingValue>),
     Plain(KeyInitPrsOut, "INITPRSOUT", W::Node, V::Float, NODE_FIELD(initPrsOut), "INITPRSOUT \t%10Ff\r\n")
+        .ranged(NodeRange<NodeField::OutletPressure>)
         .then(InitialOutletPressure),
-    Plain(KeyShrinkage, "SHRINKAGE", W::Node, V::Float, NODE_FIELD(shrinkage), "SHRINKAGE \t%10Ff\r\n"),
-    Plain(KeyGasUse, "GASUSE", W::Node, V::Float, NODE_FIELD(gasUse), "GASUSE    \t%10Ff\r\n"),
+    Plain(KeyShrinkage, "SHRINKAGE", W::Node, V::Float, NODE_FIELD(shrinkage), "SHRINKAGE \t%10Ff\r\n")
+        .ranged(NodeRange<NodeField::ShrinkageFraction>),
+    Plain(KeyGasUse, "GASUSE", W::Node, V::Float, NODE_FIELD(gasUse), "GASUSE    \t%10Ff\r\n")
+        .ranged(NodeRange<NodeField::FixedFuel>),
     Rule(KeyRateTimeTab, "RATETIMETAB", ReadRateTimeTab),
     Rule(KeyGrpLevel5, "GRPLEVEL5", StartLevelNumber<5>),
     Rule(KeyNodeXyLoc, "NODEXYLOC", ReadNodePosition, W::Node),
     Rule(KeyWellXyLoc, "WELLXYLOC", ReadWellPosition),
     Rule(KeyNodeType, "NODETYPE", ReadNodeType, W::Node),
     Plain(KeyC3Yld, "C3YLD", W::Reservoir, V::Float, RES_FIELD(c3Yld), "C3YLD      \t%10.2Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::LiquidYield>)
         .marking(kPresence4)
         .then(LiquidYields),
     Plain(KeyC4Yld, "C4YLD", W::Reservoir, V::Float, RES_FIELD(c4Yld), "C4YLD      \t%10.2Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::LiquidYield>)
         .marking(kPresence4)
         .then(LiquidYields),
     Plain(KeyResShrink, "RESSHRINK", W::Reservoir, V::Float, RES_FIELD(resShrink), "RESSHRINK  \t%10.5Ff\r\n")
+        .ranged(ReservoirRange<ReservoirField::ResidueFraction>)
         .marking(kPresence4),
     Rule(KeyPlantEffTab, "PLANTEFFTAB", ReadPlantEffTab, W::Node, kTableFollows),
     Rule(KeyAutoDrill, "AUTODRILL", ReadAutoDrill),
@@ -184,6 +229,7 @@ constexpr KeywordRow kRows[] = {
     Plain(KeyUsePCumTab, "USEPCUMTAB", W::Reservoir, V::Set, RES_FIELD(model), "USEPCUMTAB\r\n")
         .setting(ReservoirUsePCumTab),
     Plain(KeyMmbtuMax, "MMBTUMAX", W::Node, V::Float, NODE_FIELD(maximum), "MMBTUMAX   \t%10.3Ff\r\n")
+        .ranged(NodeRange<NodeField::Maximum>)
         .then(EnergyMaximum),
     Rule(KeyCompData, "COMPDATA", ReadCompData, W::Node),
     Rule(KeyPipeData, "PIPEDATA", ReadPipeData, W::Node),
@@ -194,15 +240,24 @@ constexpr KeywordRow kRows[] = {
     Rule(KeyDemandTab, "DEMANDTAB", ReadDemandTab),
     Rule(KeySplitTab, "SPLITTAB", ReadSplitTab, W::Node, kTableFollows),
     Rule(KeyPrm, "PRM", ReadPrm, W::Reservoir),
-    Plain(KeySkin, "SKIN", W::Reservoir, V::Float, IPR_FIELD(skin), nullptr),
-    Plain(KeyRe, "RE", W::Reservoir, V::Float, IPR_FIELD(externalRadius), nullptr),
-    Plain(KeyRw, "RW", W::Reservoir, V::Float, IPR_FIELD(sandfaceRadius), nullptr),
-    Plain(KeyThkness, "THKNESS", W::Reservoir, V::Float, IPR_FIELD(thickness), nullptr),
-    Plain(KeyTbgId, "TBGID", W::Well, V::Float, TUBING_FIELD(tbgId), "TBGID   \t%10.4Ff\r\n").marking(kPresence2),
-    Plain(KeyTbgMd, "TBGMD", W::Well, V::Float, TUBING_FIELD(tbgMd), "TBGMD   \t%10.1Ff\r\n"),
-    Plain(KeyTbgTvd, "TBGTVD", W::Well, V::Float, TUBING_FIELD(tbgTvd), "TBGTVD  \t%10.1Ff\r\n"),
-    Plain(KeyTbgRough, "TBGROUGH", W::Well, V::Float, TUBING_FIELD(tbgRough), "TBGROUGH \t%10.8Ff\r\n"),
-    Plain(KeyTbgWht, "TBGWHT", W::Well, V::Float, TUBING_FIELD(tbgWht), "TBGWHT  \t%10.1Ff\r\n"),
+    Plain(KeySkin, "SKIN", W::Reservoir, V::Float, IPR_FIELD(skin), nullptr).ranged(IprRange<IprField::Skin>),
+    Plain(KeyRe, "RE", W::Reservoir, V::Float, IPR_FIELD(externalRadius), nullptr)
+        .ranged(IprRange<IprField::ExternalRadius>),
+    Plain(KeyRw, "RW", W::Reservoir, V::Float, IPR_FIELD(sandfaceRadius), nullptr)
+        .ranged(IprRange<IprField::WellboreRadius>),
+    Plain(KeyThkness, "THKNESS", W::Reservoir, V::Float, IPR_FIELD(thickness), nullptr)
+        .ranged(IprRange<IprField::Thickness>),
+    Plain(KeyTbgId, "TBGID", W::Well, V::Float, TUBING_FIELD(tbgId), "TBGID   \t%10.4Ff\r\n")
+        .ranged(WellRange<WellField::TubingDiameter>)
+        .marking(kPresence2),
+    Plain(KeyTbgMd, "TBGMD", W::Well, V::Float, TUBING_FIELD(tbgMd), "TBGMD   \t%10.1Ff\r\n")
+        .ranged(WellRange<WellField::TubingLength>),
+    Plain(KeyTbgTvd, "TBGTVD", W::Well, V::Float, TUBING_FIELD(tbgTvd), "TBGTVD  \t%10.1Ff\r\n")
+        .ranged(WellRange<WellField::TubingDepth>),
+    Plain(KeyTbgRough, "TBGROUGH", W::Well, V::Float, TUBING_FIELD(tbgRough), "TBGROUGH \t%10.8Ff\r\n")
+        .ranged(WellRange<WellField::TubingRoughness>),
+    Plain(KeyTbgWht, "TBGWHT", W::Well, V::Float, TUBING_FIELD(tbgWht), "TBGWHT  \t%10.1Ff\r\n")
+        .ranged(WellRange<WellField::WellheadTemperature>),
     Rule(KeyUseTbgData, "USETBGDATA", ReadUseTbgData),
     Rule(KeyDpControl, "DPCONTROL", ReadDpControl, W::Node),
     Rule(KeyGrpLevel8, "GRPLEVEL8", StartLevelNumber<8>),
@@ -220,10 +275,11 @@ constexpr KeywordRow kRows[] = {
     Plain(KeyCFactor, "CFACTOR", W::Well, V::Float, WELL_FIELD(cFactor), "CFACTOR   \t%10Fg\r\n").marking(kPresence2),
     Plain(KeyNFactor, "NFACTOR", W::Well, V::Float, WELL_FIELD(nFactor), "NFACTOR   \t%10.7Ff\r\n").marking(kPresence4),
     Plain(KeyVarFuel, "VARFUEL", W::Node, V::Float, NODE_FIELD(varFuel), "VARFUEL   \t%10Ff\r\n")
+        .ranged(NodeRange<NodeField::VariableFuelFraction>)
         .refusing(RefusedVariableFuel),
     Rule(KeyResvAlloc, "RESVALLOC", ReadResvAlloc),
     Plain(KeyWiConPot, "WICONPOT", W::Reservoir, V::Float, RES_FIELD(wiConPot), "WICONPOT    \t%10.5Fg\r\n"),
-    Plain(KeyDFact, "DFACT", W::Reservoir, V::Float, IPR_FIELD(dFact), nullptr),
+    Plain(KeyDFact, "DFACT", W::Reservoir, V::Float, IPR_FIELD(dFact), nullptr).ranged(IprRange<IprField::NonDarcy>),
     Rule(KeyNetToGross, "NETTOGROSS", ReadNetToGross),
     Rule(KeyGasHcComp, "GASHCCOMP", ReadComposition, W::Reservoir),
     Rule(KeyCo2Removal, "CO2REMOVAL", ReadCo2Removal, W::Node),
@@ -232,11 +288,14 @@ constexpr KeywordRow kRows[] = {
     Rule(KeyInclude, "INCLUDE", ReadInclude),
     Plain(KeyValuePerM, "VALUEPERM", W::Well, V::Float, WELL_FIELD(valuePerM), "VALUEPERM      \t %10g\r\n"),
     Plain(KeyMaxGasPct, "MAXGASPCT", W::Node, V::Float, NODE_FIELD(maximum), "MAXGASPCT   \t%10.3Ff\r\n")
+        .ranged(NodeRange<NodeField::Maximum>)
         .then(PercentMaximum),
     Rule(KeyWellDepth, "WELLDEPTH", ReadWellDepth),
     Plain(KeyStandoff, "STANDOFF", W::Reservoir, V::Float, INFLUX_FIELD(standoff), "STANDOFF %.1f\r\n"),
-    Plain(KeyTrappedGas, "TRAPPEDGAS", W::Reservoir, V::Float, INFLUX_FIELD(trappedGas), "TRAPPEDGAS %.4f\r\n"),
-    Plain(KeySweepEff, "SWEEPEFF", W::Reservoir, V::Float, INFLUX_FIELD(sweepEff), "SWEEPEFF %.4f\r\n"),
+    Plain(KeyTrappedGas, "TRAPPEDGAS", W::Reservoir, V::Float, INFLUX_FIELD(trappedGas), "TRAPPEDGAS %.4f\r\n")
+        .ranged(ReservoirRange<ReservoirField::TrappedGasPercent>),
+    Plain(KeySweepEff, "SWEEPEFF", W::Reservoir, V::Float, INFLUX_FIELD(sweepEff), "SWEEPEFF %.4f\r\n")
+        .ranged(ReservoirRange<ReservoirField::SweepEfficiencyPercent>),
     Plain(KeyWtrCmpr, "WTRCMPR", W::Reservoir, V::Float, INFLUX_FIELD(wtrCmpr), "WTRCMPR %g\r\n"),
     Plain(KeyRockCmpr, "ROCKCMPR", W::Reservoir, V::Float, INFLUX_FIELD(rockCmpr), "ROCKCMPR %g\r\n"),
     Rule(KeyVolDepTab, "VOLDEPTAB", ReadVolDepTab),
@@ -380,6 +439,8 @@ void ReadPlainValue(ReaderState& state, const KeywordRow& row, int level, int in
             break;
         auto& stored = *static_cast<float*>(field);
         if (RefusedRange(state, row, value, stored))
+            break;
+        if (row.bounds && RefusedOutOfRange(state, row.name.data(), value, row.bounds()))
             break;
         stored = value;
         break;

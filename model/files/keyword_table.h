@@ -8,6 +8,7 @@
 // keyword is adding its row (and its name to the enum in project_keywords.h, which the table is
 // checked against).
 #include "model/files/project_keywords.h"
+#include "model/util/box_range.h"
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,8 @@ struct KeywordRow {
     KeywordRange range{};                               // least == most: any value
     // A value the owner cannot take, refused with its reason (and the field kept).
     bool (*refused)(ReaderState& state, float value, int level, int index) = nullptr;
+    // The physical range of a float field (model/store/field_ranges.h); nullptr: any finite value.
+    BoxRange (*bounds)() = nullptr;
 
     // The same row with one more property of a plain keyword, so that a row reads as one line.
     constexpr KeywordRow setting(std::int32_t v) const
@@ -76,6 +79,12 @@ struct KeywordRow {
     {
         KeywordRow row = *this;
         row.range = KeywordRange{least, most};
+        return row;
+    }
+    constexpr KeywordRow ranged(BoxRange (*f)()) const
+    {
+        KeywordRow row = *this;
+        row.bounds = f;
         return row;
     }
     constexpr KeywordRow refusing(bool (*f)(ReaderState&, float, int, int)) const

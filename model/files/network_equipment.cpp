@@ -12,7 +12,9 @@
 #include "model/files/project_keywords.h"
 #include "model/files/project_reader.h"
 #include "model/files/reader_state.h"
+#include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/store/object_lookup.h"
@@ -63,6 +65,40 @@ void OwnedBy(Record& record)
 {
     record.level = g_CurrentLevel;
     record.node = g_CurrentNode;
+}
+
+BoxRange Range(EquipmentField field) { return EquipmentFieldRange(field); }
+
+// The values of a performance table's grid (outlet pressures, rates) and the units in parallel.
+template <typename Line>
+std::vector<RangedValue> GridValues(const char* what, const Line& l, float rateStep)
+{
+    return {
+        {what, l.outletPressureMin, Range(EquipmentField::TablePressure)},
+        {what, l.outletPressureStep, Range(EquipmentField::TablePressure)},
+        {what, l.outletPressureMax, Range(EquipmentField::TablePressure)},
+        {what, l.rateMin, Range(EquipmentField::TableRate)},
+        {what, rateStep, Range(EquipmentField::TableRate)},
+        {what, l.rateMax, Range(EquipmentField::TableRate)},
+        {what, l.numberInParallel, Range(EquipmentField::InParallel)},
+    };
+}
+
+// The values of a pipeline's or a jumper's line.
+template <typename Line>
+std::vector<RangedValue> LineValues(const char* what, const Line& l, float rateStep)
+{
+    std::vector<RangedValue> values = {
+        {what, l.insideDiameter, Range(EquipmentField::InsideDiameter)},
+        {what, l.length, Range(EquipmentField::Length)},
+        {what, l.elevationChange, Range(EquipmentField::ElevationChange)},
+        {what, l.roughness, Range(EquipmentField::Roughness)},
+        {what, l.averageTemperature, Range(EquipmentField::Temperature)},
+        {what, l.gasGravity, Range(EquipmentField::GasGravity)},
+    };
+    const std::vector<RangedValue> grid = GridValues(what, l, rateStep);
+    values.insert(values.end(), grid.begin(), grid.end());
+    return values;
 }
 
 // The types that carry no record (GATHER, TRANSFER, DELIVERY, PLATFORM, LNGPLANT): their keyword
@@ -122,12 +158,26 @@ void ReadCompressor(ReaderState&)
 
 void ReadCompData(ReaderState& state)
 {
-    CompressorData& c = RecordOfKind(NodeCompressor)->compressor;
+    CompressorData& stored = RecordOfKind(NodeCompressor)->compressor;
+    CompressorData c = stored;
     c.recycleFlag = 0;
     ScanLine(AfterFirstWord(state.line), "%d %f %f %f %f %f %f %f %f %f %f %f %f %f", &c.polytropicModel,
              &c.maxHorsepower, &c.inletTemperature, &c.inletGravity, &c.polytropicEfficiency, &c.adiabaticEfficiency,
              &c.maxCompressionRatio, &c.outletPressureMin, &c.outletPressureStep, &c.outletPressureMax, &c.rateMin,
              &c.rateStep, &c.rateMax, &c.numberInParallel);
+    std::vector<RangedValue> values = {
+        {"COMPDATA", c.maxHorsepower, Range(EquipmentField::Horsepower)},
+        {"COMPDATA", c.inletTemperature, Range(EquipmentField::Temperature)},
+        {"COMPDATA", c.inletGravity, Range(EquipmentField::GasGravity)},
+        {"COMPDATA", c.polytropicEfficiency, Range(EquipmentField::EfficiencyFraction)},
+        {"COMPDATA", c.adiabaticEfficiency, Range(EquipmentField::EfficiencyFraction)},
+        {"COMPDATA", c.maxCompressionRatio, Range(EquipmentField::CompressionRatio)},
+    };
+    const std::vector<RangedValue> grid = GridValues("COMPDATA", c, c.rateStep);
+    values.insert(values.end(), grid.begin(), grid.end());
+    if (RefusedAnyOutOfRange(state, values))
+        return;  // the station keeps its data
+    stored = c;
     MultiplierWarning(c.numberInParallel, " WARNING !!! node %s has a multiplier > 1 ");
 }
 
@@ -137,7 +187,14 @@ void ReadRecycleTab(ReaderState& state)
     c.reserved17[0] = g_CurrentLevel;
     c.reserved17[1] = g_CurrentNode;
     c.recycleRows = ReadTableRows(state, kRecycleRows, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &c.recycleTime[n], &c.recycleVolume[n]);
+        float time = 0.0f, volume = 0.0f;
+        ScanLine(line, "%f %f", &time, &volume);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"RECYCLETAB", time, Range(EquipmentField::RecycleTime)},
+                                  {"RECYCLETAB", volume, Range(EquipmentField::RecycleVolume)}}))
+            return RowResult::Skip;
+        c.recycleTime[n] = time;
+        c.recycleVolume[n] = volume;
         return RowResult::Keep;
     });
     c.recycleFlag = 1;  // a table read is a table in use, and is written again
@@ -178,11 +235,15 @@ void ReadPipeline(ReaderState&)
 
 void ReadPipeData(ReaderState& state)
 {
-    PipelineData& p = RecordOfKind(NodePipeline)->pipeline;
+    PipelineData& stored = RecordOfKind(NodePipeline)->pipeline;
+    PipelineData p = stored;
     ScanLine(AfterFirstWord(state.line), "%d %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &p.flowEquation,
              &p.insideDiameter, &p.length, &p.elevationChange, &p.roughness, &p.averageTemperature, &p.gasGravity,
              &p.outletPressureMin, &p.outletPressureStep, &p.outletPressureMax, &p.rateMin, &p.rateStep, &p.rateMax,
              &p.numberInParallel, &p.twoPhaseCorrelation);
+    if (RefusedAnyOutOfRange(state, LineValues("PIPEDATA", p, p.rateStep)))
+        return;  // the line keeps its data
+    stored = p;
     MultiplierWarning(p.numberInParallel, "Warning !!!!  Node %s has a multiplier > 1");
 }
 
@@ -213,16 +274,20 @@ void ReadJumper(ReaderState& state)
 {
     NoteSecondOutletLine(state);
     SetType(NodeJumper);
-    JumperData& j = RecordOfKind(NodeJumper)->jumper;
+    JumperData& stored = RecordOfKind(NodeJumper)->jumper;
+    JumperData j = stored;
     int farNode = j.farNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &j.flowEquation,
              &j.farLevel, &farNode, &j.insideDiameter, &j.length, &j.elevationChange, &j.roughness,
              &j.averageTemperature, &j.gasGravity, &j.outletPressureMin, &j.outletPressureStep, &j.outletPressureMax,
              &j.rateMin, &j.rateStep2, &j.rateMax, &j.numberInParallel, &j.twoPhaseCorrelation);
+    ++g_JumperCount;  // a node of the jumper type, whether or not its line is taken
+    if (RefusedAnyOutOfRange(state, LineValues("JUMPER", j, j.rateStep2)))
+        return;  // the jumper keeps its data and its second outlet
     StoreZeroBased(farNode, j.farNode);
+    stored = j;
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = j.farLevel;
     CurrentNodeBlock().secondOutletNode[g_CurrentNode] = j.farNode;
-    ++g_JumperCount;
 }
 
 namespace {
@@ -253,10 +318,21 @@ void WriteJumper(std::string& out, const NodeBlock&, int, const NodeTypeData* re
 void ReadNglPlant(ReaderState& state)
 {
     SetType(NodeNglPlant);
-    NglPlantData& p = RecordOfKind(NodeNglPlant)->nglPlant;
+    NglPlantData& stored = RecordOfKind(NodeNglPlant)->nglPlant;
     NoteRecordReferenceLine(state, NodeNglPlant);
+    NglPlantData p = stored;
     ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %d %d", &p.residueBtu, &p.fixedGasUse, &p.variableGasUse[0],
              &p.variableGasUse[1], &p.variableGasUse[2], &p.variableGasUse[3], &p.fuelLevel, &p.fuelNode);
+    const BoxRange fuelShare = Range(EquipmentField::VariableFuelPercent);
+    if (RefusedAnyOutOfRange(state,
+                             {{"NGLPLANT", p.residueBtu, Range(EquipmentField::HeatingValue)},
+                              {"NGLPLANT", p.fixedGasUse, Range(EquipmentField::FuelRate)},
+                              {"NGLPLANT", p.variableGasUse[0], fuelShare},
+                              {"NGLPLANT", p.variableGasUse[1], fuelShare},
+                              {"NGLPLANT", p.variableGasUse[2], fuelShare},
+                              {"NGLPLANT", p.variableGasUse[3], fuelShare}}))
+        return;  // the plant keeps its data
+    stored = p;
 }
 
 void ReadPlantEffTab(ReaderState& state)
@@ -267,7 +343,14 @@ void ReadPlantEffTab(ReaderState& state)
     p.efficiencyRate[0] = 0.0f;
     p.efficiency[0] = 0.0f;
     const int rows = ReadTableRows(state, kPlantEfficiencyRows - 1, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &p.efficiencyRate[n + 1], &p.efficiency[n + 1]);
+        float rate = 0.0f, efficiency = 0.0f;
+        ScanLine(line, "%f %f", &rate, &efficiency);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"PLANTEFFTAB", rate, Range(EquipmentField::TableRate)},
+                                  {"PLANTEFFTAB", efficiency, Range(EquipmentField::EfficiencyFraction)}}))
+            return RowResult::Skip;
+        p.efficiencyRate[n + 1] = rate;
+        p.efficiency[n + 1] = efficiency;
         return RowResult::Keep;
     });
     p.reserved2 = rows + 1;
@@ -332,7 +415,14 @@ void ReadSplitTab(ReaderState& state)
     NodeBlock& b = CurrentNodeBlock();
     const int node = g_CurrentNode;
     b.splitRows[node] = ReadTableRows(state, kMaxSplitRows, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &b.splitTime[node][n], &b.splitVolume[node][n]);
+        float time = 0.0f, volume = 0.0f;
+        ScanLine(line, "%f %f", &time, &volume);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"SPLITTAB", time, NodeFieldRange(NodeField::SplitTime)},
+                                  {"SPLITTAB", volume, NodeFieldRange(NodeField::SplitVolume)}}))
+            return RowResult::Skip;
+        b.splitTime[node][n] = time;
+        b.splitVolume[node][n] = volume;
         return RowResult::Keep;
     });
 }
@@ -378,14 +468,30 @@ void ReadDpControl(ReaderState&)
 
 void ReadDewData(ReaderState& state)
 {
-    DewPointData& d = RecordOfKind(NodeDpControl)->dewPoint;
+    DewPointData& stored = RecordOfKind(NodeDpControl)->dewPoint;
     NoteRecordReferenceLine(state, NodeDpControl);
+    DewPointData d = stored;
     int yield = d.yieldSwitch + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %d %f %f %f %f %f %f %f %f", &d.level, &d.node, &d.productLevel,
              &d.productNode, &yield, &d.richBypassPercent, &d.bypassHeatingValue, &d.secondBypassPercent,
              &d.leanHeatingValue, &d.residueSplitPercent, &d.residueSplitHeatingValue, &d.c3ToSplit, &d.c4ToSplit);
+    const BoxRange share = Range(EquipmentField::Percent);
+    const BoxRange heating = Range(EquipmentField::HeatingValue);
+    if (RefusedAnyOutOfRange(state,
+                             {{"DEWDATA", d.richBypassPercent, share},
+                              {"DEWDATA", d.bypassHeatingValue, heating},
+                              {"DEWDATA", d.secondBypassPercent, share},
+                              {"DEWDATA", d.leanHeatingValue, heating},
+                              {"DEWDATA", d.residueSplitPercent, share},
+                              {"DEWDATA", d.residueSplitHeatingValue, heating},
+                              {"DEWDATA", d.c3ToSplit, Range(EquipmentField::LiquidYield)},
+                              {"DEWDATA", d.c4ToSplit, Range(EquipmentField::LiquidYield)}})) {
+        OwnedBy(stored);
+        return;  // the control keeps its data
+    }
     StoreZeroBased(yield, d.yieldSwitch);
-    OwnedBy(d);
+    stored = d;
+    OwnedBy(stored);
 }
 
 namespace {
@@ -411,12 +517,17 @@ void ReadCo2Removal(ReaderState& state)
 {
     NoteSecondOutletLine(state);
     SetType(NodeCo2Removal);
-    Co2RemovalData& c = RecordOfKind(NodeCo2Removal)->co2Removal;
+    Co2RemovalData& stored = RecordOfKind(NodeCo2Removal)->co2Removal;
+    Co2RemovalData c = stored;
     int receiver = c.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f", &c.level, &c.node, &c.receiverLevel, &receiver,
              &c.maxCo2Percent);
+    OwnedBy(stored);
+    if (RefusedOutOfRange(state, "CO2REMOVAL", c.maxCo2Percent, Range(EquipmentField::Percent)))
+        return;  // the removal keeps its data and its receiver
     StoreZeroBased(receiver, c.receiverNode);
     OwnedBy(c);
+    stored = c;
     CurrentNodeBlock().secondOutletLevel[g_CurrentNode] = c.receiverLevel;
     CurrentNodeBlock().secondOutletNode[g_CurrentNode] = c.receiverNode;
 }
@@ -442,13 +553,20 @@ void WriteCo2Removal(std::string& out, const NodeBlock&, int, const NodeTypeData
 void ReadRefrPlant(ReaderState& state)
 {
     SetType(NodeRefrPlant);
-    LiquidsRemovalData& l = RecordOfKind(NodeRefrPlant)->liquidsRemoval;
+    LiquidsRemovalData& stored = RecordOfKind(NodeRefrPlant)->liquidsRemoval;
     NoteRecordReferenceLine(state, NodeRefrPlant);
+    LiquidsRemovalData l = stored;
     int receiver = l.receiverNode + 1;
     ScanLine(AfterFirstWord(state.line), "%d %d %d %d %f %f", &l.level, &l.node, &l.receiverLevel, &receiver,
              &l.passHeatingValue, &l.incrementalYield);
+    OwnedBy(stored);
+    if (RefusedAnyOutOfRange(state,
+                             {{"REFRPLANT", l.passHeatingValue, Range(EquipmentField::HeatingValue)},
+                              {"REFRPLANT", l.incrementalYield, Range(EquipmentField::LiquidYield)}}))
+        return;  // the plant keeps its data
     StoreZeroBased(receiver, l.receiverNode);
     OwnedBy(l);
+    stored = l;
 }
 
 namespace {

@@ -7,9 +7,11 @@
 #include "model/files/project_keywords.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
+#include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
 #include "model/store/deliverability_gas.h"
 #include "model/store/diagram_extents.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/project_defaults.h"
 #include "model/store/store_hooks.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -151,10 +154,30 @@ void EndReservoir(ReaderState& state)
     FinishReservoir(state);
 }
 
-float ReadFloat(ReaderState& state, float& field)
+// The line's value, stored in `field` unless it is outside the field's range (then refused and
+// the field keeps its value). Returns what the field holds afterwards.
+float ReadFloat(ReaderState& state, float& field, ReservoirField range)
 {
-    ScanLine(AfterFirstWord(state.line), "%f", &field);
+    float value = 0.0f;
+    if (ScanLine(AfterFirstWord(state.line), "%f", &value) == 1
+        && !RefusedOutOfRange(state, state.word, value, ReservoirFieldRange(range)))
+        field = value;
     return field;
+}
+
+// A gas composition's line: GASHCCOMP gives components 0 to 9, GASIMPCOMP 10 to 16.
+constexpr int kHydrocarbonComponents = 10;
+constexpr int kComponents = static_cast<int>(std::size(CompositionRecord{}.component));
+
+// The components [first, end) of `read`, as the current line gives them: refused, all of them,
+// when one is outside a component's range.
+bool RefusedComposition(ReaderState& state, const float* read, int first, int end)
+{
+    const BoxRange range = ReservoirFieldRange(ReservoirField::CompositionFraction);
+    for (int i = first; i < end; ++i)
+        if (RefusedOutOfRange(state, state.word, read[i], range))
+            return true;
+    return false;
 }
 
 void ReadPressureTable(ReaderState& state, bool pzGiven)
@@ -174,6 +197,13 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
             ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z);
         else
             ScanLine(line, "%f %f", &p, &cum);
+        const char* table = pzGiven ? "PZCUMTAB" : "PCUMTAB";
+        if (RefusedAnyOutOfRange(state,
+                                 {{table, pzGiven ? pz : 1.0f, ReservoirFieldRange(ReservoirField::PzRatio)},
+                                  {table, cum, ReservoirFieldRange(ReservoirField::TableCumulative)},
+                                  {table, p, ReservoirFieldRange(ReservoirField::TablePressure)},
+                                  {table, z, ReservoirFieldRange(ReservoirField::TableZFactor)}}))
+            return RowResult::Skip;
         if (n > 0 && cum < b.tableCumGas[r][n - 1])
             return RowResult::EndConsumed;
         b.tableCumGas[r][n] = cum;
@@ -271,7 +301,14 @@ void ReadYieldTable(ReaderState& state)
     ReservoirBlock& b = *g_ReservoirBlock;
     state.presence |= kPresence4;
     b.yieldRows[r] = ReadTableRows(state, kMaxYieldRows, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &b.yieldPressure[r][n], &b.yieldValue[r][n]);
+        float pressure = 0.0f, yield = 0.0f;
+        ScanLine(line, "%f %f", &pressure, &yield);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"YIELDTAB", pressure, ReservoirFieldRange(ReservoirField::TablePressure)},
+                                  {"YIELDTAB", yield, ReservoirFieldRange(ReservoirField::Yield)}}))
+            return RowResult::Skip;
+        b.yieldPressure[r][n] = pressure;
+        b.yieldValue[r][n] = yield;
         return RowResult::Keep;
     });
     b.yieldMode[r] = 2;
@@ -282,15 +319,22 @@ void ReadComposition(ReaderState& state)
 {
     const int r = g_CurrentReservoir;
     float* c = g_ReservoirBlock->composition[r].component;
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %f %f", &c[0], &c[1], &c[2], &c[3], &c[4], &c[5],
-             &c[6], &c[7], &c[8], &c[9]);
+    CompositionRecord read = g_ReservoirBlock->composition[r];
+    float* t = read.component;
+    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f %f %f %f", &t[0], &t[1], &t[2], &t[3], &t[4], &t[5],
+             &t[6], &t[7], &t[8], &t[9]);
+    if (!RefusedComposition(state, t, 0, kHydrocarbonComponents))
+        std::copy(t, t + kHydrocarbonComponents, c);
     // The impurities follow on a GASIMPCOMP line; a file without one keeps its next line.
     if (NextLine(state)) {
-        if (std::strcmp(state.word, "GASIMPCOMP") == 0)
-            ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &c[10], &c[11], &c[12], &c[13], &c[14], &c[15],
-                     &c[16]);
-        else
+        if (std::strcmp(state.word, "GASIMPCOMP") == 0) {
+            ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &t[10], &t[11], &t[12], &t[13], &t[14], &t[15],
+                     &t[16]);
+            if (!RefusedComposition(state, t, kHydrocarbonComponents, kComponents))
+                std::copy(t + kHydrocarbonComponents, t + kComponents, c + kHydrocarbonComponents);
+        } else {
             state.reuseLine = true;
+        }
     }
     g_ReservoirBlock->compositionValue[r] = c[12];
     g_CompositionsOn = 1;
@@ -391,7 +435,14 @@ void ReadWgrTable(ReaderState& state)
     const int r = g_CurrentReservoir;
     ReservoirBlock& b = *g_ReservoirBlock;
     b.wgrRows[r] = ReadTableRows(state, kMaxWgrRows, [&](const char* line, int n) {
-        ScanLine(line, "%f %f", &b.wgrRecovery[r][n], &b.wgrRatio[r][n]);
+        float recovery = 0.0f, ratio = 0.0f;
+        ScanLine(line, "%f %f", &recovery, &ratio);
+        if (RefusedAnyOutOfRange(state,
+                                 {{"WGRRECTAB", recovery, ReservoirFieldRange(ReservoirField::WaterRecoveryPercent)},
+                                  {"WGRRECTAB", ratio, ReservoirFieldRange(ReservoirField::WaterGasRatio)}}))
+            return RowResult::Skip;
+        b.wgrRecovery[r][n] = recovery;
+        b.wgrRatio[r][n] = ratio;
         return RowResult::Keep;
     });
 }
@@ -429,7 +480,7 @@ void ReadPrsRes(ReaderState& state)
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
     state.presence |= kPresence1;
-    b.currentPressure[r] = ReadFloat(state, b.prsRes[r]);
+    b.currentPressure[r] = ReadFloat(state, b.prsRes[r], ReservoirField::InitialPressure);
 }
 
 void ReadRgipMmcf(ReaderState& state)
@@ -438,7 +489,7 @@ void ReadRgipMmcf(ReaderState& state)
     const int r = g_CurrentReservoir;
     state.presence |= kPresence2;
     ++state.rgipCounter;
-    ReadFloat(state, b.rgipMmcf[r]);
+    ReadFloat(state, b.rgipMmcf[r], ReservoirField::RecoverableGas);
     if (b.prsAbandon[r] != 0.0f)
         SetupTables(r);
 }
@@ -448,7 +499,7 @@ void ReadPrsAbandon(ReaderState& state)
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
     ++state.rgipCounter;
-    ReadFloat(state, b.prsAbandon[r]);
+    ReadFloat(state, b.prsAbandon[r], ReservoirField::AbandonPressure);
     if (b.rgipMmcf[r] != 0.0f)
         SetupTables(r);
 }
@@ -457,8 +508,13 @@ void ReadTemRes(ReaderState& state)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
-    if (ReadFloat(state, b.temRes[r]) > kRankineOffset)
-        b.temRes[r] -= kRankineOffset;  // given in degrees Rankine
+    float value = 0.0f;
+    if (ScanLine(AfterFirstWord(state.line), "%f", &value) != 1)
+        return;
+    if (value > kRankineOffset)
+        value -= kRankineOffset;  // given in degrees Rankine
+    if (!RefusedOutOfRange(state, "TEMRES", value, ReservoirFieldRange(ReservoirField::Temperature)))
+        b.temRes[r] = value;
 }
 
 void ReadYield(ReaderState& state)
@@ -466,8 +522,12 @@ void ReadYield(ReaderState& state)
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
     state.presence |= kPresence4;
+    float yield = b.yieldValue[r][0];
+    ScanLine(AfterFirstWord(state.line), "%f", &yield);
+    if (RefusedOutOfRange(state, "YIELD", yield, ReservoirFieldRange(ReservoirField::Yield)))
+        return;
     b.yieldPressure[r][0] = -1.0f;
-    ReadFloat(state, b.yieldValue[r][0]);
+    b.yieldValue[r][0] = yield;
     b.yieldRows[r] = 1;
     b.yieldMode[r] = b.yieldValue[r][0] > 0.0f ? 1 : 0;
 }
@@ -476,7 +536,11 @@ void ReadPrm(ReaderState& state)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
-    ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], true);
+    ReservoirIprRecord read = b.ipr[r];
+    ReadIprRecord(AfterFirstWord(state.line), read, true);
+    if (RefusedIprRecord(state, read))
+        return;
+    b.ipr[r] = read;
     b.iprKind[r] = kIprCopyToWells;
     if (auto build = CurrentStoreHooks().buildReservoirGasTables)
         build(r);
@@ -486,7 +550,11 @@ void ReadPrmRsvr(ReaderState& state)
 {
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
-    ReadIprRecord(AfterFirstWord(state.line), b.ipr[r], false);
+    ReservoirIprRecord read = b.ipr[r];
+    ReadIprRecord(AfterFirstWord(state.line), read, false);
+    if (RefusedIprRecord(state, read))
+        return;
+    b.ipr[r] = read;
     if (b.iprKind[r] == 0)
         b.iprKind[r] = 1;  // the reservoir now has IPR data of its own
 }

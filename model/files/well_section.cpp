@@ -7,8 +7,10 @@
 #include "model/files/project_keywords.h"
 #include "model/files/reader_state.h"
 #include "model/files/section_writers.h"
+#include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
 #include "model/store/project_defaults.h"
@@ -252,7 +254,11 @@ void ReadPrsSepInit(ReaderState& state)
     if (!HasWell(state, KeyPrsSepInit))
         return;
     float& value = g_WellBlock->prsSepInit[g_CurrentWell];
-    ScanLine(AfterFirstWord(state.line), "%f", &value);
+    float read = value;
+    ScanLine(AfterFirstWord(state.line), "%f", &read);
+    if (RefusedOutOfRange(state, "PRSSEPINIT", read, WellFieldRange(WellField::SeparatorPressure)))
+        return;
+    value = read;
     g_WellBlock->useDnstrmPrs[g_CurrentWell] = value == 0.0f ? 1 : (value < 1.0f ? 2 : 0);
 }
 
@@ -339,10 +345,14 @@ void ReadPrmWell(ReaderState& state)
         return;
     }
     ReservoirIprRecord& ipr = g_WellBlock->ipr[g_CurrentWell][state.prmWellSlot++];
-    ipr.netToGross = 100.0f;
-    ipr.dFact = 0.0f;
-    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &ipr.permeability, &ipr.thickness, &ipr.skin,
-             &ipr.externalRadius, &ipr.sandfaceRadius, &ipr.dFact, &ipr.netToGross);
+    ReservoirIprRecord read = ipr;
+    read.netToGross = 100.0f;
+    read.dFact = 0.0f;
+    ScanLine(AfterFirstWord(state.line), "%f %f %f %f %f %f %f", &read.permeability, &read.thickness, &read.skin,
+             &read.externalRadius, &read.sandfaceRadius, &read.dFact, &read.netToGross);
+    // A refused line keeps the connection's slot, so the lines after it stay with their reservoirs.
+    if (!RefusedIprRecord(state, read))
+        ipr = read;
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "model/listings/grid_commit.h"
 
+#include "model/edit/entry_checks.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
 #include "model/listings/node_pickers.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
@@ -41,6 +43,30 @@ bool NewestDateRecordIsToday()
     return false;
 }
 
+// The range of a grid column's field: the one its data dialog's box takes. The link, reservoir and
+// priority columns pick from their lists and need none.
+std::optional<BoxRange> GridColumnRange(bool nodeGrid, int column)
+{
+    if (nodeGrid) {
+        switch (column) {
+        case NodeColumnOutletPressure: return NodeFieldRange(NodeField::OutletPressure);
+        // A split node's column holds its current split volume, which takes a rate's range too.
+        case NodeColumnMaximum: return NodeFieldRange(NodeField::Maximum);
+        case NodeColumnDowntime: return NodeFieldRange(NodeField::DowntimePercent);
+        case NodeColumnFuel: return NodeFieldRange(NodeField::FixedFuel);
+        case NodeColumnItems: return EquipmentFieldRange(EquipmentField::InParallel);
+        default: return std::nullopt;
+        }
+    }
+    switch (column) {
+    case WellColumnFtp: return WellFieldRange(WellField::SeparatorPressure);
+    case WellColumnMaximum: return WellFieldRange(WellField::MaximumRate);
+    case WellColumnDeliverability: return WellFieldRange(WellField::DeliverabilityPercent);
+    case WellColumnMultiplier: return WellFieldRange(WellField::WellCount);
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool AppendDueDateRecord()
@@ -67,9 +93,11 @@ GridCellValue ReadGridCell(const std::string& text, bool nodeGrid, int column, c
             FormatText("\"%s\" is not a number.\nThe %s cell keeps its value.", text.c_str(), columnName.c_str());
         return cell;
     }
-    if (nodeGrid && column == NodeColumnMaximum && value < 0.0f) {
-        cell.refusal = FormatText("A node's %s cannot be negative.\nThe cell keeps its value.", columnName.c_str());
-        return cell;
+    if (const std::optional<BoxRange> range = GridColumnRange(nodeGrid, column)) {
+        if (const std::string problem = BoxRangeProblem(value, *range); !problem.empty()) {
+            cell.refusal = BoxRefusal(columnName, text, problem) + "\nThe cell keeps its value.";
+            return cell;
+        }
     }
     cell.value = value;
     return cell;

@@ -12,8 +12,9 @@ extern int g_DateRecordDue;
 bool AppendDueDateRecord();
 
 // The value of a grid cell's typed text, or why it is refused (to be shown, the cell keeping its
-// old value): the text must be one finite number ("-", "--5" and "1.2.3" are none), and a node's
-// maximum rate cannot be negative. `columnName` names the cell in the message.
+// old value): the text must be one finite number ("-", "--5" and "1.2.3" are none) within the range
+// its field's dialog box takes (model/store/field_ranges.h): "Max: "-2.5" is outside 0 to 1e+06".
+// `columnName` names the cell in the message.
 #include <optional>
 #include <string>
 struct GridCellValue {

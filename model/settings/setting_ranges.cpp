@@ -66,14 +66,3 @@ BoxRange ChoiceRange(int count)
     range.whole = true;
     return range;
 }
-
-BoxRange ScaledRange(const BoxRange& range, double scale)
-{
-    BoxRange scaled = range;
-    constexpr double kNoBound = std::numeric_limits<float>::max();
-    if (range.least > -kNoBound)
-        scaled.least = range.least * scale;
-    if (range.most < kNoBound)
-        scaled.most = range.most * scale;
-    return scaled;
-}

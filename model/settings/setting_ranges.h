@@ -22,6 +22,3 @@ BoxRange FractionRange();
 BoxRange SwitchRange();
 // One of `count` choices numbered from 0.
 BoxRange ChoiceRange(int count);
-
-// The same range for a box that shows the value times `scale` (a fraction shown as a percentage).
-BoxRange ScaledRange(const BoxRange& range, double scale);

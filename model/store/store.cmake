@@ -6,6 +6,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/line_loop_paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_defaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_ranges.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network_shape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_curves.cpp

@@ -1,5 +1,6 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/array_utils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/box_range.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numeric.cpp

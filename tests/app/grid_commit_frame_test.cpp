@@ -130,7 +130,7 @@ TEST_F(GridCommitFrameTest, ANodesNegativeMaximumIsRefused)
     QTest::keyClicks(nodes, "-1");
     QTest::keyClick(nodes, Qt::Key_Return);
     ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
-    EXPECT_NE(prompts.boxes()[0].text.find("cannot be negative"), std::string::npos) << prompts.boxes()[0].text;
+    EXPECT_NE(prompts.boxes()[0].text.find("\"-1\" is outside 0 to"), std::string::npos) << prompts.boxes()[0].text;
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[0], before);
 }
 

@@ -69,7 +69,7 @@ TEST_F(NumberEntryTest, ABoxHoldingNoNumberItsFieldTakesIsRefusedAndTheValueKept
          "is not a number"},
         {"an empty maximum rate", 0, "N-01", WellDialogId::MaxRate, "Max (MMscf/d)", "",
          "is empty: a number is wanted"},
-        {"a negative rate", 0, "N-01", WellDialogId::MaxRate, "Max (MMscf/d)", "-5", "is below 0"},
+        {"a negative rate", 0, "N-01", WellDialogId::MaxRate, "Max (MMscf/d)", "-5", "is outside 0 to 1e+06"},
         {"1e39, beyond a float", 1, "CS1", NodeDialogId::Shrinkage, "Shrinkage (%)", "1e39",
          "is not a finite number the field can hold"},
         {"nan as a shrinkage", 1, "CS1", NodeDialogId::Shrinkage, "Shrinkage (%)", "nan",

@@ -23,6 +23,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/network_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/overconstrained_step_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_project_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/out_of_range_values_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rate_deflater_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plant_step_length_test.cpp

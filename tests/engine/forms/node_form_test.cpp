@@ -243,10 +243,10 @@ TEST_F(NodeFormTest, RefusedValuesStoreNothing)
              f.maximum = -1.0;
              f.fixedFuel = -2.0;
          },
-         {"Maximum QGas: \"-1\" is below 0", "Fixed Fuel Gas: \"-2\" is below 0"}},
+         {"Maximum QGas: \"-1\" is outside 0 to 1e+06", "Fixed Fuel Gas: \"-2\" is outside 0 to 1e+06"}},
         {"a negative outlet pressure",
          [](NodeForm& f) { f.outletPressure = -5.0; },
-         {"Fixed Outlet Pressure: \"-5\" is below 0"}},
+         {"Fixed Outlet Pressure: \"-5\" is outside 0 to 100000"}},
         {"a row that is no number",
          [](NodeForm& f) { f.rows[1].second = "7x"; },
          {"Rate, row 2: \"7x\" is not a number"}},

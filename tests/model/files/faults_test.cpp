@@ -476,8 +476,6 @@ TEST_F(ProjectFaultTest, HydrateDataAtItsBoundsIsRefused)
         {"HYDRATEDATA 1 8000 8100 9000 5 -50 2000 30 1e+07 0.001 2e-05", "", "a negative net thickness"},
         {"HYDRATEDATA -1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05", "", "a negative hydrate saturation"},
         {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 -2e-05", "", "a negative dissociation constant"},
-        // the gas in place is known when the reservoir ends: OGIPMMCF may follow the line
-        {"HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05", "OGIPMMCF 0\n", "a gas in place of 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hydrate + " " + c.more);
@@ -488,6 +486,18 @@ TEST_F(ProjectFaultTest, HydrateDataAtItsBoundsIsRefused)
             << boxesShown();
         EXPECT_EQ(g_ReservoirBlock->hydrateValue[0], 0.0f);
         EXPECT_EQ(g_ReservoirBlock->hydrate[0].formationWidth, 0.0f);
+    }
+
+    // A gas in place of 0 after the line is refused by its own range: the reservoir keeps the gas
+    // it had, and the hydrate data is taken with it.
+    {
+        const std::string hydrate = "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05";
+        ui.clearRecord();
+        ASSERT_EQ(readText(CrLf("SOURCE Korvane\n" + SmallReservoir("A", hydrate + "\nOGIPMMCF 0\n"))), 0);
+        ASSERT_EQ(boxCount("Data Input Error"), 1) << boxesShown();
+        EXPECT_TRUE(boxTextContains("line 7: OGIPMMCF 0 (OGIPMMCF 0 must be above 0")) << boxesShown();
+        EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 100.0f);
+        EXPECT_EQ(g_ReservoirBlock->hydrate[0].formationWidth, 2000.0f);
     }
 
     // A usable line and one that holds no layer are taken without a word.
