@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,20 @@ void WriteAllocationTable(std::string& out)
                         static_cast<double>(table.flare[row]));
 }
 
+namespace {
+
+// A row's years to one decimal, as the file has them; a restart file moves its rows back by the
+// years run, which one decimal may not hold, and such a year keeps the decimals it needs so that
+// the demand changes when it did.
+const char* DemandRowFormat(float years)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(years));
+    return std::strtof(text, nullptr) == years ? "%10.1Ff\t%10.3Ff\r\n" : "%10.6Ff\t%10.3Ff\r\n";
+}
+
+}  // namespace
+
 void WriteGeneralSection(std::string& out)
 {
     if (!g_AutoDevelop)
@@ -127,7 +142,7 @@ void WriteGeneralSection(std::string& out)
     out += g_DemandMode == 0 ? "DEMANDTAB\r\nELAPSEDYEARS\tGASDEMANDMMSCFPD\r\n"
                              : "DEMANDTAB\r\nELAPSEDYEARS\tGASSWINGMMSCFPD\r\n";
     for (int row = 0; row < std::clamp(g_DemandCurve.rowCount, 0, kDemandRows); ++row)
-        AppendFormatted(out, "%10.1Ff\t%10.3Ff\r\n", static_cast<double>(g_DemandCurve.years[row]),
+        AppendFormatted(out, DemandRowFormat(g_DemandCurve.years[row]), static_cast<double>(g_DemandCurve.years[row]),
                         static_cast<double>(g_DemandCurve.rate[row]));
     out += "\r\n";
 }
