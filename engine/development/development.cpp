@@ -41,7 +41,7 @@ double CalcShortfall()
     NodeBlock& b = *g_NodeBlocks[g_ContractLevel];
     const int n = g_ContractNode;
 
-    const float years = static_cast<float>(g_CurrentTime / 365.25);
+    const float years = static_cast<float>(g_CurrentTime / kDaysPerDemandYear);
     const float demand = Interpolate(g_DemandCurve.years, g_DemandCurve.rate, years, rows, 0, 0);
     if (!std::isfinite(demand))
         return 0.0;

@@ -251,7 +251,10 @@ void SetupReservoirTables(int reservoir)
 
     if (b.pLang[r] > 0.0f) {
         BuildCoalBedRows(rows);
-    } else if (model == ReservoirOgipOnly) {
+    } else if (model == ReservoirOgipOnly || model == ReservoirResDeliv) {
+        // Deliverability curves give the wells' rates, not the pressure: the pressure (read by the
+        // yields, the wells and the pressure limits) follows the reservoir's own p/z line, as it
+        // would without the curves, rather than rows left from an earlier model or the defaults.
         BuildLineRows(rows, zSupplied);
     } else if (model == ReservoirRgip) {
         SetFirstRow(rows, false);

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -33,6 +35,7 @@ public:
         }
         if (g_WellRateTime)
             m_rateTime = *g_WellRateTime;
+        m_demand = g_DemandCurve;
     }
     ~RestartValuesKept()
     {
@@ -49,6 +52,7 @@ public:
         }
         if (g_WellRateTime && m_rateTime)
             *g_WellRateTime = *m_rateTime;
+        g_DemandCurve = m_demand;
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -64,6 +68,7 @@ private:
     std::vector<float> m_cumOilToDate;
     std::vector<HydrateRecord> m_hydrate;
     std::optional<WellRateTimeBlock> m_rateTime;
+    DemandSchedule m_demand;
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -76,6 +81,85 @@ void ShiftRateTimeTable(WellRateTime& table, float elapsed)
         table.time[i] -= elapsed;
 }
 
+// The folder of a file's path, ending in '/'; empty for a bare name (the working folder).
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The lift table a well's relative name reaches as the project's reader reaches it: as it stands,
+// then from the project's folder. Empty when neither holds a file.
+std::filesystem::path LiftTableFound(const std::string& name, const std::string& projectFolder)
+{
+    std::error_code error;
+    const std::string native = NativePath(name);
+    if (std::filesystem::is_regular_file(native, error))
+        return std::filesystem::absolute(native, error);
+    if (!projectFolder.empty() && std::filesystem::is_regular_file(projectFolder + native, error))
+        return std::filesystem::absolute(projectFolder + native, error);
+    return {};
+}
+
+// A well's lift table named relative to the project's folder is the same file from a restart file
+// written into another folder only when the name is written relative to that folder: the table
+// it reaches, named from the new folder (or by its whole path when the two have no folder in
+// common). Names that already reach it from there, whole paths and names of no file stay as they
+// are.
+std::string LiftTableNameFrom(const std::string& name, const std::string& projectFolder, const std::string& newFolder)
+{
+    const std::string native = NativePath(name);
+    if (native.empty() || native.front() == '/')
+        return name;
+    std::error_code error;
+    const std::filesystem::path found = LiftTableFound(name, projectFolder);
+    if (found.empty())
+        return name;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(found, error);
+    if (error)
+        return name;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(newFolder.empty() ? "." : newFolder, error), error);
+    if (error)
+        return target.string();
+    const std::filesystem::path fromNew = folder / native;
+    if (std::filesystem::equivalent(fromNew, target, error))
+        return name;
+    const std::filesystem::path relative = target.lexically_relative(folder);
+    return relative.empty() ? target.string() : relative.generic_string();
+}
+
+// The wells' lift-table names as the restart file at `path` needs them, put back afterwards.
+class LiftTableNamesFor {
+public:
+    explicit LiftTableNamesFor(const std::string& path)
+    {
+        const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+        m_names.assign(g_WellVfpFileNames, g_WellVfpFileNames + wells);
+        const std::string projectFolder = FolderOf(g_ProjectPath);
+        const std::string newFolder = FolderOf(path);
+        for (int w = 0; w < wells; ++w)
+            if (!g_WellVfpFileNames[w].empty())
+                g_WellVfpFileNames[w] = LiftTableNameFrom(g_WellVfpFileNames[w], projectFolder, newFolder);
+    }
+    ~LiftTableNamesFor() { std::copy(m_names.begin(), m_names.end(), g_WellVfpFileNames); }
+    LiftTableNamesFor(const LiftTableNamesFor&) = delete;
+    LiftTableNamesFor& operator=(const LiftTableNamesFor&) = delete;
+
+private:
+    std::vector<std::string> m_names;
+};
+
+// The demand schedule is read at the years since the start date: in a restart file its rows are
+// `elapsed` years earlier, so the demand (and the drilling it calls for) changes when it did in
+// the run (the rows before the new start date, now before 0, keep the schedule's shape there).
+void ShiftDemandSchedule(DemandSchedule& demand, float elapsed)
+{
+    const int rows = std::clamp(demand.rowCount, 0, kDemandRows);
+    for (int i = 0; i < rows; ++i)
+        demand.years[i] -= elapsed;
+}
+
 }  // namespace
 
 void RestoreReservoirValues()
@@ -85,6 +169,7 @@ void RestoreReservoirValues()
     if (g_WellRateTime && g_WellBlock)
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
+    ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
@@ -117,8 +202,13 @@ std::string ComposeRestartProjectText()
 
 bool WriteRestartProjectFile(const std::string& path)
 {
+    std::string text;
+    {
+        const LiftTableNamesFor names(path);
+        text = ComposeRestartProjectText();
+    }
     FileWriteError error;
-    if (WriteFileAtomically(path, ComposeRestartProjectText(), error))
+    if (WriteFileAtomically(path, text, error))
         return true;
     const std::string reason = error.readOnly ? std::string("the file is read-only") : error.text();
     ShowMessageBox("The restart project file could not be saved to\r\n" + path + "\r\n" + reason

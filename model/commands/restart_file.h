@@ -8,8 +8,9 @@
 // the current date of the forecast, and each reservoir whose gas produced since discovery is not
 // negative takes its gas and oil produced since discovery (its cumulatives to date and this run's)
 // as its cumulatives to date; a hydrate layer's state reached (released gas, contact, hydrate
-// pressure, days of dissociation) becomes its state at the start date, and each well's rate-time
-// table starts at the new start date with the rate it had reached.
+// pressure, days of dissociation) becomes its state at the start date, each well's rate-time
+// table starts at the new start date with the rate it had reached, and the demand schedule's rows
+// move back by the years run.
 void RestoreReservoirValues();
 
 // The text of the restart project file: the project file text (ComposeProjectText) of the blocks
@@ -18,6 +19,7 @@ void RestoreReservoirValues();
 std::string ComposeRestartProjectText();
 
 // Writes ComposeRestartProjectText() to `path` through a temporary file beside it, the old file
-// kept when anything fails. True when written; otherwise the reason is shown ("SaveData Error")
+// kept when anything fails; a well's lift table named relative to the project's folder is named
+// so that it is found from the folder of `path`. True when written; otherwise the reason is shown ("SaveData Error")
 // and false. The project's own name and saved state are not changed.
 bool WriteRestartProjectFile(const std::string& path);

@@ -9,13 +9,16 @@
 #include "model/files/section_writers.h"
 #include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
+#include "model/store/development_counts.h"
 #include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
+#include "model/store/run_state.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -121,17 +124,48 @@ void WriteAllocationTable(std::string& out)
                         static_cast<double>(table.flare[row]));
 }
 
+namespace {
+
+// A row's years to one decimal, as the file has them; a restart file moves its rows back by the
+// years run, which one decimal may not hold, and such a year keeps the decimals it needs so that
+// the demand changes when it did.
+const char* DemandRowFormat(float years)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(years));
+    return std::strtof(text, nullptr) == years ? "%10.1Ff\t%10.3Ff\r\n" : "%10.6Ff\t%10.3Ff\r\n";
+}
+
+}  // namespace
+
+// True when the demand schedule is another than a new run's: the file has one of its own.
+bool DemandScheduleGiven()
+{
+    const DemandSchedule& demand = g_DemandCurve;
+    if (g_DemandMode != 0 || demand.rowCount != kDefaultDemandRowsInUse)
+        return true;
+    for (int row = 0; row < kDefaultDemandRowsInUse; ++row)
+        if (demand.years[row] != static_cast<float>(row) || demand.rate[row] != kDefaultDemandRate)
+            return true;
+    return false;
+}
+
 void WriteGeneralSection(std::string& out)
 {
-    if (!g_AutoDevelop)
+    // A demand schedule or a drilling queue kept while automatic development is off is the user's
+    // data all the same, and is written without the AUTODRILL line that would turn it on.
+    if (!g_AutoDevelop && g_DevelopQueue.entryCount <= 0 && !DemandScheduleGiven())
         return;
     out += "\r\n\r\n" + std::string(kGeneralSectionLine) + "\r\n\r\n";
-    AppendFormatted(out, "AUTODRILL %s\r\n", NodeNameAt(g_ContractLevel, g_ContractNode).c_str());
-    // Only the entries not yet drilled: the wells of those drilled are on line in the well blocks
-    // written above, and a project opened from this file must not drill them again.
+    if (g_AutoDevelop)
+        AppendFormatted(out, "AUTODRILL %s\r\n", NodeNameAt(g_ContractLevel, g_ContractNode).c_str());
+    // Once the run has stepped, only the entries not yet drilled: the wells of those drilled are on
+    // line in the well blocks written above, and a project opened from this file must not drill
+    // them again. At the run's start the whole queue, with the wells' counts as given: opening
+    // the file drills what the opening drilled.
     const DevelopQueue& queue = g_DevelopQueue;
     const int entries = std::clamp(queue.entryCount, 0, kMaxDevelopEntries);
-    for (int entry = std::clamp(queue.nextEntry, 0, entries); entry < entries; ++entry) {
+    for (int entry = std::clamp(FirstSavedQueueEntry(), 0, entries); entry < entries; ++entry) {
         const int names = std::clamp(queue.nameCount[entry], 0, kMaxDevelopNames);
         if (names == 0)
             continue;
@@ -144,7 +178,7 @@ void WriteGeneralSection(std::string& out)
     out += g_DemandMode == 0 ? "DEMANDTAB\r\nELAPSEDYEARS\tGASDEMANDMMSCFPD\r\n"
                              : "DEMANDTAB\r\nELAPSEDYEARS\tGASSWINGMMSCFPD\r\n";
     for (int row = 0; row < std::clamp(g_DemandCurve.rowCount, 0, kDemandRows); ++row)
-        AppendFormatted(out, "%10.1Ff\t%10.3Ff\r\n", static_cast<double>(g_DemandCurve.years[row]),
+        AppendFormatted(out, DemandRowFormat(g_DemandCurve.years[row]), static_cast<double>(g_DemandCurve.years[row]),
                         static_cast<double>(g_DemandCurve.rate[row]));
     out += "\r\n";
 }

@@ -9,6 +9,7 @@
 #include "model/files/section_writers.h"
 #include "model/files/value_ranges.h"
 #include "model/store/data_store.h"
+#include "model/store/development_counts.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
@@ -524,6 +525,20 @@ void WritePrmWells(std::string& out, int well)
     }
 }
 
+// The zones' net-to-gross weights the file can give (NETTOGROSS), after the model line that sets
+// them back to 1; written only when one of them is another than 1.
+void WriteNetToGross(std::string& out, int well)
+{
+    constexpr int kWeightsOnLine = 6;
+    const float* weight = g_WellBlock->completion[well].weight;
+    if (std::all_of(weight, weight + kWeightsOnLine, [](float value) { return value == 1.0f; }))
+        return;
+    out += "NETTOGROSS";
+    for (int i = 0; i < kWeightsOnLine; ++i)
+        AppendFormatted(out, " %.9g", static_cast<double>(weight[i]));
+    out += "\r\n";
+}
+
 void WriteModel(std::string& out, int well)
 {
     switch (g_WellBlock->deliverabilityModel[well]) {
@@ -603,8 +618,9 @@ void WriteWell(std::string& out, int well)
     AppendFormatted(out, "WELLXYLOC     \t%12Ff\t%12Ff\r\n", static_cast<double>(w.x[well]),
                     static_cast<double>(w.y[well]));
     WritePlainKeyword(out, KeyWellCapital, 0, well);
-    if (w.numWells[well] != 1.0f)
-        WritePlainKeyword(out, KeyNumWells, 0, well);
+    const float wells = SavedWellCount(well);
+    if (wells != 1.0f)
+        AppendFormatted(out, "NUMWELLS \t%10.2Ff\r\n", static_cast<double>(wells));
     if (w.grphData[well] == 1)
         WritePlainKeyword(out, KeyGrphData, 0, well);
     const DeclineRecord& decline = w.decline[well];
@@ -615,6 +631,7 @@ void WriteWell(std::string& out, int well)
                             static_cast<double>(decline.depth[row]));
     }
     WriteModel(out, well);
+    WriteNetToGross(out, well);
     AppendFormatted(out, "WELLDEPTH %Ff\r\n", static_cast<double>(w.wellDepth[well]));
     const WellCurveHead& head = *g_WellCurveHead;
     for (int curve = 0; curve < std::min(head.curveCount[well], kMaxCurves); ++curve) {

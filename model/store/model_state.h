@@ -68,6 +68,9 @@ struct DevelopQueue {
 };
 extern DevelopQueue g_DevelopQueue;
 
+// Days of the demand schedule's year: its rows are read at the forecast's days over this.
+inline constexpr double kDaysPerDemandYear = 365.25;
+
 // The demand schedule of the contract node (DEMANDTAB) and the development dialog's well count.
 struct DemandSchedule {
     std::int32_t rowCount;

@@ -2,6 +2,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/capital_log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/deliverability_gas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/development_counts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_extents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_loop_paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_defaults.cpp

@@ -1,5 +1,6 @@
 // The well section of the input report.
 #include "model/store/data_store.h"
+#include "model/store/development_counts.h"
 #include "model/store/model_state.h"
 #include "model/util/text_utils.h"
 #include "reports/input/input_report_text.h"
@@ -84,8 +85,11 @@ void WriteWell(InputReportText& out, int w)
     out.value("Screen x,y Location of the Well:..................", "%10f",
               Float(b.x[w] < 0.0f ? kUnplacedWellPosition : b.x[w]));
     out.value(", ", "%10f\r\n", Float(b.y[w] < 0.0f ? kUnplacedWellPosition : b.y[w]));
-    if (b.numWells[w] != 1.0f)
-        out.value("Number of Wells:..................................            ", "%10.2f\r\n", Float(b.numWells[w]));
+    // The wells the file gives: automatic development may have turned more on when the project
+    // was opened, and those are the run's, not the input's.
+    const float given = GivenWellCount(w);
+    if (given != 1.0f)
+        out.value("Number of Wells:..................................            ", "%10.2f\r\n", Float(given));
     if (b.grphData[w] == 1)
         out.add("Well production is plotted when stepping forward\r\n");
 

@@ -304,3 +304,24 @@ TEST_F(InputReportTest, LargestProjectGrowsAsNeeded)
 }
 
 }  // namespace
+
+namespace {
+
+// An input report prints the input: wells that automatic development turned on when the project
+// was opened are the run's, and the count printed is the one the file gives.
+TEST_F(InputReportTest, WellCountIsTheFilesNotTheRunsAfterDevelopment)
+{
+    ASSERT_EQ(readText(CrLf(ProjectText({kSourceAndStart, kWellW1, CnWell("W2", "ASGNRES R1\nNUMWELLS 3\n"),
+                                         kReservoirR1, kGatherN1, kDeliveryN2}))),
+              0);
+    // As the opening's development leaves them: one more well of each entry on line.
+    for (int w = 0; w < 2; ++w) {
+        g_WellBlock->numWells[w] += 1.0f;
+        g_WellBlock->developmentFlag[w] += 1;
+    }
+    const std::string text = Write();
+    EXPECT_EQ(Count(text, "Number of Wells:"), 1);
+    EXPECT_EQ(Count(text, "Number of Wells:..................................                  3.00\r\n"), 1);
+}
+
+}  // namespace

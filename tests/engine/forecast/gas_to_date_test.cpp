@@ -73,6 +73,12 @@ TEST_F(GasToDateTest, EveryModelOpensAtItsPressureForTheGasProducedToDate)
         // of 385.7 and 514.3 psia).
         {"coal bed", "PRSRES 900\nOGIPMMCF 30000\nCUMGASTODATE 10000\nPLANG 600\nVLANG 450\nSPGCOAL 0.57\nOGIPONLY\n",
          401.6f, 1.0f, 100.0f / 3.0f},
+        // Deliverability curves give the rates; the pressure follows the p/z line of the curves'
+        // gas (their last cumulative, 50,000), as on the first case.
+        {"deliverability curves",
+         "PRSRES 3000\nCUMGASTODATE 20000\nPRESFTP 300.0\nRESDELIVTAB\n  CUMGAS RATE\n 0.0 40.0\n 25000.0 20.0\n"
+         " 50000.0 0.0\nRESDELIV\n",
+         1790.0f, 25.0f, 40.0f},
         // An aquifer that gives (almost) no water leaves the volumetric balance: p/z 0.6 of the
         // initial, 2,000, about 1,775 psia.
         {"water influx", "PRSRES 3000\nOGIPMMCF 50000\nCUMGASTODATE 20000\nWICONPOT 0.000001\nOGIPONLY\n", 1780.0f,

@@ -277,15 +277,22 @@ TEST_F(ReopenedProjectTest, WellsDrilledOnOpeningAreNotDrilledAgain)
     EXPECT_EQ(g_WellBlock->numWells[2], 0.0f);
     EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
     EXPECT_FLOAT_EQ(g_NodeBlocks[2]->maximum[0], 8.0f) << "the sales limit is raised to the demand";
+    // The save is the file as given: W2 not on line and first in the queue, which the opening of
+    // the save drills again.
     const std::string saved = ComposeProjectText();
-    EXPECT_EQ(saved.find("DRILLINGORDER W2"), std::string::npos);
-    EXPECT_NE(saved.find("DRILLINGORDER W3\r\nDRILLINGORDER W4\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("DRILLINGORDER W2\r\nDRILLINGORDER W3\r\nDRILLINGORDER W4\r\n"), std::string::npos);
+    std::size_t noWells = 0;
+    for (std::size_t at = saved.find("NUMWELLS \t      0.00\r\n"); at != std::string::npos;
+         at = saved.find("NUMWELLS \t      0.00\r\n", at + 1))
+        ++noWells;
+    EXPECT_EQ(noWells, 3u) << "W2, W3 and W4";
 
     reopenSaved();
     EXPECT_EQ(g_WellBlock->numWells[1], 1.0f);
     EXPECT_EQ(g_WellBlock->numWells[2], 0.0f) << "W3 waits for the demand to rise";
-    EXPECT_EQ(g_DevelopQueue.entryCount, 2);
-    EXPECT_EQ(g_DevelopQueue.nextEntry, 0);
+    EXPECT_EQ(g_DevelopQueue.entryCount, 3);
+    EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
+    EXPECT_EQ(ComposeProjectText(), saved);
     g_StepUnitDays = MonthStepDays;
     for (int month = 0; month < 24; ++month)
         step(g_StepUnitDays);

@@ -116,11 +116,26 @@ std::string TwoWellProject(const std::string& reservoir)
           "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 500\nLINKTO\nDELIVERY\nINITPRSOUT 250\n\nEND\n";
 }
 
+// One well on a reservoir and a second in the drilling queue of the delivery point, whose demand
+// rises from 4 to 9 MMscf/d between 1.4 and 1.5 years.
+std::string AutomaticDevelopmentProject()
+{
+    return "SOURCE Korvane\nDATESTART 01/01/2024\n\n"
+           "WELLNAME W1\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n\n"
+           "WELLNAME W2\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nNUMWELLS 0.00\nUSECNDATA\nCFACTOR 0.5\n"
+           "NFACTOR 0.8\n\n"
+           "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
+           "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nGATHER\nINITPRSOUT 500\n\n"
+           "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\n\n"
+           "AUTODRILL N2\nDRILLINGORDER W2\nDEMANDTAB\nELAPSEDYEARS\tGASDEMANDMMSCFPD\n 0.0 4.0\n 1.4 4.0\n 1.5 9.0\n"
+           " 10.0 9.0\n\nEND\n";
+}
+
 // What a forecast has reached, to be the same whether it ran on or went through a restart file:
 // the gas each reservoir has produced since discovery, its pressure and rate, and each well's rate.
 struct Continued {
     std::vector<double> sinceDiscovery;
-    std::vector<float> pressure, reservoirRate, wellRate;
+    std::vector<float> pressure, reservoirRate, wellRate, wellCount;
 };
 
 Continued ContinuedState()
@@ -132,8 +147,10 @@ Continued ContinuedState()
         c.pressure.push_back(b.currentPressure[r]);
         c.reservoirRate.push_back(b.gasRate[r]);
     }
-    for (int w = 0; w < g_WellCount; ++w)
+    for (int w = 0; w < g_WellCount; ++w) {
         c.wellRate.push_back(g_WellBlock->gasRate[w] * g_WellBlock->numWells[w]);
+        c.wellCount.push_back(g_WellBlock->numWells[w]);
+    }
     return c;
 }
 
@@ -153,6 +170,7 @@ void ExpectSameState(const Continued& run, const Continued& restarted)
     for (std::size_t w = 0; w < run.wellRate.size(); ++w) {
         SCOPED_TRACE("well " + std::to_string(w + 1));
         EXPECT_NEAR(restarted.wellRate[w], run.wellRate[w], near(run.wellRate[w], 0.0));
+        EXPECT_EQ(restarted.wellCount[w], run.wellCount[w]);
     }
 }
 
@@ -165,9 +183,13 @@ TEST_F(RestartFileTest, OpenedAndSteppedItContinuesTheRun)
     struct Case {
         std::string name, path;
     };
+    // The example's restart file is written into another folder than the example's: the lift table
+    // its well names relative to the example's folder is still found from there.
     std::vector<Case> cases = {{"example", ExampleProject("brackwater_field.pro")}};
-    // The restart file is written beside the lift table the example's well names by file name.
-    std::filesystem::copy_file(ExampleProject("deep_well_lift.vfp"), folder.path() + "deep_well_lift.vfp");
+    // Automatic development that drills in the year after the restart: the demand rises above what
+    // the first well gives 18 months on, and the second well of the queue is drilled then.
+    folder.write("development.pro", AutomaticDevelopmentProject());
+    cases.push_back({"automatic development", folder.path() + "development.pro"});
     const std::pair<const char*, const char*> models[] = {
         {"p/z line", "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nOGIPONLY\n"},
         {"recoverable gas", "PRSRES 3000\nRGIPMMCF 15000\nPRSABANDON 500\nCUMGASTODATE 5000\nRGIP\n"},
@@ -196,18 +218,29 @@ TEST_F(RestartFileTest, OpenedAndSteppedItContinuesTheRun)
         folder.write(file, TwoWellProject(reservoir));
         cases.push_back({name, folder.path() + file});
     }
+    const std::string restartFolder = folder.path() + "restarts/";
+    std::filesystem::create_directories(restartFolder);
+    const std::string restart = restartFolder + "restart.pro";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(open(c.path), 0);
         months(kMonths);
-        ASSERT_TRUE(WriteRestartProjectFile(restartPath()));
+        const Continued atRestart = ContinuedState();
+        ASSERT_TRUE(WriteRestartProjectFile(restart));
         months(kMonths);
         const Continued run = ContinuedState();
-        ASSERT_EQ(open(restartPath()), 0);
+        if (c.name == "automatic development") {
+            ASSERT_EQ(run.wellCount.size(), 2u);
+            EXPECT_EQ(atRestart.wellCount[1], 0.0f);
+            EXPECT_EQ(run.wellCount[1], 1.0f);
+        }
+        ASSERT_EQ(open(restart), 0);
         months(kMonths);
         ExpectSameState(run, ContinuedState());
+        // (The development's notes of the wells it drills are said on both paths alike.)
         for (const auto& box : ui.boxes())
-            ADD_FAILURE() << box.caption << ": " << box.text;
+            if (box.caption != "Korvane Status")
+                ADD_FAILURE() << box.caption << ": " << box.text;
         ui.clearRecord();
     }
 }

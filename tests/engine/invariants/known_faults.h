@@ -34,12 +34,6 @@ inline constexpr KnownFault kKnownFaults[] = {
      "issue 52, a cut-back cuts everything"},
     {Invariant::kFieldCo2Balance, "the same step of seed 5 delivers less CO2 than its wells make",
      "issue 52, a cut-back cuts everything"},
-    {Invariant::kPressureNotFinite,
-     "a reservoir whose wells read a deliverability table falls to 0 psia (with gas produced to date, from the "
-     "start date: seed 11's R002)",
-     "issue 51, a failure the long run found, to be mended with a fixture of its own"},
-    {PathInvariant::kRestart, "the restart file's cumulatives to date are forgotten: it restarts at discovery pressure",
-     "issue 50, a field that has produced before its start date"},
 };
 
 inline const KnownFault* KnownFaultOf(const std::string& invariant)

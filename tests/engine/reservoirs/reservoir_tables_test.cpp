@@ -235,14 +235,18 @@ TEST_F(ReservoirTablesTest, RecoverableVolume)
     EXPECT_FLOAT_EQ(ReservoirRecoverableVolume(0), 50000.0f - 50000.0f * 0.5f * 0.2f);
 }
 
-TEST_F(ReservoirTablesTest, DeliverabilityModelKeepsItsRows)
+// Rows left from another model (or a new reservoir's defaults) are not the reservoir's: its
+// pressure follows its own p/z line, from its pressure to its gas in place.
+TEST_F(ReservoirTablesTest, DeliverabilityModelFollowsItsOwnLine)
 {
     b().model[0] = ReservoirResDeliv;
     b().tableRows[0] = 2;
     b().tablePressure[0][0] = 100.0f;
     b().tablePressure[0][1] = 200.0f;
     SetupReservoirTables(0);
-    EXPECT_EQ(b().tablePressure[0][0], 200.0f);  // only sorted
+    ASSERT_EQ(b().tableRows[0], kLineTableRows);
+    EXPECT_EQ(b().tablePressure[0][0], 5000.0f);
+    EXPECT_EQ(b().tableCumGas[0][kLineTableRows - 1], 50000.0f);
     EXPECT_FLOAT_EQ(ReservoirRecoverableVolume(0), 50000.0f);
 }
 

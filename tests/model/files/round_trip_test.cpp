@@ -283,6 +283,9 @@ TEST_F(ProjectRoundTripTest, PlantEfficiencyTableKeepsItsRowCount)
 
 // The entries drilled already are on line in the wells written above them; the file keeps only
 // the entries still to drill, and the development section stays while none remains.
+// Once the run has stepped, the save is its state: the entries drilled are gone from the queue
+// (their wells are on line). At the run's start the entries the opening drilled are written with
+// the rest, as opening the save drills them again.
 TEST_F(ProjectRoundTripTest, DrillingOrderHoldsOnlyTheEntriesNotDrilled)
 {
     ASSERT_EQ(readText(CrLf("SOURCE Korvane 1/1/2024\nGRPLEVEL1\nGRPNAME SALES\nINITPRSOUT 100\nAUTODRILL SALES\n"
@@ -291,17 +294,21 @@ TEST_F(ProjectRoundTripTest, DrillingOrderHoldsOnlyTheEntriesNotDrilled)
               0);
     ASSERT_EQ(g_DevelopQueue.entryCount, 3);
     struct Case {
+        float time;
         int nextEntry;
         const char* written;
     } cases[] = {
-        {0, "DRILLINGORDER A1 A2\r\nDRILLINGORDER B1\r\nDRILLINGORDER C1\r\n\r\nDEMANDTAB"},
-        {2, "AUTODRILL SALES\r\nDRILLINGORDER C1\r\n\r\nDEMANDTAB"},
-        {3, "AUTODRILL SALES\r\n\r\nDEMANDTAB"},
+        {30.0f, 0, "DRILLINGORDER A1 A2\r\nDRILLINGORDER B1\r\nDRILLINGORDER C1\r\n\r\nDEMANDTAB"},
+        {30.0f, 2, "AUTODRILL SALES\r\nDRILLINGORDER C1\r\n\r\nDEMANDTAB"},
+        {30.0f, 3, "AUTODRILL SALES\r\n\r\nDEMANDTAB"},
+        {0.0f, 2, "AUTODRILL SALES\r\nDRILLINGORDER A1 A2\r\nDRILLINGORDER B1\r\nDRILLINGORDER C1\r\n\r\nDEMANDTAB"},
     };
     for (const Case& c : cases) {
+        g_CurrentTime = c.time;
         g_DevelopQueue.nextEntry = c.nextEntry;
-        EXPECT_NE(ComposeProjectText().find(c.written), std::string::npos) << c.nextEntry;
+        EXPECT_NE(ComposeProjectText().find(c.written), std::string::npos) << c.time << " " << c.nextEntry;
     }
+    g_CurrentTime = 0.0f;
 }
 
 }  // namespace

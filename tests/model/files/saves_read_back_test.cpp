@@ -140,3 +140,56 @@ TEST_F(SavesReadBack, AFileCutShortSaysItEndsEarly)
 }
 
 }  // namespace
+
+namespace {
+
+// The demand schedule as rows "years rate", and the mode.
+std::string DemandRows()
+{
+    std::string rows = std::to_string(g_DemandMode) + ":";
+    for (int row = 0; row < g_DemandCurve.rowCount; ++row)
+        rows += " " + std::to_string(g_DemandCurve.years[row]) + "/" + std::to_string(g_DemandCurve.rate[row]);
+    return rows;
+}
+
+// The first well's zone weights.
+std::string ZoneWeights()
+{
+    std::string weights;
+    for (float weight : g_WellBlock->completion[0].weight)
+        weights += std::to_string(weight) + " ";
+    return weights;
+}
+
+}  // namespace
+
+// What a file gives that the save left out: the next read has the defaults in its place.
+TEST_F(SavesReadBack, WhatTheFileGivesIsSaved)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string (*held)();
+        const char* given;  // what the read holds of the file's lines
+    } cases[] = {
+        {"a demand schedule without automatic development",
+         kHead + kWellW1 + kReservoirR1 + kGatherN1 + kDeliveryN2
+             + "DEMANDTAB\nELAPSEDYEARS\tGASSWINGMMSCFPD\n 0.0 4.0\n 1.5 9.0\n 10.0 9.0\nEND\n",
+         DemandRows, "1: 0.000000/4.000000 1.500000/9.000000"},
+        {"the zones' net-to-gross weights",
+         kHead + "WELLNAME W1\nASGNRES R1\nLINKTO N1\nPSEP 500.0\n" + TubingModel(3)
+             + "PRMWELL 2.0000 20.00 0.00 1490.0 0.3540 0.00000000 100.00\nNETTOGROSS 0.85 0.4\n" + kReservoirR1
+             + "RESNAME R2\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n" + kGatherN1 + kDeliveryN2 + "END\n",
+         ZoneWeights, "0.850000 0.400000 1.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(readText(CrLf(c.text)), 0);
+        const std::string read = c.held();
+        ASSERT_NE(read.find(c.given), std::string::npos) << read;
+        const std::string saved = ComposeProjectText();
+        ASSERT_EQ(readText(saved, 0, "saved.pro"), 0);
+        EXPECT_EQ(c.held(), read) << saved;
+        EXPECT_EQ(ComposeProjectText(), saved);
+    }
+}
