@@ -215,8 +215,10 @@ TEST_F(LongStepTest, AnOpenShowsTheBytesReadAndTheOpeningSolve)
         EXPECT_GE(read, lastRead) << text.toStdString();
         lastRead = read;
     }
-    EXPECT_GE(reading, 20) << texts.join("\n").toStdString();  // a line for each well at least
-    EXPECT_GT(lastRead, static_cast<int>(kilobytes) / 2);
+    // The items read are named a few times a second, not one by one; the last text shows the whole
+    // file read.
+    EXPECT_GE(reading, 1) << texts.join("\n").toStdString();
+    EXPECT_EQ(lastRead, static_cast<int>(kilobytes)) << texts.join("\n").toStdString();
     EXPECT_TRUE(texts.contains("Solving the network")) << texts.join("\n").toStdString();
     EXPECT_EQ(ShownStatusDialog(), nullptr);
     settle();
