@@ -29,6 +29,12 @@ constexpr int kLeastLegendPointSize = 6;
 constexpr double kLegendEntryGap = 8.0;  // pixels between entries, the marker's margins included
 constexpr double kLegendFrame = 40.0;    // the chart's margins and the legend's own
 constexpr int kMarkerSize = 6;
+// Pixels kept clear between two x labels; labels spaced again closer together need this much more
+// room first, so that a layout the labels themselves change cannot swing between two spacings.
+constexpr double kXLabelGap = 4.0;
+constexpr double kXLabelRegrowRoom = 1.25;
+constexpr double kXLabelPadding = 6.0;  // the axis's own padding either side of a label, and a pixel
+constexpr int kMostXLabelSpread = 1000;
 
 // The fewest decimals that print every multiple of `step` exactly.
 int DecimalsOf(double step)
@@ -101,6 +107,10 @@ ChartControl::ChartControl(QWidget* parent, int id) : QChartView(new QChart, par
     setSettings(m_settings);
     applyXAxis();
     applyYAxis();
+    // The plot's size is known once the chart is laid out; the axis texts are fitted to it after
+    // the layout rather than inside it.
+    connect(
+        m_chart, &QChart::plotAreaChanged, this, [this] { fitAxisTexts(); }, Qt::QueuedConnection);
 }
 
 void ChartControl::setSeriesCount(int count)
@@ -172,6 +182,7 @@ void ChartControl::setXRange(double end, double labelStep)
     if (std::isfinite(labelStep))
         m_xLabelStep = labelStep;
     applyXAxis();
+    fitAxisTexts();
 }
 
 void ChartControl::setChartTitle(const std::string& text)
@@ -185,7 +196,54 @@ void ChartControl::setChartTitle(const std::string& text)
 
 void ChartControl::setXAxisTitle(const std::string& text) { m_xAxis->setTitleText(LatinText(text)); }
 
-void ChartControl::setYAxisTitle(const std::string& text) { m_yAxis->setTitleText(LatinText(text)); }
+void ChartControl::setYAxisTitle(const std::string& text, std::vector<std::string> shorter)
+{
+    m_yTitles = std::move(shorter);
+    m_yTitles.insert(m_yTitles.begin(), text);
+    fitAxisTexts();
+}
+
+void ChartControl::fitAxisTexts()
+{
+    const QRectF plot = m_chart->plotArea();
+    if (!m_yTitles.empty()) {
+        // Before the first layout the plot has no height: the whole title is set.
+        const QFontMetricsF metrics(m_yAxis->titleFont());
+        std::size_t chosen = 0;
+        while (plot.height() > 0.0 && chosen + 1 < m_yTitles.size()
+               && metrics.horizontalAdvance(LatinText(m_yTitles[chosen])) > plot.height())
+            ++chosen;
+        const QString title = LatinText(m_yTitles[chosen]);
+        if (m_yAxis->titleText() != title)
+            m_yAxis->setTitleText(title);
+    }
+
+    const double end = m_xEnd > 0.0 ? m_xEnd : 1.0;
+    const double step = m_xLabelStep > 0.0 ? m_xLabelStep : end;
+    if (plot.width() <= 0.0 || !m_formatX)
+        return;
+    const QFontMetricsF metrics(m_xAxis->labelsFont());
+    double widest = 0.0;
+    for (int k = 0; k * step <= end * (1.0 + 1e-9); ++k)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(m_formatX(k * step))));
+    // The axis gives each label an equal share of its width (one more share than it has labels,
+    // for its start), less a padding either side, and cuts a longer label short: the labels are
+    // spread until each fits its share.
+    auto fits = [&](int every, double room) {
+        const int labels = static_cast<int>(std::floor(end * (1.0 + 1e-9) / (step * every))) + 1;
+        return plot.width() / (labels + 1) - 2.0 * kXLabelPadding >= (widest + kXLabelGap) * room;
+    };
+    int every = 1;
+    while (every < kMostXLabelSpread && !fits(every, 1.0))
+        ++every;
+    // Labels spread less than before need room to spare.
+    while (every < m_xLabelEvery && !fits(every, kXLabelRegrowRoom))
+        ++every;
+    if (every != m_xLabelEvery) {
+        m_xLabelEvery = every;
+        applyXAxis();
+    }
+}
 
 void ChartControl::setSeriesName(int series, const std::string& name)
 {
@@ -299,7 +357,7 @@ void ChartControl::applyYAxis()
 void ChartControl::applyXAxis()
 {
     const double end = m_xEnd > 0.0 ? m_xEnd : 1.0;
-    const double step = m_xLabelStep > 0.0 ? m_xLabelStep : end;
+    const double step = (m_xLabelStep > 0.0 ? m_xLabelStep : end) * m_xLabelEvery;
     // Two labels that read the same (months shorter than a step unit) cannot both be categories:
     // the later one is left out.
     QStringList labels;

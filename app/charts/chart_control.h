@@ -62,7 +62,12 @@ public:
 
     void setChartTitle(const std::string& text);
     void setXAxisTitle(const std::string& text);
-    void setYAxisTitle(const std::string& text);
+    // The y title, and shorter forms of it, longest first, for a chart too low to show it whole:
+    // the longest form that fits beside the plot is shown.
+    void setYAxisTitle(const std::string& text, std::vector<std::string> shorter = {});
+    // The x labels shown: every `xLabelEvery`-th of those the label step makes, so that labels
+    // never stand closer than they are wide.
+    int xLabelEvery() const { return m_xLabelEvery; }
 
     // The last mouse position over the chart, in its pixels.
     QPoint mousePosition() const { return m_mouse; }
@@ -122,6 +127,8 @@ private:
     void applyPen(int series);
     void applyYAxis();
     void applyXAxis();
+    // The y title's form and the x labels' spacing for the plot's size now.
+    void fitAxisTexts();
     void fitLegend();
     QPointF chartPoint(QPoint pixel) const;
     void showRightMenu(QPoint globalPosition);
@@ -136,6 +143,8 @@ private:
     double m_yMinimum = 0.0;
     double m_xEnd = 1.0;
     double m_xLabelStep = 1.0;
+    int m_xLabelEvery = 1;
+    std::vector<std::string> m_yTitles;  // the y title and its shorter forms
     std::function<std::string(double)> m_formatX;
     ChartSettings m_settings;
     QPoint m_mouse;

@@ -56,7 +56,7 @@ ChartControl* ChartWindow::ensureChart()
     if (!m_chart)
         return nullptr;
     m_chart->applySettings(settingsPath());
-    m_chart->setYAxisTitle(kRateAxisTitle);
+    m_chart->setYAxisTitle(kRateAxisTitle, {kShortRateAxisTitle, kRateUnitTitle});
     m_chart->setXAxisTitle(kDateAxisTitle);
     m_chart->setChartTitle(ChartProjectTitle());
     m_chart->setXLabelFormatter([this](double x) { return dateText(x); });

@@ -14,6 +14,9 @@ inline constexpr int kRateChartId = 1234;
 inline constexpr int kResultChartId = 1235;
 
 inline constexpr const char* kRateAxisTitle = "Gas Production Rate (MM/D)";
+// The rate title of a chart too low for the whole one.
+inline constexpr const char* kShortRateAxisTitle = "Gas Rate (MM/D)";
+inline constexpr const char* kRateUnitTitle = "MM/D";
 inline constexpr const char* kDateAxisTitle = "Date (MM/YY)";
 
 // The title the charts show on top: the project's file name, as the frame's title shows it.

@@ -146,7 +146,7 @@ int PlotResults()
             lastX = std::max(lastX, series.x[points - 1]);
     }
 
-    c->setYAxisTitle(PlotItemLabel(0));
+    c->setYAxisTitle(PlotItemAxisTitle(PlotItemLabel(0)));
     c->setXAxisTitle(kDateAxisTitle);
     c->setChartTitle(ChartProjectTitle());
     if (maximum < minimum) {

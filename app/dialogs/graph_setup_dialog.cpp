@@ -31,8 +31,18 @@ namespace {
 
 using namespace GraphSetupId;
 
-constexpr const char* kNothingChosenText = "You must select at least one X-axis and\nat least one Y-axis plot item.";
 constexpr const char* kNothingChosenCaption = "Korvane Graph Error";
+constexpr const char* kNoPlotItemText = "Choose at least one plot item to draw.";
+
+// What is missing when no item of the subject is chosen: the x axis is always the date.
+std::string NoItemText(int subject)
+{
+    switch (subject) {
+    case ReportNodes: return "Choose at least one node to draw.";
+    case ReportReservoirs: return "Choose at least one reservoir to draw.";
+    default: return "Choose at least one well to draw.";
+    }
+}
 constexpr int kDialogMargin = 16;  // pixels from the frame's right edge
 constexpr int kDialogTop = 60;     // pixels below the frame's top: under the menu and toolbar
 
@@ -99,9 +109,21 @@ GraphSetupDialog::GraphSetupDialog(QWidget* parent) : QDialog(parent)
     whole->addLayout(buttons);
 
     connect(m_form, &ReportChoiceForm::choiceChanged, this, [this] {
-        // A new subject has other plot items; a new level or period keeps them.
-        if (m_form->read({}).subject != m_plotSubject)
+        // A new subject has other items and plot items; a new level or period keeps the plot items.
+        // Its first item and first plot item are chosen, as when the dialog first opens, so that
+        // Build Graph draws something without more clicks.
+        const ReportChoice shown = m_form->read({});
+        if (shown.subject != m_plotSubject) {
             refillPlotItems();
+            if (QListWidgetItem* first = m_plotItems->item(0))
+                first->setSelected(true);
+        }
+        // The item list was refilled for a new subject or level.
+        if (shown.subject != m_itemSubject || shown.level != m_itemLevel)
+            if (QListWidgetItem* first = m_form->entityList()->item(0))
+                first->setSelected(true);
+        m_itemSubject = shown.subject;
+        m_itemLevel = shown.level;
     });
     connect(build, &QPushButton::clicked, this, &GraphSetupDialog::buildGraph);
     connect(m_print, &QPushButton::clicked, this, &GraphSetupDialog::printGraph);
@@ -116,6 +138,8 @@ GraphSetupDialog::GraphSetupDialog(QWidget* parent) : QDialog(parent)
     if (choice.plotItems.empty())
         choice.plotItems = {0};
     m_form->show(choice);
+    m_itemSubject = m_form->read({}).subject;
+    m_itemLevel = m_form->read({}).level;
     refillPlotItems();
     for (int item : choice.plotItems)
         if (QListWidgetItem* entry = m_plotItems->item(item))
@@ -147,7 +171,8 @@ void GraphSetupDialog::buildGraph()
     const ReportChoice choice = readChoice();
     StoreGraphChoice(choice);
     if (choice.items.empty() || choice.plotItems.empty()) {
-        ShowMessageBox(kNothingChosenText, kNothingChosenCaption, BoxOk);
+        ShowMessageBox(choice.items.empty() ? NoItemText(choice.subject) : std::string(kNoPlotItemText),
+                       kNothingChosenCaption, BoxOk);
         return;
     }
     if (!LinkToFrame().drawResultGraph())

@@ -44,6 +44,8 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_save = nullptr;
     int m_plotSubject = -1;  // the subject whose plot items the list shows
+    int m_itemSubject = -1;  // the subject and level whose items the item list shows
+    int m_itemLevel = -1;
 };
 
 // Runs the dialog modally on `parent` (the frame's command 201).

@@ -2,7 +2,6 @@
 
 #include "app/app_windows.h"
 #include "app/frame/frame_window.h"
-#include "model/files/project_writer.h"
 #include "model/listings/toolbar_texts.h"
 #include "model/store/model_state.h"
 
@@ -18,9 +17,9 @@ constexpr const char* kUntitled = "[untitled]";
 std::string FrameTitleText(bool projectLoaded, const std::string& projectPath)
 {
     if (!projectLoaded)
-        return kProgramTitle;
+        return kProgramName;
     const std::string name = projectPath.empty() ? kUntitled : ProjectFileName(projectPath);
-    return name + "[*] - " + kProgramTitle;
+    return name + "[*] - " + kProgramName;
 }
 
 void RefreshFrameTitle()

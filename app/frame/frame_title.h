@@ -3,6 +3,10 @@
 // name before it, marked while there are unsaved changes (as desktop programs mark them).
 #include <string>
 
+// The program's name as its windows show it. The version stamp a project file carries on its
+// SOURCE line is no title a user needs to read.
+inline constexpr const char* kProgramName = "Korvane";
+
 // The title text for a project at `projectPath` (empty: not yet saved). "[*]" is where Qt puts the
 // unsaved-changes mark.
 std::string FrameTitleText(bool projectLoaded, const std::string& projectPath);

@@ -6,6 +6,7 @@
 #include "app/diagram/diagram_menu_checks.h"
 #include "app/diagram/network_diagram_window.h"
 #include "app/frame/frame_link_handler.h"
+#include "app/frame/frame_title.h"
 #include "app/frame/network_menu_check.h"
 #include "app/frame/project_commands.h"
 #include "app/progress/user_input_gate.h"
@@ -50,7 +51,7 @@ FrameWindow::FrameWindow()
 {
     g_frame = this;
     setObjectName("MdiFrame");
-    setWindowTitle(kProgramTitle);
+    setWindowTitle(kProgramName);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

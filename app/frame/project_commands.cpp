@@ -48,15 +48,6 @@ constexpr const char* kDefaultProjectName = "Default.pro";
 constexpr int kMoreProjectCommands[] = {Cmd::UndoTimestep, Cmd::CopyStatusWindow, Cmd::DumpResults,
                                         Cmd::RestartFile,  Cmd::SaveIprCurves,    Cmd::AutoDevelop};
 
-// What a save after steps writes, said before it writes: the question about unsaved changes says
-// it already, and Save and Save As say it here.
-constexpr const char* kSteppedSaveCaption = "Save a Stepped Project";
-constexpr const char* kSteppedSaveText =
-    "This project has been stepped forward in time.\n\nSaving writes the project as it started, with "
-    "the edits you made: its start date, its starting pressures and the other starting conditions are "
-    "kept, and the forecast's steps are not saved.\n\nPress OK to save, or Cancel to leave the file as "
-    "it is.";
-
 // The project written to its file, no question asked (the caller asked what was needed). True when
 // it was written.
 bool WriteProject() { return SaveData(1) == 1; }

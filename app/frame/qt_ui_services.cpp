@@ -60,12 +60,6 @@ void QtUiServices::resetListingScrollRanges() { ResetListingScrollRanges(); }
 void QtUiServices::resetListingsForNewRun() { ResetListingsForNewRun(); }
 void QtUiServices::resetListingTopRows() { ResetListingTopRows(); }
 
-void QtUiServices::showMemoryUsage(std::size_t bytes)
-{
-    if (ToolBarStrip* bar = ToolBar())
-        bar->showMemoryUsage(bytes);
-}
-
 void QtUiServices::showToolbarText(std::string_view text)
 {
     if (ToolBarStrip* bar = ToolBar())

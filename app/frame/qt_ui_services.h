@@ -22,7 +22,6 @@ public:
     void resetListingScrollRanges() override;
     void resetListingsForNewRun() override;
     void resetListingTopRows() override;
-    void showMemoryUsage(std::size_t bytes) override;
     void showToolbarText(std::string_view text) override;
     void sendFrameCommand(int command) override;
     void setMenuCheck(int command, bool checked) override;

@@ -136,7 +136,6 @@ std::unique_ptr<Program> StartProgram(const std::vector<std::string>& arguments,
     }
     ApplyFramePlacement(g_WindowPlacements[static_cast<std::size_t>(PlacedWindow::Frame)]);
     frame.toolBar()->setFocus(Qt::OtherFocusReason);
-    frame.toolBar()->showMemoryUsage(g_AllocatedBytes);
 
     if (!arguments.empty() && !arguments.front().empty())
         OpenProjectFile(ProjectPathArgument(arguments.front()));

@@ -134,6 +134,7 @@ ToolBarStrip::ToolBarStrip(QWidget* parent) : QWidget(parent)
 void ToolBarStrip::refreshStatus()
 {
     m_message.clear();
+    syncToolButtons();
     updateStatusFields();
 }
 
@@ -153,17 +154,11 @@ void ToolBarStrip::showMessage(std::string_view text, bool now)
         updateStatusFields();
 }
 
-void ToolBarStrip::showMemoryUsage(std::size_t bytes)
-{
-    m_showMemory = true;
-    m_memoryBytes = bytes;
-    updateStatusFields();
-}
-
 void ToolBarStrip::showStepButtons(bool show)
 {
     m_stepBack->setVisible(show);
     m_stepForward->setVisible(show);
+    syncToolButtons();
     updateStepButtons();
 }
 
@@ -180,8 +175,16 @@ void ToolBarStrip::updateStepButtons()
 
 void ToolBarStrip::showToolButtons(bool show)
 {
+    m_toolsWanted = show;
+    syncToolButtons();
+}
+
+void ToolBarStrip::syncToolButtons()
+{
+    const bool show = m_toolsWanted && g_ProjectLoaded;
     for (ToolButton* tool : m_tools)
-        tool->setVisible(show);
+        if (tool->isVisibleTo(this) != show)
+            tool->setVisible(show);
 }
 
 void ToolBarStrip::pressToolButton(int index)
@@ -230,10 +233,8 @@ void ToolBarStrip::paintEvent(QPaintEvent*)
     p.fillRect(rect(), kToolBarGrey);
     p.setFont(ToolBarFont());
 
-    if (!g_ProjectLoaded) {
-        if (m_showMemory)
-            TextAt(p, 6, TextY, MemoryText(m_memoryBytes), Qt::blue);
-    } else {
+    // With no project the strip is blank: there is no date, step or file to show.
+    if (g_ProjectLoaded) {
         // Date and elapsed time: the field's longest text ends a few pixels short of its frame.
         const int dateRight = StepBackX - DateFieldGap;
         p.fillRect(QRect(DateFieldLeft, FieldTop, dateRight - DateFieldLeft, FieldBottom - FieldTop), kFieldGrey);

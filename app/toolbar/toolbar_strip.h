@@ -36,7 +36,7 @@ inline constexpr int DateTextX = 5;     // 27 characters of 7 pixels end at 194
 inline constexpr int DateFieldGap = 3;  // the field's frame at 197, left of "<="
 inline constexpr int FileFieldRight = 500;
 inline constexpr int IterationFieldLeft = 505;
-inline constexpr int IterationFieldRight = 625;
+inline constexpr int IterationFieldRight = 648;  // 20 characters, short of the tool buttons
 inline constexpr int MessageX = IterationFieldLeft + 2;
 inline constexpr int TextY = 3;
 inline constexpr int ToolButtonX = 650;  // tool button i at x 650 + 20 i, y 1, 20 x 21
@@ -61,9 +61,6 @@ public:
     // counts shown during long work).
     void showMessage(std::string_view text, bool now);
     const std::string& message() const { return m_message; }
-    // The memory read-out shown until a project is open.
-    void showMemoryUsage(std::size_t bytes);
-
     // The step buttons appear with a project; "=>" works while the step is not 0, "<=" while the
     // step is not 0 and there is a step to undo.
     void showStepButtons(bool show);
@@ -71,7 +68,8 @@ public:
     QPushButton* stepBackButton() const { return m_stepBack; }
     QPushButton* stepForwardButton() const { return m_stepForward; }
 
-    // The tool buttons are shown while the network diagram is the active window.
+    // The tool buttons are shown while the network diagram is the active window and a project is
+    // open: with no project there is no network for them to work on.
     void showToolButtons(bool show);
     ToolButton* toolButton(int index) const { return m_tools[static_cast<std::size_t>(index)]; }
     // Marks tool `index` as the pressed one, clearing the others.
@@ -97,6 +95,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void syncToolButtons();
     void typeCharacter(char c);
     void enterKey();
 
@@ -106,8 +105,7 @@ private:
     std::string m_message;
     std::string m_editText;
     bool m_editPending = false;
-    bool m_showMemory = false;
-    std::size_t m_memoryBytes = 0;
+    bool m_toolsWanted = false;
 };
 
 // The toolbar of the frame, or nullptr.

@@ -105,7 +105,10 @@ int AddWellToMeetContract()
             const std::string record = FormatText("WELL %2d  WL# %6.1lf ;%s", w + 1,
                                                   static_cast<double>(g_WellBlock->numWells[w]), firstName.c_str());
             AppendHistoryRecord(record);
-            AddStatusMessage(record);
+            // The history keeps its record; the Status window says what happened in words.
+            AddStatusMessage(FormatText("%s: one more well drilled to meet the contract (%g in all)",
+                                        std::string(FieldText(g_WellBlock->name[w], kNameLength)).c_str(),
+                                        static_cast<double>(g_WellBlock->numWells[w])));
             continue;
         }
         TurnOnNodeWells(target.level, target.index);

@@ -68,9 +68,11 @@ bool StepProgress::unitDone(float length)
         return false;
     Ui().progressFraction(std::clamp(static_cast<double>(m_done) / m_asked, 0.0, 1.0));
     Ui().progressText(StepProgressText(m_done, m_asked, m_unitIndex), kCaption);
-    // The list windows show the month just booked, as the toolbar's date does: the user sees the
-    // forecast move rather than the step's start until its end. They paint in a few milliseconds.
-    for (const AppView view : {AppView::Wells, AppView::NetworkListing, AppView::Reservoirs, AppView::MaterialBalance})
+    // The list windows and the production history chart show the month just booked, as the
+    // toolbar's date does: the user sees the forecast move rather than the step's start until its
+    // end. They paint in a few milliseconds.
+    for (const AppView view : {AppView::Wells, AppView::NetworkListing, AppView::Reservoirs, AppView::MaterialBalance,
+                               AppView::ProductionPlot})
         Ui().refreshDisplays(view);
     // The abort is asked for between units only: after the last one there is nothing to stop.
     return m_done < m_asked && Ui().progressAborted();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,12 @@ int KeywordOf(const char* word)
 
 // "Now Reading Data for <name>", and under it how much of the project file is read; the progress
 // bar moves with it, in steps of a thousandth.
-void ShowReadingProgress(ReaderState& state, const char* name)
+// The dialog names the item being read a few times a second: a large project holds thousands, and
+// each text shown repaints the dialog and lets the event loop run, which would take longer than
+// the reading itself.
+constexpr std::chrono::milliseconds kReadingProgressInterval{200};
+
+void PresentReadingProgress(ReaderState& state)
 {
     constexpr std::size_t kKilobyte = 1024;
     constexpr double kBarSteps = 1000.0;
@@ -72,15 +78,26 @@ void ShowReadingProgress(ReaderState& state, const char* name)
     const std::size_t size = file.text.size();
     const std::size_t read = std::min(file.position, size);
     char text[160];
-    std::snprintf(text, sizeof text, "Now Reading Data for %s\n%zu of %zu KB read", name,
+    std::snprintf(text, sizeof text, "Now Reading Data for %s\n%zu of %zu KB read", state.progressName.c_str(),
                   (read + kKilobyte - 1) / kKilobyte, (size + kKilobyte - 1) / kKilobyte);
     Ui().progressText(text, "Korvane Project File Reading Status");
+    state.progressPending = false;
+    state.progressTextSet = true;
+    state.progressTextTime = std::chrono::steady_clock::now();
     const int shown =
         size > 0 ? static_cast<int>(static_cast<double>(read) / static_cast<double>(size) * kBarSteps) : 0;
     if (shown != state.progressShown) {
         state.progressShown = shown;
         Ui().progressFraction(shown / kBarSteps);
     }
+}
+
+void ShowReadingProgress(ReaderState& state, const char* name)
+{
+    state.progressName = FieldText(name, kNameLength);
+    state.progressPending = true;
+    if (!state.progressTextSet || std::chrono::steady_clock::now() - state.progressTextTime >= kReadingProgressInterval)
+        PresentReadingProgress(state);
 }
 
 void Dispatch(ReaderState& state, int index)
@@ -129,6 +146,9 @@ void ReadProjectBody(ReaderState& state)
     }
     if (state.aborted)
         return;
+    // The dialog ends on the last item read, with the whole file counted.
+    if (state.progressPending)
+        PresentReadingProgress(state);
     FinishWell(state);
     // A save ends with its general settings and END. A file that ends before END where a save has
     // no END to come (in its header, before any well, reservoir or node, or after the line that

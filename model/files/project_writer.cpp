@@ -65,11 +65,7 @@ std::string ComposeProjectText()
 int SaveData(int noTimeWarning)
 {
     if (g_CurrentTime > 0.0f && noTimeWarning == 0) {
-        const int answer = ShowMessageBox(
-            "You are attempting to save a file that has been stepped forward in time.\r\nIf you have made any changes "
-            "in the description over time, \r\nthis new state will replace your starting conditions.\r\n\r\nIf this is "
-            "OK, press OK, otherwise press cancel.",
-            "SaveData Last Warning", BoxOkCancel | BoxIconInformation);
+        const int answer = ShowMessageBox(kSteppedSaveText, kSteppedSaveCaption, BoxOkCancel | BoxIconInformation);
         if (answer == AnswerCancel)
             return 0;
     }

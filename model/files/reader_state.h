@@ -8,6 +8,7 @@
 #include "model/util/text_utils.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -56,7 +57,11 @@ struct ReaderState {
     int lineFile = 0;                 // where `line` stands: its file and line number
     int lineNumber = 0;
 
-    int progressShown = -1;                // thousandths of the project file read, as the progress bar last showed
+    int progressShown = -1;        // thousandths of the project file read, as the progress bar last showed
+    std::string progressName;      // the item last read, named by the progress text
+    bool progressPending = false;  // progressName is not yet on the dialog
+    std::chrono::steady_clock::time_point progressTextTime;  // when the progress text was last set
+    bool progressTextSet = false;
     std::size_t bytesSinceAbortCheck = 0;  // text read since the Abort button was last looked at
     bool abortable = false;                // the body is being read under a dialog with an Abort button
     bool aborted = false;                  // the user pressed Abort: no line is read after it

@@ -21,6 +21,15 @@ constexpr int kMonthUnit = 0;
 constexpr double kShortestStep = 0.5;
 // The step cell shows two decimals.
 constexpr double kShownDecimals = 100.0;
+// The elapsed time is counted in the step unit: months, days, hours or minutes.
+// A count too long for the field with its word takes the unit's short form.
+struct UnitWords {
+    const char* one;
+    const char* many;
+    const char* brief;
+};
+constexpr UnitWords kStepUnitWords[] = {
+    {"month", "months", "mo"}, {"day", "days", "d"}, {"hour", "hours", "h"}, {"minute", "minutes", "min"}};
 
 std::string Printed(const char* format, auto... values)
 {
@@ -34,14 +43,17 @@ std::string Printed(const char* format, auto... values)
 std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, double currentTime, double stepUnitDays)
 {
     const double n = stepUnitDays > 0.0 ? currentTime / stepUnitDays : 0.0;
-    const char* date = dateText.c_str();
-    std::string text;
-    switch (timeStepsSizeIndex) {
-    case 1: text = Printed("%-10s, %-3.0fday, %-4.3fyrs", date, n, n / kStepsPerYear[1]); break;
-    case 2: text = Printed("%-10s,%-4.0fhrs, %-4.3fyrs", date, n, n / kStepsPerYear[2]); break;
-    case 3: text = Printed("%-10s,%-4.0fmin, %-4.3fyrs", date, n, n / kStepsPerYear[3]); break;
-    default: text = Printed("%-10s, %-3.0fmon, %-4.1fyrs", date, n, n / kStepsPerYear[0]); break;
-    }
+    const int unit = timeStepsSizeIndex >= 1 && timeStepsSizeIndex <= 3 ? timeStepsSizeIndex : 0;
+    if (!(n > 0.0))
+        return (dateText + ", start").substr(0, kDateFieldChars);
+    // A step of a part of a unit is shown with its part; whole units without decimals.
+    std::string count = Printed("%.1f", n);
+    if (count.ends_with(".0"))
+        count.resize(count.size() - 2);
+    const UnitWords& words = kStepUnitWords[unit];
+    std::string text = dateText + ", " + count + " " + (count == "1" ? words.one : words.many);
+    if (text.size() > kDateFieldChars)
+        text = dateText + ", " + count + " " + words.brief;
     return text.substr(0, kDateFieldChars);
 }
 
@@ -58,11 +70,15 @@ std::string FileFieldText(const std::string& projectPath)
 
 IterationField IterationFieldText(int iteration, int restarts, int stopIterations)
 {
-    // A solve whose first pass converged counts no iterations, and shows so: " 1x0  iterations ".
     const int n = iteration + restarts;
     if (n >= 1 && iteration >= stopIterations)
-        return {Printed("MAX %2d iterations", n), true};
-    return {Printed("%2dx%-2d iterations ", restarts + 1, iteration), false};
+        return {Printed("Limit: %d iterations", n), true};
+    // A solve whose first pass converged counts no iterations.
+    if (n < 1)
+        return {"Settled at once", false};
+    if (restarts > 0)
+        return {Printed("%d iter, %d restart%s", iteration, restarts, restarts == 1 ? "" : "s"), false};
+    return {Printed("%d iteration%s", iteration, iteration == 1 ? "" : "s"), false};
 }
 
 std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
@@ -70,16 +86,18 @@ std::optional<std::string> IterationStatusMessage(int iteration, int restarts, i
 {
     if (!(toolbarStep > 0.0f) || iteration + restarts < 1)
         return std::nullopt;
-    const IterationField field = IterationFieldText(iteration, restarts, stopIterations);
+    const bool atLimit = iteration + restarts >= 1 && iteration >= stopIterations;
     // Every step with nodes takes two passes: its first, which tries the pressures of the step
     // before, and one that finds them settled. Only a step that took more is worth a line.
-    if (!field.atLimit && iteration <= kSettledStepPasses)
+    if (!atLimit && iteration <= kSettledStepPasses)
         return std::nullopt;
-    // The field's text runs into the date unless a blank parts them ("MAX 10 iterations" has none).
-    std::string text = field.text;
-    if (!text.ends_with(' '))
-        text += ' ';
-    return text + dateField;
+    const std::string restartText =
+        restarts > 0 ? Printed(" and %d restart%s", restarts, restarts == 1 ? "" : "s") : std::string();
+    if (atLimit)
+        return dateField
+            + Printed(": the network did not settle within the limit of %d iterations", iteration + restarts)
+            + restartText;
+    return dateField + Printed(": the network settled after %d iterations", iteration) + restartText;
 }
 
 double StepUnitsTaken(float toolbarStep, int timeStepsSizeIndex)
@@ -103,8 +121,6 @@ std::string StepCellText(float toolbarStep, int timeStepsSizeIndex)
         text.pop_back();
     return Printed("%4s", text.c_str());
 }
-
-std::string MemoryText(std::size_t bytes) { return Printed("%ld K Allocated", static_cast<long>(bytes / 1000)); }
 
 std::string DateRecordText(const std::string& dateText, double currentTime)
 {

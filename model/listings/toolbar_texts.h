@@ -1,13 +1,13 @@
 #pragma once
 // The texts of the toolbar strip, made without a window: the date read-out, the file name, the
-// iteration count, the step cell, the memory read-out and the DATE history record of a forward
-// step.
+// iteration count, the step cell and the DATE history record of a forward step.
 #include <cstddef>
 #include <optional>
 #include <string>
 
-// The date field: the date, then the elapsed steps and years in the step unit (index 0 month,
-// 1 day, 2 hour, 3 minute), at most 27 characters.
+// The date field: the date, then the time elapsed since the start in the step unit (index 0
+// months, 1 days, 2 hours, 3 minutes), "07/01/2022, 6 months", or "start" before the first step;
+// at most 27 characters.
 std::string DateFieldText(int timeStepsSizeIndex, const std::string& dateText, double currentTime, double stepUnitDays);
 
 // The project file's name without its folder, at most 12 characters; empty for an empty path.
@@ -19,8 +19,9 @@ struct IterationField {
     std::string text;
     bool atLimit = false;  // the solve stopped at StopIterations: shown in red
 };
-// `iteration` network passes of the last step and `restarts` restarts, against StopIterations; a
-// solve that needed no iteration beyond its first pass shows " 1x0  iterations ".
+// `iteration` network passes of the last step and `restarts` restarts, against StopIterations, in
+// at most 20 characters: "3 iterations", "4 iter, 1 restart", "Limit: 12 iterations" (red); a
+// solve that needed no iteration beyond its first pass shows "Settled at once".
 IterationField IterationFieldText(int iteration, int restarts, int stopIterations);
 
 // The passes of a step whose network settles at once: its first pass and the one that finds the
@@ -28,8 +29,8 @@ IterationField IterationFieldText(int iteration, int restarts, int stopIteration
 inline constexpr int kSettledStepPasses = 2;
 
 // The status line a solve leaves when its count is worth noting: while the toolbar step is positive,
-// a solve that hit the limit, or one that took more than kSettledStepPasses passes; the field's
-// text, one blank and the date field's. Nothing otherwise.
+// a solve that hit the limit, or one that took more than kSettledStepPasses passes: the date
+// field's text and what the network did, in words. Nothing otherwise.
 std::optional<std::string> IterationStatusMessage(int iteration, int restarts, int stopIterations, float toolbarStep,
                                                   const std::string& dateField);
 
@@ -42,9 +43,6 @@ double StepUnitsTaken(float toolbarStep, int timeStepsSizeIndex);
 // The step cell: the steps the forecast takes (StepUnitsTaken; up to two decimals, trailing zeros
 // dropped), at least four characters wide: "  12", " 2.5".
 std::string StepCellText(float toolbarStep, int timeStepsSizeIndex);
-
-// "%ld K Allocated" with the bytes / 1000.
-std::string MemoryText(std::size_t bytes);
 
 // "DATE %-10s @ %9.4f days".
 std::string DateRecordText(const std::string& dateText, double currentTime);

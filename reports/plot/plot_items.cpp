@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 char g_PlotItemLabels[kMaxPlotItems][kPlotItemLabelChars] = {};
 int g_PlotItemCount = 0;
@@ -56,6 +57,22 @@ std::vector<std::string_view> PlotItemLabelsOf(int subject)
     case 2: return {kReservoirLabels.begin(), kReservoirLabels.end()};
     default: return {};
     }
+}
+
+std::string PlotItemAxisTitle(std::string_view label)
+{
+    // The report's columns are 20 characters wide and name their pressures without a unit; a chart's
+    // axis has the room to say it.
+    static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+        {"Reservoir Pressure", "Reservoir Pressure (psig)"},
+        {"Well Delivery Pres", "Well Delivery Pressure (psig)"},
+        {"Node Inlet Press", "Node Inlet Pressure (psig)"},
+        {"Node Outlet Pres", "Node Outlet Pressure (psig)"},
+    };
+    for (const auto& [shown, title] : kTitles)
+        if (label == shown)
+            return std::string(title);
+    return std::string(label);
 }
 
 void SetWellPlotItems() { SetLabels(kWellLabels); }

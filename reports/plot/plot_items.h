@@ -31,6 +31,10 @@ void SetReservoirPlotItems();
 // in list order, leaving g_PlotItemLabels as it is.
 std::vector<std::string_view> PlotItemLabelsOf(int subject);
 
+// The y axis title of a chart of the plot item labelled `label`: the label, with its unit where the
+// label has none ("Reservoir Pressure (psig)") and the cut words of a pressure label written out.
+std::string PlotItemAxisTitle(std::string_view label);
+
 // The report column (0-based, tab-separated) of plot item `item`.
 constexpr int PlotItemColumn(int item) { return item + 2; }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -170,6 +171,52 @@ TEST(ChartControl, AxesTitlesAndLegendsFollowTheCalls)
     // Labels that read the same are drawn once.
     chart.setXLabelFormatter([](double months) { return months < 10 ? std::string("early") : std::string("late"); });
     EXPECT_EQ(chart.xAxis()->categoriesLabels(), (QStringList{"early", "late"}));
+}
+
+// Ten years of months on a chart as small as the production history's window: each date label has
+// the room the axis gives it (fewer of them, never cut to "12..."), and the rate title
+// takes a shorter form that fits beside the plot. Made large again, the chart shows them all.
+TEST(ChartControl, DateLabelsAndTheRateTitleFitASmallChart)
+{
+    ShownChart shown;
+    ChartControl& chart = *shown.chart;
+    auto settleLayout = [&] {
+        for (int i = 0; i < 4; ++i)
+            shown.layOut();
+    };
+    chart.setSeriesCount(1);
+    chart.setSeriesPoints(0, {0, 120}, {0, 100});
+    chart.setYRange(0, 100);
+    chart.setXLabelFormatter([](double months) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/%02d", static_cast<int>(months) % 12 + 1,
+                      24 + static_cast<int>(months) / 12);
+        return std::string(text);
+    });
+    const std::string fullTitle = "Gas Production Rate (MM/D)";
+    chart.setYAxisTitle(fullTitle, {"Gas Rate (MM/D)", "MM/D"});
+    chart.setXRange(121, XLabelStep(121));
+    chart.resize(420, 190);
+    settleLayout();
+
+    const QRectF plot = chart.chart()->plotArea();
+    const QFontMetricsF labels(chart.xAxis()->labelsFont());
+    double widest = 0.0;
+    for (const QString& label : chart.xAxis()->categoriesLabels())
+        widest = std::max(widest, labels.horizontalAdvance(label));
+    EXPECT_GT(chart.xLabelEvery(), 1);
+    // The axis shares its width among its labels and one more, less a padding of 5 either side.
+    const auto labelCount = static_cast<double>(chart.xAxis()->categoriesLabels().size());
+    EXPECT_GE(plot.width() / (labelCount + 1.0) - 10.0, widest) << labelCount << " labels";
+    const QString title = chart.yAxis()->titleText();
+    EXPECT_NE(title.toStdString(), fullTitle);
+    EXPECT_LE(QFontMetricsF(chart.yAxis()->titleFont()).horizontalAdvance(title), plot.height()) << title.toStdString();
+
+    chart.resize(kWidth * 3 / 2, kHeight);
+    settleLayout();
+    EXPECT_EQ(chart.xLabelEvery(), 1);
+    EXPECT_EQ(chart.xAxis()->categoriesLabels().size(), 11);
+    EXPECT_EQ(chart.yAxis()->titleText().toStdString(), fullTitle);
 }
 
 // A legend of a dozen entries down the side of a low chart keeps every entry in view: its text

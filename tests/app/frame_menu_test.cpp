@@ -201,7 +201,7 @@ TEST_F(FrameTest, ProjectCommandsFollowTheProjectAndPendingOnesStayGreyed)
     for (int id : {Cmd::SaveProject, Cmd::StepForwardMenu, Cmd::StepBackMenu, Cmd::ResumeHistory, Cmd::StandardLayout,
                    Cmd::AutoDevelop})
         EXPECT_FALSE(action(id)->isEnabled()) << id;
-    EXPECT_EQ(frame().windowTitle(), "Korvane 9/14/2023");
+    EXPECT_EQ(frame().windowTitle(), "Korvane");
 }
 
 TEST_F(FrameTest, RecentFilesStandBeforeExitAndNeverShowNA)

@@ -19,21 +19,21 @@ namespace {
 
 TEST(FrameTitleText, NamesTheProjectFileOrUntitled)
 {
-    EXPECT_EQ(FrameTitleText(false, "/data/field.pro"), "Korvane 9/14/2023");
-    EXPECT_EQ(FrameTitleText(true, "/data/field.pro"), "field.pro[*] - Korvane 9/14/2023");
-    EXPECT_EQ(FrameTitleText(true, "C:\\data\\field.pro"), "field.pro[*] - Korvane 9/14/2023");
-    EXPECT_EQ(FrameTitleText(true, ""), "[untitled][*] - Korvane 9/14/2023");
+    EXPECT_EQ(FrameTitleText(false, "/data/field.pro"), "Korvane");
+    EXPECT_EQ(FrameTitleText(true, "/data/field.pro"), "field.pro[*] - Korvane");
+    EXPECT_EQ(FrameTitleText(true, "C:\\data\\field.pro"), "field.pro[*] - Korvane");
+    EXPECT_EQ(FrameTitleText(true, ""), "[untitled][*] - Korvane");
 }
 
 TEST_F(FrameTest, TitleNamesTheOpenProjectAndMarksUnsavedChanges)
 {
     start();
-    EXPECT_EQ(frame().windowTitle(), "Korvane 9/14/2023");
+    EXPECT_EQ(frame().windowTitle(), "Korvane");
 
     const std::string path = work.path() + "/field one.pro";
     std::filesystem::copy_file(ExampleProjectPath("minimal.pro"), path);
     openProject(path);
-    EXPECT_EQ(frame().windowTitle(), "field one.pro[*] - Korvane 9/14/2023");
+    EXPECT_EQ(frame().windowTitle(), "field one.pro[*] - Korvane");
     EXPECT_FALSE(frame().isWindowModified());
 
     // A step is no edit: a save would write the same project.
@@ -41,7 +41,7 @@ TEST_F(FrameTest, TitleNamesTheOpenProjectAndMarksUnsavedChanges)
     EXPECT_FALSE(frame().isWindowModified());
 
     command(Cmd::CloseProject);
-    EXPECT_EQ(frame().windowTitle(), "Korvane 9/14/2023");
+    EXPECT_EQ(frame().windowTitle(), "Korvane");
 }
 
 // The mark follows the unsaved edits exactly: every edit sets it at once, whatever window made it;

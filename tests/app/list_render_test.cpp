@@ -138,7 +138,7 @@ TEST_F(ListWindowTest, PlacedGlyphsDrawWhatTheTextEngineDraws)
         }
     }
     // The toolbar's font, drawn 7 pixels a character, and its top-aligned texts.
-    for (const char* text : {"01/31/2025, 1  mon, 0.1 yrs", " 1x3  iterations ", "  12", "brackwater_f"}) {
+    for (const char* text : {"01/31/2025, 1 month", "3 iterations", "  12", "brackwater_f"}) {
         QImage placed(220, 24, QImage::Format_RGB32);
         QImage laidOut(placed.size(), placed.format());
         for (QImage* image : {&placed, &laidOut}) {

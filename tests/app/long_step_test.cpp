@@ -3,12 +3,16 @@
 // month under way, leaving what a step of the months done leaves.
 #include "tests/app/frame_fixture.h"
 
+#include "app/charts/plot_window.h"
+#include "app/mdi/placed_sub_window.h"
 #include "app/progress/status_dialogs.h"
 #include "engine/logs/run_logs.h"
 #include "model/history/history_records.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -211,8 +215,10 @@ TEST_F(LongStepTest, AnOpenShowsTheBytesReadAndTheOpeningSolve)
         EXPECT_GE(read, lastRead) << text.toStdString();
         lastRead = read;
     }
-    EXPECT_GE(reading, 20) << texts.join("\n").toStdString();  // a line for each well at least
-    EXPECT_GT(lastRead, static_cast<int>(kilobytes) / 2);
+    // The items read are named a few times a second, not one by one; the last text shows the whole
+    // file read.
+    EXPECT_GE(reading, 1) << texts.join("\n").toStdString();
+    EXPECT_EQ(lastRead, static_cast<int>(kilobytes)) << texts.join("\n").toStdString();
     EXPECT_TRUE(texts.contains("Solving the network")) << texts.join("\n").toStdString();
     EXPECT_EQ(ShownStatusDialog(), nullptr);
     settle();
@@ -252,6 +258,36 @@ TEST_F(LongStepTest, TheListWindowsRepaintAtEveryMonthOfTheStep)
         for (std::size_t w = 0; w < windows.size(); ++w)
             EXPECT_GT(paintsAt[after][w], paintsAt[before][w]) << windows[w].first << " month " << month;
     }
+}
+
+// The production history chart moves with the lists: each month booked adds its point while the
+// step runs, not all of them once it has ended.
+TEST_F(LongStepTest, TheProductionHistoryChartMovesAtEveryMonthOfTheStep)
+{
+    start({QString::fromStdString(ExampleProjectPath("brackwater_field.pro"))});
+    PlotWindow* plot = HistoryPlotWindow();
+    ASSERT_NE(plot, nullptr);
+    SubWindowOf(plot)->showNormal();
+    App().mdiArea->setActiveSubWindow(SubWindowOf(plot));
+    setStep("6");
+    QApplication::processEvents();
+    // The points of the chart's first curve while the dialog showed each count, as last seen.
+    std::map<QString, qsizetype> pointsAt;
+    runPumped([&] { QTest::mouseClick(bar().stepForwardButton(), Qt::LeftButton); },
+              [&] {
+                  StatusDialog* dialog = ShownStatusDialog();
+                  if (!dialog)
+                      return;
+                  ChartControl* chart = plot->chart();
+                  pointsAt[DialogText(dialog)] = chart && chart->seriesCount() > 0 ? chart->drawnPoints(0).size() : 0;
+              });
+    for (int month = 2; month <= 5; ++month) {
+        const QString before = QString("Forecast step: %1 of 6 months done").arg(month - 1);
+        const QString after = QString("Forecast step: %1 of 6 months done").arg(month);
+        ASSERT_TRUE(pointsAt.count(before) && pointsAt.count(after)) << month;
+        EXPECT_GT(pointsAt[after], pointsAt[before]) << "month " << month;
+    }
+    settle();
 }
 
 TEST_F(LongStepTest, AOneMonthStepShowsNoDialog)

@@ -55,21 +55,21 @@ class Session:
         result = self.xdotool("search", "--onlyvisible", "--name", title, check=False)
         return [line for line in result.stdout.split() if line]
 
-    def wait_window(self, title, step, timeout=WINDOW_TIMEOUT):
+    def wait_window(self, title, step, timeout=WINDOW_TIMEOUT, exclude=()):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             self.alive(step)
-            found = self.windows(title)
+            found = [window for window in self.windows(title) if window not in exclude]
             if found:
                 return found[-1]
             time.sleep(POLL)
         raise Failure(f"no window titled /{title}/ within {timeout:.0f} s during: {step}")
 
-    def wait_gone(self, title, step, timeout=WINDOW_TIMEOUT):
+    def wait_gone(self, title, step, timeout=WINDOW_TIMEOUT, exclude=()):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             self.alive(step)
-            if not self.windows(title):
+            if not [window for window in self.windows(title) if window not in exclude]:
                 return
             time.sleep(POLL)
         raise Failure(f"the window titled /{title}/ stayed up during: {step}")
@@ -200,10 +200,11 @@ def drive(session, folder):
 
     step = "Close Project (the save question answered No)"
     session.menu(main, "alt+f", "c")
-    question = session.wait_window("^Korvane$", step)
+    # The box is captioned "Korvane", as the frame is once no project is open: the frame is no box.
+    question = session.wait_window("^Korvane$", step, exclude=(main,))
     session.activate(question)
     session.keys("n")
-    session.wait_gone("^Korvane$", step)
+    session.wait_gone("^Korvane$", step, exclude=(main,))
     session.wait_idle(main, step)
 
     step = "clicks where the windows stood"
@@ -251,6 +252,10 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, source = sys.argv[1], sys.argv[2]
+    if not os.access(program, os.X_OK):
+        print(f"{program} is not built (cmake --preset default && cmake --build --preset default): "
+              "that program is not driven")
+        return SKIPPED
     if not shutil.which("Xvfb"):
         print("Xvfb is not installed: the real program is not driven")
         return SKIPPED

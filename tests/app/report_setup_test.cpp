@@ -456,10 +456,37 @@ TEST_F(ReportSetupTest, BuildGraphWithoutAnItemOrAPlotItemSaysSo)
         EXPECT_TRUE(open);
         ASSERT_EQ(prompts.boxes().size(), 1u) << boxes();
         EXPECT_EQ(prompts.boxes()[0].caption, "Korvane Graph Error");
-        EXPECT_EQ(prompts.boxes()[0].text, "You must select at least one X-axis and\nat least one Y-axis plot item.");
+        // The x axis is always the date: the box names what is missing.
+        EXPECT_EQ(prompts.boxes()[0].text,
+                  c.items.empty() ? "Choose at least one well to draw." : "Choose at least one plot item to draw.");
         EXPECT_EQ(CurrentResultChartWindow(), nullptr);
         EXPECT_FALSE(work.exists("scratch"));
     }
+}
+
+// Another subject has its own items and plot items: the first of each is chosen, as when the dialog
+// opens, and Build Graph draws it. The reservoirs' pressure axis names its unit.
+TEST_F(ReportSetupTest, ASubjectPickedAnewComesWithItsFirstItemAndPlotItem)
+{
+    constexpr int kReservoirPressureItem = 1;
+    withDialog(Cmd::PlotResults, "APPLOT", [&](QDialog& dialog) {
+        Click(dialog, ReportChoiceId::Reservoirs);
+        EXPECT_EQ(Entries(dialog, GraphSetupId::PlotItemList).size(), kReservoirPlotItems);
+        EXPECT_EQ(Selected(dialog, ReportChoiceId::EntityList), (std::vector<int>{0}));
+        EXPECT_EQ(Selected(dialog, GraphSetupId::PlotItemList), (std::vector<int>{0}));
+        Select(dialog, GraphSetupId::PlotItemList, {kReservoirPressureItem});
+        Click(dialog, GraphSetupId::BuildGraph);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompts.boxes().empty()) << boxes();
+        // A period picked keeps the items chosen.
+        Select(dialog, ReportChoiceId::EntityList, {});
+        Click(dialog, ReportChoiceId::Yearly);
+        EXPECT_TRUE(Selected(dialog, ReportChoiceId::EntityList).empty());
+    });
+    ResultChartWindow* window = CurrentResultChartWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->chart()->yAxis()->titleText(), "Reservoir Pressure (psig)");
+    settle();
 }
 
 // Saving the graph data copies the plot work file: saving twice to the same file (or to another)

@@ -304,7 +304,8 @@ TEST_F(ToolBarTest, IterationStatusLineIsPostedOncePerSolveAndNeverByPainting)
     auto iterationLines = [] {
         int count = 0;
         for (int i = 0; i < g_StatusMessages->count; ++i)
-            count += std::string(g_StatusMessages->line[i]).find(" 1x5  iterations ") != std::string::npos ? 1 : 0;
+            count +=
+                std::string(g_StatusMessages->line[i]).find("settled after 5 iterations") != std::string::npos ? 1 : 0;
         return count;
     };
     const ForecastSolver engine = SetForecastSolver(FivePassSolve);
@@ -312,7 +313,7 @@ TEST_F(ToolBarTest, IterationStatusLineIsPostedOncePerSolveAndNeverByPainting)
     command(Cmd::StepForward);
     EXPECT_EQ(g_solves, 1);
     EXPECT_EQ(iterationLines(), 1);
-    EXPECT_EQ(bar().iterationFieldText(), " 1x5  iterations ");
+    EXPECT_EQ(bar().iterationFieldText(), "5 iterations");
     for (int i = 0; i < 5; ++i)
         bar().grab();
     bar().repaint();
@@ -349,6 +350,34 @@ TEST_F(ToolBarTest, ToolButtonsShowWithTheDiagramAndNameThemselves)
     EXPECT_FALSE(bar().toolButton(1)->pressedFlag());
 }
 
+// With no project the strip shows nothing to read and no tool to use: no memory count, and no
+// diagram tools though the diagram was the active window when its project closed.
+TEST_F(ToolBarTest, WithNoProjectTheStripIsBlank)
+{
+    auto inkLeftOfTools = [this] {
+        const QImage image = bar().grab().toImage();
+        int ink = 0;
+        for (int x = 0; x < ToolBarLayout::ToolButtonX; ++x)
+            for (int y = 0; y < CaptionHeight; ++y)
+                ink += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        return ink;
+    };
+    start();
+    EXPECT_EQ(inkLeftOfTools(), 0);
+    EXPECT_FALSE(bar().toolButton(0)->isVisibleTo(&bar()));
+
+    openProject(ExampleProjectPath("minimal.pro"));
+    frame().mdiArea()->setActiveSubWindow(SubWindowOf(App().diagram));
+    EXPECT_TRUE(bar().toolButton(0)->isVisibleTo(&bar()));
+    EXPECT_GT(inkLeftOfTools(), 0);
+
+    command(Cmd::CloseProject);
+    settle();
+    EXPECT_EQ(inkLeftOfTools(), 0);
+    for (int i = 0; i < ToolBarLayout::ToolButtonCount; ++i)
+        EXPECT_FALSE(bar().toolButton(i)->isVisibleTo(&bar())) << i;
+}
+
 TEST_F(ToolBarTest, StepCellIsDrawnGreenOnBlack)
 {
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
@@ -365,15 +394,19 @@ TEST_F(ToolBarTest, StepCellIsDrawnGreenOnBlack)
     EXPECT_EQ(image.pixelColor(100, 23), QColor(Qt::black));  // the line under the strip
 }
 
-// The date field's longest text ("12/31/2027, 36 mon, 3.0 yrs", 27 characters) stays clear of the
-// field's frame: the pixels just inside the frame's right edge are the field's own grey.
+// The date field's longest text ("11/25/2025, 1000000 minutes", 27 characters) stays clear of
+// the field's frame: the pixels just inside the frame's right edge are the field's own grey.
 TEST_F(ToolBarTest, TheDateTextStaysClearOfItsFrame)
 {
     start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
-    g_CurrentTime = 36 * g_StepUnitDays;
-    ASSERT_EQ(DateFieldText(g_TimeStepsSizeIndex, "12/31/2027", g_CurrentTime, g_StepUnitDays).size(), 27u);
+    constexpr double kMinutesPerDay = 1440.0;
+    g_TimeStepsSizeIndex = 3;
+    g_StepUnitDays = static_cast<float>(1.0 / kMinutesPerDay);
+    g_CurrentTime = static_cast<float>(1.0e6 / kMinutesPerDay);
+    ASSERT_EQ(bar().dateFieldText().size(), 27u) << bar().dateFieldText();
     bar().refreshStatus();
     const QImage image = bar().grab().toImage();
+    SCOPED_TRACE(bar().dateFieldText());
     const int frameRight = ToolBarLayout::StepBackX - ToolBarLayout::DateFieldGap;
     const QColor grey = image.pixelColor(frameRight - 1, ToolBarLayout::FieldTop + 2);
     for (int x = frameRight - 2; x < frameRight; ++x)
@@ -413,7 +446,7 @@ TEST_F(ToolBarTest, TheIterationCountIsShownAfterEveryStep)
         QTest::mouseClick(bar().stepForwardButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(bar().message(), "");
-        EXPECT_TRUE(bar().iterationFieldText().ends_with("iterations ")) << bar().iterationFieldText();
+        EXPECT_NE(bar().iterationFieldText().find("iter"), std::string::npos) << bar().iterationFieldText();
         EXPECT_GT(IterationFieldInk(bar().grab().toImage()), 20) << bar().iterationFieldText();
     }
 }

@@ -31,7 +31,7 @@ TEST_F(AddWellTest, WellEntryAddsOneWellAndRecordsIt)
     EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
     // ";%s": no space between the semicolon and the name.
     EXPECT_EQ(HistoryTexts(), (Texts{"WELL  2  WL#    2.0 ;W2"}));
-    EXPECT_EQ(StatusTexts(), (Texts{"WELL  2  WL#    2.0 ;W2"}));
+    EXPECT_EQ(StatusTexts(), (Texts{"W2: one more well drilled to meet the contract (2 in all)"}));
     EXPECT_TRUE(ui.boxes().empty());
 
     EXPECT_EQ(AddWellToMeetContract(), 0) << "the queue is exhausted";
@@ -49,7 +49,9 @@ TEST_F(AddWellTest, ADrilledWellBooksItsCapitalOnce)
     EXPECT_EQ(AddWellToMeetContract(), 1);
     ASSERT_EQ(g_CapitalTable->count, booked + 1);
     EXPECT_FLOAT_EQ(g_CapitalTable->cost[booked], 2.5e6f);
-    EXPECT_EQ(StatusTexts(), (Texts{"W2 just incurred a capital cost of 2500000.000000", "WELL  2  WL#    2.0 ;W2"}));
+    EXPECT_EQ(StatusTexts(),
+              (Texts{"W2 just incurred a capital cost of 2500000.000000",
+                     "W2: one more well drilled to meet the contract (2 in all)"}));
     EXPECT_EQ(AddWellToMeetContract(), 1);  // W1 carries no capital cost
     EXPECT_EQ(g_CapitalTable->count, booked + 1);
 }

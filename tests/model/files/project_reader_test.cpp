@@ -280,3 +280,34 @@ TEST_F(ProjectReaderTest, NodeCurvesEndSortedByOutletPressure)
 }
 
 }  // namespace
+
+namespace {
+
+// The reading dialog names the item read a few times a second, not one by one: a project of many
+// items would spend longer repainting the dialog than reading. It ends on the last item read, with
+// the whole file counted.
+TEST_F(ProjectReaderTest, ReadingProgressIsShownAtAHumanPaceAndAtTheEnd)
+{
+    constexpr int kWells = 300;
+    std::string text = "SOURCE Korvane 9/14/2023\nDATESTART 01/01/2024\n";
+    for (int w = 0; w < kWells; ++w)
+        text += "WELLNAME W" + std::to_string(w) + "\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\nDELIVERTAB\n"
+            + "PRSWELLDLV RTEG\n 1500.0 0.0\n 1000.0 3.0\n 600.0 4.5\nUSEDELIVDATA\n";
+    text += std::string(kReservoirR1) + kGatherN1 + kDeliveryN2 + "END\n";
+    text = CrLf(text);
+    ASSERT_EQ(readText(text), 0) << boxesShown();
+    ASSERT_EQ(g_WellCount, kWells);
+
+    std::vector<std::string> texts;
+    for (const std::string& call : ui.calls())
+        if (call.starts_with("progressText") && call.find("Now Reading Data for ") != std::string::npos)
+            texts.push_back(call);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_LT(texts.size(), static_cast<std::size_t>(kWells) / 10) << "one text per item";
+    const std::size_t kilobytes = (text.size() + 1023) / 1024;
+    const std::string whole = std::to_string(kilobytes) + " of " + std::to_string(kilobytes) + " KB read";
+    EXPECT_NE(texts.back().find(whole), std::string::npos) << texts.back();
+    EXPECT_NE(texts.back().find("N2"), std::string::npos) << "the last item read: " << texts.back();
+}
+
+}  // namespace

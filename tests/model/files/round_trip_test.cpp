@@ -148,10 +148,10 @@ TEST_F(ProjectRoundTripTest, SteppedProjectAsksBeforeSaving)
     g_CurrentTime = 30.0f;
     ui.queueAnswer(AnswerCancel);
     EXPECT_EQ(SaveData(0), 0);
-    EXPECT_EQ(boxCount("SaveData Last Warning"), 1);
+    EXPECT_EQ(boxCount(kSteppedSaveCaption), 1);
     EXPECT_FALSE(folder.exists("stepped.pro"));
     EXPECT_EQ(SaveData(1), 1);  // no question
-    EXPECT_EQ(boxCount("SaveData Last Warning"), 1);
+    EXPECT_EQ(boxCount(kSteppedSaveCaption), 1);
     EXPECT_TRUE(folder.exists("stepped.pro"));
 }
 

@@ -1,19 +1,35 @@
 // The toolbar's texts, made without a window: the date read-out by step unit, the file, iteration,
-// step-cell, memory and DATE record texts, the iteration status line and the step cell's parse.
+// step-cell and DATE record texts, the iteration status line and the step cell's parse.
 #include "model/listings/toolbar_texts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The date and the time since the start in the step unit, in words; the 27 characters of the
+// field hold the longest step a forecast takes.
 TEST(ToolBarTexts, DateFieldByStepUnit)
 {
-    // Six month steps are six months and half a year.
-    EXPECT_EQ(DateFieldText(0, "07/01/2022", 6 * 30.42, 30.42), "07/01/2022, 6  mon, 0.5 yrs");
-    // The field holds 27 characters; the finer units' three decimals leave room for "yr" only.
-    EXPECT_EQ(DateFieldText(1, "01/11/2022", 10.0, 1.0), "01/11/2022, 10 day, 0.027yr");
-    EXPECT_EQ(DateFieldText(2, "01/01/2022", 48.0 / 24.0, 1.0 / 24.0), "01/01/2022,48  hrs, 0.005yr");
-    EXPECT_EQ(DateFieldText(3, "01/01/2022", 90.0 / 1440.0, 1.0 / 1440.0), "01/01/2022,90  min, 0.000yr");
+    const struct {
+        int unit;
+        const char* date;
+        double time;
+        double unitDays;
+        const char* text;
+    } cases[] = {
+        {0, "07/01/2022", 6 * 30.42, 30.42, "07/01/2022, 6 months"},
+        {0, "12/31/2034", 132 * 30.42, 30.42, "12/31/2034, 132 months"},
+        {0, "02/01/2022", 30.42, 30.42, "02/01/2022, 1 month"},
+        {0, "02/15/2022", 1.5 * 30.42, 30.42, "02/15/2022, 1.5 months"},
+        {0, "01/01/2022", 0.0, 30.42, "01/01/2022, start"},
+        {1, "01/11/2022", 10.0, 1.0, "01/11/2022, 10 days"},
+        {2, "01/03/2022", 48.0 / 24.0, 1.0 / 24.0, "01/03/2022, 48 hours"},
+        {3, "01/01/2022", 90.0 / 1440.0, 1.0 / 1440.0, "01/01/2022, 90 minutes"},
+        // A hundred years of minutes: the short form of the unit.
+        {3, "01/01/2122", 36525.0 - 0.5 / 1440.0, 1.0 / 1440.0, "01/01/2122, 52595999.5 min"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateFieldText(c.unit, c.date, c.time, c.unitDays), c.text) << c.text;
     EXPECT_LE(DateFieldText(0, "07/01/2022", 1.0e7, 30.42).size(), 27u);
 }
 
@@ -23,30 +39,42 @@ TEST(ToolBarTexts, FileIterationStepAndRecordTexts)
     EXPECT_EQ(FileFieldText("short.pro"), "short.pro");
     EXPECT_EQ(FileFieldText(""), "");
 
-    EXPECT_EQ(IterationFieldText(0, 0, 10).text, " 1x0  iterations ");  // converged on its first pass
-    EXPECT_FALSE(IterationFieldText(0, 0, 0).atLimit);
-    const IterationField limit = IterationFieldText(10, 2, 10);
-    EXPECT_EQ(limit.text, "MAX 12 iterations");
-    EXPECT_TRUE(limit.atLimit);
-    const IterationField some = IterationFieldText(3, 0, 10);
-    EXPECT_EQ(some.text, " 1x3  iterations ");
-    EXPECT_FALSE(some.atLimit);
+    const struct {
+        int iteration, restarts, stop;
+        const char* text;
+        bool atLimit;
+    } counts[] = {
+        {0, 0, 10, "Settled at once", false},  // converged on its first pass
+        {0, 0, 0, "Settled at once", false},
+        {1, 0, 10, "1 iteration", false},
+        {3, 0, 10, "3 iterations", false},
+        {4, 1, 10, "4 iter, 1 restart", false},
+        {100, 2, 200, "100 iter, 2 restarts", false},
+        {10, 2, 10, "Limit: 12 iterations", true},
+    };
+    for (const auto& c : counts) {
+        const IterationField field = IterationFieldText(c.iteration, c.restarts, c.stop);
+        EXPECT_EQ(field.text, c.text);
+        EXPECT_EQ(field.atLimit, c.atLimit) << c.text;
+        EXPECT_LE(field.text.size(), 20u) << "the field holds 20 characters";
+    }
 
     EXPECT_EQ(StepCellText(12 * 30.42f, 0), "  12");
-    EXPECT_EQ(MemoryText(22760123), "22760 K Allocated");
     EXPECT_EQ(DateRecordText("07/31/2022", 30.42), "DATE 07/31/2022 @   30.4200 days");
 }
 
 TEST(ToolBarTexts, IterationStatusLineOnlyWhenWorthNoting)
 {
-    const std::string date = "07/01/2022, 1  mon, 0.1 yrs";
-    // One blank between the count and the date, whichever form the count takes.
-    EXPECT_EQ(IterationStatusMessage(10, 0, 10, 30.42f, date), "MAX 10 iterations " + date);
-    EXPECT_EQ(IterationStatusMessage(3, 0, 10, 30.42f, date), " 1x3  iterations " + date);
-    EXPECT_EQ(IterationStatusMessage(100, 0, 200, 30.42f, date), " 1x100 iterations " + date);
+    const std::string date = "07/01/2022, 1 month";
+    EXPECT_EQ(IterationStatusMessage(10, 0, 10, 30.42f, date),
+              date + ": the network did not settle within the limit of 10 iterations");
+    EXPECT_EQ(IterationStatusMessage(3, 0, 10, 30.42f, date), date + ": the network settled after 3 iterations");
+    EXPECT_EQ(IterationStatusMessage(100, 1, 200, 30.42f, date),
+              date + ": the network settled after 100 iterations and 1 restart");
     EXPECT_FALSE(IterationStatusMessage(1, 0, 10, 30.42f, date));  // one pass: nothing to note
     EXPECT_FALSE(IterationStatusMessage(2, 0, 10, 30.42f, date));  // the two passes of a settled step
-    EXPECT_EQ(IterationStatusMessage(2, 0, 2, 30.42f, date), "MAX  2 iterations " + date);
+    EXPECT_EQ(IterationStatusMessage(2, 0, 2, 30.42f, date),
+              date + ": the network did not settle within the limit of 2 iterations");
     EXPECT_FALSE(IterationStatusMessage(3, 0, 10, 0.0f, date));  // no step set
     EXPECT_FALSE(IterationStatusMessage(0, 0, 10, 30.42f, date));
 }
