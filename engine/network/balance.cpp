@@ -288,8 +288,10 @@ void CNodeSimple::ApplyJumperStreams()
     // its jumpers take from: what its equipment passed and what the jumpers brought.
     const double passed = std::max(static_cast<double>(b.outletRate[n]) + sent - brought, 0.0);
     const double gas = passed + brought;
-    const StreamTotals mix{b.co2Rate[n] + in.co2, b.oilRate[n] + in.oil, b.waterRate[n] + in.water,
-                           passed * b.heatingValue[n] + in.energy};
+    const StreamTotals& beyond = m_divertedBeyondOwn;
+    const StreamTotals mix{b.co2Rate[n] + in.co2 - beyond.co2, b.oilRate[n] + in.oil - beyond.oil,
+                           b.waterRate[n] + in.water - beyond.water,
+                           passed * b.heatingValue[n] + in.energy - beyond.energy};
     m_streamShares =
         gas > 0.0 ? StreamShares{mix.co2 / gas, mix.oil / gas, mix.water / gas, mix.energy / gas} : StreamShares{};
     m_streamKnown = true;

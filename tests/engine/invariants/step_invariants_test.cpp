@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                          ::testing::Values("../../examples/minimal.pro", "projects/splits_and_removals.pro",
                                            "projects/line_loop_network.pro", "projects/shrinkage_under_contract.pro",
                                            "projects/variable_fuel.pro", "projects/general_tables.pro",
-                                           "projects/contract_drilling.pro"),
+                                           "projects/contract_drilling.pro", "projects/jumper_into_split.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
