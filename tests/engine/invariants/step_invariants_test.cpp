@@ -148,4 +148,17 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                              return name.substr(0, name.find('.'));
                          });
 
+// The splits and removals run down to a trickle: by month 48 the refrigeration plant LR receives
+// barely more than its fuel, whose shrinkage must not send it below zero, and by month 71 the
+// splits receive a few Mscf/d, whose liquids still part as their gas does.
+TEST(StepInvariantsTest, SplitsAndRemovalsKeepEveryInvariantDownToATrickle)
+{
+    constexpr int kMonths = 72;
+    TempFolder folder;
+    CheckSession session(folder.path());
+    for (const InvariantFailure& f :
+         session.ForecastAndCheck(std::string(KORVANE_TEST_DATA) + "/projects/splits_and_removals.pro", kMonths))
+        ADD_FAILURE() << f.Text();
+}
+
 }  // namespace
