@@ -241,13 +241,29 @@ void UpdateWellStreams(int w)
     // A commingled tubing well: each connection brings its reservoir's gas at its share (Mscf/d).
     const WellCompletion& completion = b.completion[w];
     double weight = 0.0;
+    // Gas that cross-flows into a zone is the wellbore's gas, the mix of the zones that produce:
+    // it takes that mix's CO2 and energy, not the receiving zone's.
+    double produced = 0.0, net = 0.0, producedCo2 = 0.0, producedEnergy = 0.0;
     for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
         const int z = completion.zone[k];
         if (!IsReservoirInUse(z))
             continue;
         const float s = completion.share[k];
-        b.co2Rate[w] += ReservoirCO2Fraction(z) * s / 1000.0f;
-        b.energyRate[w] += res.btuCont[z] * s / 1000.0f;
+        net += s / 1000.0f;
+        if (s > 0.0f) {
+            produced += s / 1000.0f;
+            producedCo2 += ReservoirCO2Fraction(z) * s / 1000.0f;
+            producedEnergy += res.btuCont[z] * s / 1000.0f;
+        }
+    }
+    const double kept = produced > 0.0 ? std::max(net, 0.0) / produced : 0.0;
+    b.co2Rate[w] = static_cast<float>(producedCo2 * kept);
+    b.energyRate[w] = static_cast<float>(producedEnergy * kept);
+    for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
+        const int z = completion.zone[k];
+        if (!IsReservoirInUse(z))
+            continue;
+        const float s = completion.share[k];
         if (s > 0.0f) {
             const float liquid = LiquidPerGas(z) * s / 1000.0f;
             WellLiquidRate(w) += liquid;
