@@ -241,13 +241,34 @@ void UpdateWellStreams(int w)
     // A commingled tubing well: each connection brings its reservoir's gas at its share (Mscf/d).
     const WellCompletion& completion = b.completion[w];
     double weight = 0.0;
+    // Gas that cross-flows into a zone is the wellbore's gas, the mix of the zones that produce:
+    // it takes that mix's CO2 and energy, not the receiving zone's.
+    double produced = 0.0, net = 0.0;
+    bool crossFlow = false;
+    for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
+        if (!IsReservoirInUse(completion.zone[k]))
+            continue;
+        const float s = completion.share[k];
+        net += s / 1000.0f;
+        if (s > 0.0f)
+            produced += s / 1000.0f;
+        crossFlow = crossFlow || s < 0.0f;
+    }
+    // What leaves by the wellhead is this share of what the producing zones give.
+    const float kept = crossFlow && produced > 0.0 ? static_cast<float>(std::max(net, 0.0) / produced) : 1.0f;
+    for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
+        const int z = completion.zone[k];
+        const float s = completion.share[k];
+        if (!IsReservoirInUse(z) || (crossFlow && !(s > 0.0f)))
+            continue;
+        b.co2Rate[w] += ReservoirCO2Fraction(z) * s / 1000.0f * kept;
+        b.energyRate[w] += res.btuCont[z] * s / 1000.0f * kept;
+    }
     for (int k = 0; k < kMaxWellZones && completion.zone[k] >= 0; ++k) {
         const int z = completion.zone[k];
         if (!IsReservoirInUse(z))
             continue;
         const float s = completion.share[k];
-        b.co2Rate[w] += ReservoirCO2Fraction(z) * s / 1000.0f;
-        b.energyRate[w] += res.btuCont[z] * s / 1000.0f;
         if (s > 0.0f) {
             const float liquid = LiquidPerGas(z) * s / 1000.0f;
             WellLiquidRate(w) += liquid;

@@ -7,6 +7,7 @@
 #include "engine/forecast/step_back.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
+#include "engine/network/evaluation_settings.h"
 #include "engine/snapshots/model_snapshot.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -84,6 +85,7 @@ bool RunInitialSolve(CNetwork& net)
         g_opening.opened.Clear();
 
     int r = 0;
+    BeginOverconstrainedNotice();
     for (;;) {
         CalcWellRates();
         g_InitialSolveDone = 1;

@@ -14,6 +14,7 @@
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/compressor_node.h"
+#include "engine/network/evaluation_settings.h"
 #include "engine/network/network.h"
 #include "engine/network/solve_control.h"
 #include "engine/snapshots/model_snapshot.h"
@@ -233,6 +234,7 @@ int IterateStep(CNetwork& net)
 
 int SolveStep(CNetwork& net)
 {
+    BeginOverconstrainedNotice();
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);

@@ -257,6 +257,11 @@ float PassWell(int w, ReservoirRollUp& rollUp)
         else
             SetWellReservoirShares(w, rate);
         rollUp.Update(w);
+    } else if (IsCommingledModel(wells.deliverabilityModel[w])) {
+        // A tubing well whose reservoir's deliverability curves give its rate still reads its
+        // water, CO2 and energy through its connections' shares: they follow the curves' rate, or
+        // its node would sum the streams of the rate before (none at the opening).
+        SetSharesForRate(w, rate);
     }
     UpdateWellStreams(w);
     return wells.gasRate[w];

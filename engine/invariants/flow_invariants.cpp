@@ -98,6 +98,9 @@ private:
                     continue;
                 m_nodes.push_back(node);
                 m_received[Key(node->Level(), node->Index())] = ReceivedFromSources(*node);
+                auto* outlet = dynamic_cast<CNodeOutlet*>(node);
+                if (outlet != nullptr && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
+                    m_outletMakeUp[Key(node->Level(), node->Index())] = {outlet->GetRate(), CarriedBy(*outlet)};
             }
         }
     }
@@ -111,18 +114,29 @@ private:
             const JumperData* jumper = JumperRecord(node->Level(), node->Index());
             if (jumper == nullptr || !(jumper->transferRate > 0.0f) || jumper->direction < 0)
                 continue;
-            auto nearEnd = Key(jumper->level, jumper->node);
+            // The near end is the node the jumper node sends its gas to, as the control takes it.
+            const NodeBlock& jb = node->Block();
+            auto nearEnd = Key(jb.flowToLevel[node->Index()], jb.flowToNode[node->Index()]);
             auto farEnd = Key(jumper->farLevel, jumper->farNode);
             const auto source = jumper->direction == 1 ? nearEnd : farEnd;
             const auto destination = jumper->direction == 1 ? farEnd : nearEnd;
             const auto it = m_received.find(source);
             if (it == m_received.end() || !(it->second.gas > kLeastGasForShares))
                 continue;
+            // A jumper takes the gas its source sends on, as the source's outlet carries it: what
+            // a plant made of it, less what the fuel and shrinkage took (whose share of CO2 and
+            // liquids the node checks allow either way). A source that sends nothing on by its
+            // outlet sends its jumper what it received. A CO2 removal's jumper takes the gas
+            // before the removal.
+            Received makeUp = it->second;
+            if (const auto sent = m_outletMakeUp.find(source);
+                sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares)
+                makeUp = sent->second;
             auto& [rate, sum] = weighted[destination];
             rate += jumper->transferRate;
             for (int q = 0; q < kQuantities; ++q)
                 sum[static_cast<std::size_t>(q)] +=
-                    jumper->transferRate * it->second.carried[static_cast<std::size_t>(q)] / it->second.gas;
+                    jumper->transferRate * makeUp.carried[static_cast<std::size_t>(q)] / makeUp.gas;
         }
         for (const auto& [key, value] : weighted) {
             Carried ratio{};
@@ -344,6 +358,7 @@ private:
     std::vector<CNodeSimple*> m_nodes;
     std::map<std::pair<int, int>, Received> m_received;
     std::map<std::pair<int, int>, Carried> m_jumperRatio;
+    std::map<std::pair<int, int>, Received> m_outletMakeUp;  // what each node's outlet sends on
 };
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Below this inlet (MMscf/d) a node's liquids stay where they are: a share of them is noise.
+constexpr float kLeastInletForShares = 1.0e-6f;
+}  // namespace
+
 int g_TrackComposition = 1;
 float g_LastExcess = 0.0f;
 
@@ -96,11 +101,19 @@ bool CNodeSimple::ApplyCapacity()
             } else {
                 outlet = outlet - gasUse - inlet * varFuel;
                 fuel = gasUse + inlet * varFuel;
+                // The fuel takes at most what the node receives.
+                if (outlet < 0.0f) {
+                    outlet = 0.0f;
+                    fuel = inlet;
+                }
             }
         }
-        // A node whose fuel takes all it receives has nothing left to shrink.
+        // A node whose fuel takes all it receives has nothing left to shrink, and one whose fuel
+        // leaves less than its shrinkage shrinks what is left: its outlet never falls below zero.
         if (outlet != 0.0f || inlet <= 0.0f) {
             shrunk = inlet * shrink;
+            if (inlet > 0.0f)
+                shrunk = std::min(shrunk, outlet);
             outlet -= shrunk;
         }
     }
@@ -223,7 +236,7 @@ bool CNodeSimple::LiquidsFollowGas() const
 {
     const NodeBlock& b = Block();
     const float inlet = b.inletRate[m_index];
-    return b.maximum[m_index] >= 0.0f && inlet + 1.0e6f != 1.0e6f;
+    return b.maximum[m_index] >= 0.0f && std::fabs(inlet) > kLeastInletForShares;
 }
 
 void CNodeSimple::ScaleLiquidTotals()
@@ -288,8 +301,10 @@ void CNodeSimple::ApplyJumperStreams()
     // its jumpers take from: what its equipment passed and what the jumpers brought.
     const double passed = std::max(static_cast<double>(b.outletRate[n]) + sent - brought, 0.0);
     const double gas = passed + brought;
-    const StreamTotals mix{b.co2Rate[n] + in.co2, b.oilRate[n] + in.oil, b.waterRate[n] + in.water,
-                           passed * b.heatingValue[n] + in.energy};
+    const StreamTotals& beyond = m_divertedBeyondOwn;
+    const StreamTotals mix{b.co2Rate[n] + in.co2 - beyond.co2, b.oilRate[n] + in.oil - beyond.oil,
+                           b.waterRate[n] + in.water - beyond.water,
+                           passed * b.heatingValue[n] + in.energy - beyond.energy};
     m_streamShares =
         gas > 0.0 ? StreamShares{mix.co2 / gas, mix.oil / gas, mix.water / gas, mix.energy / gas} : StreamShares{};
     m_streamKnown = true;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 int g_CutBackCount = 0;
@@ -46,32 +47,41 @@ ClassTotals CollectCuttable(const std::vector<ISource*>& sources)
     return t;
 }
 
-// The overconstrained error: its text goes to the Status window (the network pass does not show
-// it), then the exception.
-[[noreturn]] void Overconstrained()
+// Every refresh of a solve that is overconstrained meets it again: the Status window says it once
+// a solve.
+bool g_saidOverconstrained = false;
+
+// The overconstrained error: its text goes to the Status window once a step, naming the node
+// that could not cut back enough (the network pass does not show it), then the exception.
+[[noreturn]] void Overconstrained(const CNode& node)
 {
     const CSimpleException error(StringNetworkOverconstrained);
-    AddStatusMessage(error.GetError());
+    if (!g_saidOverconstrained) {
+        g_saidOverconstrained = true;
+        AddStatusMessage(std::string(error.GetError()) + " (at " + node.GetName() + ")");
+    }
     throw error;
 }
 
-void CountCutBack()
+void CountCutBack(const CNode& node)
 {
     g_CutBackCount += 1;
     if (g_CutBackCount > kMaxCutBacksPerRefresh)
-        Overconstrained();
+        Overconstrained(node);
 }
 
 }  // namespace
+
+void BeginOverconstrainedNotice() { g_saidOverconstrained = false; }
 
 void CNode::CutBack(double amount)
 {
     const ClassTotals t = CollectCuttable(m_sources);
     if (t.total + kCutBackSlack < amount) {
         ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
-        Overconstrained();
+        Overconstrained(*this);
     }
-    CountCutBack();
+    CountCutBack(*this);
     for (int k = 0; k < kPriorityClasses; ++k) {
         const double classTotal = t.byClass[k];
         const double share = std::min(classTotal, amount);
@@ -96,8 +106,8 @@ void CNode::GiveBack(double amount)
 {
     const ClassTotals t = CollectCuttable(m_sources);
     if (t.total - kCutBackSlack > amount)
-        Overconstrained();
-    CountCutBack();
+        Overconstrained(*this);
+    CountCutBack(*this);
     for (int k = 0; k < kPriorityClasses; ++k) {
         const double classTotal = t.byClass[k];
         const double share = std::max(classTotal, amount);

@@ -9,3 +9,7 @@ extern int g_RefreshCount;      // refreshes since the last build
 extern int g_CutBackCount;      // cut-backs and give-backs in the current refresh
 extern float g_LastExcess;      // the last excess a node computed
 extern int g_TrackComposition;  // 1: nodes carry the rate-weighted composition of their sources
+
+// A solve begins: the first refresh of it that finds the network overconstrained says so in the
+// Status window, naming the node; the refreshes after it in the same solve do not repeat it.
+void BeginOverconstrainedNotice();

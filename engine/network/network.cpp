@@ -132,6 +132,7 @@ bool CNetwork::Link(int level, int node, ISource* source)
 
 void CNetwork::Build()
 {
+    BeginOverconstrainedNotice();
     m_neverBuilt = false;
     g_RefreshCount = 0;
     Clear();

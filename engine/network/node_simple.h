@@ -100,10 +100,13 @@ protected:
     int m_index;
     double m_oilLost = 0.0;
     double m_waterLost = 0.0;
-    StreamShares m_streamShares;       // of the node's stream at its last balance
-    StreamShares m_jumperShares;       // what its jumpers take per MMscf/d in this refresh
-    StreamTotals m_jumperReceived;     // what jumpers bring it in this refresh
-    StreamTotals m_jumperSent;         // what its jumpers took at its last balance
+    StreamShares m_streamShares;    // of the node's stream at its last balance
+    StreamShares m_jumperShares;    // what its jumpers take per MMscf/d in this refresh
+    StreamTotals m_jumperReceived;  // what jumpers bring it in this refresh
+    StreamTotals m_jumperSent;      // what its jumpers took at its last balance
+    // What a second outlet took of the jumpers' stream beyond the node's own make-up (a split that
+    // diverts from gas its jumpers brought): the mix its jumpers leave to the outlet loses it.
+    StreamTotals m_divertedBeyondOwn;
     bool m_jumperBroughtLast = false;  // jumper gas reached it at its last balance
     bool m_streamKnown = false;        // balanced since the network was built
 };

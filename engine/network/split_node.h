@@ -88,6 +88,9 @@ protected:
     // Sends the diverted rate to the well named by the second-outlet node as its rate stream (a
     // split without a second-outlet level and with SPLITTAB rows).
     void DivertToWell(double rate);
+    // Gives the diverted rate its share of the mix of the node's gas and what its jumpers bring
+    // (`outletOnEntry` being the outlet before the diversion) and sets its heating value.
+    void DivertFromMix(double diverted, double outletOnEntry, double& heatingValue);
     // A node linked to the second outlet, a well to take a table's gas, or no table.
     bool HasDivertTarget();
     void ReportNoDivertTarget();

@@ -204,6 +204,22 @@ TEST_F(BookkeepingTest, WellCumulativeLimit)
     }
 }
 
+// A commingled well producing 10 MMscf/d from zone 0 (5 % CO2) while 4 cross-flow into zone 1
+// (20 % CO2, 1,100 Btu/scf): the gas leaving by the wellhead, 6, is zone 0's gas, and so is the
+// gas flowing into zone 1. The well carries 5 % of 6 in CO2, never less than none, and zone 0's
+// energy; booking zone 1's CO2 on the cross-flow would give 0.5 - 0.8 = -0.3.
+TEST_F(BookkeepingTest, CrossFlowCarriesTheWellboresGasNotTheReceivingZones)
+{
+    res().composition[0].component[12] = 0.05f;  // CO2
+    res().composition[1].component[12] = 0.20f;
+    res().btuCont[1] = 1100.0f;
+    g_CompositionsOn = 1;
+    const int w = AddWell(WellUseTbgData, 6.0f, {0, 1}, {10000.0f, -4000.0f}, 1.0f);
+    UpdateWellStreams(w);
+    EXPECT_NEAR(wells().co2Rate[w], 0.05f * 6.0f, 1e-5f);
+    EXPECT_NEAR(wells().energyRate[w], 1000.0f * 6.0f, 1e-2f);
+}
+
 // A commingled well standing for 3 wells, producing 9 MMscf/d from two zones by its shares: each
 // reservoir gets its share once (the shares already add up to the entry's rate), and each zone's
 // condensate ratio is its own liquid over its own gas.

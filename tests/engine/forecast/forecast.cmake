@@ -2,6 +2,7 @@ korvane_add_test(engine_forecast_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/compressor_station_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/compressor_tables_on_open_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/curve_reservoir_well_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cut_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/development_driver_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_snapshot_test.cpp

@@ -7,6 +7,7 @@
 #include "engine/forecast/jumper_control.h"
 #include "tests/model/files/project_texts.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -115,6 +116,55 @@ TEST_F(JumperStreamsTest, DeliveryThatReceivesNoGasBooksNoLiquids)
     EXPECT_NEAR(level2.waterRate[0], 0.0, 1e-3) << "water at A";
     EXPECT_NEAR(level2.oilRate[1], oil, 1e-4 * oil) << "condensate at B";
     EXPECT_NEAR(level2.waterRate[1], water, 1e-4 * water) << "water at B";
+}
+
+// Gather G's wells make gas with 8 % CO2 and 10 bbl/MMscf of condensate; H's are dry and carry no
+// CO2. The jumper J takes 5 MMscf/d of G's gas to the split P, which also receives H's 10 and
+// diverts 6 of the 15 it holds to B by its second outlet, sending the rest to sales A. The diverted
+// gas is a share of the mix: 6/15 of the jumper's CO2, condensate and energy with 6/15 of H's.
+TEST_F(JumperStreamsTest, SplitDivertsItsShareOfWhatTheJumperBrings)
+{
+    const std::string wellG = "ASGNRES R1\nLINKTO G\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
+    const std::string wellH = "ASGNRES R2\nLINKTO H\nRTEMAXWELL 5.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
+    const std::string project = ProjectText(
+        {kSourceAndStart, "WELLNAME W1\n" + wellG, "WELLNAME W2\n" + wellG, "WELLNAME W3\n" + wellH,
+         "WELLNAME W4\n" + wellH,
+         "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
+         "GASHCCOMP 0.92 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0.08 0 0 0 0\nOGIPONLY\n",
+         "RESNAME R2\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.60\nBTUCONT 1100\nOGIPONLY\n",
+         "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO A\nGATHER\nINITPRSOUT 900\n\nGRPNAME J\nRTEMAXGRP 5\n"
+         "LINKTO G\nJUMPER 3 2 1 6.065 15000 0 0.0006 90 0.65 400 50 900 0 2 20 1.0 0\nINITPRSOUT 900\n\n"
+         "GRPNAME H\nRTEMAXGRP 100\nLINKTO P\nGATHER\nINITPRSOUT 900\n",
+         "GRPLEVEL2\n\nGRPNAME P\nRTEMAXGRP 100\nLINKTO A\nSPLIT 3 1\nSPLITTAB\nTIME DIVERTEDVOLUME\n"
+         "  0.000 6.000\n  30.000 6.000\nINITPRSOUT 600\n",
+         "GRPLEVEL3\n\nGRPNAME A\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n\n"
+         "GRPNAME B\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n"});
+    ASSERT_EQ(openText(project), 0);
+    runMonths();
+    const WellBlock& wells = *g_WellBlock;
+    const NodeBlock& level1 = *g_NodeBlocks[1];
+    const NodeBlock& level3 = *g_NodeBlocks[3];
+    ASSERT_NEAR(level1.inletRate[0], 10.0, kRateTolerance) << "G receives its wells";
+    ASSERT_NEAR(level1.inletRate[2], 10.0, kRateTolerance) << "H receives its wells";
+    ASSERT_NEAR(JumperRecord(1, 1)->transferRate, 5.0, kRateTolerance) << "the jumper runs at its maximum";
+    ASSERT_NEAR(level3.outletRate[1], 6.0, kRateTolerance) << "B receives the diverted gas";
+    constexpr double kShare = 6.0 / 15.0;
+    const double co2G = wells.co2Rate[0] + wells.co2Rate[1];
+    const double oilG = wells.oilRate[0] + wells.oilRate[1];
+    ASSERT_NEAR(co2G, 0.8, 1e-3);
+    ASSERT_GT(oilG, 0.0);
+    ASSERT_NEAR(wells.co2Rate[2] + wells.co2Rate[3], 0.0, 1e-6);
+    // The jumper brings half of G's CO2 and condensate.
+    EXPECT_NEAR(level3.co2Rate[1], kShare * co2G / 2.0, 1e-4) << "CO2 at B";
+    EXPECT_NEAR(level3.oilRate[1], kShare * oilG / 2.0, 1e-4 * oilG) << "condensate at B";
+    EXPECT_NEAR(level3.co2Rate[0], co2G - kShare * co2G / 2.0, 1e-4) << "CO2 at sales";
+    EXPECT_NEAR(level3.oilRate[0], oilG - kShare * oilG / 2.0, 1e-4 * oilG) << "condensate at sales";
+    const double mixHeatingValue = (5.0 * level1.heatingValue[0] + 10.0 * level1.heatingValue[2]) / 15.0;
+    ASSERT_GT(std::fabs(level1.heatingValue[0] - level1.heatingValue[2]), 1.0) << "the two gases differ";
+    EXPECT_NEAR(level3.heatingValue[1], mixHeatingValue, 1e-3 * mixHeatingValue) << "energy at B";
+    const double energyIn = 10.0 * level1.heatingValue[0] + 10.0 * level1.heatingValue[2];
+    const double energyOut = level3.outletRate[0] * level3.heatingValue[0] + 6.0 * level3.heatingValue[1];
+    EXPECT_NEAR(energyOut, energyIn, 1e-3 * energyIn) << "the energy delivered is the energy made";
 }
 
 }  // namespace

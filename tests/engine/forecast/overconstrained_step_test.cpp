@@ -97,6 +97,29 @@ TEST_F(OverconstrainedStepTest, AStepThatCannotBeBalancedIsNotBooked)
     EXPECT_EQ(g_StepBackDepth, 0);
 }
 
+// Every refresh of the step's solve meets the overconstrained network again: the Status window
+// says it once for the step, naming the node that could not cut back enough.
+TEST_F(OverconstrainedStepTest, SaysItOnceAStepNamingTheNode)
+{
+    ASSERT_EQ(openText(SplitIntoDelivery(kAlwaysOverconstrained)), 0);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat);
+        ClearStatusMessages();
+        step(g_StepUnitDays);
+        int said = 0;
+        std::string line;
+        for (int i = 0; i < g_StatusMessages->count; ++i) {
+            const std::string text = g_StatusMessages->line[i];
+            if (text.find("The network is overconstrained.") != std::string::npos) {
+                ++said;
+                line = text;
+            }
+        }
+        EXPECT_EQ(said, 1);
+        EXPECT_TRUE(line.ends_with("(at X)") || line.ends_with("(at D)")) << line;
+    }
+}
+
 // The fourth month of a twelve-month step cannot be balanced: the step ends after three months,
 // leaving what a three-month step leaves, and is undone as that step is.
 TEST_F(OverconstrainedStepTest, ALongStepEndsAfterTheMonthsThatCouldBeSolved)

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 struct KnownFault {
     const char* invariant;
@@ -15,26 +16,10 @@ struct KnownFault {
     const char* mendedBy;
 };
 
-inline constexpr KnownFault kKnownFaults[] = {
-    // Jumpers, cut-backs, wells on no reservoir, unsolved steps, horsepower and the gas produced to
-    // date are mended; what the seeds below still show is not yet traced to its cause.
-    {Invariant::kSecondOutletShare,
-     "a split's second outlet carries another share of the node's oil and CO2 than of its gas (seed 16's L03N003)",
-     "issue 52, gas, CO2 and liquids go where their gas goes"},
-    {Invariant::kNodeOilShare, "the same split's primary outlet keeps the oil its second outlet misses (seed 16)",
-     "issue 52, gas, CO2 and liquids go where their gas goes"},
-    {Invariant::kNodeWaterShare, "the same split's outlets part its water unlike its gas (seed 16)",
-     "issue 52, gas, CO2 and liquids go where their gas goes"},
-    {Invariant::kNodeCo2Share, "a node's outlet carries another share of CO2 than of gas (seed 1's L03N003)",
-     "issue 52, gas, CO2 and liquids go where their gas goes"},
-    {Invariant::kNodeEnergyShare, "a node's outlet carries another heating value than its inflow (seeds 1 and 16)",
-     "issue 52, gas, CO2 and liquids go where their gas goes"},
-    {Invariant::kFieldWaterBalance,
-     "one step of seed 5 delivers less water than its wells make (L01N001, 191.7 of 242.9 bbl/d)",
-     "issue 52, a cut-back cuts everything"},
-    {Invariant::kFieldCo2Balance, "the same step of seed 5 delivers less CO2 than its wells make",
-     "issue 52, a cut-back cuts everything"},
-};
+// A vector, so that the table may stand empty: every fault the seeds showed is mended (jumpers,
+// cut-backs, wells on no reservoir, unsolved steps, horsepower, the gas produced to date, the shares
+// of a split fed by a jumper, a deliverability-table reservoir's pressure and the restart file).
+inline const std::vector<KnownFault> kKnownFaults = {};
 
 inline const KnownFault* KnownFaultOf(const std::string& invariant)
 {

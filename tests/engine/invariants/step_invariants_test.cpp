@@ -141,11 +141,24 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                          ::testing::Values("../../examples/minimal.pro", "projects/splits_and_removals.pro",
                                            "projects/line_loop_network.pro", "projects/shrinkage_under_contract.pro",
                                            "projects/variable_fuel.pro", "projects/general_tables.pro",
-                                           "projects/contract_drilling.pro"),
+                                           "projects/contract_drilling.pro", "projects/jumper_into_split.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
                              return name.substr(0, name.find('.'));
                          });
+
+// The splits and removals run down to a trickle: by month 48 the refrigeration plant LR receives
+// barely more than its fuel, whose shrinkage must not send it below zero, and by month 71 the
+// splits receive a few Mscf/d, whose liquids still part as their gas does.
+TEST(StepInvariantsTest, SplitsAndRemovalsKeepEveryInvariantDownToATrickle)
+{
+    constexpr int kMonths = 72;
+    TempFolder folder;
+    CheckSession session(folder.path());
+    for (const InvariantFailure& f :
+         session.ForecastAndCheck(std::string(KORVANE_TEST_DATA) + "/projects/splits_and_removals.pro", kMonths))
+        ADD_FAILURE() << f.Text();
+}
 
 }  // namespace

@@ -64,7 +64,8 @@ void ExpectNodeBalance(CNodeSimple& node)
     const bool jumper = NodeJumperInflow(b, n) > 0.0f || NodeJumperOutflow(b, n) > 0.0f;
     const bool flared = NodeFlared(b, n) > 0.0f;
     if (!jumper && !flared && inlet > b.gasUse[n] && node.GetState() == CNode::Evaluated) {
-        const double expected = inlet - b.gasUse[n] - inlet * node.VarFuel() - inlet * b.shrinkage[n];
+        // Fuel and shrinkage take no more than the node receives.
+        const double expected = std::max(inlet - b.gasUse[n] - inlet * node.VarFuel() - inlet * b.shrinkage[n], 0.0);
         EXPECT_NEAR(b.outletRate[n], expected, Tolerance(inlet)) << name << ": outlet after fuel and shrinkage";
     }
     EXPECT_NEAR(NodeFuelUsed(b, n), inlet - b.outletRate[n], Tolerance(inlet)) << name << ": fuel used";

@@ -52,6 +52,13 @@ const BalanceCase kCases[] = {
     // its wells as NetRate(60 - 40) = 19, 9.5 each.
     {"a downstream cut passes through the node's fuel", NodeTransfer, 1.0f, 0.0f, 0.0f, 0, 1000.0f, 40.0f, 30.0f, 30.0f,
      0, 0, 20.5f, 20.5f, 41.0f, 40.0f, 1.0f, 0.0f},
+    // 0.202 in: the fuel takes 0.2 and the shrinkage (2 % of 0.202 = 0.00404) only the 0.002 left,
+    // so the outlet is 0, not -0.00204.
+    {"shrinkage takes no more than the fuel leaves", NodePlatform, 0.2f, 0.0f, 0.02f, 0, 1000.0f, 1000.0f, 0.1f, 0.102f,
+     0, 1, 0.1f, 0.102f, 0.202f, 0.0f, 0.202f, 0.0f},
+    // 0.3 in: a fuel of 0.2 + 50 % of 0.3 = 0.35 takes the 0.3 there is, and the outlet is 0.
+    {"fuel takes no more than the node receives", NodeTransfer, 0.2f, 0.5f, 0.0f, 0, 1000.0f, 1000.0f, 0.15f, 0.15f, 0,
+     1, 0.15f, 0.15f, 0.3f, 0.0f, 0.3f, 0.0f},
     // Excess 100 - 50 - 0.5 = 49.5 flared; the wells are not cut.
     {"transfer flares its excess", NodeTransfer, 0.5f, 0.0f, 0.0f, 1, 50.0f, 1000.0f, 60.0f, 40.0f, 0, 1, 60.0f, 40.0f,
      100.0f, 50.0f, 0.5f, 49.5f},
