@@ -27,8 +27,8 @@ void NoteRecordedLink(int level, int index);
 
 // Appends the records of what changed since the shape was noted: the items added, with all their
 // fields, the links changed that no record has named, the changes that cannot be recorded, and
-// the data fields changed in the items that stand where they stood (field_records.h). With `resolveAfter` (the run that follows re-solves at the same time) a RESOLVE record
-// ends them. Returns true when records were appended.
+// the data fields changed in the items that stand where they stood (field_records.h). With `resolveAfter` (the run that
+// follows re-solves at the same time) a RESOLVE record ends them. Returns true when records were appended.
 bool RecordNetworkShapeChanges(bool resolveAfter);
 
 // True when the record's first word is one of the records above.
