@@ -163,7 +163,9 @@ BoxRange EquipmentFieldRange(EquipmentField field)
 BoxRange GeneralFieldRange(GeneralField field)
 {
     switch (field) {
-    case GeneralField::DemandYears: return Between(0.0, kMostYears);
+    // A restart file moves the schedule back by the years already run, so the rows before its
+    // start date stand at negative years, as the rate-time tables' rows do.
+    case GeneralField::DemandYears: return Between(-kMostYears, kMostYears);
     case GeneralField::DemandRate: return Between(-kMostRate, kMostRate);
     case GeneralField::AllocationFraction: return Fraction();
     }

@@ -102,10 +102,11 @@ TEST_F(StoppedStepTest, AbortIsAskedBetweenUnitsOnlyAndNotForShortOrReplayedStep
 {
     ASSERT_EQ(open(ExampleProject("minimal.pro")), 0);
     const int checks = ui.progressChecks();
+    const int wholeFractions = ui.callCount("progressFraction 1.000");  // the open's own, at its end
     step(12 * g_StepUnitDays);
     EXPECT_EQ(ui.progressChecks() - checks, 11);  // after each month but the last
     EXPECT_EQ(ui.callCount("progressText Forecast step: 12 of 12 months done | Korvane Status"), 1);
-    EXPECT_EQ(ui.callCount("progressFraction 1.000"), 1);
+    EXPECT_EQ(ui.callCount("progressFraction 1.000") - wholeFractions, 1);
 
     // An abort pressed as the last month ends comes too late: the step is whole.
     ui.clearRecord();

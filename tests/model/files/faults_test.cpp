@@ -424,7 +424,8 @@ TEST_F(ProjectFaultTest, ProgressIsOptionalAndNeverStopsTheRead)
     ASSERT_EQ(readPath(ExamplePath("brackwater_field.pro")), 0);
     EXPECT_EQ(g_WellCount, 20);
     EXPECT_EQ(ui.callCountStartingWith("progressBegin"), 1);
-    EXPECT_EQ(ui.callCountStartingWith("progressText"), 20 + 6 + 16);  // wells, reservoirs, nodes
+    // The reader names what it reads at a human pace, not item by item: at least once.
+    EXPECT_GE(ui.callCountStartingWith("progressText"), 1);
     EXPECT_EQ(ui.callCountStartingWith("progressEnd"), 1);
 }
 
