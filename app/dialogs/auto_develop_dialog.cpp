@@ -68,7 +68,7 @@ AutoDevelopDialog::AutoDevelopDialog(QWidget* parent) : QDialog(parent)
         auto* year = new NumberBox(rows, FirstYear + r);
         auto* rate = new NumberBox(rows, FirstRate + r);
         // A cell refused on OK is named by its column and row and shows what it held again.
-        year->setField(QStringLiteral("Year, row %1").arg(r + 1), DemandScheduleCell());
+        year->setField(QStringLiteral("Year, row %1").arg(r + 1), DemandYearCell());
         rate->setField(QStringLiteral("Rate (MM/d), row %1").arg(r + 1), DemandScheduleCell());
         year->showText(filled ? ShownText(form.demandRows[static_cast<std::size_t>(r)].first) : QString());
         rate->showText(filled ? ShownText(form.demandRows[static_cast<std::size_t>(r)].second) : QString());

@@ -1,6 +1,7 @@
 #include "model/settings/development_form.h"
 
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/object_lookup.h"
 #include "model/util/text_utils.h"
 #include "platform/ui_services.h"
@@ -103,6 +104,13 @@ BoxRange DemandScheduleCell()
     return range;
 }
 
+BoxRange DemandYearCell()
+{
+    BoxRange range = GeneralFieldRange(GeneralField::DemandYears);
+    range.whenEmpty = 0.0;
+    return range;
+}
+
 DevelopmentForm CurrentDevelopmentForm()
 {
     DevelopmentForm form;
@@ -121,10 +129,14 @@ std::vector<std::string> DemandScheduleRefusals(const std::vector<EntryRow>& row
 {
     std::vector<std::string> refusals;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::pair<const char*, const std::string*> cells[] = {{"Year", &rows[r].first},
-                                                                    {"Rate (MM/d)", &rows[r].second}};
-        for (const auto& [column, text] : cells)
-            if (const BoxEntry entry = ReadBoxEntry(*text, DemandScheduleCell()); !entry.value)
+        const struct {
+            const char* column;
+            const std::string* text;
+            BoxRange range;
+        } cells[] = {{"Year", &rows[r].first, DemandYearCell()},
+                     {"Rate (MM/d)", &rows[r].second, DemandScheduleCell()}};
+        for (const auto& [column, text, range] : cells)
+            if (const BoxEntry entry = ReadBoxEntry(*text, range); !entry.value)
                 refusals.push_back(BoxRefusal(FormatText("%s, row %zu", column, r + 1), *text, entry.problem));
     }
     return refusals;
@@ -147,7 +159,7 @@ bool StoreDevelopmentForm(const DevelopmentForm& form)
     std::vector<std::pair<float, float>> rows;
     for (const EntryRow& row : form.demandRows)
         if (!IsBlankCell(row.first) && rows.size() < static_cast<std::size_t>(kDemandRows))
-            rows.emplace_back(static_cast<float>(*ReadBoxEntry(row.first, DemandScheduleCell()).value),
+            rows.emplace_back(static_cast<float>(*ReadBoxEntry(row.first, DemandYearCell()).value),
                               static_cast<float>(*ReadBoxEntry(row.second, DemandScheduleCell()).value));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -38,12 +38,15 @@ struct DevelopmentForm {
 // without an edit stores them as they were.
 DevelopmentForm CurrentDevelopmentForm();
 
-// What a cell of the schedule takes: a number of at least 0; a blank cell reads as 0.
+// What a rate cell of the schedule takes: a number of at least 0; a blank cell reads as 0.
 BoxRange DemandScheduleCell();
+// What a year cell takes: the years the file takes, a restart's rows before its start date at
+// negative years among them; a blank cell reads as 0.
+BoxRange DemandYearCell();
 
 // The schedule's cells that hold no number their column takes, each named by its column and row
-// ("Year, row 3: "abc" is not a number"): a year and a rate are numbers of at least 0, a blank
-// cell is no number.
+// ("Year, row 3: "abc" is not a number"): a rate is a number of at least 0, a year one of the years
+// the file takes; a blank cell is no number.
 std::vector<std::string> DemandScheduleRefusals(const std::vector<EntryRow>& rows);
 
 // Stores the form: the switch, the demand kind, the demand node (looked up by name, which makes

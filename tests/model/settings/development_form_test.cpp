@@ -164,7 +164,8 @@ TEST_F(DevelopmentFormTest, AScheduleCellThatIsNoNumberStoresNothing)
         {{"abc", "90"}, "Year, row 2: \"abc\" is not a number"},
         {{"5", "-"}, "Rate (MM/d), row 2: \"-\" is not a number"},
         {{"5", "1.2.3"}, "Rate (MM/d), row 2: \"1.2.3\" is not a number"},
-        {{"-1", "90"}, "Year, row 2: \"-1\" is below 0"},
+        {{"-2000", "90"}, "Year, row 2: \"-2000\""},  // beyond any year a schedule holds
+        {{"5", "-1"}, "Rate (MM/d), row 2: \"-1\" is below 0"},
         {{"", "9x"}, "Rate (MM/d), row 2: \"9x\" is not a number"},
     };
     const DemandSchedule before = g_DemandCurve;
@@ -184,9 +185,11 @@ TEST_F(DevelopmentFormTest, AScheduleCellThatIsNoNumberStoresNothing)
     }
 }
 
-// The schedule shows every digit its floats hold, so an OK without an edit stores what it held.
+// The schedule shows every digit its floats hold, so an OK without an edit stores what it held; a
+// restart file's row before its start date stands at a negative year and is kept too.
 TEST_F(DevelopmentFormTest, TheScheduleShowsItsNumbersExactly)
 {
+    g_DemandCurve.years[0] = -0.99931556f;
     g_DemandCurve.years[1] = 1.0f / 12.0f;
     g_DemandCurve.rate[1] = 182.123456f;
     const DemandSchedule before = g_DemandCurve;
