@@ -56,27 +56,31 @@ double frfact(double re, double e)
 
 }  // namespace tavik
 
+namespace {
+
+// Writes the error line for a value the entry point cannot take and gives the failed answer.
+double RejectedInput(const char* format, double value)
+{
+    tavik::ErrorReportScope report;
+    char line[96];
+    std::snprintf(line, sizeof line, format, value);
+    tavik::WriteErrorString(line);
+    return TAVIK_FAILED_ANSWER;
+}
+
+}  // namespace
+
 extern "C" TAVIK_API double frfact(double reynolds, double relativeRoughness)
 {
     tavik::ExportLock lock(tavik::libraryMutex());
     // Inside a traverse a step without flow takes the token factor; a caller asking for the factor
     // of no flow, or of no number, is told there is none.
     if (!(reynolds > 0.0) || !std::isfinite(reynolds)) {
-        tavik::ErrorReportScope report;
-        char line[96];
-        std::snprintf(line, sizeof line, "frfact: input rejected: Reynolds number %g gives no friction factor\r\n",
-                      reynolds);
-        tavik::WriteErrorString(line);
-        return TAVIK_FAILED_ANSWER;
+        return RejectedInput("frfact: input rejected: Reynolds number %g gives no friction factor\r\n", reynolds);
     }
     // A smooth pipe is a roughness of 0; one below it, or no number, is no pipe at all.
     if (!(relativeRoughness >= 0.0) || !std::isfinite(relativeRoughness)) {
-        tavik::ErrorReportScope report;
-        char line[96];
-        std::snprintf(line, sizeof line, "frfact: input rejected: relative roughness %g is no roughness\r\n",
-                      relativeRoughness);
-        tavik::WriteErrorString(line);
-        return TAVIK_FAILED_ANSWER;
+        return RejectedInput("frfact: input rejected: relative roughness %g is no roughness\r\n", relativeRoughness);
     }
     return tavik::frfact(reynolds, relativeRoughness);
 }
