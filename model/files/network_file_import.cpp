@@ -457,50 +457,54 @@ void ImportCompressor(ReaderState& state, ForeignLines& lines, int node)
     if (b.recordKind[node] != NodeCompressor || !b.record[node])
         return;
     CompressorData& c = b.record[node]->compressor;
-    std::optional<float> horsepower, outletMax, efficiency;
+    // A machine compresses only with some horsepower, at an efficiency above 0 and at most 100 %,
+    // to an outlet pressure above the atmosphere's: a value outside is refused by its line, as a
+    // number that is no number is, and the usual one used.
+    float horsepower = kCompressorHorsepower;
+    float outletMax = kCompressorOutletMax;
+    std::string refused;  // the name line is listed once, with all it gave that no compressor has
+    std::string refusedEfficiency;
+    const auto refuse = [&refused](const std::string& what) { refused += (refused.empty() ? "" : "; ") + what; };
     ForeignLines::Place nameLine = first, efficiencyLine = first;
     if (lines.nextInRecord() && lines.nextInRecord()) {
         nameLine = lines.place();
         RenameNode(state, node, ImportedName(WordAfter(lines.line(), '=', 1)));
-        horsepower = NumberAfter(lines.line(), '=', 2);
-        outletMax = NumberAfter(lines.line(), '=', 3);
+        if (const std::optional<float> given = NumberAfter(lines.line(), '=', 2)) {
+            if (*given > 0.0f)
+                horsepower = *given;
+            else
+                refuse(FormatText("%g HP is no compressor's: %g HP is used", static_cast<double>(*given),
+                                  static_cast<double>(kCompressorHorsepower)));
+        }
+        if (const std::optional<float> given = NumberAfter(lines.line(), '=', 3)) {
+            if (*given >= kLowestOutletMax)
+                outletMax = *given;
+            else
+                refuse(FormatText("an outlet pressure of %g psig is no compressor's: %g psig is used",
+                                  static_cast<double>(*given), static_cast<double>(kCompressorOutletMax)));
+        }
         if (lines.nextInRecord()) {
             efficiencyLine = lines.place();
-            efficiency = NumberAfter(lines.line(), '=', 1);
+            if (const std::optional<float> given = NumberAfter(lines.line(), '=', 1)) {
+                if (*given > 0.0f && *given <= kPercent)
+                    c.polytropicEfficiency = *given / kPercent;
+                else
+                    refusedEfficiency =
+                        FormatText("(an efficiency of %g %% is no compressor's: %g %% is used)",
+                                   static_cast<double>(*given), static_cast<double>(c.polytropicEfficiency * kPercent));
+            }
         } else {
             lines.note(first, "(the compressor's efficiency line is missing: it keeps the default efficiency)");
         }
     } else {
         lines.note(first, "(the compressor's name line is missing: 4900 HP, 1000 psig and the node's name are used)");
     }
-    // A machine compresses only with some horsepower, at an efficiency above 0 and at most 100 %,
-    // to an outlet pressure above the atmosphere's: a value outside is refused by its line, as a
-    // number that is no number is, and the usual one used.
-    std::string refused;  // the name line is listed once, with all it gave that no compressor has
-    const auto refuse = [&refused](const std::string& what) { refused += (refused.empty() ? "" : "; ") + what; };
-    if (horsepower && !(*horsepower > 0.0f)) {
-        refuse(FormatText("%g HP is no compressor's: %g HP is used", static_cast<double>(*horsepower),
-                          static_cast<double>(kCompressorHorsepower)));
-        horsepower.reset();
-    }
-    if (outletMax && !(*outletMax >= kLowestOutletMax)) {
-        refuse(FormatText("an outlet pressure of %g psig is no compressor's: %g psig is used",
-                          static_cast<double>(*outletMax), static_cast<double>(kCompressorOutletMax)));
-        outletMax.reset();
-    }
     if (!refused.empty())
         lines.note(nameLine, "(" + refused + ")");
-    if (efficiency && !(*efficiency > 0.0f && *efficiency <= kPercent)) {
-        lines.note(efficiencyLine,
-                   FormatText("(an efficiency of %g %% is no compressor's: %g %% is used)",
-                              static_cast<double>(*efficiency),
-                              static_cast<double>(c.polytropicEfficiency * kPercent)));
-        efficiency.reset();
-    }
-    c.maxHorsepower = horsepower.value_or(kCompressorHorsepower);
-    c.outletPressureMax = outletMax.value_or(kCompressorOutletMax);
-    if (efficiency)
-        c.polytropicEfficiency = *efficiency / kPercent;
+    if (!refusedEfficiency.empty())
+        lines.note(efficiencyLine, refusedEfficiency);
+    c.maxHorsepower = horsepower;
+    c.outletPressureMax = outletMax;
     c.inletTemperature = kCompressorInletTemperature;
     c.inletGravity = kCompressorGasGravity;
     c.recycleFlag = 0;
