@@ -4,6 +4,7 @@
 #include "engine/equipment/equipment_entry.h"
 #include "engine/equipment/node_records.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
 #include "model/util/text_utils.h"
@@ -45,8 +46,9 @@ CompressorData* CompressorRecord(int level, int node)
     return record && g_NodeBlocks[level]->recordKind[node] == NodeCompressor ? &record->compressor : nullptr;
 }
 
-// A Min / Step / Max group of three boxes.
-QGroupBox* RangeGroup(QWidget* parent, const char* title, NumberBox* boxes[3])
+// A Min / Step / Max group of three boxes, each taking `range` and named by the group's title and
+// its column.
+QGroupBox* RangeGroup(QWidget* parent, const char* title, NumberBox* boxes[3], const BoxRange& range)
 {
     auto* group = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(group);
@@ -54,6 +56,8 @@ QGroupBox* RangeGroup(QWidget* parent, const char* title, NumberBox* boxes[3])
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(MakeLabel(group, labels[i]), 0, i);
         boxes[i]->setParent(group);
+        boxes[i]->setField(QStringLiteral("%1, %2").arg(QString::fromLatin1(title), QString::fromLatin1(labels[i])),
+                           range);
         grid->addWidget(boxes[i], 1, i);
     }
     return group;
@@ -105,19 +109,26 @@ void CompressorDialog::build()
     m_polytropicEfficiency = new NumberBox(this, PolytropicEfficiency);
     m_adiabaticEfficiency = new NumberBox(this, AdiabaticEfficiency);
     m_ratio = new NumberBox(this, CompressionRatio);
-    const std::pair<const char*, NumberBox*> fields[] = {
-        {"# in parallel (1.0 = 1 machine)", m_numberInParallel},
-        {"Maximum Horse Power (HP)", m_horsepower},
-        {"Inlet Temperature (deg F)", m_temperature},
-        {"Gas Gravity", m_gravity},
-        {"Polytropic Efficiency (%)", m_polytropicEfficiency},
-        {"Adiabatic Efficiency (%)", m_adiabaticEfficiency},
-        {"Maximum Cmp Ratio", m_ratio},
+    // The efficiencies are shown as percentages of the fractions the record keeps.
+    const BoxRange efficiency = ScaledRange(EquipmentFieldRange(EquipmentField::EfficiencyFraction), kPercent);
+    const struct {
+        const char* label;
+        NumberBox* box;
+        BoxRange range;
+    } fields[] = {
+        {"# in parallel (1.0 = 1 machine)", m_numberInParallel, EquipmentFieldRange(EquipmentField::InParallel)},
+        {"Maximum Horse Power (HP)", m_horsepower, EquipmentFieldRange(EquipmentField::Horsepower)},
+        {"Inlet Temperature (deg F)", m_temperature, EquipmentFieldRange(EquipmentField::Temperature)},
+        {"Gas Gravity", m_gravity, EquipmentFieldRange(EquipmentField::GasGravity)},
+        {"Polytropic Efficiency (%)", m_polytropicEfficiency, efficiency},
+        {"Adiabatic Efficiency (%)", m_adiabaticEfficiency, efficiency},
+        {"Maximum Cmp Ratio", m_ratio, EquipmentFieldRange(EquipmentField::CompressionRatio)},
     };
     int row = 0;
-    for (const auto& [label, box] : fields) {
-        machine->addWidget(MakeLabel(this, label), row, 0);
-        machine->addWidget(box, row++, 1);
+    for (const auto& field : fields) {
+        field.box->setField(QString::fromLatin1(field.label), field.range);
+        machine->addWidget(MakeLabel(this, field.label), row, 0);
+        machine->addWidget(field.box, row++, 1);
     }
     m_rateMin = new NumberBox(this, RateMin);
     m_rateStep = new NumberBox(this, RateStep);
@@ -128,8 +139,9 @@ void CompressorDialog::build()
     NumberBox* rates[3] = {m_rateMin, m_rateStep, m_rateMax};
     NumberBox* outlets[3] = {m_outletMin, m_outletStep, m_outletMax};
     auto* ranges = new QVBoxLayout;
-    ranges->addWidget(RangeGroup(this, "Rates (MMscf/d)", rates));
-    ranges->addWidget(RangeGroup(this, "Outlet Pressures (psig)", outlets));
+    ranges->addWidget(RangeGroup(this, "Rates (MMscf/d)", rates, EquipmentFieldRange(EquipmentField::TableRate)));
+    ranges->addWidget(
+        RangeGroup(this, "Outlet Pressures (psig)", outlets, EquipmentFieldRange(EquipmentField::TablePressure)));
     ranges->addStretch(1);
 
     auto* recycle = new QGroupBox("ReCycle Volumes", this);
@@ -142,6 +154,11 @@ void CompressorDialog::build()
         recycleGrid->addWidget(m_recycleTimes.back(), r + 1, 0);
         recycleGrid->addWidget(m_recycleVolumes.back(), r + 1, 1);
     }
+    // The times are shown in years of the months the record keeps.
+    NameTableColumn(m_recycleTimes, QStringLiteral("Time (yrs)"),
+                    ScaledRange(EquipmentFieldRange(EquipmentField::RecycleTime), 1.0 / kMonthsPerYear));
+    NameTableColumn(m_recycleVolumes, QStringLiteral("Volume (MM/D)"),
+                    EquipmentFieldRange(EquipmentField::RecycleVolume));
 
     auto* body = new QHBoxLayout;
     auto* leftColumn = new QVBoxLayout;

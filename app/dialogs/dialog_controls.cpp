@@ -268,11 +268,19 @@ BoxRange PercentBox()
     return range;
 }
 
-BoxRange TableCellBox()
+BoxRange TableCellBox() { return TableCellBox({}); }
+
+BoxRange TableCellBox(const BoxRange& range)
 {
-    BoxRange range;
-    range.whenEmpty = 0.0;
-    return range;
+    BoxRange cell = range;
+    cell.whenEmpty = 0.0;
+    return cell;
+}
+
+void NameTableColumn(const std::vector<NumberBox*>& column, const QString& caption, const BoxRange& range)
+{
+    for (std::size_t r = 0; r < column.size(); ++r)
+        column[r]->setField(QStringLiteral("%1, row %2").arg(caption).arg(r + 1), TableCellBox(range));
 }
 
 QString FormattedNumber(double value, double widthDecimals)

@@ -86,6 +86,10 @@ bool CheckNumberBoxes(QWidget* dialog);
 BoxRange NonNegativeBox();
 BoxRange PercentBox();
 BoxRange TableCellBox();
+// A cell of a table whose column takes `range`: an empty cell is no row.
+BoxRange TableCellBox(const BoxRange& range);
+// Names each box of a table's column "<caption>, row <n>" (counting from 1), taking `range`.
+void NameTableColumn(const std::vector<NumberBox*>& column, const QString& caption, const BoxRange& range);
 
 // FormatNumber's text with its leading blanks dropped.
 QString FormattedNumber(double value, double widthDecimals);

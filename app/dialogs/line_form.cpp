@@ -5,6 +5,7 @@
 #include "engine/equipment/pipeline_match.h"
 #include "engine/pipelines/pipeline_equations.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/util/text_utils.h"
 
 #include <QComboBox>
@@ -61,35 +62,44 @@ LineForm::LineForm(QWidget* dialog, const LineFormats& formats, bool jumper, boo
     m_elevation = new NumberBox(dialog, ElevationChange, 12);
     m_temperature = new NumberBox(dialog, Temperature, 12);
     m_gravity = new NumberBox(dialog, Gravity, 12);
-    const std::pair<QWidget*, NumberBox*> rows[] = {
-        {MakeLabel(dialog, "# in parallel (1.0 = 1 line)"), m_numberInParallel},
-        {MakeLabel(dialog, "Pipe ID (in)"), m_insideDiameter},
-        {MakeLabel(dialog, "Length (ft Measured Distance)"), m_length},
-        {MakeLabel(dialog, "Net Elevation Change (ft + = up)"), m_elevation},
-        {m_roughnessLabel, m_roughness},
-        {MakeLabel(dialog, "Average Temperature (deg f)"), m_temperature},
-        {MakeLabel(dialog, "Gas Specific Gravity (1 = air)"), m_gravity},
+    const struct {
+        QWidget* label;
+        NumberBox* box;
+        EquipmentField field;
+    } rows[] = {
+        {MakeLabel(dialog, "# in parallel (1.0 = 1 line)"), m_numberInParallel, EquipmentField::InParallel},
+        {MakeLabel(dialog, "Pipe ID (in)"), m_insideDiameter, EquipmentField::InsideDiameter},
+        {MakeLabel(dialog, "Length (ft Measured Distance)"), m_length, EquipmentField::Length},
+        {MakeLabel(dialog, "Net Elevation Change (ft + = up)"), m_elevation, EquipmentField::ElevationChange},
+        {m_roughnessLabel, m_roughness, EquipmentField::Roughness},
+        {MakeLabel(dialog, "Average Temperature (deg f)"), m_temperature, EquipmentField::Temperature},
+        {MakeLabel(dialog, "Gas Specific Gravity (1 = air)"), m_gravity, EquipmentField::GasGravity},
     };
     int row = 0;
-    for (const auto& [label, box] : rows) {
-        m_fields->addWidget(label, row, 0);
-        m_fields->addWidget(box, row++, 1);
+    for (const auto& r : rows) {
+        // Named by the label beside it, which the roughness's changes with the flow equation.
+        r.box->setField({}, EquipmentFieldRange(r.field));
+        m_fields->addWidget(r.label, row, 0);
+        m_fields->addWidget(r.box, row++, 1);
     }
     if (!ranges)
         return;
-    auto makeRange = [&](const char* title, NumberBox* boxes[3], int firstId) {
+    // Each box of a Minimum / Step / Maximum group is named by the group's title and its column.
+    auto makeRange = [&](const char* title, NumberBox* boxes[3], int firstId, EquipmentField field) {
         auto* group = new QGroupBox(title, dialog);
         auto* grid = new QGridLayout(group);
         const char* labels[] = {"Minimum", "Step", "Maximum"};
         for (int i = 0; i < 3; ++i) {
             boxes[i] = new NumberBox(group, firstId + i, 12);
+            boxes[i]->setField(QStringLiteral("%1, %2").arg(QString::fromLatin1(title), QString::fromLatin1(labels[i])),
+                               EquipmentFieldRange(field));
             grid->addWidget(MakeLabel(group, labels[i]), 0, i);
             grid->addWidget(boxes[i], 1, i);
         }
         return group;
     };
-    m_outletRange = makeRange("Outlet Pressures (psig)", m_outlet, OutletMin);
-    m_rateRange = makeRange("Gas Rates (MM/D)", m_rate, RateMin);
+    m_outletRange = makeRange("Outlet Pressures (psig)", m_outlet, OutletMin, EquipmentField::TablePressure);
+    m_rateRange = makeRange("Gas Rates (MM/D)", m_rate, RateMin, EquipmentField::TableRate);
 }
 
 NumberBox* LineForm::parameterBox(int parameter) const

@@ -47,7 +47,7 @@ ReservoirIprDialog::ReservoirIprDialog(int reservoir, QWidget* parent) : QDialog
     AddRows(standardGrid,
             {{"Permeability (md)", m_permeability},
              {"Thickness (ft)", m_thickness},
-             {"Skin (-8 to 10)", m_skin},
+             {"Skin (-8 to 1000)", m_skin},
              {"External Radius (ft)", m_externalRadius},
              {"Sandface Radius (ft)", m_sandfaceRadius}});
 

@@ -6,6 +6,7 @@
 #include "model/edit/line_loop_entry.h"
 #include "model/edit/outlet_loop_entry.h"
 #include "model/store/data_store.h"
+#include "model/store/field_ranges.h"
 #include "model/store/model_state.h"
 
 #include <QComboBox>
@@ -43,6 +44,8 @@ SplitDialog::SplitDialog(QWidget* parent) : NodeEquipmentDialog(parent, "SPLITDA
         grid->addWidget(m_years.back(), r + 1, 0);
         grid->addWidget(m_volumes.back(), r + 1, 1);
     }
+    NameTableColumn(m_years, QStringLiteral("Year"), NodeFieldRange(NodeField::SplitTime));
+    NameTableColumn(m_volumes, QStringLiteral("Volume diverted to split mm/d"), NodeFieldRange(NodeField::SplitVolume));
     whole->addLayout(grid);
     whole->addLayout(OkCancelRow(this));
     if (!b) {

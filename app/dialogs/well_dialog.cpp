@@ -206,8 +206,6 @@ QGridLayout* WellDialog::buildCurveRows()
     for (int r = 0; r < kWellGridRows; ++r) {
         m_firstRows.push_back(new NumberBox(rows, FirstRow + r, 8));
         m_secondRows.push_back(new NumberBox(rows, FirstSecondRow + r, 8));
-        m_firstRows.back()->setField(QStringLiteral("Row %1, first column").arg(r + 1), TableCellBox());
-        m_secondRows.back()->setField(QStringLiteral("Row %1, second column").arg(r + 1), TableCellBox());
         rowGrid->addWidget(m_firstRows.back(), r, 0);
         rowGrid->addWidget(m_secondRows.back(), r, 1);
     }
@@ -303,7 +301,7 @@ QWidget* WellDialog::buildZoneGroup()
     m_percentOfPr = new NumberBox(m_zoneGroup, PercentOfPr, 8);
     AddRow(grid, row, m_zoneGroup, "Permeability (md)", m_permeability, IprFieldRange(IprField::Permeability));
     AddRow(grid, row, m_zoneGroup, "Thickness (ft)", m_thickness, IprFieldRange(IprField::Thickness));
-    AddRow(grid, row, m_zoneGroup, "Skin (-8 to 10)", m_skin, IprFieldRange(IprField::Skin));
+    AddRow(grid, row, m_zoneGroup, "Skin (-8 to 1000)", m_skin, IprFieldRange(IprField::Skin));
     AddRow(grid, row, m_zoneGroup, "Re (ft)", m_externalRadius, IprFieldRange(IprField::ExternalRadius));
     AddRow(grid, row, m_zoneGroup, "Rw (ft)", m_wellRadius, IprFieldRange(IprField::WellboreRadius));
     AddRow(grid, row, m_zoneGroup, "% of Pr", m_percentOfPr, PercentBox());

@@ -160,7 +160,17 @@ void WellDialog::arrangePanel(int model)
     const ModelPanel panel = PanelOfModel(model);
     m_firstHeader->setText(panel.first);
     m_secondHeader->setText(panel.second);
+    // A refused cell is named by its column's caption as the model shows it, and its row; a model
+    // without the table (its captions "N/A") names the column by its place.
+    const auto columnName = [](const char* caption, const char* place) {
+        return std::string_view(caption) == kNotApplicable ? QString::fromLatin1(place)
+                                                           : QString::fromLatin1(caption).trimmed();
+    };
+    const QString first = columnName(panel.first, "first column");
+    const QString second = columnName(panel.second, "second column");
     for (int r = 0; r < kWellGridRows; ++r) {
+        m_firstRows[r]->setField(QStringLiteral("%1, row %2").arg(first).arg(r + 1), TableCellBox());
+        m_secondRows[r]->setField(QStringLiteral("%1, row %2").arg(second).arg(r + 1), TableCellBox());
         m_firstRows[r]->setEnabled(r < panel.rows);
         m_secondRows[r]->setEnabled(r < panel.rows);
     }

@@ -33,14 +33,16 @@ std::string TextViewerName()
 // the full form, whatever the last report the user made: a dump is the whole run, and a program
 // that imports it finds the same layout each time. A report aborted or not written whole is no
 // dump file.
-bool WriteDumpReport(const TextReportRequest& dump)
+DumpFileWritten WriteDumpReport(const TextReportRequest& dump)
 {
     // Standard, every step, the full form with the model's cumulatives.
     ReportRequest request = ImportableReportRequest({});
     request.subject = static_cast<int>(dump.subject);
     request.level = dump.level;
     request.items = dump.items;
-    return CreateTextReport(request, dump.path) == kReportWritten;
+    std::string logDamage;
+    const bool written = CreateTextReport(request, dump.path, &logDamage) == kReportWritten;
+    return {written, logDamage};
 }
 
 }  // namespace

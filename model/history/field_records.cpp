@@ -2,6 +2,7 @@
 
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -47,6 +48,7 @@ struct ItemFields {
     std::string name;
     std::vector<RecordedField> recorded;
     std::vector<UnrecordedField> unrecorded;
+    Bytes formData;  // a reservoir's: what its RESDATA record replays
 };
 
 struct NotedFields {
@@ -203,13 +205,11 @@ ItemFields ReservoirFields(int r)
         (Add(field.bytes, fields), ...);
         item.unrecorded.push_back(std::move(field));
     };
-    unrecorded("the pressures and volumes", b.temRes[r], b.prsRes[r], b.prsAbandon[r], b.ogipMmcf[r], b.rgipMmcf[r],
-               b.recFactPercent[r], b.cumGasToDate[r], b.cumOilToDate[r]);
-    unrecorded("the gas properties", b.spgGas[r], b.btuCont[r], b.composition[r], b.resShrink[r]);
-    unrecorded("the model and its table", b.model[r], b.tableRows[r], b.tableCumGas[r], b.tablePressure[r],
-               b.zFromTable[r]);
-    unrecorded("the water and liquid yields", b.wgrRows[r], b.wgrRecovery[r], b.wgrRatio[r], b.yieldMode[r],
-               b.yieldRows[r], b.yieldPressure[r], b.yieldValue[r]);
+    // The pressures, volumes, gas, model, pressure table and liquid yield the reservoir form stores
+    // are replayed by one record; the data of the reservoir's other dialogs are not.
+    item.formData = ReservoirFormData(r);
+    unrecorded("the gas composition", b.composition[r]);
+    unrecorded("the water yields", b.wgrRows[r], b.wgrRecovery[r], b.wgrRatio[r]);
     unrecorded("the inflow parameters", b.ipr[r], b.iprKind[r], b.vLang[r], b.pLang[r], b.spgCoal[r]);
     // The aquifer's and the hydrate layer's data, not the state the run keeps beside them.
     const WaterInfluxRecord& water = b.waterInflux[r];
@@ -306,8 +306,13 @@ bool RecordDataFieldChanges()
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs && r < static_cast<int>(g_NotedFields.reservoirs.size()); ++r) {
         const ItemFields now = ReservoirFields(r);
-        if (now.name == g_NotedFields.reservoirs[r].name)
-            any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name) || any;
+        if (now.name != g_NotedFields.reservoirs[r].name)
+            continue;
+        if (now.formData != g_NotedFields.reservoirs[r].formData) {
+            AppendReservoirDataRecord(r);
+            any = true;
+        }
+        any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name) || any;
     }
     for (int level = 1; level <= kMaxLevels; ++level) {
         const std::vector<ItemFields>& noted = g_NotedFields.nodes[level];

@@ -15,6 +15,7 @@ void NoteDataFields();
 // Appends the records of the data fields changed since they were noted (nothing when they were
 // not): for each well, node and reservoir that stands where it was noted under the same name, the
 // record of each changed field that has one (MAX, FTP, OUTP, ...) unless the last record of that
-// field since the note holds its value, and a NOTRECORDED record for each other field changed.
-// Returns true when records were appended.
+// field since the note holds its value (for a reservoir, the RESDATA record of what its form stores,
+// shape_records.h), and a NOTRECORDED record for each other field changed. Returns true when
+// records were appended.
 bool RecordDataFieldChanges();

@@ -9,6 +9,7 @@
 #include "model/store/network_shape.h"
 #include "model/store/node_type_data.h"
 #include "model/store/project_defaults.h"
+#include "model/store/store_hooks.h"
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 
@@ -63,7 +64,21 @@ using NodeCurveMainEntry =
 using NodeCurvePressureEntry = EntryFields<&NodeCurvePressures::inletPrs>;
 constexpr std::size_t kNodeBytes = NodeEntry::bytes + NodeCurveMainEntry::bytes + NodeCurvePressureEntry::bytes;
 
+// What the reservoir form stores of one reservoir: its pressures, volumes and gas, its model with
+// the pressure table, and its liquid yield. The tables the run builds from them are built again
+// where the record is replayed, as the form builds them.
+using ReservoirDataEntry =
+    EntryFields<&ReservoirBlock::temRes, &ReservoirBlock::spgGas, &ReservoirBlock::prsRes, &ReservoirBlock::btuCont,
+                &ReservoirBlock::prsAbandon, &ReservoirBlock::ogipMmcf, &ReservoirBlock::rgipMmcf,
+                &ReservoirBlock::recFactPercent, &ReservoirBlock::cumGasToDate, &ReservoirBlock::cumOilToDate,
+                &ReservoirBlock::tableCumGas, &ReservoirBlock::tablePz, &ReservoirBlock::tablePressure,
+                &ReservoirBlock::tableZ, &ReservoirBlock::zFromTable, &ReservoirBlock::tableRows,
+                &ReservoirBlock::model, &ReservoirBlock::yieldRows, &ReservoirBlock::yieldMode,
+                &ReservoirBlock::yieldPressure, &ReservoirBlock::yieldValue, &ReservoirBlock::c3Yld,
+                &ReservoirBlock::c4Yld, &ReservoirBlock::resShrink>;
+
 constexpr std::string_view kItemData = "ITEMDATA";
+constexpr std::string_view kReservoirData = "RESDATA";
 constexpr std::string_view kAddWell = "ADDWELL";
 constexpr std::string_view kAddNode = "ADDNODE";
 constexpr std::string_view kRelink = "RELINK";
@@ -213,6 +228,14 @@ std::vector<std::byte> NodeBytes(int level, int node)
     NodeCurvePressureEntry::save(*g_NodeCurvePressures[level], node, out);
     if (recordBytes > 0)
         std::memcpy(out, g_NodeBlocks[level]->record[node]->word, recordBytes);
+    return bytes;
+}
+
+std::vector<std::byte> ReservoirData(int reservoir)
+{
+    std::vector<std::byte> bytes(ReservoirDataEntry::bytes);
+    std::byte* out = bytes.data();
+    ReservoirDataEntry::save(*g_ReservoirBlock, reservoir, out);
     return bytes;
 }
 
@@ -438,6 +461,40 @@ void ReplayAddNode(const std::vector<std::string_view>& words)
     g_NetworkChanged = 1;
 }
 
+// The reservoir's data as the form stored it, then its tables built and every reservoir's pressure
+// following them at the present time, as the form's OK does.
+void ReplayReservoirData(const std::vector<std::string_view>& words)
+{
+    int index = 0;
+    int size = 0;
+    if (!Integer(words, 1, index) || !Integer(words, 2, size) || words.size() < 4) {
+        g_PendingItemData.clear();
+        CannotReplay(words, "incomplete");
+        return;
+    }
+    std::vector<std::byte> bytes;
+    if (!TakePendingData(ReservoirDataEntry::bytes, bytes) || static_cast<std::size_t>(size) != bytes.size()) {
+        CannotReplay(words, "its data does not fit this program's reservoirs");
+        return;
+    }
+    if (!g_ReservoirBlock || !IsReservoirInUse(index)
+        || FieldText(g_ReservoirBlock->name[index]) != JoinedFrom(words, 3)) {
+        CannotReplay(words, "the reservoirs differ from the run recorded");
+        return;
+    }
+    const std::byte* in = bytes.data();
+    ReservoirDataEntry::load(*g_ReservoirBlock, index, in);
+    const StoreHooks& hooks = CurrentStoreHooks();
+    if (hooks.setupReservoirTables)
+        hooks.setupReservoirTables(index);
+    const float stepLength = g_StepLength;
+    g_StepLength = 0.0f;
+    if (hooks.updateReservoirPressures)
+        hooks.updateReservoirPressures();
+    g_StepLength = stepLength;
+    g_NetworkChanged = 1;
+}
+
 void ReplayRelink(const std::vector<std::string_view>& words)
 {
     int level = 0;
@@ -464,6 +521,22 @@ void ReplayRelink(const std::vector<std::string_view>& words)
 }
 
 }  // namespace
+
+std::vector<std::byte> ReservoirFormData(int reservoir)
+{
+    return g_ReservoirBlock && IsReservoirInUse(reservoir) ? ReservoirData(reservoir) : std::vector<std::byte>();
+}
+
+void AppendReservoirDataRecord(int reservoir)
+{
+    if (!g_ReservoirBlock || !IsReservoirInUse(reservoir))
+        return;
+    const std::vector<std::byte> bytes = ReservoirData(reservoir);
+    AppendItemData(bytes);
+    AppendHistoryRecord(FormatText("%.*s %d %zu ", static_cast<int>(kReservoirData.size()), kReservoirData.data(),
+                                   reservoir, bytes.size())
+                        + std::string(FieldText(g_ReservoirBlock->name[reservoir])));
+}
 
 void NoteNetworkShape()
 {
@@ -508,7 +581,7 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
 bool IsShapeRecord(std::string_view firstWord)
 {
     return firstWord == kItemData || firstWord == kAddWell || firstWord == kAddNode || firstWord == kRelink
-        || firstWord == kNotRecorded;
+        || firstWord == kReservoirData || firstWord == kNotRecorded;
 }
 
 void ExecuteShapeRecord(const std::vector<std::string_view>& words)
@@ -524,6 +597,8 @@ void ExecuteShapeRecord(const std::vector<std::string_view>& words)
         ReplayAddNode(words);
     } else if (words[0] == kRelink) {
         ReplayRelink(words);
+    } else if (words[0] == kReservoirData) {
+        ReplayReservoirData(words);
     } else if (words[0] == kNotRecorded) {
         AddStatusMessage("Not reproduced by this history: " + JoinedFrom(words, 1));
     }

@@ -11,7 +11,12 @@
 //   "ADDWELL <well> <bytes> <name>"              a well added, from the ITEMDATA records before it
 //   "ADDNODE <level> <node> <bytes> <kind> <name>"  a node added, with its equipment record's kind
 //   "RELINK <level> <index> <to level> <to node>"   a link changed (level 0: a well)
+//   "RESDATA <reservoir> <bytes> <name>"          what the reservoir form stores of a reservoir, from
+//                                                the ITEMDATA records before it; replayed, the
+//                                                reservoir's tables are built and the pressures
+//                                                follow them, as the form's OK does
 //   "NOTRECORDED <text>"                         a change the history does not reproduce
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +35,11 @@ void NoteRecordedLink(int level, int index);
 // the data fields changed in the items that stand where they stood (field_records.h). With `resolveAfter` (the run that
 // follows re-solves at the same time) a RESOLVE record ends them. Returns true when records were appended.
 bool RecordNetworkShapeChanges(bool resolveAfter);
+
+// The fields the reservoir form stores of `reservoir` as bytes (none for a reservoir not in use),
+// and the records that replay them (ITEMDATA and RESDATA).
+std::vector<std::byte> ReservoirFormData(int reservoir);
+void AppendReservoirDataRecord(int reservoir);
 
 // True when the record's first word is one of the records above.
 bool IsShapeRecord(std::string_view firstWord);

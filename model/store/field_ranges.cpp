@@ -21,8 +21,12 @@ constexpr double kMostHorsepower = 1.0e8;      // HP of one station
 constexpr double kMostCompressionRatio = 1000.0;
 constexpr double kMostPermeability = 1.0e6;  // md
 constexpr double kMostRadius = 1.0e6;        // ft
-constexpr double kLeastSkin = -100.0;
-constexpr double kMostSkin = 100000.0;
+// A stimulated well's skin is -ln(rw'/rw): a fracture of half-length xf acts as a radius of about
+// xf/2, so even 1,000 ft from a 0.3 ft well reaches only -7.4, and below -8 the radial resistance
+// ln(0.472 re/rw) + s of the usual drainage radii is no longer positive. Damage with a partial
+// penetration reaches a few hundred; past 1000 a zone yields next to nothing.
+constexpr double kLeastSkin = -8.0;
+constexpr double kMostSkin = 1000.0;
 constexpr double kMostNonDarcy = 1.0;    // 1/(Mscf/d): typical values are 1e-5 to 1e-3
 constexpr double kMostMonths = 12000.0;  // a thousand years of months
 constexpr double kMostYears = 1000.0;

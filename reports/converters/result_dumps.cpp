@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kWellsFailure = "Error opening wells file, is it still open in Excel?";
 constexpr const char* kNodesFailure = "Error opening nodes file, is it still open in Excel?";
 constexpr const char* kReservoirsFailure = "Error opening reservoir file, is it still open in Excel?";
+constexpr const char* kFromDamagedLog =
+    "Your detailed results have not been sent: a run log they come from is damaged.";
 
 TextReportWriter& Writer()
 {
@@ -71,14 +73,19 @@ bool Fail(const char* text, const std::string& path, const std::string& why)
     return false;
 }
 
-// One dump file through the report writer, after checking that it can be written at all.
+// One dump file through the report writer, after checking that it can be written at all. A file
+// written from a run log that lacks steps holds part of the run: the dump is not sent, and says so
+// where it would have said it was.
 bool WriteOne(const TextReportWriter& write, const TextReportRequest& request, const char* failure)
 {
     const std::string why = WhyNotWritable(request.path);
     if (!why.empty())
         return Fail(failure, request.path, why);
-    if (!write(request))
+    const DumpFileWritten written = write(request);
+    if (!written.written)
         return Fail(failure, request.path, "the report could not be written");
+    if (!written.logDamage.empty())
+        return Fail(kFromDamagedLog, request.path, "it holds part of the run: " + written.logDamage);
     return true;
 }
 

@@ -89,8 +89,10 @@ bool RunLogRows::open(RunLog log, int level)
     m_fd = ::open(JoinPath(g_WorkDir, m_name).c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0) {
-        if (g_StepNumber > 0)
+        if (g_StepNumber > 0) {
+            m_damage = FormatText("the run log %s cannot be read", m_name.c_str());
             Warn(FormatText("The run log %s cannot be read.\n", m_name.c_str()));
+        }
         return false;
     }
     m_size = info.st_size;
@@ -113,12 +115,16 @@ bool RunLogRows::open(RunLog log, int level)
     }
     if (g_StepNumber <= 0)
         return true;
-    if (damaged)
+    if (damaged) {
+        m_damage = FormatText("the run log %s is damaged after step %d", m_name.c_str(), blockCount());
         Warn(FormatText("The run log %s is damaged after step %d:\nthe report covers the steps before it.\n",
                         m_name.c_str(), blockCount()));
-    else if (blockCount() < g_StepNumber)
+    } else if (blockCount() < g_StepNumber) {
+        m_damage =
+            FormatText("the run log %s holds %d of the %d steps written", m_name.c_str(), blockCount(), g_StepNumber);
         Warn(FormatText("The run log %s holds %d of the %d steps written:\nthe report covers the steps it holds.\n",
                         m_name.c_str(), blockCount(), g_StepNumber));
+    }
     return true;
 }
 

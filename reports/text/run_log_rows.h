@@ -50,6 +50,9 @@ public:
     // are then all there is).
     std::optional<CumulativeRecord> cumulatives(int block, int item);
     const std::string& fileName() const { return m_name; }
+    // What keeps the log from holding every step written ("the run log korvane.owl is damaged
+    // after step 3"), as its message said; empty when it holds them all.
+    const std::string& damage() const { return m_damage; }
 
 private:
     bool load();
@@ -65,6 +68,7 @@ private:
     std::int64_t m_size = 0;
     std::int64_t m_rowCount = 0;  // whole, well-formed rows
     bool m_damaged = false;       // a row or the header breaks the layout
+    std::string m_damage;
     std::unique_ptr<char[]> m_data;
     std::string m_row;  // the row last read from the file
     std::vector<std::int64_t> m_blockStarts;

@@ -38,8 +38,9 @@ std::optional<RunLog> SubjectLog(int subject)
     }
 }
 
-// The report itself; false when the user aborted it.
-bool WriteReport(std::FILE* file, const ReportRequest& request, bool& writeFailed)
+// The report itself; false when the user aborted it. `logDamage` receives what kept the log from
+// giving every step written.
+bool WriteReport(std::FILE* file, const ReportRequest& request, bool& writeFailed, std::string& logDamage)
 {
     const ReportKindRow* kind = FindReportKind(request.kind);
     const std::optional<RunLog> which = !kind ? std::nullopt : kind->log ? kind->log : SubjectLog(request.subject);
@@ -52,8 +53,10 @@ bool WriteReport(std::FILE* file, const ReportRequest& request, bool& writeFaile
     RunLogRows log;
     if (levelInUse && !log.open(*which, level)) {
         out.flush();
+        logDamage = log.damage();
         return true;  // the log cannot be read: reported by open
     }
+    logDamage = log.damage();
     ScopedProgress progress(kProgressText, kProgressCaption);
     const bool done = kind->write(out, log, Bounded(request, *kind));
     writeFailed = !out.flush();
@@ -62,8 +65,10 @@ bool WriteReport(std::FILE* file, const ReportRequest& request, bool& writeFaile
 
 }  // namespace
 
-int CreateTextReport(const ReportRequest& request, const std::string& path)
+int CreateTextReport(const ReportRequest& request, const std::string& path, std::string* logDamage)
 {
+    if (logDamage)
+        logDamage->clear();
     // A new file in place of the old one: truncating an old report makes the file system write
     // out whatever of it is still pending first, which costs more than the report itself.
     std::remove(path.c_str());
@@ -74,7 +79,10 @@ int CreateTextReport(const ReportRequest& request, const std::string& path)
     }
     ScopedWaitCursor wait;
     bool writeFailed = false;
-    const bool done = WriteReport(file, request, writeFailed);
+    std::string damage;
+    const bool done = WriteReport(file, request, writeFailed, damage);
+    if (logDamage)
+        *logDamage = damage;
     if (std::fclose(file) != 0 || writeFailed) {
         ShowMessageBox(FormatText("Problem writing the report file %s.\n", path.c_str()), kErrorCaption,
                        BoxOk | BoxIconInformation);

@@ -20,5 +20,6 @@ inline constexpr int kReportIncomplete = 2;   // the file could not be written w
 // Writes the report `request` asks for to `path`. Shows the wait cursor and a progress dialog that
 // can be aborted between items; a short or damaged run log is reported with a message and the
 // report covers the steps read in full. An item index outside its subject's count is taken as the
-// first item.
-int CreateTextReport(const ReportRequest& request, const std::string& path);
+// first item. `logDamage`, when given, receives what kept the log from giving every step written
+// (empty when nothing did): a report written from part of a run is still kReportWritten.
+int CreateTextReport(const ReportRequest& request, const std::string& path, std::string* logDamage = nullptr);

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -778,6 +780,55 @@ TEST_F(EquipmentDialogsTest, Co2Removal)
     EXPECT_EQ(NodeRecord(g2.level, g2.index)->co2Removal.maxCo2Percent, 2.5f);
     EXPECT_EQ(g_NodeBlocks[g2.level]->secondOutletLevel[g2.index], 4);
     EXPECT_EQ(g_NodeBlocks[g2.level]->secondOutletNode[g2.index], 1);
+}
+
+// A cell of an equipment dialog's table takes what the project file takes in its field: a value
+// outside it is refused, naming its column and row, the dialog stays open and nothing is stored.
+TEST_F(EquipmentDialogsTest, TableCellsTakeTheirFieldsRange)
+{
+    using namespace PlantDialogId;
+    struct Case {
+        const char* node;
+        std::function<std::unique_ptr<QDialog>()> open;
+        int box;
+        const char* typed;
+        const char* refusal;
+    };
+    const auto compressor = [] { return std::unique_ptr<QDialog>(Open<CompressorDialog>("CS1").release()); };
+    const auto pipeline = [] { return std::unique_ptr<QDialog>(Open<PipelineDialog>("PL1A").release()); };
+    const auto jumper = [] { return std::unique_ptr<QDialog>(Open<JumperDialog>("JMP").release()); };
+    const auto split = [] { return std::unique_ptr<QDialog>(Open<SplitDialog>("SPL").release()); };
+    const Case cases[] = {
+        {"CS1", compressor, CompressorDialogId::FirstRecycleVolume + 1, "-5",
+         "Volume (MM/D), row 2: \"-5\" is outside 0 to 1e+06"},
+        {"CS1", compressor, CompressorDialogId::FirstRecycleTime + 2, "-1",
+         "Time (yrs), row 3: \"-1\" is outside 0 to 30416.7"},
+        {"CS1", compressor, CompressorDialogId::RateMin, "-2", "Rates (MMscf/d), Min: \"-2\" is outside 0 to 1e+06"},
+        {"CS1", compressor, CompressorDialogId::OutletMin + 2, "2e5",
+         "Outlet Pressures (psig), Max: \"2e5\" is outside 0 to 100000"},
+        {"PL1A", pipeline, LineFormId::RateMin + 1, "-1", "Gas Rates (MM/D), Step: \"-1\" is outside 0 to 1e+06"},
+        {"JMP", jumper, LineFormId::OutletMin, "-50",
+         "Outlet Pressures (psig), Minimum: \"-50\" is outside 0 to 100000"},
+        {"SPL", split, FirstSplitYear + 1, "-3", "Year, row 2: \"-3\" is outside 0 to 12000"},
+        {"SPL", split, FirstSplitVolume, "-0.5",
+         "Volume diverted to split mm/d, row 1: \"-0.5\" is outside 0 to 1e+06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const std::string before = ComposeProjectText();
+        const std::unique_ptr<QDialog> dialog = c.open();
+        ui.clearRecord();
+        Type(Find<QLineEdit>(dialog.get(), c.box), c.typed);
+        Click(Find<QPushButton>(dialog.get(), kOkId));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(boxes(),
+                  "Data Input Error: These boxes do not hold a number their field takes, and keep the value they "
+                  "held:\n  "
+                      + std::string(c.refusal) + "\n\n");
+        dialog->reject();
+        Settle();
+        EXPECT_EQ(ComposeProjectText(), before);
+    }
 }
 
 // The help buttons of the line dialogs and of the matching utility.

@@ -115,6 +115,35 @@ TEST_F(FrameTest, DumpAllResultsWritesTheRunsReportsFromTheMenu)
     EXPECT_EQ(g_ReportPath, work.path() + "chosen.rpt");
 }
 
+// A run log cut inside its last step gives reports of the steps before it: a dump written from it
+// holds part of the run, so it says it was not sent, naming the file and the log, and never that
+// the results were sent.
+TEST_F(FrameTest, ResultDumpsFromADamagedRunLogSayTheyWereNotSent)
+{
+    start({QString::fromStdString(ExampleProjectPath("minimal.pro"))});
+    g_ToolbarStep = g_StepUnitDays;
+    command(Cmd::StepForward);
+    command(Cmd::StepForward);
+    const std::string log = work.path() + "korvane.owl";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    std::filesystem::resize_file(log, std::filesystem::file_size(log) - 5);
+    prompts.clearRecord();
+    command(Cmd::DumpResults);
+
+    ASSERT_EQ(prompts.boxes().size(), 2u) << boxes();
+    EXPECT_TRUE(prompts.boxes()[0].text.starts_with("The run log korvane.owl is damaged after step 2")) << boxes();
+    const std::string& text = prompts.boxes()[1].text;
+    EXPECT_TRUE(text.starts_with("Your detailed results have not been sent")) << text;
+    EXPECT_NE(text.find(work.path()
+                        + "wells.txt: it holds part of the run: the run log korvane.owl is damaged after "
+                          "step 2"),
+              std::string::npos)
+        << text;
+    for (const ShownBox& box : prompts.boxes())
+        EXPECT_NE(box.caption, "Korvane Information");
+    EXPECT_FALSE(work.exists("reservoirs.txt"));
+}
+
 // A dump that fails names the file and says why, and leaves no file of an earlier dump beside the
 // ones it wrote.
 TEST_F(FrameTest, ResultDumpsStopAtTheFirstFileThatFailsAndLeaveNoStaleFile)

@@ -75,6 +75,15 @@ TEST_F(NumberEntryTest, ABoxHoldingNoNumberItsFieldTakesIsRefusedAndTheValueKept
         {"nan as a shrinkage", 1, "CS1", NodeDialogId::Shrinkage, "Shrinkage (%)", "nan",
          "is not a finite number the field can hold"},
         {"a shrinkage above 100 %", 1, "CS1", NodeDialogId::Shrinkage, "Shrinkage (%)", "150", "is outside 0 to 100"},
+        // A cell of the well's table is named by its column's caption, which follows the model.
+        {"letters in a deliverability curve's pressure", 0, "N-01", WellDialogId::FirstRow + 2, "Res Press, row 3",
+         "1a5", "is not a number"},
+        {"letters in a deliverability curve's rate", 0, "N-01", WellDialogId::FirstSecondRow + 2, "Gas Rate, row 3",
+         "x", "is not a number"},
+        {"letters as a C factor", 0, "N-04", WellDialogId::FirstRow, "C mcfd, row 1", "abc", "is not a number"},
+        // A skin below a stimulated well's would leave the zone no flow resistance.
+        {"a skin beyond any stimulation", 0, "N-03", WellDialogId::Skin, "Skin (-8 to 1000)", "-9",
+         "is outside -8 to 1000"},
         {"inf as the initial pressure", 2, "NORTH", ReservoirDialogId::InitialPressure, "Initial Presr (psig)", "inf",
          "is not a finite number the field can hold"},
         {"letters as the initial pressure", 2, "NORTH", ReservoirDialogId::InitialPressure, "Initial Presr (psig)",

@@ -52,6 +52,15 @@ void EditWellForm(const char* name, const std::function<void(WellForm&)>& edit)
     ASSERT_TRUE(stored.stored && stored.changed) << name;
 }
 
+// The reservoir form's OK, as the reservoir dialog's.
+void EditReservoirForm(const char* name, const std::function<void(ReservoirForm&)>& edit)
+{
+    const int r = Reservoir(name);
+    ReservoirForm form = LoadReservoirForm(r);
+    edit(form);
+    ASSERT_TRUE(KeepReservoirForm(r, form)) << name;
+}
+
 struct EditCase {
     const char* name;
     std::function<void()> edit;
@@ -87,13 +96,30 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
          [] { EditWellForm("D-03", [](WellForm& f) { f.wellDepth = 10000.0; }); },
          {"the tubing of well D-03", "the well depth of well D-03"}},
         {"reservoir form: abandonment pressure",
+         [] { EditReservoirForm("SOUTH", [](ReservoirForm& f) { f.abandonPressure = 900.0; }); },
+         {}},
+        {"reservoir form: initial pressure and gas in place",
          [] {
-             const int r = Reservoir("SOUTH");
-             ReservoirForm form = LoadReservoirForm(r);
-             form.abandonPressure = 900.0;
-             ASSERT_TRUE(KeepReservoirForm(r, form));
+             EditReservoirForm("NORTH", [](ReservoirForm& f) {
+                 f.initialPressure -= 150.0;
+                 f.gasInPlace *= 0.8;
+             });
          },
-         {"the pressures and volumes of reservoir SOUTH"}},
+         {}},
+        {"reservoir form: gravity, temperature and yield",
+         [] {
+             EditReservoirForm("NORTH", [](ReservoirForm& f) {
+                 f.gravity = 0.7;
+                 f.temperature += 20.0;
+                 f.constantYield = "20";
+             });
+         },
+         {}},
+        {"reservoir form: pressure table",
+         [] { EditReservoirForm("EAST", [](ReservoirForm& f) {
+                  f.tableRows[2] = {"3100", "30000"};
+              }); },
+         {}},
         {"pipeline: lines in parallel",
          [] {
              const ObjectRef line = Node("PL1B");
