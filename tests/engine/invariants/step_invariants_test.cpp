@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                                            "projects/line_loop_network.pro", "projects/shrinkage_under_contract.pro",
                                            "projects/variable_fuel.pro", "projects/general_tables.pro",
                                            "projects/contract_drilling.pro", "projects/jumper_into_split.pro",
-                                           "projects/jumper_around_shrinkage.pro"),
+                                           "projects/jumper_around_shrinkage.pro",
+                                           "projects/commingled_well_held_off.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
