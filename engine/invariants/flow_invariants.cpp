@@ -112,6 +112,8 @@ private:
                 m_nodes.push_back(node);
                 m_received[Key(node->Level(), node->Index())] = ReceivedFromSources(*node);
                 m_losses[Key(node->Level(), node->Index())] = Losses(*node);
+                if (IsPlant(node->Block().nodeType[node->Index()]) && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
+                    m_plants[Key(node->Level(), node->Index())] = node;
                 auto* outlet = dynamic_cast<CNodeOutlet*>(node);
                 if (outlet != nullptr && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
                     m_outletMakeUp[Key(node->Level(), node->Index())] = {outlet->GetRate(), CarriedBy(*outlet)};
@@ -150,6 +152,16 @@ private:
                 sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares) {
                 for (std::size_t q = 0; q < kQuantities; ++q)
                     low[q] = high[q] = sent->second.carried[q] / sent->second.gas;
+            } else if (CNodeSimple* plant = PlantAt(source)) {
+                // A plant that sends all it passes by its jumper sends the gas it made: its
+                // residue's heating value, without the liquids it took out. The field's balances
+                // hold what it took.
+                NodeBlock& pb = plant->Block();
+                const double out = NodeJumperOutflow(pb, plant->Index());
+                if (!(out > kLeastGasForShares))
+                    continue;
+                const auto& taken = plant->JumperStreamSent();
+                low = high = Carried{taken.co2 / out, taken.oil / out, taken.water / out, taken.energy / out};
             } else {
                 // A source that sends nothing on by its outlet sends its jumper what it received,
                 // less its losses, whose gas may or may not have taken its share of the CO2 and
@@ -412,7 +424,14 @@ private:
     std::vector<CNodeSimple*> m_nodes;
     std::map<std::pair<int, int>, Received> m_received;
     std::map<std::pair<int, int>, JumperMakeUp> m_jumperRatio;
-    std::map<std::pair<int, int>, double> m_losses;          // what each node burns, shrinks or flares
+    std::map<std::pair<int, int>, double> m_losses;        // what each node burns, shrinks or flares
+    std::map<std::pair<int, int>, CNodeSimple*> m_plants;  // the plants but the CO2 removals
+
+    CNodeSimple* PlantAt(const std::pair<int, int>& key) const
+    {
+        const auto it = m_plants.find(key);
+        return it != m_plants.end() ? it->second : nullptr;
+    }
     std::map<std::pair<int, int>, Received> m_outletMakeUp;  // what each node's outlet sends on
 };
 

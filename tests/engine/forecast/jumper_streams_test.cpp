@@ -201,4 +201,20 @@ TEST_F(JumperStreamsTest, JumperAroundShrinkageCarriesItsShare)
     EXPECT_NEAR(level2.outletRate[0] * level2.heatingValue[0], energy, 1e-3 * energy);
 }
 
+// The same field with an NGL plant at G, whose residue gas has 1,011 Btu/scf: the jumper takes all
+// G sends on, at the residue's heating value, to D, which sends on its own 4.85 MMscf/d at 1,100
+// with it.
+TEST_F(JumperStreamsTest, JumperFromAnNglPlantCarriesItsResidue)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/jumper_from_ngl_plant.pro"), 0);
+    runMonths();
+    const NodeBlock& level1 = *g_NodeBlocks[1];
+    const NodeBlock& level2 = *g_NodeBlocks[2];
+    ASSERT_NEAR(JumperRecord(1, 0)->transferRate, 10.0, kRateTolerance) << "the jumper takes all G sends on";
+    ASSERT_NEAR(level1.heatingValue[1], 1011.0, 1e-3);
+    EXPECT_NEAR(level2.outletRate[0], 14.85, kRateTolerance) << "D";
+    const double energy = 10.0 * 1011.0 + 4.85 * 1100.0;  // 15,445
+    EXPECT_NEAR(level2.outletRate[0] * level2.heatingValue[0], energy, 1e-4 * energy);
+}
+
 }  // namespace

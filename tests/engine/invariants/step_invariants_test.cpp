@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                                            "projects/variable_fuel.pro", "projects/general_tables.pro",
                                            "projects/contract_drilling.pro", "projects/jumper_into_split.pro",
                                            "projects/jumper_around_shrinkage.pro",
-                                           "projects/commingled_well_held_off.pro"),
+                                           "projects/commingled_well_held_off.pro",
+                                           "projects/jumper_from_ngl_plant.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
