@@ -13,6 +13,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// MMscf/d: a rate this close to the deliverability is the deliverability.
+constexpr float kDeliverabilityMatch = 0.01f;
+}  // namespace
+
+bool WellHeldOffDeliverability(int well)
+{
+    const WellBlock& b = *g_WellBlock;
+    return std::fabs(b.gasRate[well] - b.deliverableRate[well] * b.numWells[well]) > kDeliverabilityMatch;
+}
+
 void UpdateWellBackPressures()
 {
     if (!g_WellBlock)
@@ -24,7 +35,7 @@ void UpdateWellBackPressures()
         b.backPressure[w] = b.useDnstrmPrs[w] == 1 ? WellNodePressure(w) : ftp;
         const float mult = b.numWells[w];
         const float rate = b.gasRate[w];
-        if (!(std::fabs(rate - b.deliverableRate[w] * mult) > 0.01f))
+        if (!WellHeldOffDeliverability(w))
             continue;  // the well produces its deliverability
 
         const int model = b.deliverabilityModel[w];

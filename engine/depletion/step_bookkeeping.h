@@ -67,5 +67,9 @@ private:
 void SumLevelBalances();
 // The back pressure each well flows against, with cut-back wells read off their curves.
 void UpdateWellBackPressures();
+// True when the well's gas rate is not what its connections deliver at its back pressure (a limit,
+// its decline, its share of deliverability, its node's downtime or a cut holds it below): the
+// back pressure, and a commingled well's draw on each zone, are then read at the rate it makes.
+bool WellHeldOffDeliverability(int well);
 // The well's CO2, energy, liquid and water rates (and composition) from its reservoirs.
 void UpdateWellStreams(int well);

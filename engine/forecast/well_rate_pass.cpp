@@ -252,7 +252,10 @@ float PassWell(int w, ReservoirRollUp& rollUp)
         UpdateWellOilRate(w);
 
     if (IsCommingledModel(model)) {
-        if (held)
+        // A well held off its deliverability draws on its zones at the bottom-hole pressure of the
+        // rate it makes, as the back pressure after the solve reads them: its node sums the water
+        // and CO2 the step books, not those of its deliverability scaled down.
+        if (held || WellHeldOffDeliverability(w))
             SetSharesForRate(w, rate);
         else
             SetWellReservoirShares(w, rate);

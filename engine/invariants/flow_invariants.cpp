@@ -43,6 +43,19 @@ Carried CarriedBy(ISource& source)
 
 std::string NodeName(const CNodeSimple& node) { return "node " + node.GetName(); }
 
+// The gas a node burns, shrinks or flares.
+double Losses(CNodeSimple& node)
+{
+    NodeBlock& b = node.Block();
+    const int n = node.Index();
+    return static_cast<double>(NodeFuelBurnt(b, n)) + NodeShrunk(b, n) + NodeFlared(b, n);
+}
+
+// What a jumper brings per MMscf/d: its CO2, oil and water lie between the two.
+struct JumperMakeUp {
+    Carried low{}, high{};
+};
+
 // What the node's own sources send it, before any jumper.
 struct Received {
     double gas = 0.0;
@@ -98,6 +111,9 @@ private:
                     continue;
                 m_nodes.push_back(node);
                 m_received[Key(node->Level(), node->Index())] = ReceivedFromSources(*node);
+                m_losses[Key(node->Level(), node->Index())] = Losses(*node);
+                if (IsPlant(node->Block().nodeType[node->Index()]) && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
+                    m_plants[Key(node->Level(), node->Index())] = node;
                 auto* outlet = dynamic_cast<CNodeOutlet*>(node);
                 if (outlet != nullptr && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
                     m_outletMakeUp[Key(node->Level(), node->Index())] = {outlet->GetRate(), CarriedBy(*outlet)};
@@ -106,10 +122,14 @@ private:
     }
 
     // Each jumper's destination receives gas of its source's make-up: the ratios, per MMscf/d, of
-    // what the source's own sources brought it.
+    // what the source's own sources brought it, as a low and a high bound.
     void CollectJumperRatios()
     {
-        std::map<std::pair<int, int>, std::pair<double, Carried>> weighted;  // rate, rate x ratio
+        struct Weighted {
+            double rate = 0.0;
+            Carried low{}, high{};  // rate x ratio
+        };
+        std::map<std::pair<int, int>, Weighted> weighted;
         for (CNodeSimple* node : m_nodes) {
             const JumperData* jumper = JumperRecord(node->Level(), node->Index());
             if (jumper == nullptr || !(jumper->transferRate > 0.0f) || jumper->direction < 0)
@@ -124,24 +144,47 @@ private:
             if (it == m_received.end() || !(it->second.gas > kLeastGasForShares))
                 continue;
             // A jumper takes the gas its source sends on, as the source's outlet carries it: what
-            // a plant made of it, less what the fuel and shrinkage took (whose share of CO2 and
-            // liquids the node checks allow either way). A source that sends nothing on by its
-            // outlet sends its jumper what it received. A CO2 removal's jumper takes the gas
-            // before the removal.
-            Received makeUp = it->second;
+            // a plant made of it, less what the fuel and shrinkage took. A CO2 removal's jumper
+            // takes the gas before the removal.
+            const Received& received = it->second;
+            Carried low{}, high{};
             if (const auto sent = m_outletMakeUp.find(source);
-                sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares)
-                makeUp = sent->second;
-            auto& [rate, sum] = weighted[destination];
-            rate += jumper->transferRate;
-            for (int q = 0; q < kQuantities; ++q)
-                sum[static_cast<std::size_t>(q)] +=
-                    jumper->transferRate * makeUp.carried[static_cast<std::size_t>(q)] / makeUp.gas;
+                sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares) {
+                for (std::size_t q = 0; q < kQuantities; ++q)
+                    low[q] = high[q] = sent->second.carried[q] / sent->second.gas;
+            } else if (CNodeSimple* plant = PlantAt(source)) {
+                // A plant that sends all it passes by its jumper sends the gas it made: its
+                // residue's heating value, without the liquids it took out. The field's balances
+                // hold what it took.
+                NodeBlock& pb = plant->Block();
+                const double out = NodeJumperOutflow(pb, plant->Index());
+                if (!(out > kLeastGasForShares))
+                    continue;
+                const auto& taken = plant->JumperStreamSent();
+                low = high = Carried{taken.co2 / out, taken.oil / out, taken.water / out, taken.energy / out};
+            } else {
+                // A source that sends nothing on by its outlet sends its jumper what it received,
+                // less its losses, whose gas may or may not have taken its share of the CO2 and
+                // liquids; the heating value stays that of the gas received.
+                const double kept = received.gas - m_losses[source];
+                for (std::size_t q = 0; q < kQuantities; ++q) {
+                    low[q] = received.carried[q] / received.gas;
+                    high[q] = q != Energy && kept > kLeastGasForShares ? received.carried[q] / kept : low[q];
+                }
+            }
+            Weighted& w = weighted[destination];
+            w.rate += jumper->transferRate;
+            for (std::size_t q = 0; q < kQuantities; ++q) {
+                w.low[q] += jumper->transferRate * low[q];
+                w.high[q] += jumper->transferRate * high[q];
+            }
         }
-        for (const auto& [key, value] : weighted) {
-            Carried ratio{};
-            for (int q = 0; q < kQuantities; ++q)
-                ratio[static_cast<std::size_t>(q)] = value.second[static_cast<std::size_t>(q)] / value.first;
+        for (const auto& [key, w] : weighted) {
+            JumperMakeUp ratio;
+            for (std::size_t q = 0; q < kQuantities; ++q) {
+                ratio.low[q] = w.low[q] / w.rate;
+                ratio.high[q] = w.high[q] / w.rate;
+            }
             m_jumperRatio[key] = ratio;
         }
     }
@@ -155,16 +198,25 @@ private:
         const double jumperIn = std::max(static_cast<double>(NodeJumperInflow(b, n)), 0.0);
         const double jumperOut = std::max(static_cast<double>(NodeJumperOutflow(b, n)), 0.0);
 
-        // What the jumpers bring carries their source's make-up.
+        // What the jumpers bring carries their source's make-up, its CO2 and liquids between two
+        // bounds (carriedIn is the low one).
         double gasIn = own.gas + jumperIn;
         Carried carriedIn = own.carried;
+        Carried carriedInHigh = own.carried;
+        Carried brought{}, broughtHigh{};
         if (jumperIn > 0.0) {
             const auto it = m_jumperRatio.find(Key(node.Level(), n));
             if (it != m_jumperRatio.end()) {
-                for (int q = 0; q < kQuantities; ++q)
-                    carriedIn[static_cast<std::size_t>(q)] += jumperIn * it->second[static_cast<std::size_t>(q)];
+                for (std::size_t q = 0; q < kQuantities; ++q) {
+                    brought[q] = jumperIn * it->second.low[q];
+                    broughtHigh[q] = jumperIn * it->second.high[q];
+                }
             } else {
-                carriedIn[Energy] += jumperIn * b.heatingValue[n];
+                brought[Energy] = broughtHigh[Energy] = jumperIn * b.heatingValue[n];
+            }
+            for (std::size_t q = 0; q < kQuantities; ++q) {
+                carriedIn[q] += brought[q];
+                carriedInHigh[q] += broughtHigh[q];
             }
         }
 
@@ -179,7 +231,7 @@ private:
         const double toWell = split != nullptr ? split->DivertedToWell() : 0.0;
         const double removedUnreceived =
             co2Plant != nullptr && b.secondOutletLevel[n] <= 0 ? co2Plant->RemovedCO2() : 0.0;
-        const double losses = static_cast<double>(NodeFuelBurnt(b, n)) + NodeShrunk(b, n) + NodeFlared(b, n);
+        const double losses = Losses(node);
         const double gasOut = primary + second + toWell + removedUnreceived + jumperOut + losses;
         if (std::fabs(gasIn - gasOut) > Tolerance(gasIn))
             Fail(where, Invariant::kNodeGasBalance, gasIn, gasOut);
@@ -195,24 +247,33 @@ private:
             const double gasHere = own.gas + jumperIn - jumperOut;
             if (removed > gasHere + Tolerance(gasIn))
                 Fail(where, Invariant::kRemovalAboveGas, gasHere, removed);
-            const double co2Here = gasIn > kLeastGasForShares ? carriedIn[Co2] * gasHere / gasIn : 0.0;
-            if (removed > co2Here + Tolerance(carriedIn[Co2]))
+            const double co2Here = gasIn > kLeastGasForShares ? carriedInHigh[Co2] * gasHere / gasIn : 0.0;
+            if (removed > co2Here + Tolerance(carriedInHigh[Co2]))
                 Fail(where, Invariant::kRemovalAboveCo2, co2Here, removed);
         }
 
         if (!(gasIn > kLeastGasForShares) || !(own.gas >= 0.0))
             return;
-        const Carried ratio{carriedIn[Co2] / gasIn, carriedIn[Oil] / gasIn, carriedIn[Water] / gasIn,
-                            carriedIn[Energy] / gasIn};
         const Carried sent = CarriedBy(*outlet);
         const int type = b.nodeType[n];
-        // The gas a node burns, shrinks or flares may or may not take its share of CO2 and liquids
-        // (a node with no limit keeps its liquids); what the primary outlet carries lies between its
-        // own share and its share with the losses'.
+        // The node's fuel, shrinkage and flaring take the gas its own sources send it: its jumpers'
+        // gas joins what its equipment passed. The gas lost may or may not take its share of CO2
+        // and liquids (a node with no limit keeps its liquids); what leaves the node takes its
+        // share of the mix. Either way, what the primary outlet carries lies between these bounds.
+        const double ownKept = own.gas - losses;
+        const double mixGas = ownKept + jumperIn;
+        auto bounds = [&](Quantity q, double rate) {
+            double low = rate * carriedIn[q] / gasIn;
+            double high = (rate + losses) * carriedInHigh[q] / gasIn;
+            if (mixGas > kLeastGasForShares && own.gas > kLeastGasForShares) {
+                low = std::min(low, rate * (ownKept * own.carried[q] / own.gas + brought[q]) / mixGas);
+                high = std::max(high, rate * (own.carried[q] + broughtHigh[q]) / mixGas);
+            }
+            return std::pair{low, high};
+        };
         auto expectShare = [&](Quantity q, const char* invariant) {
-            const double low = primary * ratio[q];
-            const double high = (primary + losses) * ratio[q];
-            const double scale = carriedIn[q];
+            const auto [low, high] = bounds(q, primary);
+            const double scale = carriedInHigh[q];
             if (sent[q] < low - Tolerance(scale))
                 Fail(where, invariant, low, sent[q]);
             else if (sent[q] > high + Tolerance(scale))
@@ -222,8 +283,11 @@ private:
             expectShare(Co2, Invariant::kNodeCo2Share);
             expectShare(Oil, Invariant::kNodeOilShare);
             expectShare(Water, Invariant::kNodeWaterShare);
-            // The heating value of the gas sent on is that of the gas received.
-            const double energy = primary * ratio[Energy];
+            // The heating value of the gas sent on is that of the mix: the losses take the gas
+            // of the node's own sources, at its heating value.
+            const double energy = mixGas > kLeastGasForShares && own.gas > kLeastGasForShares
+                ? primary * (ownKept * own.carried[Energy] / own.gas + brought[Energy]) / mixGas
+                : primary * carriedIn[Energy] / gasIn;
             if (std::fabs(sent[Energy] - energy) > Tolerance(carriedIn[Energy]) + 1e-3 * std::fabs(energy))
                 Fail(where, Invariant::kNodeEnergyShare, energy, sent[Energy]);
         }
@@ -231,8 +295,10 @@ private:
         if (split != nullptr && co2Plant == nullptr && liquidsPlant == nullptr && second > kLeastGasForShares) {
             const Carried diverted = CarriedBy(split->Extra());
             for (const Quantity q : {Co2, Oil, Water}) {
-                const double expected = second * ratio[q];
-                if (std::fabs(diverted[q] - expected) > Tolerance(carriedIn[q]))
+                const double low = second * carriedIn[q] / gasIn;
+                const double high = second * carriedInHigh[q] / gasIn;
+                const double expected = diverted[q] < low ? low : high;
+                if (diverted[q] < low - Tolerance(carriedInHigh[q]) || diverted[q] > high + Tolerance(carriedInHigh[q]))
                     Fail(where
                              + (q == Co2       ? " CO2"
                                     : q == Oil ? " oil"
@@ -357,7 +423,15 @@ private:
     InvariantFailures& m_failures;
     std::vector<CNodeSimple*> m_nodes;
     std::map<std::pair<int, int>, Received> m_received;
-    std::map<std::pair<int, int>, Carried> m_jumperRatio;
+    std::map<std::pair<int, int>, JumperMakeUp> m_jumperRatio;
+    std::map<std::pair<int, int>, double> m_losses;        // what each node burns, shrinks or flares
+    std::map<std::pair<int, int>, CNodeSimple*> m_plants;  // the plants but the CO2 removals
+
+    CNodeSimple* PlantAt(const std::pair<int, int>& key) const
+    {
+        const auto it = m_plants.find(key);
+        return it != m_plants.end() ? it->second : nullptr;
+    }
     std::map<std::pair<int, int>, Received> m_outletMakeUp;  // what each node's outlet sends on
 };
 

@@ -70,4 +70,37 @@ TEST_F(CutStreamsTest, ReservoirAtItsRecoverableVolumeCutsOilAndNodeCumulatives)
     EXPECT_NEAR(g_NodeBlocks[2]->cumOil[0], kOil, 1e-4 * kOil) << "the delivery's condensate";
 }
 
+// W1 draws on the wet zone R1 (5,000 psia, no CO2) and on R2 (3,500 psia, 12 % CO2) and produces
+// 70 % of its deliverability. At that rate its bottom-hole pressure stands above R2's pressure for
+// the first months, so R2 gives nothing: the well makes no CO2, and its node and the delivery carry
+// none (the shares of its full deliverability, scaled down, gave the delivery 0.13 MMscf/d of CO2
+// and 30 bbl/d less water than the well made). Later, as R1 depletes, R2 joins in; every month
+// the node and the delivery carry the CO2 and water the well makes.
+TEST_F(CutStreamsTest, CommingledWellHeldOffItsDeliverabilitySendsTheStreamsOfItsRate)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/commingled_well_held_off.pro"), 0);
+    g_StepUnitDays = MonthStepDays;
+    constexpr int kMonths = 12;
+    constexpr int kMonthsWithoutR2 = 4;
+    for (int month = 0; month <= kMonths; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        if (month > 0)
+            step(g_StepUnitDays);
+        const WellBlock& wells = *g_WellBlock;
+        const NodeBlock& g = *g_NodeBlocks[1];
+        const NodeBlock& s = *g_NodeBlocks[2];
+        ASSERT_GT(wells.gasRate[0], 1.0f);
+        ASSERT_NEAR(wells.gasRate[0], 0.7f * wells.deliverableRate[0], 1e-3);
+        if (month < kMonthsWithoutR2) {
+            ASSERT_LE(wells.completion[0].share[1], 0.0f) << "R2 gives nothing at the held rate";
+            EXPECT_NEAR(wells.co2Rate[0], 0.0, 1e-6);
+        }
+        EXPECT_NEAR(g.co2Rate[0], wells.co2Rate[0], 1e-6 + 1e-5 * wells.co2Rate[0]) << "CO2 at G";
+        EXPECT_NEAR(s.co2Rate[0], wells.co2Rate[0], 1e-6 + 1e-5 * wells.co2Rate[0]) << "CO2 at the delivery";
+        ASSERT_GT(wells.waterRate[0], 0.0f);
+        EXPECT_NEAR(g.waterRate[0], wells.waterRate[0], 1e-5 * wells.waterRate[0]) << "water at G";
+        EXPECT_NEAR(s.waterRate[0], wells.waterRate[0], 1e-5 * wells.waterRate[0]) << "water at the delivery";
+    }
+}
+
 }  // namespace

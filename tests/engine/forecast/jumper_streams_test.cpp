@@ -167,4 +167,54 @@ TEST_F(JumperStreamsTest, SplitDivertsItsShareOfWhatTheJumperBrings)
     EXPECT_NEAR(energyOut, energyIn, 1e-3 * energyIn) << "the energy delivered is the energy made";
 }
 
+// Gather G's well makes 10 MMscf/d with 8 % CO2 and 10 bbl/MMscf of condensate; G shrinks 2 % of
+// its gas and the jumper J takes all G passes on to the delivery D, whose own well brings 5 MMscf/d
+// of dry gas without CO2 and which shrinks 3 % of what its own sources send it. G's shrinkage keeps
+// the CO2 in the gas and leaves the condensate with the gas it takes; D's shrinkage takes D's own
+// gas, not the jumper's, which joins what D's equipment passed.
+TEST_F(JumperStreamsTest, JumperAroundShrinkageCarriesItsShare)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/jumper_around_shrinkage.pro"), 0);
+    runMonths();
+    const WellBlock& wells = *g_WellBlock;
+    const NodeBlock& level1 = *g_NodeBlocks[1];
+    const NodeBlock& level2 = *g_NodeBlocks[2];
+    ASSERT_NEAR(wells.gasRate[0], 10.0, kRateTolerance);
+    ASSERT_NEAR(wells.gasRate[1], 5.0, kRateTolerance);
+    ASSERT_NEAR(wells.co2Rate[0], 0.8, 1e-4);
+    ASSERT_NEAR(wells.co2Rate[1], 0.0, 1e-6);
+    const double oil = wells.oilRate[0];
+    ASSERT_NEAR(oil, 100.0, 1e-2);
+    ASSERT_NEAR(JumperRecord(1, 0)->transferRate, 9.8, kRateTolerance) << "the jumper takes all G passes on";
+    EXPECT_NEAR(level1.outletRate[1], 0.0, kRateTolerance) << "G sends nothing to E";
+    // D: 5 - 0.15 shrunk + 9.8 by the jumper.
+    EXPECT_NEAR(level2.outletRate[0], 14.65, kRateTolerance) << "D";
+    EXPECT_NEAR(level2.co2Rate[0], 0.8, 1e-4) << "CO2 at D";
+    EXPECT_NEAR(level2.oilRate[0], 98.0, 1e-2) << "condensate at D: 0.98 of G's";
+    // Each shrinkage leaves the water of the gas it takes: 0.98 of W1's, 0.97 of W2's.
+    ASSERT_GT(wells.waterRate[0], 0.0f);
+    ASSERT_GT(wells.waterRate[1], 0.0f);
+    EXPECT_NEAR(level2.waterRate[0], 0.98 * wells.waterRate[0] + 0.97 * wells.waterRate[1], 1e-5) << "water at D";
+    EXPECT_NEAR(level2.co2Rate[1] + level2.oilRate[1] + level2.outletRate[1], 0.0, 1e-4) << "E receives nothing";
+    // The energy D sends on: the jumper's 9.8 at G's heating value and D's 4.85 at its own.
+    const double energy = 9.8 * level1.heatingValue[1] + 4.85 * 1100.0;
+    EXPECT_NEAR(level2.outletRate[0] * level2.heatingValue[0], energy, 1e-3 * energy);
+}
+
+// The same field with an NGL plant at G, whose residue gas has 1,011 Btu/scf: the jumper takes all
+// G sends on, at the residue's heating value, to D, which sends on its own 4.85 MMscf/d at 1,100
+// with it.
+TEST_F(JumperStreamsTest, JumperFromAnNglPlantCarriesItsResidue)
+{
+    ASSERT_EQ(open(std::string(KORVANE_TEST_DATA) + "/projects/jumper_from_ngl_plant.pro"), 0);
+    runMonths();
+    const NodeBlock& level1 = *g_NodeBlocks[1];
+    const NodeBlock& level2 = *g_NodeBlocks[2];
+    ASSERT_NEAR(JumperRecord(1, 0)->transferRate, 10.0, kRateTolerance) << "the jumper takes all G sends on";
+    ASSERT_NEAR(level1.heatingValue[1], 1011.0, 1e-3);
+    EXPECT_NEAR(level2.outletRate[0], 14.85, kRateTolerance) << "D";
+    const double energy = 10.0 * 1011.0 + 4.85 * 1100.0;  // 15,445
+    EXPECT_NEAR(level2.outletRate[0] * level2.heatingValue[0], energy, 1e-4 * energy);
+}
+
 }  // namespace

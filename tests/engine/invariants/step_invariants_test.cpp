@@ -126,7 +126,7 @@ TEST(StepInvariantsTest, ALimitSaidAndAStepNotBookedAreNoFailures)
 }
 
 // Fixtures with limits that bind, fuel, shrinkage, flaring, splits, CO2 and liquids removal, line
-// loops and drilling keep every invariant through two years.
+// loops, drilling and jumpers into and out of shrinking nodes keep every invariant through two years.
 class CleanFixtureTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CleanFixtureTest, KeepsEveryInvariant)
@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                          ::testing::Values("../../examples/minimal.pro", "projects/splits_and_removals.pro",
                                            "projects/line_loop_network.pro", "projects/shrinkage_under_contract.pro",
                                            "projects/variable_fuel.pro", "projects/general_tables.pro",
-                                           "projects/contract_drilling.pro", "projects/jumper_into_split.pro"),
+                                           "projects/contract_drilling.pro", "projects/jumper_into_split.pro",
+                                           "projects/jumper_around_shrinkage.pro",
+                                           "projects/commingled_well_held_off.pro",
+                                           "projects/jumper_from_ngl_plant.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
