@@ -178,8 +178,19 @@ void BookSubStep()
     UpdateReservoirRates();
 }
 
-// The Status window's reason when a solve stops in an overconstrained cut-back.
+// The Status window's reasons for a sub-step that is not booked.
 constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
+constexpr std::string_view kJumpersUnsettledReason = "the jumpers did not settle within the passes allowed";
+
+// The reason a solve's answer refuses its sub-step; empty for an answer that books it.
+std::string_view RefusalReason(int solved)
+{
+    if (solved == kSolveOverconstrained)
+        return kOverconstrainedReason;
+    if (solved == kSolveJumpersUnsettled)
+        return kJumpersUnsettledReason;
+    return {};
+}
 
 // Drops the snapshot and the run logs' mark a forward step pushed, once none of its sub-steps ran:
 // the step leaves no entry to undo, and the live state becomes the one it started from.
@@ -223,10 +234,8 @@ int IterateStep(CNetwork& net)
         if (JumpersResolved())
             return 0;
         control.restartTotal += control.iteration;
-        if (control.restartTotal > 100) {
-            AddStatusMessage("The jumpers did not settle: the step is not converged");
-            return 1;
-        }
+        if (control.restartTotal > kJumperRestartPasses)
+            return kSolveJumpersUnsettled;
         control.iteration = 0;
     }
     return control.iteration;
@@ -245,6 +254,8 @@ int SolveStep(CNetwork& net)
         return -1;
     if (LastPassOverconstrained())
         return kSolveOverconstrained;
+    if (passes == kSolveJumpersUnsettled)
+        return kSolveJumpersUnsettled;
     return passes == 0 ? 0 : 1;
 }
 
@@ -397,7 +408,7 @@ void RunForecast()
             const int solved = SolveStep(g_Network);
             if (subStep <= 0.0f)
                 r = solved;
-            if (solved == kSolveOverconstrained) {
+            if (const std::string_view why = RefusalReason(solved); !why.empty()) {
                 refused = true;
                 if (startIsPushed) {
                     DropPushedStep();
@@ -406,9 +417,9 @@ void RunForecast()
                     beforeSubStep.Restore();
                 }
                 if (i == 0)
-                    SayNotRun(kOverconstrainedReason);
+                    SayNotRun(why);
                 else
-                    AddStatusMessage(StepRefusedText(i, n, g_TimeStepsSizeIndex, kOverconstrainedReason));
+                    AddStatusMessage(StepRefusedText(i, n, g_TimeStepsSizeIndex, why));
                 break;
             }
             if (r != -1) {
