@@ -474,8 +474,11 @@ void RunForecast()
     else if (!initialCall && !steppedBack && !refused)
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
-    // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left.
+    // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left,
+    // and names its stations whose curves ask for more horsepower than they have, as a step does.
     SayWellSolveNotes();
+    if (g_StepLength <= 0.0f && !steppedBack && !refused)
+        SayCompressorsOverHorsepower();
     if (g_StepLength > 0.0f || rowStored)
         Ui().updateRateChart(0);
     g_StepLength = passLength;
