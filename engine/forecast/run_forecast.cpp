@@ -334,7 +334,8 @@ void RunForecast()
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
     bool refused = false;
-    bool rowStored = false;  // a row of the live chart was stored or replaced
+    bool openingRefused = false;  // the opening solve could not balance the network
+    bool rowStored = false;       // a row of the live chart was stored or replaced
 
     for (bool restart = true; restart;) {
         restart = false;
@@ -345,9 +346,19 @@ void RunForecast()
         }
 
         if (g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0) {
+            // An opening solve that ends in an overconstrained cut-back leaves flows that balance
+            // nowhere: the model goes back to the state it was read in, as a step not booked does.
+            ModelSnapshot beforeOpening;
+            beforeOpening.Take();
             if (!RunInitialSolve(g_Network)) {
                 SayNotRun("the opening solve did not converge within the passes allowed");
                 return;
+            }
+            if (LastPassOverconstrained()) {
+                beforeOpening.Restore();
+                SayNotRun(kOverconstrainedReason);
+                openingRefused = true;
+                break;
             }
             if (initialCall)
                 break;
@@ -469,15 +480,16 @@ void RunForecast()
 
     // The rows of the time the call ends at, as solved now: the end of the last step is in the logs
     // at once, and a re-solve at the same time (an edit) brings its rows up to date.
-    if (!initialCall && OpeningUnsettled())
+    // A refused opening leaves the state the project was read in: no rows of it to write.
+    if (!openingRefused && !initialCall && OpeningUnsettled())
         RecordSettledOpening();
-    else if (!initialCall && !steppedBack && !refused)
+    else if (!openingRefused && !initialCall && !steppedBack && !refused)
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left,
     // and names its stations whose curves ask for more horsepower than they have, as a step does.
     SayWellSolveNotes();
-    if (g_StepLength <= 0.0f && !steppedBack && !refused)
+    if (g_StepLength <= 0.0f && !steppedBack && !refused && !openingRefused)
         SayCompressorsOverHorsepower();
     if (g_StepLength > 0.0f || rowStored)
         Ui().updateRateChart(0);
