@@ -68,6 +68,15 @@ float GasToSend(NodeBlock& b, int n)
     return std::max(kept, 0.0f) + std::max(Finite(NodeJumperInflow(b, n)), 0.0f);
 }
 
+// The pressure difference within which a jumper's ends stand balanced: the solve's tolerance held
+// between kFinestSettlePsi and kCoarsestSettlePsi. A finer balance asks the search for rates closer
+// than it finds them (kSmallestStep), so that a tight tolerance kept the search going until the
+// step ran out of passes; a coarser one leaves the nodes about the jumper as far apart as the
+// tolerance, where solves of any tolerance should agree within a psi.
+constexpr float kFinestSettlePsi = 0.25f;
+constexpr float kCoarsestSettlePsi = 0.5f;
+float JumperSettleTolerance() { return std::clamp(g_PressureSolveTolerance, kFinestSettlePsi, kCoarsestSettlePsi); }
+
 // A jumper that meets a limit (its maximum, the room left at its destination, its source's gas)
 // settles there only when the limit holds it where it stood: the pressures it was judged on are
 // then the ones its rate gives. A rate that moved onto the limit waits for the network's pressures
@@ -121,7 +130,7 @@ bool JumperUsable(int level, int node)
 std::optional<float> SearchedRate(JumperData& record, int level, int node, JumperEnd source, JumperEnd destination,
                                   float rate)
 {
-    const float tolerance = g_PressureSolveTolerance;
+    const float tolerance = JumperSettleTolerance();
     float difference = InletPressure(source) - InletPressure(destination);
     record.pressureDifference = difference;
     if (difference == 0.0f && rate == 0.0f) {
@@ -219,7 +228,7 @@ void ClearJumperFlows()
 void DecideJumperDirection(JumperData& record, JumperEnd nearEnd, JumperEnd farEnd, JumperEnd& source,
                            JumperEnd& destination)
 {
-    const float tolerance = g_PressureSolveTolerance;
+    const float tolerance = JumperSettleTolerance();
     float& rate = record.transferRate;
     rate = std::max(Finite(rate), 0.0f);
 

@@ -75,7 +75,7 @@ TEST_F(JumperTest, OnePassOfTheControl)
 {
     constexpr float kOwnCapacity = 7.0f;  // the jumper node's capacity for the gas of its own sources
     const LinkCase cases[] = {
-        {"ends within the tolerance settle at once in direction 1", 500.0f, 500.5f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
+        {"ends within the tolerance settle at once in direction 1", 500.0f, 500.3f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, 1},
         {"ends at one pressure: no flow, settled, direction open", 500.0f, 500.0f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, -1},
@@ -291,6 +291,33 @@ TEST_F(JumperTest, AHeldRateMovesOnlyWithinItsLimits)
     ClearFlows();
     EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, false)), 0.0f) << "undecided: nothing moves";
     EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 1), 0.0f);
+}
+
+// The ends stand balanced within the solve's tolerance held between a quarter and half a psi: a
+// tolerance of 1 psi would leave the nodes about a jumper up to a psi from where a tight solve puts
+// them, and a tolerance of 0.01 psi asks for rates finer than the search finds.
+TEST_F(JumperTest, EndsBalanceWithinAQuarterToHalfAPsiWhateverTheTolerance)
+{
+    const struct {
+        float tolerance, farPressure;
+        bool settled;
+    } cases[] = {
+        {0.01f, 500.2f, true}, {0.01f, 500.3f, false}, {1.0f, 500.4f, true},
+        {1.0f, 500.7f, false}, {0.4f, 500.35f, true},  {0.4f, 500.45f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tolerance << " psi, far end at " << c.farPressure);
+        g_PressureSolveTolerance = c.tolerance;
+        ResetJumpers();
+        SetEnd(0, 500.0f, 10.0f, 100.0f);
+        SetEnd(1, c.farPressure, 8.0f, 100.0f);
+        for (int search = 0; search < 2; ++search) {
+            ClearFlows();
+            CalcLoopLink(1, 2, kRefreshed, true);
+        }
+        EXPECT_EQ(record->switchState == 1, c.settled);
+        EXPECT_EQ(record->transferRate > 0.0f, !c.settled);
+    }
 }
 
 // A jumper whose ends name no node moves nothing and is not waited for: the step's passes are
