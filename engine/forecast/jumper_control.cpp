@@ -1,11 +1,13 @@
-// Jumper control. A jumper is adjusted pass by pass: its rate climbs while the source end stands
-// above the destination end (after the pressure lost across the jumper itself) and falls while it
-// stands below, with a step that halves each time the rate turns back and doubles while it keeps
-// going one way. Each solve starts the search from nothing transferred. The
-// rate never exceeds the jumper's maximum, the room left at the destination or the gas the source
-// has to send. The rate lives in the jumper's record and in the two ends' jumper fields: the jumper
-// node's own entries (capacity, outlet, jumper fields) belong to the gas of its own sources, which
-// flows on through its downstream link as any node's does.
+// Jumper control. A jumper is adjusted by a search that moves its rate on the first pass of a
+// solve and on each pass after the network's pressures settled on its last rate (in between the
+// rate is held): its rate climbs while the source end stands above the destination end (after the
+// pressure lost across the jumper itself) and falls while it stands below, with a step that
+// halves each time the rate turns back and doubles while it keeps going one way. Each solve
+// starts the search from nothing transferred. The rate never exceeds the jumper's maximum, the
+// room left at the destination or the gas the source has to send. The rate lives in the jumper's
+// record and in the two ends' jumper fields: the jumper node's own entries (capacity, outlet,
+// jumper fields) belong to the gas of its own sources, which flows on through its downstream link
+// as any node's does.
 #include "engine/forecast/jumper_control.h"
 
 #include "engine/forecast/network_pass.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -65,6 +68,127 @@ float GasToSend(NodeBlock& b, int n)
     return std::max(kept, 0.0f) + std::max(Finite(NodeJumperInflow(b, n)), 0.0f);
 }
 
+// The pressure difference within which a jumper's ends stand balanced: the solve's tolerance held
+// between kFinestSettlePsi and kCoarsestSettlePsi. A finer balance asks the search for rates closer
+// than it finds them (kSmallestStep), so that a tight tolerance kept the search going until the
+// step ran out of passes; a coarser one leaves the nodes about the jumper as far apart as the
+// tolerance, where solves of any tolerance should agree within a psi.
+constexpr float kFinestSettlePsi = 0.25f;
+constexpr float kCoarsestSettlePsi = 0.5f;
+float JumperSettleTolerance() { return std::clamp(g_PressureSolveTolerance, kFinestSettlePsi, kCoarsestSettlePsi); }
+
+// A jumper that meets a limit (its maximum, the room left at its destination, its source's gas)
+// settles there only when the limit holds it where it stood: the pressures it was judged on are
+// then the ones its rate gives. A rate that moved onto the limit waits for the network's pressures
+// to settle on it and is judged again. Its search is kept: should the ends turn against the held
+// rate, the rate turns back by no more than the move that reached the limit, and the step halves
+// from there. (Counted as a fresh search, the turn would take the whole step, which the climb had
+// doubled past the limit: the rate fell to nothing, climbed to the limit again, and so on for
+// every pass the step allowed.)
+void HoldJumperAtLimit(JumperData& record, float from, float held, float stepBefore)
+{
+    const float moved = std::fabs(held - from);
+    record.passesSinceSettle = 0;
+    if (moved <= kSmallestStep) {
+        record.switchState = 1;
+        record.rateStep =
+            std::min(std::max(Finite(record.rateStep), kSmallestStep), std::max(stepBefore, kSmallestStep));
+    } else {
+        record.switchState = 0;
+        record.rateStep = moved;
+    }
+}
+
+// A jumper judged on pressures its rate did not give is not settled: the solve waits for the
+// network's pressures to settle on the rate and the search to judge it on them.
+void KeepSearchingOnStalePressures(JumperData& record, bool freshSearch)
+{
+    if (freshSearch && record.switchState == 1)
+        record.switchState = 0;
+}
+
+// A jumper whose record no longer describes it, or whose ends are not two other nodes, moves
+// nothing; the solve does not wait for it to settle.
+bool JumperUsable(int level, int node)
+{
+    const JumperData* record = JumperRecord(level, node);
+    if (record == nullptr)
+        return false;
+    const NodeBlock& jb = *g_NodeBlocks[level];
+    const JumperEnd nearEnd{jb.flowToLevel[node], jb.flowToNode[node]};
+    const JumperEnd farEnd{record->farLevel, record->farNode};
+    if (record->farLevel != jb.secondOutletLevel[node] || record->farNode != jb.secondOutletNode[node])
+        return false;
+    if (!IsNode(nearEnd) || !IsNode(farEnd))
+        return false;
+    const JumperEnd self{level, node};
+    return !SameEnd(nearEnd, farEnd) && !SameEnd(nearEnd, self) && !SameEnd(farEnd, self);
+}
+
+// One move of the search from `rate`, judged on the ends' pressures as the last pass left them;
+// nothing when the ends stand at one pressure with nothing flowing (the direction is open again).
+std::optional<float> SearchedRate(JumperData& record, int level, int node, JumperEnd source, JumperEnd destination,
+                                  float rate)
+{
+    const float tolerance = JumperSettleTolerance();
+    float difference = InletPressure(source) - InletPressure(destination);
+    record.pressureDifference = difference;
+    if (difference == 0.0f && rate == 0.0f) {
+        record.direction = -1;
+        return std::nullopt;
+    }
+
+    float drop = 0.0f;
+    NodeCurvePressure(level, node, rate, &drop);
+    difference -= Finite(drop);
+    record.pressureDifference = difference;
+
+    const float differenceChange = record.previousPressureDifference - difference;
+    record.slope = differenceChange != 0.0f ? (record.passRate - record.previousPassRate) / differenceChange : 0.0f;
+    if (!std::isfinite(record.slope))
+        record.slope = 0.0f;
+
+    const bool withinTolerance = std::fabs(difference) < tolerance;
+    if (withinTolerance && record.switchState != -1 && record.passesSinceSettle > 0) {
+        SettleJumper(record);
+    } else {
+        record.switchState = 0;
+        if (!withinTolerance) {
+            float& step = record.rateStep;
+            step = std::max(Finite(step), 0.0f);
+            const bool reversed = difference > 0.0f ? record.negativePasses > 0 : record.positivePasses > 0;
+            if (difference > 0.0f) {
+                record.negativePasses = 0;
+                record.positivePasses += 1;
+                rate += step;
+            } else {
+                record.positivePasses = 0;
+                record.negativePasses += 1;
+                rate -= step;
+            }
+            if (rate < 0.0f) {
+                rate = 0.0f;
+                record.direction = -1;
+            }
+            // The step halves each time the rate turns back, so the rate closes in on the one its
+            // ends balance at, and doubles while the rate keeps going one way, so that a search
+            // from nothing reaches any rate in a few passes. Turned back at the smallest step,
+            // the rate is found as closely as the control finds rates.
+            if (reversed) {
+                if (step <= kSmallestStep)
+                    SettleJumper(record);
+                step = std::max(step * 0.5f, kSmallestStep);
+            } else if (std::max(record.positivePasses, record.negativePasses) >= kMovesBeforeDoubling) {
+                step *= 2.0f;
+            }
+        } else {
+            SettleJumper(record);
+        }
+    }
+
+    return rate;
+}
+
 // A node's jumpers may send what it has within this share of it (float rounding of the sums).
 constexpr float kOverdrawTolerance = 1e-6f;
 
@@ -104,7 +228,7 @@ void ClearJumperFlows()
 void DecideJumperDirection(JumperData& record, JumperEnd nearEnd, JumperEnd farEnd, JumperEnd& source,
                            JumperEnd& destination)
 {
-    const float tolerance = g_PressureSolveTolerance;
+    const float tolerance = JumperSettleTolerance();
     float& rate = record.transferRate;
     rate = std::max(Finite(rate), 0.0f);
 
@@ -174,7 +298,7 @@ void ResetJumpers()
     });
 }
 
-double CalcLoopLink(int level, int node, bool sourcesRefreshed)
+double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
 {
     JumperData* found = JumperRecord(level, node);
     if (found == nullptr)
@@ -184,80 +308,43 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
     const JumperEnd nearEnd{jb.flowToLevel[node], jb.flowToNode[node]};
     const JumperEnd farEnd{record.farLevel, record.farNode};
     // The record must still describe the node's own link, and both ends must be nodes.
-    if (record.farLevel != jb.secondOutletLevel[node] || record.farNode != jb.secondOutletNode[node])
-        return -1.0;
-    if (!IsNode(nearEnd) || !IsNode(farEnd))
-        return -1.0;
-    const JumperEnd self{level, node};
-    if (SameEnd(nearEnd, farEnd) || SameEnd(nearEnd, self) || SameEnd(farEnd, self))
+    if (!JumperUsable(level, node))
         return -1.0;
 
-    const float tolerance = g_PressureSolveTolerance;
+    // A search fresh from the reset reads the pressures the solve before left, with its own jumper
+    // rates: nothing it finds there is settled.
+    const bool freshSearch = searching && record.switchState == -1;
     JumperEnd source;
     JumperEnd destination;
     if (record.direction == 1 || record.direction == 0) {
         source = record.direction == 1 ? nearEnd : farEnd;
         destination = record.direction == 1 ? farEnd : nearEnd;
+    } else if (!searching) {
+        // Undecided and held: nothing moves until the search decides.
+        record.transferRate = 0.0f;
+        return 0.0;
     } else {
         DecideJumperDirection(record, nearEnd, farEnd, source, destination);
         record.passesSinceSettle = 0;
     }
 
     float rate = std::max(Finite(record.transferRate), 0.0f);
-    float difference = InletPressure(source) - InletPressure(destination);
-    record.pressureDifference = difference;
-    if (difference == 0.0f && rate == 0.0f) {
-        record.direction = -1;
-        return 0.0;
-    }
-
-    float drop = 0.0f;
-    NodeCurvePressure(level, node, rate, &drop);
-    difference -= Finite(drop);
-    record.pressureDifference = difference;
-
-    const float differenceChange = record.previousPressureDifference - difference;
-    record.slope = differenceChange != 0.0f ? (record.passRate - record.previousPassRate) / differenceChange : 0.0f;
-    if (!std::isfinite(record.slope))
-        record.slope = 0.0f;
-
-    const bool withinTolerance = std::fabs(difference) < tolerance;
-    if (withinTolerance && record.switchState != -1 && record.passesSinceSettle > 0) {
-        SettleJumper(record);
-    } else {
-        record.switchState = 0;
-        if (!withinTolerance) {
-            float& step = record.rateStep;
-            step = std::max(Finite(step), 0.0f);
-            const bool reversed = difference > 0.0f ? record.negativePasses > 0 : record.positivePasses > 0;
-            if (difference > 0.0f) {
-                record.negativePasses = 0;
-                record.positivePasses += 1;
-                rate += step;
-            } else {
-                record.positivePasses = 0;
-                record.negativePasses += 1;
-                rate -= step;
-            }
-            if (rate < 0.0f) {
-                rate = 0.0f;
-                record.direction = -1;
-            }
-            // The step halves each time the rate turns back, so the rate closes in on the one its
-            // ends balance at, and doubles while the rate keeps going one way, so that a search
-            // from nothing reaches any rate in a few passes. Turned back at the smallest step,
-            // the rate is found as closely as the control finds rates.
-            if (reversed) {
-                if (step <= kSmallestStep)
-                    SettleJumper(record);
-                step = std::max(step * 0.5f, kSmallestStep);
-            } else if (std::max(record.positivePasses, record.negativePasses) >= kMovesBeforeDoubling) {
-                step *= 2.0f;
-            }
-        } else {
-            SettleJumper(record);
+    const float from = rate;
+    const float stepBefore = std::max(Finite(record.rateStep), 0.0f);
+    if (searching) {
+        const std::optional<float> searched = SearchedRate(record, level, node, source, destination, rate);
+        if (!searched) {
+            KeepSearchingOnStalePressures(record, freshSearch);
+            return 0.0;
         }
+        rate = *searched;
     }
+    // A limit met while searching settles the jumper there; one met while the rate is held only
+    // trims the rate, and the search after the pressures settle judges it.
+    const auto atLimit = [&](float held) {
+        if (searching)
+            HoldJumperAtLimit(record, from, held, stepBefore);
+    };
 
     // Room left at the destination. A jumper held at that room has settled, as one held at its own
     // maximum or at the gas its source has: the pressures cannot move it further, and the step's
@@ -266,21 +353,23 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
     const float destinationCapacity = Finite(Capacity(destination));
     if (rate + destinationRate > destinationCapacity) {
         rate = destinationRate >= destinationCapacity ? 0.0f : destinationCapacity - destinationRate;
-        SettleJumper(record);
+        atLimit(rate);
     }
 
     // The jumper's own maximum.
     const float maximum = std::max(Finite(jb.maximum[node]), 0.0f);
     if (rate >= maximum) {
         rate = maximum;
-        SettleJumper(record);
-    } else {
+        atLimit(rate);
+    } else if (searching) {
         record.passesSinceSettle += 1;
     }
 
-    record.previousPassRate = record.passRate;
-    record.passRate = rate;
-    record.previousPressureDifference = record.pressureDifference;
+    if (searching) {
+        record.previousPassRate = record.passRate;
+        record.passRate = rate;
+        record.previousPressureDifference = record.pressureDifference;
+    }
 
     // No more than the source has to send (with what the jumpers before this one bring it), less
     // what the jumpers before this one take from it in this pass. Once a refresh has evaluated the network a source
@@ -291,9 +380,10 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed)
                                      0.0f);
     if ((sourcesRefreshed || sourceHas > 0.0f) && sourceHas < rate) {
         rate = sourceHas;
-        SettleJumper(record);
+        atLimit(rate);
     }
 
+    KeepSearchingOnStalePressures(record, freshSearch);
     record.transferRate = rate;
     NodeJumperOutflow(BlockOf(source), source.node) += rate;
     NodeJumperInflow(BlockOf(destination), destination.node) += rate;
@@ -326,14 +416,18 @@ int JumpersResolved()
         return 1;
     int result = 0;
     int counted = 0;
+    bool anyUsable = false;
     ForEachJumper([&](int level, int n) {
         const JumperData* record = JumperRecord(level, n);
-        if (record != nullptr && record->switchState == 1) {
-            result = 1;
-            return false;
+        if (JumperUsable(level, n)) {
+            anyUsable = true;
+            if (record->switchState == 1) {
+                result = 1;
+                return false;
+            }
         }
         ++counted;
         return counted < g_JumperCount;
     });
-    return result;
+    return anyUsable ? result : 1;
 }

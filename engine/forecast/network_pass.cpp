@@ -110,6 +110,7 @@ int PressureConvergence(int pass, double tolerance)
 }
 
 bool g_lastPassOverconstrained = false;
+bool g_lastPassConverged = false;  // the pressures of the last pass settled
 
 }  // namespace
 
@@ -129,13 +130,16 @@ int NetworkPass(CNetwork& net)
     // The jumpers come after every capacity, so a jumper reads its destination's capacity of this
     // pass whatever the order of the levels.
     const bool sourcesRefreshed = g_RefreshCount > 0;
+    // The jumpers search on a solve's first pass and on a pass after the pressures settled.
+    const bool searching = g_SolveControl.iteration == 0 || g_lastPassConverged;
+    g_lastPassConverged = false;
     ClearJumperFlows();
     for (int level = 1; level <= kMaxLevels && LevelInPass(level); ++level) {
         const NodeBlock& b = *g_NodeBlocks[level];
         const int count = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int n = 0; n < count; ++n) {
             if (b.nodeType[n] == NodeJumper)
-                CalcLoopLink(level, n, sourcesRefreshed);
+                CalcLoopLink(level, n, sourcesRefreshed, searching);
         }
     }
 
@@ -159,5 +163,7 @@ int NetworkPass(CNetwork& net)
     // only on a pass whose jumpers send no more than their sources have.
     if (JumpersOverdrawTheirSources())
         return 1;
-    return PressureConvergence(g_SolveControl.iteration, g_SolveControl.PressureSolveTolerance());
+    const int converged = PressureConvergence(g_SolveControl.iteration, g_SolveControl.PressureSolveTolerance());
+    g_lastPassConverged = converged == 0;
+    return converged;
 }

@@ -22,7 +22,10 @@ void ResetJumpers();
 // destination's jumper inflow: the network pass clears those fields of every node before it runs
 // the jumpers, so several jumpers may share an end. `sourcesRefreshed`: a refresh of this network
 // has set the nodes' inflows, so a source that received nothing limits the jumper to nothing.
-double CalcLoopLink(int level, int node, bool sourcesRefreshed);
+// `searching`: the search moves the rate from its ends' pressures; otherwise the rate is held
+// (within its limits) while the network's pressures settle on it, since pressures read part way
+// to settling would steer the search by the rate before last and keep it from closing in.
+double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching);
 
 // True when a node's jumpers send more than the gas the refresh just left it (its inflow less its
 // own fuel, shrinkage and flare, with what jumpers bring it): the jumpers read their sources' gas from the pass before,

@@ -12,6 +12,7 @@
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/status_messages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,7 +105,14 @@ bool RunInitialSolve(CNetwork& net)
         ReopenKeepingDevelopment();
     }
     g_opening.solvedWith = g_opening.developing ? CurrentDevelopmentInputs() : DevelopmentInputs{};
-    return !(r == 1 && IterateStep(net) == kFailingStopIterations);
+    if (r != 1)
+        return true;
+    const int passes = IterateStep(net);
+    // The opening keeps the state its passes reached (there is no earlier state to keep), and says
+    // that its jumpers are not settled.
+    if (passes == kSolveJumpersUnsettled)
+        AddStatusMessage("The jumpers did not settle: the opening solve is not converged");
+    return passes != kFailingStopIterations;
 }
 
 bool OpeningUnsettled() { return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f; }

@@ -178,8 +178,19 @@ void BookSubStep()
     UpdateReservoirRates();
 }
 
-// The Status window's reason when a solve stops in an overconstrained cut-back.
+// The Status window's reasons for a sub-step that is not booked.
 constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
+constexpr std::string_view kJumpersUnsettledReason = "the jumpers did not settle within the passes allowed";
+
+// The reason a solve's answer refuses its sub-step; empty for an answer that books it.
+std::string_view RefusalReason(int solved)
+{
+    if (solved == kSolveOverconstrained)
+        return kOverconstrainedReason;
+    if (solved == kSolveJumpersUnsettled)
+        return kJumpersUnsettledReason;
+    return {};
+}
 
 // Drops the snapshot and the run logs' mark a forward step pushed, once none of its sub-steps ran:
 // the step leaves no entry to undo, and the live state becomes the one it started from.
@@ -223,10 +234,8 @@ int IterateStep(CNetwork& net)
         if (JumpersResolved())
             return 0;
         control.restartTotal += control.iteration;
-        if (control.restartTotal > 100) {
-            AddStatusMessage("The jumpers did not settle: the step is not converged");
-            return 1;
-        }
+        if (control.restartTotal > kJumperRestartPasses)
+            return kSolveJumpersUnsettled;
         control.iteration = 0;
     }
     return control.iteration;
@@ -245,6 +254,8 @@ int SolveStep(CNetwork& net)
         return -1;
     if (LastPassOverconstrained())
         return kSolveOverconstrained;
+    if (passes == kSolveJumpersUnsettled)
+        return kSolveJumpersUnsettled;
     return passes == 0 ? 0 : 1;
 }
 
@@ -323,7 +334,8 @@ void RunForecast()
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
     bool refused = false;
-    bool rowStored = false;  // a row of the live chart was stored or replaced
+    bool openingRefused = false;  // the opening solve could not balance the network
+    bool rowStored = false;       // a row of the live chart was stored or replaced
 
     for (bool restart = true; restart;) {
         restart = false;
@@ -334,9 +346,19 @@ void RunForecast()
         }
 
         if (g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0) {
+            // An opening solve that ends in an overconstrained cut-back leaves flows that balance
+            // nowhere: the model goes back to the state it was read in, as a step not booked does.
+            ModelSnapshot beforeOpening;
+            beforeOpening.Take();
             if (!RunInitialSolve(g_Network)) {
                 SayNotRun("the opening solve did not converge within the passes allowed");
                 return;
+            }
+            if (LastPassOverconstrained()) {
+                beforeOpening.Restore();
+                SayNotRun(kOverconstrainedReason);
+                openingRefused = true;
+                break;
             }
             if (initialCall)
                 break;
@@ -397,7 +419,7 @@ void RunForecast()
             const int solved = SolveStep(g_Network);
             if (subStep <= 0.0f)
                 r = solved;
-            if (solved == kSolveOverconstrained) {
+            if (const std::string_view why = RefusalReason(solved); !why.empty()) {
                 refused = true;
                 if (startIsPushed) {
                     DropPushedStep();
@@ -406,9 +428,9 @@ void RunForecast()
                     beforeSubStep.Restore();
                 }
                 if (i == 0)
-                    SayNotRun(kOverconstrainedReason);
+                    SayNotRun(why);
                 else
-                    AddStatusMessage(StepRefusedText(i, n, g_TimeStepsSizeIndex, kOverconstrainedReason));
+                    AddStatusMessage(StepRefusedText(i, n, g_TimeStepsSizeIndex, why));
                 break;
             }
             if (r != -1) {
@@ -458,13 +480,17 @@ void RunForecast()
 
     // The rows of the time the call ends at, as solved now: the end of the last step is in the logs
     // at once, and a re-solve at the same time (an edit) brings its rows up to date.
-    if (!initialCall && OpeningUnsettled())
+    // A refused opening leaves the state the project was read in: no rows of it to write.
+    if (!openingRefused && !initialCall && OpeningUnsettled())
         RecordSettledOpening();
-    else if (!initialCall && !steppedBack && !refused)
+    else if (!openingRefused && !initialCall && !steppedBack && !refused)
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
-    // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left.
+    // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left,
+    // and names its stations whose curves ask for more horsepower than they have, as a step does.
     SayWellSolveNotes();
+    if (g_StepLength <= 0.0f && !steppedBack && !refused && !openingRefused)
+        SayCompressorsOverHorsepower();
     if (g_StepLength > 0.0f || rowStored)
         Ui().updateRateChart(0);
     g_StepLength = passLength;

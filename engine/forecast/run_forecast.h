@@ -19,16 +19,22 @@ void RunForecast();
 
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
 // converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out,
-// kSolveOverconstrained the last pass could not balance the network within its limits.
+// kSolveOverconstrained the last pass could not balance the network within its limits,
+// kSolveJumpersUnsettled the jumpers never settled.
 int SolveStep(CNetwork& net);
 
 // SolveStep's answer for a solve whose last pass stopped in an overconstrained cut-back: the flows
 // it left balance nowhere, so the step that asked for it is not booked.
 inline constexpr int kSolveOverconstrained = -2;
+// SolveStep's (and IterateStep's) answer when the jumpers never settled: the passes that
+// converged each left a jumper rate its ends' pressures do not hold, so no step is booked from them.
+inline constexpr int kSolveJumpersUnsettled = -3;
+// The passes of the restarts a step's jumpers may take to settle.
+inline constexpr int kJumperRestartPasses = 100;
 
 // Goes on from the caller's pass 0 with well rates and network passes until a pass converges
-// with the jumpers settled: 0; a restart total above 100 (jumpers never settling): 1, with a
-// status line; StopIterations passes in all (the caller's first pass counted) without converging:
+// with the jumpers settled: 0; a restart total above kJumperRestartPasses (jumpers never
+// settling): kSolveJumpersUnsettled; StopIterations passes in all (the caller's first pass counted) without converging:
 // StopIterations.
 int IterateStep(CNetwork& net);
 

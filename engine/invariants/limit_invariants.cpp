@@ -2,6 +2,7 @@
 // installed horsepower, a node that ends the network within its rate or energy limit, or each
 // said in the Status window by the node's name.
 #include "engine/invariants/step_invariants.h"
+#include "engine/network/compressor_node.h"
 #include "engine/network/network.h"
 #include "engine/network/node_fields.h"
 #include "model/store/data_store.h"
@@ -37,7 +38,8 @@ void CheckLimitInvariants(const std::string& date, const std::string& said, Inva
                     failures.push_back({date, where, Invariant::kNegativeHorsepower, 0.0, hp});
                 const NodeTypeData* record = b.record[n];
                 if (record != nullptr && b.recordKind[n] == NodeTypeRecordKind(NodeCompressor)) {
-                    const double installed = record->compressor.maxHorsepower;
+                    // The station's: its machines' horsepower, each machine's rating times their number.
+                    const double installed = InstalledHorsepower(record->compressor);
                     if (installed > 0.0 && hp > installed * (1.0 + kRelativeTolerance) && !Said(said, b.name[n]))
                         failures.push_back({date, where, Invariant::kHorsepowerAboveInstalled, installed, hp});
                 }

@@ -194,8 +194,8 @@ std::vector<std::string> StatusLinesWith(const std::string& part)
 }
 
 // A station whose curves ask for more than its machines' horsepower is named in the Status window
-// at every step, with what the curves ask for and what is installed (the horsepower of a machine
-// times the machines); one within its horsepower is not.
+// at every step and every re-solve, with what the curves ask for and what is installed (the
+// horsepower of a machine times the machines); one within its horsepower is not.
 TEST_F(CompressorStationTest, StationShortOfHorsepowerIsSaidEachStep)
 {
     constexpr int kSteps = 3;
@@ -222,6 +222,10 @@ TEST_F(CompressorStationTest, StationShortOfHorsepowerIsSaidEachStep)
             EXPECT_NEAR(g_NodeBlocks[n1.level]->horsepowerUsed[n1.index], c.asked, 0.5);
         }
         const std::vector<std::string> said = StatusLinesWith("N1: ");
+        // A re-solve at the same time (an edit's, the opening one) names the station as a step does.
+        ClearStatusMessages();
+        step(0.0f);
+        EXPECT_EQ(StatusLinesWith("N1: ").size(), c.said == nullptr ? 0u : 1u);
         if (c.said == nullptr) {
             EXPECT_TRUE(said.empty()) << said.front();
             continue;

@@ -75,7 +75,7 @@ TEST_F(JumperTest, OnePassOfTheControl)
 {
     constexpr float kOwnCapacity = 7.0f;  // the jumper node's capacity for the gas of its own sources
     const LinkCase cases[] = {
-        {"ends within the tolerance settle at once in direction 1", 500.0f, 500.5f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
+        {"ends within the tolerance settle at once in direction 1", 500.0f, 500.3f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, 1},
         {"ends at one pressure: no flow, settled, direction open", 500.0f, 500.0f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, -1},
@@ -109,8 +109,16 @@ TEST_F(JumperTest, OnePassOfTheControl)
         NodeStepCapacity(L1(), 2) = kOwnCapacity;
         ClearFlows();
 
-        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)), c.expectedRate);
+        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), c.expectedRate);
         EXPECT_FLOAT_EQ(record->transferRate, c.expectedRate);
+        // The first search of a solve reads the pressures of the solve before: it settles nothing.
+        EXPECT_EQ(record->switchState, 0);
+        EXPECT_EQ(JumpersResolved(), 0);
+        if (c.expectedSwitch == 1) {
+            // Judged again on the same pressures, as after the network settled on the rate.
+            ClearFlows();
+            EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), c.expectedRate);
+        }
         EXPECT_EQ(record->switchState, c.expectedSwitch);
         EXPECT_EQ(record->direction, c.expectedDirection);
         EXPECT_EQ(JumpersResolved(), c.expectedSwitch == 1 ? 1 : 0);
@@ -142,12 +150,12 @@ TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
     std::vector<float> rates;
     for (int pass = 0; pass < 5; ++pass) {
         ClearFlows();
-        rates.push_back(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)));
+        rates.push_back(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)));
     }
     EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.0f, 6.0f, 2.0f, 0.0f}));
     EXPECT_EQ(record->direction, -1);
     ClearFlows();
-    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed)), 2.0f);  // a quarter of the far end's 8
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 2.0f);  // a quarter of the far end's 8
     EXPECT_EQ(record->direction, 0);
 }
 
@@ -159,17 +167,17 @@ TEST_F(JumperTest, RecordThatNoLongerMatchesIsLeftAlone)
     const JumperData before = *record;
 
     L1().secondOutletNode[2] = 0;  // relinked to the near end without the record following
-    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed), -1.0);
+    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed, true), -1.0);
     L1().secondOutletNode[2] = 1;
     record->farLevel = 7;  // a far end that names no node
     L1().secondOutletLevel[2] = 7;
-    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed), -1.0);
+    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed, true), -1.0);
     record->farLevel = 1;
     L1().secondOutletLevel[2] = 1;
     L1().flowToNode[2] = 2;  // assigned to itself
-    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed), -1.0);
+    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed, true), -1.0);
     L1().nodeType[0] = NodeGather;
-    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 0, kRefreshed), -1.0);  // not a jumper
+    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 0, kRefreshed, true), -1.0);  // not a jumper
 
     EXPECT_EQ(std::memcmp(&before, record, sizeof before), 0);
     EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 0), 0.0f);
@@ -216,10 +224,112 @@ TEST_F(JumperTest, SendsNoMoreThanItsSourceHas)
         NodeJumperOutflow(L1(), 0) = c.takenBefore;
         NodeJumperInflow(L1(), 0) = c.broughtBefore;
 
-        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, c.refreshed)), c.expectedRate);
+        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, c.refreshed, true)), c.expectedRate);
         EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 0), c.takenBefore + c.expectedRate);
         EXPECT_FLOAT_EQ(NodeJumperInflow(L1(), 1), c.expectedRate);
     }
+}
+
+// A climb whose doubled step overshoots the jumper's maximum is held there, unsettled: the move
+// onto the limit (18 to 25 MMscf/d) is judged again once the pressures settle on it. Ends turned
+// against the held rate take it back by that move (to 18) and the step halves (3.5), so the search
+// closes in between; it does not fall by the whole doubled step to nothing and climb again.
+TEST_F(JumperTest, ARateHeldAtALimitTurnsBackByTheMoveThatReachedIt)
+{
+    ResetJumpers();
+    record->switchState = 0;
+    record->direction = 1;
+    record->transferRate = 18.0f;
+    record->rateStep = 15.0f;
+    record->positivePasses = 1;
+    L1().maximum[2] = 25.0f;
+    SetEnd(0, 600.0f, 40.0f, 100.0f);
+    SetEnd(1, 400.0f, 4.0f, 100.0f);
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 25.0f);
+    EXPECT_EQ(record->switchState, 0) << "moved onto the limit: judged again on the pressures it gives";
+    EXPECT_FLOAT_EQ(record->rateStep, 7.0f);
+
+    SetEnd(0, 400.0f, 40.0f, 100.0f);
+    SetEnd(1, 600.0f, 4.0f, 100.0f);
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 18.0f);
+    EXPECT_FLOAT_EQ(record->rateStep, 3.5f);
+
+    SetEnd(0, 600.0f, 40.0f, 100.0f);
+    SetEnd(1, 400.0f, 4.0f, 100.0f);
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 21.5f);
+    EXPECT_EQ(record->direction, 1);
+}
+
+// Between searches the rate is held while the network's pressures settle on it, whatever the ends
+// read part way: only the limits trim it (here the source's 3 MMscf/d), and its search is left as
+// it was.
+TEST_F(JumperTest, AHeldRateMovesOnlyWithinItsLimits)
+{
+    ResetJumpers();
+    record->switchState = 0;
+    record->direction = 1;
+    record->transferRate = 5.0f;
+    record->rateStep = 2.0f;
+    SetEnd(0, 400.0f, 40.0f, 100.0f);
+    SetEnd(1, 600.0f, 4.0f, 100.0f);
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, false)), 5.0f);
+    EXPECT_FLOAT_EQ(record->rateStep, 2.0f);
+    EXPECT_EQ(record->switchState, 0);
+
+    SetEnd(0, 400.0f, 3.0f, 100.0f);
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, false)), 3.0f);
+    EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 0), 3.0f);
+    EXPECT_FLOAT_EQ(NodeJumperInflow(L1(), 1), 3.0f);
+    EXPECT_EQ(record->switchState, 0);
+
+    ResetJumpers();
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, false)), 0.0f) << "undecided: nothing moves";
+    EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 1), 0.0f);
+}
+
+// The ends stand balanced within the solve's tolerance held between a quarter and half a psi: a
+// tolerance of 1 psi would leave the nodes about a jumper up to a psi from where a tight solve puts
+// them, and a tolerance of 0.01 psi asks for rates finer than the search finds.
+TEST_F(JumperTest, EndsBalanceWithinAQuarterToHalfAPsiWhateverTheTolerance)
+{
+    const struct {
+        float tolerance, farPressure;
+        bool settled;
+    } cases[] = {
+        {0.01f, 500.2f, true}, {0.01f, 500.3f, false}, {1.0f, 500.4f, true},
+        {1.0f, 500.7f, false}, {0.4f, 500.35f, true},  {0.4f, 500.45f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tolerance << " psi, far end at " << c.farPressure);
+        g_PressureSolveTolerance = c.tolerance;
+        ResetJumpers();
+        SetEnd(0, 500.0f, 10.0f, 100.0f);
+        SetEnd(1, c.farPressure, 8.0f, 100.0f);
+        for (int search = 0; search < 2; ++search) {
+            ClearFlows();
+            CalcLoopLink(1, 2, kRefreshed, true);
+        }
+        EXPECT_EQ(record->switchState == 1, c.settled);
+        EXPECT_EQ(record->transferRate > 0.0f, !c.settled);
+    }
+}
+
+// A jumper whose ends name no node moves nothing and is not waited for: the step's passes are
+// resolved without it.
+TEST_F(JumperTest, AJumperWithoutEndsIsNotWaitedFor)
+{
+    ResetJumpers();
+    L1().flowToLevel[2] = 0;
+    L1().flowToNode[2] = -1;
+    EXPECT_DOUBLE_EQ(CalcLoopLink(1, 2, kRefreshed, true), -1.0);
+    EXPECT_EQ(record->switchState, -1);
+    EXPECT_EQ(JumpersResolved(), 1);
 }
 
 // Nothing of the solve before is kept: no file holds it, so a project read again would start
@@ -243,7 +353,11 @@ TEST_F(JumperTest, ResetStartsTheSearchFromNothing)
 TEST_F(JumperTest, ResolvedAtTheFirstSettledJumperWithinTheCount)
 {
     AddNode(1, 3, NodeJumper, 1, 0, 50.0f);
+    Level(1).secondOutletLevel[3] = 1;
+    Level(1).secondOutletNode[3] = 1;
     JumperData& second = GiveRecord(1, 3, NodeJumper).jumper;
+    second.farLevel = 1;
+    second.farNode = 1;
     struct Case {
         const char* note;
         int count;

@@ -120,6 +120,29 @@ TEST_F(OverconstrainedStepTest, SaysItOnceAStepNamingTheNode)
     }
 }
 
+// An opening solve that cannot balance the network books none of the flows its stopped refresh
+// left (X received 19 MMscf/d and sent none on): the blocks stand as the project was read, with
+// nothing flowing, and the Status window says the network was not solved and why.
+TEST_F(OverconstrainedStepTest, AnOpeningThatCannotBeBalancedLeavesTheProjectAsRead)
+{
+    ClearStatusMessages();
+    ASSERT_EQ(openText(SplitIntoDelivery(kAlwaysOverconstrained)), 0);
+    for (int w = 0; w < g_WellCount; ++w)
+        EXPECT_EQ(g_WellBlock->gasRate[w], 0.0f) << w;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(g_NodeBlocks[level]->inletRate[0], 0.0f);
+        EXPECT_EQ(g_NodeBlocks[level]->outletRate[0], 0.0f);
+    }
+    bool said = false;
+    for (int i = 0; i < g_StatusMessages->count; ++i)
+        said = said
+            || std::string(g_StatusMessages->line[i])
+                   .ends_with("The network was not solved: the network is overconstrained (increase the maximum "
+                              "rates)");
+    EXPECT_TRUE(said);
+}
+
 // The fourth month of a twelve-month step cannot be balanced: the step ends after three months,
 // leaving what a three-month step leaves, and is undone as that step is.
 TEST_F(OverconstrainedStepTest, ALongStepEndsAfterTheMonthsThatCouldBeSolved)

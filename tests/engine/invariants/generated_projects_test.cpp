@@ -42,4 +42,9 @@ TEST_P(GeneratedProjectTest, KeepsEveryInvariantButTheKnownFaults)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSeed, kFirstSeed + kSeeds));
 
+// Seeds the long run found faults on, kept once mended: 606, a jumper between two gathering
+// nodes whose search climbed past its limit and fell back to nothing every restart, so that no
+// step settled and each was booked unsolved.
+INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606));
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/invariants/step_invariants.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/node_type_data.h"
 #include "model/util/dates.h"
 #include "model/util/status_messages.h"
 #include "tests/platform/temp_folder.h"
@@ -123,6 +124,42 @@ TEST(StepInvariantsTest, ALimitSaidAndAStepNotBookedAreNoFailures)
     AddStatusMessage("The network is overconstrained.  Increase the maximum rates.");
     for (const InvariantFailure& f : CheckStepInvariants(start))
         EXPECT_NE(f.invariant, std::string(Invariant::kUnsolvedStepBooked)) << f.Text();
+}
+
+// A station's installed horsepower is its machines' rating times their number: three machines of
+// 8,900 HP have 26,700, so 10,817.8 HP used is within it and 27,000 is over it unless the Status
+// window names the station.
+TEST(StepInvariantsTest, AStationIsHeldToItsMachinesTogether)
+{
+    TempFolder folder;
+    CheckSession session(folder.path());
+    ASSERT_TRUE(session.Open(Example("minimal.pro")));
+    StepStart start = TakeStepStart();
+    session.Step(g_StepUnitDays);
+    g_CurrentLevel = 1;
+    g_CurrentNode = kN1;
+    NodeTypeData* record = AllocCompressorTypeData();
+    ASSERT_NE(record, nullptr);
+    Level1().nodeType[kN1] = NodeCompressor;
+    record->compressor.maxHorsepower = 8900.0f;
+    record->compressor.numberInParallel = 3.0f;
+    const auto overHorsepower = [&] {
+        int found = 0;
+        for (const InvariantFailure& f : CheckStepInvariants(start))
+            found += f.invariant == std::string(Invariant::kHorsepowerAboveInstalled) ? 1 : 0;
+        return found;
+    };
+    const struct {
+        float used;
+        int failures;
+    } cases[] = {{10817.8f, 0}, {26700.0f, 0}, {27000.0f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.used);
+        Level1().horsepowerUsed[kN1] = c.used;
+        EXPECT_EQ(overHorsepower(), c.failures);
+    }
+    AddStatusMessage("N1: the compressor's curves ask for 27000 HP, more than the 26700 HP installed");
+    EXPECT_EQ(overHorsepower(), 0);
 }
 
 // Fixtures with limits that bind, fuel, shrinkage, flaring, splits, CO2 and liquids removal, line
