@@ -8,12 +8,14 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// Where the plot area sits in the widget: room on the left for the rotated pressure labels and
-// title, below for the rate labels and title.
+// Where the plot area sits in the widget: room on the left for the pressure labels and the turned
+// title (at least this much), below for the rate labels and title.
 constexpr int kMarginLeft = 46;
 constexpr int kMarginRight = 16;
 constexpr int kMarginTop = 10;
@@ -24,6 +26,10 @@ constexpr float kKeyHeadroom = 0.08f;
 // may move to find a free place.
 constexpr int kKeyGap = 4;
 constexpr int kKeySearchSteps = 12;
+// A key keeps this many pixels from every curve's line.
+constexpr int kCurveClearance = 2;
+// Pixels between a value label and the axis, and between the labels and the axis title.
+constexpr int kTickGap = 4;
 constexpr double kPlotFontPoints = 8.0;
 
 constexpr float kNoMinimum = 99999.0f;
@@ -56,9 +62,43 @@ QString DivisionText(float value, float step)
     return QString::number(static_cast<double>(value), 'g', 6);
 }
 
+// Which side of the line through a and b the point p lies: +1, -1 or 0 on it.
+int SideOf(QPoint a, QPoint b, QPoint p)
+{
+    const long long cross = static_cast<long long>(b.x() - a.x()) * (p.y() - a.y())
+        - static_cast<long long>(b.y() - a.y()) * (p.x() - a.x());
+    return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+}
+
+// True when the segment from a to b meets `box`.
+bool SegmentMeetsRect(QPoint a, QPoint b, const QRect& box)
+{
+    if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right()
+        || std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+        return false;
+    const int sides[] = {SideOf(a, b, box.topLeft()), SideOf(a, b, box.topRight()), SideOf(a, b, box.bottomLeft()),
+                         SideOf(a, b, box.bottomRight())};
+    const bool oneSide = std::all_of(std::begin(sides), std::end(sides), [](int s) { return s > 0; })
+        || std::all_of(std::begin(sides), std::end(sides), [](int s) { return s < 0; });
+    return !oneSide;
+}
+
+// The pressure axis's labels, bottom to top: the ends and the divisions between them.
+std::vector<std::pair<float, QString>> YValueLabels(const PlotRanges& r, const AxisScale& scale)
+{
+    std::vector<std::pair<float, QString>> labels{{r.yMin, AxisValueText(r.yMin, true)}};
+    for (int i = 1; i < scale.count; ++i) {
+        const float value = scale.minimum + i * scale.step;
+        labels.emplace_back(value, DivisionText(value, scale.step));
+    }
+    labels.emplace_back(r.yMax, AxisValueText(r.yMax, false));
+    return labels;
+}
+
 }  // namespace
 
-std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds)
+std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds,
+                                  const std::vector<QPolygon>& curves)
 {
     std::vector<QRect> placed;
     placed.reserve(wishes.size());
@@ -67,6 +107,17 @@ std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const
             return false;
         const QRect apart = box.adjusted(-kKeyGap / 2, 0, kKeyGap / 2, 0);
         return std::none_of(placed.begin(), placed.end(), [&](const QRect& other) { return other.intersects(apart); });
+    };
+    auto clear = [&](const QRect& box) {
+        const QRect apart = box.adjusted(-kCurveClearance, -kCurveClearance, kCurveClearance, kCurveClearance);
+        return std::none_of(curves.begin(), curves.end(), [&](const QPolygon& line) {
+            if (line.size() == 1)
+                return apart.contains(line[0]);
+            for (int i = 1; i < line.size(); ++i)
+                if (SegmentMeetsRect(line[i - 1], line[i], apart))
+                    return true;
+            return false;
+        });
     };
     for (const CurveKeyWish& wish : wishes) {
         // Beside the first point, where the curves stand furthest apart (at their low-rate ends they
@@ -85,7 +136,10 @@ std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const
             candidates.push_back(last.translated(0, step * wish.size.height()));
             candidates.push_back(last.translated(0, -step * wish.size.height()));
         }
-        const auto found = std::find_if(candidates.begin(), candidates.end(), free);
+        auto found = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const QRect& box) { return free(box) && clear(box); });
+        if (found == candidates.end())
+            found = std::find_if(candidates.begin(), candidates.end(), free);
         placed.push_back(found != candidates.end() ? *found : first);
     }
     return placed;
@@ -208,9 +262,9 @@ void CurvePlot::setKeysShown(bool shown)
 PlotFrame CurvePlot::frame() const
 {
     PlotFrame f;
-    f.left = kMarginLeft;
+    f.left = std::max(kMarginLeft, m_marginLeft);
     f.bottom = height() - kMarginBottom;
-    f.width = std::max(1, width() - kMarginLeft - kMarginRight);
+    f.width = std::max(1, width() - f.left - kMarginRight);
     f.height = std::max(1, height() - kMarginTop - kMarginBottom);
     return f;
 }
@@ -274,6 +328,15 @@ void CurvePlot::rescale()
         m_yScale = NiceAxisScale(m_ranges.yMin, m_ranges.yMax + headroom);
     m_ranges = {m_xScale.maximum, m_xScale.minimum, m_yScale.maximum, m_yScale.minimum};
     m_scaled = m_ranges.xMax > m_ranges.xMin && m_ranges.yMax > m_ranges.yMin;
+    // The labels stand upright, right of the turned title: the widest of them sets the room.
+    m_marginLeft = 0;
+    if (m_scaled) {
+        const QFontMetrics metrics(keyFont());
+        int widest = 0;
+        for (const auto& [value, text] : YValueLabels(m_ranges, m_yScale))
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        m_marginLeft = metrics.height() + 2 * kTickGap + widest;
+    }
 }
 
 bool CurvePlot::insideRanges(QPointF v) const
@@ -355,24 +418,29 @@ void CurvePlot::drawLabels(QPainter& painter) const
     }
     painter.setPen(Qt::black);
 
-    // The pressure axis reads upwards, its text turned a quarter.
-    painter.save();
-    painter.translate(f.left - 4, f.bottom);
-    painter.rotate(-90.0);
-    const QString yMin = AxisValueText(m_ranges.yMin, true);
-    const QString yMax = AxisValueText(m_ranges.yMax, false);
-    painter.drawText(0, 0, yMin);
-    painter.drawText(f.height - metrics.horizontalAdvance(yMax), 0, yMax);
-    painter.drawText((f.height - metrics.horizontalAdvance(m_yTitle)) / 2, -line, m_yTitle);
-    const int yMinRight = metrics.horizontalAdvance(yMin);
-    const int yMaxLeft = f.height - metrics.horizontalAdvance(yMax);
-    for (int i = 1; i < m_yScale.count; ++i) {
-        const float value = m_yScale.minimum + i * m_yScale.step;
-        const QString text = DivisionText(value, m_yScale.step);
-        const int along = f.bottom - pixelOf({m_ranges.xMin, value}).y() - metrics.horizontalAdvance(text) / 2;
-        if (along > yMinRight + 4 && along + metrics.horizontalAdvance(text) < yMaxLeft - 4)
-            painter.drawText(along, 0, text);
+    // The pressure values stand upright beside their divisions, right-aligned to the axis; the
+    // title reads upwards, turned a quarter, left of them.
+    const int ascent = metrics.ascent();
+    const int centre = (metrics.ascent() - metrics.descent()) / 2;
+    int lastDrawn = INT_MAX;  // the top of the last label written, going up
+    const std::vector<std::pair<float, QString>> labels = YValueLabels(m_ranges, m_yScale);
+    const int top = f.bottom - f.height;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& [value, text] = labels[i];
+        const bool end = i == 0 || i + 1 == labels.size();
+        const int y = i == 0 ? f.bottom : i + 1 == labels.size() ? top : pixelOf({m_ranges.xMin, value}).y();
+        const int baseline = std::clamp(y + centre, ascent, height() - metrics.descent());
+        // A division crowding the top end's label is left out; the ends are always written.
+        const bool crowdsTop = !end && baseline - ascent < top + centre + metrics.descent() + kTickGap;
+        if (crowdsTop || (!end && baseline + metrics.descent() + kTickGap > lastDrawn))
+            continue;
+        painter.drawText(f.left - kTickGap - metrics.horizontalAdvance(text), baseline, text);
+        lastDrawn = baseline - ascent;
     }
+    painter.save();
+    painter.translate(ascent + 1, f.bottom);
+    painter.rotate(-90.0);
+    painter.drawText((f.height - metrics.horizontalAdvance(m_yTitle)) / 2, 0, m_yTitle);
     painter.restore();
 }
 
@@ -430,7 +498,15 @@ std::vector<CurveKeyBox> CurvePlot::keyBoxes() const
         wishes.push_back({c, text, QSize(metrics.horizontalAdvance(text), metrics.height()),
                           pixelOf(curve.points.front()), pixelOf(curve.points.back())});
     }
-    const std::vector<QRect> boxes = PlaceCurveKeys(wishes, rect());
+    std::vector<QPolygon> lines;
+    for (const PlotCurve& curve : m_curves) {
+        QPolygon line;
+        for (const QPointF& p : curve.points)
+            line << pixelOf(p);
+        if (!line.isEmpty())
+            lines.push_back(line);
+    }
+    const std::vector<QRect> boxes = PlaceCurveKeys(wishes, rect(), lines);
     for (std::size_t i = 0; i < wishes.size(); ++i)
         keys.push_back({wishes[i].curve, wishes[i].text, boxes[i]});
     return keys;

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -39,10 +40,12 @@ struct CurveKeyBox {
     QString text;
     QRect box;
 };
-// Places the keys in order, each in a box of its own within `bounds` (their boxes never meet): beside
-// its curve's first point, else beside its last, else the nearest free place above or below them.
-// A key with no free place left keeps the first.
-std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds);
+// Places the keys in order, each in a box of its own within `bounds` (their boxes never meet) where
+// none of `curves` (the curves' pixels, point to point) runs: beside its curve's first point, else
+// beside its last, else the nearest such place above or below them. A key with no place clear of
+// the curves takes the first free of the other keys; one with no free place left keeps the first.
+std::vector<QRect> PlaceCurveKeys(const std::vector<CurveKeyWish>& wishes, const QRect& bounds,
+                                  const std::vector<QPolygon>& curves = {});
 
 // The axis ranges a plot draws between.
 struct PlotRanges {
@@ -158,6 +161,9 @@ private:
     PlotRanges m_ranges;
     AxisScale m_xScale;
     AxisScale m_yScale;
+    // Room left of the plot for the upright pressure labels and the turned title (worked out for
+    // the labels of the present scale).
+    int m_marginLeft = 0;
     bool m_hasData = false;
     bool m_scaled = false;
     std::optional<CurvePointHit> m_drag;

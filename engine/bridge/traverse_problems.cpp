@@ -50,9 +50,12 @@ void SayReportedTraverses(const char* when)
     const int count = TakeReportedTraverseCount();
     if (count == 0)
         return;
-    // The file's name before its folder: a long folder is what the Status window's line cuts.
+    // The report lies in the working directory the user chose, which the Preferences dialog shows
+    // in full under that name: the line says so, not a long folder the Status window's lines cut.
     const std::filesystem::path report = HydraulicsErrorReportPath();
+    const bool inWorkDir = std::getenv(kReportVariable) == nullptr && !g_WorkDir.empty();
+    const std::string where =
+        inWorkDir ? " in the working directory" : " in the folder " + report.parent_path().string();
     AddStatusMessage(std::to_string(count) + (count == 1 ? " traverse" : " traverses")
-                     + " did not converge or met a problem " + when + ": see " + report.filename().string() + " in "
-                     + report.parent_path().string());
+                     + " did not converge or met a problem " + when + ": see " + report.filename().string() + where);
 }

@@ -5,6 +5,7 @@
 #include "engine/reservoirs/model_reservoir.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/number_text.h"
 #include "model/util/status_messages.h"
 
 #include <cmath>
@@ -104,8 +105,8 @@ void CWell::CutBack(double amount)
     if (w.rteMaxWell[i] > 0.0f) {
         if (w.gasRate[i] < w.rteMinWell[i]) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s is being restricted below its minimum rate of %lf", w.name[i],
-                          static_cast<double>(w.rteMinWell[i]));
+            std::snprintf(line, sizeof line, "%s is being restricted below its minimum rate of %s", w.name[i],
+                          PlainNumberText(static_cast<double>(w.rteMinWell[i])).c_str());
             AddStatusMessage(line);
             if (w.priorityWell[i] >= kHighestPriority) {
                 std::snprintf(line, sizeof line,

@@ -1,6 +1,7 @@
 #include "engine/tables/lift_tables.h"
 
 #include "engine/tables/interpolation.h"
+#include "model/util/number_text.h"
 
 #include <array>
 #include <cmath>
@@ -37,7 +38,7 @@ AxisBracket BracketAxis(double x, const double* axis, int n, double aboveCap, co
         if (b.fraction > aboveCap) {
             if (warning && said) {
                 char text[160];
-                std::snprintf(text, sizeof text, warning, x);
+                std::snprintf(text, sizeof text, warning, PlainNumberText(x).c_str());
                 said->emplace_back(text);
             }
             b.fraction = aboveCap;
@@ -116,10 +117,10 @@ double Lookup(const VfpTable& table, const Axis& rate, const Axis& ratio1, const
 namespace {
 
 constexpr std::array<const char*, 4> kGasTableWarnings = {
-    "A rate (%lf) was just requested way outside the table boundaries",
-    "An OGR (%lf) was just requested way outside the table boundaries",
-    "A WGR (%lf) was just requested way outside the table boundaries",
-    "A THP (%lf) was just requested way outside the table boundaries",
+    "A rate (%s) was just requested way outside the table boundaries",
+    "An OGR (%s) was just requested way outside the table boundaries",
+    "A WGR (%s) was just requested way outside the table boundaries",
+    "A THP (%s) was just requested way outside the table boundaries",
 };
 constexpr double kGasTableCap = 2.0;  // one interval past the last value, from the value before it
 

@@ -9,6 +9,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram_value_boxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_zoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label_room.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/label_side.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printed_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_placement.cpp
 )

@@ -3,6 +3,7 @@
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/diagram_zoom.h"
+#include "model/diagram/label_side.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
@@ -36,6 +37,9 @@ void AddLabelItem(DiagramLayout& layout, const LabelItem& item)
 
 void CollectLabelItems(DiagramLayout& layout, const SceneMetrics& m)
 {
+    // The links are laid out first: a node's label goes where fewer of them run.
+    const LinkCrossings crossings({&layout.geometry.links, &layout.geometry.equipmentLinks});
+    const int pitch = m.textHeight - kLabelLineTighten;
     if (Shows(ShowReservoirs))
         for (int r = 0; r < ReservoirCount(); ++r)
             AddLabelItem(layout, {ReservoirPixel(r), m.labelOffset, Flag(ShowNames), 0, -1, true});
@@ -47,7 +51,9 @@ void CollectLabelItems(DiagramLayout& layout, const SceneMetrics& m)
             const int type = b.nodeType[n];
             const PixelPoint at = NodePixel(level, n);
             const int lines = IsTransferUnnamed(type) ? 0 : NodeLabelLineCount();
-            AddLabelItem(layout, {at, NodeLabelOffset(type, m), lines, 0, -1, NodeSymbolShown(type, at)});
+            const int offset = NodeLabelOffset(type, m);
+            const LabelPlace place = NodeLabelPlace(at, offset, lines, pitch, m, crossings);
+            AddLabelItem(layout, {at, offset, lines, 0, -1, NodeSymbolShown(type, at), place.rise, place.moveLeft});
         }
     }
     layout.firstWell = layout.room.count();
@@ -371,13 +377,13 @@ std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics)
     layout->anchors.reserve(drawn + static_cast<std::size_t>(ReservoirCount()));
 
     layout->room.setRightEdge(metrics.rightEdge);
-    CollectLabelItems(*layout, metrics);
     if (Shows(ShowReservoirs))
         AddReservoirs(geometry);
     if (g_ShowConnections) {
         AddNodeLinks(*layout, metrics);
         AddWellLinks(geometry, metrics);
     }
+    CollectLabelItems(*layout, metrics);
     AddNodeSymbols(geometry, metrics);
     AddWellSymbols(geometry);
     geometry.showTitle = Shows(ShowProjectDescription) && g_ProjectHeader && g_ProjectHeader->titleLineCount >= 1;

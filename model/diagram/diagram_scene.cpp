@@ -45,26 +45,28 @@ std::string ReservoirName(int reservoir)
 }
 
 // Whether a label anchored at `at` may reach the label box. Labels run right and down from their
-// anchor (a two-pressure line starts a little left of it); no label is wider than this many
-// characters or taller than this many lines.
+// anchor (a two-pressure line starts a little left of it), or from a place `place` moves them to
+// above and left of it; no label is wider than this many characters or taller than this many lines.
 constexpr int kLabelReachCharacters = 64;
 constexpr int kLabelReachLines = 8;
 
-bool LabelMayShow(const SceneMetrics& m, PixelPoint at)
+bool LabelMayShow(const SceneMetrics& m, PixelPoint at, const LabelItem& place = {})
 {
     const SceneBox& box = m.labelBox;
     if (box.empty())
         return true;
-    return at.x >= box.left - kLabelReachCharacters * m.charWidth && at.x <= box.right + kTwoPressureShift
-        && at.y >= box.top - kLabelReachLines * m.textHeight && at.y <= box.bottom;
+    return at.x >= box.left - kLabelReachCharacters * m.charWidth
+        && at.x <= box.right + kTwoPressureShift + place.moveLeft && at.y >= box.top - kLabelReachLines * m.textHeight
+        && at.y <= box.bottom + place.rise;
 }
 
-void AddLines(DiagramScene& scene, PixelPoint at, int offset, int pitch, const std::vector<LabelLine>& lines)
+void AddLines(DiagramScene& scene, PixelPoint at, int offset, int pitch, const std::vector<LabelLine>& lines,
+              const LabelItem& place = {})
 {
-    int y = at.y + 1 + offset;
+    int y = at.y + 1 + offset - place.rise;
     const int label = scene.labelCount++;
     for (const LabelLine& line : lines) {
-        scene.texts.push_back({{at.x + offset - line.shiftLeft, y}, line.text, label});
+        scene.texts.push_back({{at.x + offset - place.moveLeft - line.shiftLeft, y}, line.text, label});
         y += pitch;
     }
 }
@@ -130,9 +132,10 @@ void AddNodeLabels(DiagramScene& scene, const SceneMetrics& m, const DiagramLayo
                 continue;
             const int self = layout.firstNode[level] + n;
             const PixelPoint at = layout.anchors[static_cast<std::size_t>(self)];
-            if (LabelMayShow(m, at)) {
+            if (LabelMayShow(m, at, room.item(self))) {
                 AddLines(scene, at, NodeLabelOffset(type, m), pitch,
-                         FittedLabel(room, self, FieldText(b.name[n]), [&] { return NodeLabelLines(level, n); }));
+                         FittedLabel(room, self, FieldText(b.name[n]), [&] { return NodeLabelLines(level, n); }),
+                         room.item(self));
             }
             if (Shows(ShowPipelineDetails))
                 AddPipelineDetails(scene, level, n, at, m);

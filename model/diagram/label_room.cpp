@@ -34,7 +34,8 @@ long long LabelRoom::cellKey(int cx, int cy) const
 bool operator==(const LabelItem& a, const LabelItem& b)
 {
     return a.anchor.x == b.anchor.x && a.anchor.y == b.anchor.y && a.offset == b.offset && a.lines == b.lines
-        && a.shiftLeft == b.shiftLeft && a.shiftedLine == b.shiftedLine && a.symbol == b.symbol;
+        && a.shiftLeft == b.shiftLeft && a.shiftedLine == b.shiftedLine && a.symbol == b.symbol && a.rise == b.rise
+        && a.moveLeft == b.moveLeft;
 }
 
 int LabelRoom::add(const LabelItem& item)
@@ -42,8 +43,9 @@ int LabelRoom::add(const LabelItem& item)
     const int number = static_cast<int>(m_items.size());
     m_items.push_back(item);
     m_indexed = false;
-    m_widest = std::max({m_widest, item.shiftLeft - item.offset, m_symbolHalf});
-    m_tallest = std::max(m_tallest, item.offset + 1 + std::max(0, item.lines - 1) * m_pitch + m_textHeight);
+    m_widest = std::max({m_widest, item.shiftLeft + item.moveLeft - item.offset, m_symbolHalf});
+    m_tallest = std::max(m_tallest, item.offset + 1 + std::max(0, item.lines - 1) * m_pitch + m_textHeight - item.rise);
+    m_highest = std::max(m_highest, item.rise - item.offset - 1);
     return number;
 }
 
@@ -81,16 +83,17 @@ LabelRoom::Box LabelRoom::symbolBox(const LabelItem& item) const
 
 LabelRoom::Box LabelRoom::regionOf(const LabelItem& item) const
 {
-    const int top = item.anchor.y + item.offset + 1;
-    return {item.anchor.x + item.offset, top, kUnbounded, top + std::max(0, item.lines - 1) * m_pitch + m_textHeight};
+    const int top = item.anchor.y + item.offset + 1 - item.rise;
+    return {item.anchor.x + item.offset - item.moveLeft, top, kUnbounded,
+            top + std::max(0, item.lines - 1) * m_pitch + m_textHeight};
 }
 
 LabelRoom::Box LabelRoom::shiftedRegionOf(const LabelItem& item) const
 {
     if (item.shiftedLine < 0 || item.shiftedLine >= item.lines || item.shiftLeft <= 0)
         return {0, 0, -1, -1};
-    const int top = item.anchor.y + item.offset + 1 + item.shiftedLine * m_pitch;
-    return {item.anchor.x + item.offset - item.shiftLeft, top, kUnbounded, top + m_textHeight};
+    const int top = item.anchor.y + item.offset + 1 - item.rise + item.shiftedLine * m_pitch;
+    return {item.anchor.x + item.offset - item.moveLeft - item.shiftLeft, top, kUnbounded, top + m_textHeight};
 }
 
 bool LabelRoom::blocked(int self, const Box& box) const
@@ -105,12 +108,12 @@ bool LabelRoom::blocked(int self, const Box& box) const
             && b.top < a.bottom + kClearance;
     };
     // Only a later item's region can stop the box, and a later item lies at or right of this one;
-    // a region reaches at most m_widest left of its item and m_tallest below it.
+    // a region reaches at most m_widest left of its item, m_tallest below it and m_highest above it.
     const int leftmost = std::min(m_items[static_cast<std::size_t>(self)].anchor.x, box.left);
     const int firstX = CellOf(leftmost - m_symbolHalf - kClearance);
     const int lastX = CellOf(box.right + m_widest + kClearance);
     const int firstY = CellOf(box.top - m_tallest - kClearance);
-    const int lastY = CellOf(box.bottom + m_symbolHalf + kClearance);
+    const int lastY = CellOf(box.bottom + std::max(m_symbolHalf, m_highest) + kClearance);
     for (int cx = firstX; cx <= lastX; ++cx)
         for (int cy = firstY; cy <= lastY; ++cy) {
             const auto found = m_cells.find(cellKey(cx, cy));
@@ -133,8 +136,8 @@ bool LabelRoom::blocked(int self, const Box& box) const
 LabelRoom::Box LabelRoom::lineBox(int self, std::size_t k, int shiftLeft, std::size_t chars) const
 {
     const LabelItem& item = m_items[static_cast<std::size_t>(self)];
-    const int left = item.anchor.x + item.offset - shiftLeft;
-    const int y = item.anchor.y + item.offset + 1 + static_cast<int>(k) * m_pitch;
+    const int left = item.anchor.x + item.offset - item.moveLeft - shiftLeft;
+    const int y = item.anchor.y + item.offset + 1 - item.rise + static_cast<int>(k) * m_pitch;
     return Box{left, y, left + static_cast<int>(chars) * m_charWidth, y + m_textHeight};
 }
 

@@ -27,6 +27,8 @@ struct LabelItem {
     int shiftLeft = 0;     // how far its shifted line starts left of the label's column
     int shiftedLine = -1;  // the line written further left (a well's two pressures); -1: none
     bool symbol = false;   // its symbol is drawn
+    int rise = 0;          // its label is written this far above its place below the anchor
+    int moveLeft = 0;      // and this far left of its place right of it
 };
 bool operator==(const LabelItem& a, const LabelItem& b);
 
@@ -39,6 +41,7 @@ public:
     // Adds an item; returns its number for fit().
     int add(const LabelItem& item);
     int count() const { return static_cast<int>(m_items.size()); }
+    const LabelItem& item(int number) const { return m_items[static_cast<std::size_t>(number)]; }
     // Lines that would run past this pixel do not fit (0: no edge).
     void setRightEdge(int edge) { m_rightEdge = edge; }
 
@@ -85,6 +88,7 @@ private:
     int m_rightEdge = 0;
     int m_widest = 0;  // the farthest a region may reach left of its anchor and above it
     int m_tallest = 0;
+    int m_highest = 0;  // the farthest a region may reach above its anchor
     std::vector<LabelItem> m_items;
     // Worked out on the first fit: the items by grid cell, and what the fits have found.
     mutable bool m_indexed = false;

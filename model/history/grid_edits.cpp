@@ -8,6 +8,7 @@
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/util/dates.h"
+#include "model/util/number_text.h"
 #include "model/util/status_messages.h"
 #include "platform/ui_services.h"
 
@@ -90,8 +91,7 @@ bool ApplyWellMultiplier(int well, float value)
         // The capital log reads booking times in step units.
         const float unit = g_StepUnitDays > 0.0f ? g_StepUnitDays : MonthStepDays;
         BookCapitalCost(g_CurrentTime / unit, capital, name + "_capital");
-        AddStatusMessage(
-            FormatText("%s just incurred a capital cost of %lf", name.c_str(), static_cast<double>(capital)));
+        AddStatusMessage(name + " just incurred a capital cost of " + MoneyText(static_cast<double>(capital)));
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "model/store/object_lookup.h"
 #include "model/store/store_hooks.h"
 #include "model/util/dates.h"
+#include "model/util/number_text.h"
 #include "model/util/status_messages.h"
 #include "platform/ui_services.h"
 
@@ -225,8 +226,8 @@ bool ReplayWell(int well, bool byNumber, const Words& words, std::size_t at, std
     case 'W':
         if (!ApplyWellMultiplier(well, value))
             return false;  // unchanged: no step
-        AddStatusMessage(FormatText("%s was just modified to a multiplier of %lf",
-                                    std::string(FieldText(w.name[well])).c_str(), static_cast<double>(value)));
+        AddStatusMessage(std::string(FieldText(w.name[well])) + " was just modified to a multiplier of "
+                         + PlainNumberText(static_cast<double>(value)));
         return true;
     }
     return false;

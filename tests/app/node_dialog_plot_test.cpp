@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -143,6 +145,51 @@ TEST(CurveKeyPlacement, KeysApartStayBesideTheirFirstPointsAndCrowdedOnesMove)
     EXPECT_EQ(same[0], apart[0]);
     EXPECT_EQ(same[1], QRect(QPoint(250 + 4, 120 - 4 - 10), size));
     EXPECT_FALSE(same[0].intersects(same[1]));
+}
+
+// A key is written where no curve runs: a curve through the place beside its first point sends it
+// on to the next place clear of every line.
+TEST(CurveKeyPlacement, AKeyIsNotWrittenOverACurve)
+{
+    const QRect bounds(0, 0, 300, 200);
+    const QSize size(20, 10);
+    const QRect besideFirst(QPoint(100 - 20 - 4, 50 - 4 - 10), size);
+    // Its own curve, and another running straight through the place beside its first point.
+    const std::vector<QPolygon> curves{
+        QPolygon{QPoint(100, 50), QPoint(250, 20)},
+        QPolygon{QPoint(0, besideFirst.center().y()), QPoint(300, besideFirst.center().y())}};
+    const std::vector<QRect> placed = PlaceCurveKeys({{0, "1", size, {100, 50}, {250, 20}}}, bounds, curves);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NE(placed[0], besideFirst);
+    const QRect apart = placed[0].adjusted(-1, -1, 1, 1);
+    for (const QPolygon& line : curves)
+        for (int i = 1; i < line.size(); ++i) {
+            // Every pixel of the segment, stepped along it.
+            const QPoint a = line[i - 1], b = line[i];
+            const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+            for (int k = 0; k <= steps; ++k) {
+                const QPoint p(a.x() + (b.x() - a.x()) * k / steps, a.y() + (b.y() - a.y()) * k / steps);
+                EXPECT_FALSE(apart.contains(p)) << "the key at " << placed[0].x() << "," << placed[0].y()
+                                                << " is crossed at " << p.x() << "," << p.y();
+            }
+        }
+    // With no curves the place beside the first point is kept.
+    EXPECT_EQ(PlaceCurveKeys({{0, "1", size, {100, 50}, {250, 20}}}, bounds)[0], besideFirst);
+}
+
+// The pressure labels stand upright left of the plot: the plot starts right of the widest of them
+// and of the turned title beside them.
+TEST_F(CurvePlotWidgetTest, TheUprightPressureLabelsHaveRoomLeftOfThePlot)
+{
+    for (const double top : {90.0, 9500.0, 0.35}) {
+        CurvePlot plot(nullptr, 1030);
+        plot.resize(360, 200);
+        plot.setCurves({PlotCurve{1.0f, {{0, 0.0}, {20, top / 2}, {40, top}}}}, 2);
+        ASSERT_TRUE(plot.scaled()) << top;
+        const QFontMetrics metrics(QFont(plot.font().family(), 8));
+        const QString highest = QString::number(static_cast<double>(plot.ranges().yMax), 'f', top < 1.0 ? 4 : 0);
+        EXPECT_GE(plot.frame().left, metrics.height() + metrics.horizontalAdvance(highest)) << top;
+    }
 }
 
 // A point of the node's curve picked in the plot and dragged: the rubber band shows while it moves

@@ -2,7 +2,8 @@
 """The built program driven as a user drives it, on a virtual screen with a window manager.
 
 On a copy of the example field, in settings and work folders of its own: open, edit a well, step
-12 months, Close Project, click where the windows stood, Open cancelled, New, Save As, Exit. After each the program must still run, and Exit must end it with status 0.
+12 months, Close Project, click where the windows stood, Open cancelled, Open the example again,
+New, Save As, Exit. After each the program must still run, and Exit must end it with status 0.
 Keys go in as a user types them (menu mnemonics), through the X server, so that the window
 manager, the event loop and every repaint take part as they do on a desktop.
 
@@ -222,6 +223,14 @@ def drive(session, folder):
     session.activate(dialog)
     session.keys("Escape")
     session.wait_gone("^Open Existing Korvane File", step)
+    session.wait_idle(main, step)
+
+    step = "Open the example again"
+    session.menu(main, "alt+f", "o")
+    # The name goes in quoted: a name that begins like a file of the folder brings up the name
+    # field's completion list, and on the virtual screen that list takes every key that follows.
+    session.choose_file("^Open Existing Korvane File", '"brackwater_field.pro"', step)
+    session.wait_window("brackwater_field", step)
     session.wait_idle(main, step)
 
     step = "New"

@@ -50,7 +50,7 @@ TEST_F(AddWellTest, ADrilledWellBooksItsCapitalOnce)
     ASSERT_EQ(g_CapitalTable->count, booked + 1);
     EXPECT_FLOAT_EQ(g_CapitalTable->cost[booked], 2.5e6f);
     EXPECT_EQ(StatusTexts(),
-              (Texts{"W2 just incurred a capital cost of 2500000.000000",
+              (Texts{"W2 just incurred a capital cost of 2,500,000",
                      "W2: one more well drilled to meet the contract (2 in all)"}));
     EXPECT_EQ(AddWellToMeetContract(), 1);  // W1 carries no capital cost
     EXPECT_EQ(g_CapitalTable->count, booked + 1);

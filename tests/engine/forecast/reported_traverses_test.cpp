@@ -75,7 +75,7 @@ TEST_F(ReportedTraversesTest, EachStepSaysHowManyTraversesReportedAndWhere)
     ClearStatusMessages();
     g_StepUnitDays = MonthStepDays;
     step(3 * g_StepUnitDays);
-    const std::string where = ": see tavik_errors.txt in " + folder.path().substr(0, folder.path().size() - 1);
+    const std::string where = ": see tavik_errors.txt in the working directory";
     EXPECT_GE(LinesHolding("did not converge or met a problem in this step" + where), 1) << StatusLines();
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "tavik_errors.txt"));
     for (int i = 0; i < g_StatusMessages->count; ++i) {

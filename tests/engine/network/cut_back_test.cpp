@@ -141,7 +141,7 @@ TEST_F(CutBackTest, WellsCutBelowTheirMinimumAreBumped)
     Pass();
     EXPECT_EQ(g_WellBlock->priorityWell[a], 1);
     EXPECT_EQ(g_WellBlock->priorityWell[b], 0);
-    EXPECT_TRUE(StatusContains("is being restricted below its minimum rate of 3.000000"));
+    EXPECT_TRUE(StatusContains("is being restricted below its minimum rate of 3"));
     EXPECT_TRUE(StatusContains("'s priority has been bumped to attempt to keep it on line"));
 }
 

@@ -113,7 +113,7 @@ TEST_F(LiftTableTest, FarAboveTheTableIsHeldAtOneIntervalWithAMessage)
     EXPECT_NEAR(LiftTableLookup(2000, 1, 10, 300, *t, 0), Linear(1200, 1, 10, 300), 1e-9);
     EXPECT_EQ(MessageCount(), 0);
     EXPECT_EQ(LiftTableQueryWarnings(2000, 1, 10, 300, *t),
-              std::vector<std::string>{"A rate (2000.000000) was just requested way outside the table boundaries"});
+              std::vector<std::string>{"A rate (2000) was just requested way outside the table boundaries"});
     // One interval past the last value is no message.
     EXPECT_TRUE(LiftTableQueryWarnings(1200, 1, 10, 300, *t).empty());
 }

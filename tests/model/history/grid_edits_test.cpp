@@ -136,7 +136,7 @@ TEST_F(HistoryTest, AGrownMultiplierBooksTheWellsCapital)
     EXPECT_EQ(g_CapitalTable->cost[0], 2.5f);
     EXPECT_NEAR(g_CapitalTable->bookingTime[0], 3.0f, 1e-5);  // step units (months here)
     EXPECT_STREQ(g_CapitalTable->note[0], "W1_capital");
-    EXPECT_TRUE(StatusHas("W1 just incurred a capital cost of 2.500000"));
+    EXPECT_TRUE(StatusHas("W1 just incurred a capital cost of 2.50"));
 }
 
 // Long names never overrun a record's slot: the record is cut to 254 characters.

@@ -36,7 +36,7 @@ TEST_F(HistoryTest, RecordsChangeTheirFieldAndSolveAgain)
          },
          0.0f},
         {"WELL 2 WL#  4.0000",
-         [&] { return w.numWells[1] == 4.0f && StatusHas("W2 was just modified to a multiplier of 4.0"); }, 0.0f},
+         [&] { return w.numWells[1] == 4.0f && StatusHas("W2 was just modified to a multiplier of 4"); }, 0.0f},
         {"WELL  2  WL#    4.0 ; automatic", [&] { return w.numWells[1] == 4.0f; }, std::nullopt},  // unchanged
         {"WELL 1 L 1", [&] { return w.flowToLevel[0] == 1 && w.flowToNode[0] == 0; }, 0.0f},
         {"WELL 1 R 1", [&] { return w.firstReservoir[0] == 0 && w.completion[0].zone[0] == 0; }, 0.0f},

@@ -1,0 +1,125 @@
+#include "model/diagram/label_side.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCellPixels = 64;
+// A link whose box spans more cells than this is looked at for every label instead of being filed
+// in each cell it passes (a long link across the whole drawing).
+constexpr long long kMostCellsFiled = 256;
+// The width a label is taken to have when its side is chosen: its texts are written later, from the
+// present numbers, and the side must not change with them ("125.5 mmpd").
+constexpr int kLabelCharacters = 10;
+
+int CellOf(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -((-pixel + kCellPixels - 1) / kCellPixels); }
+
+// Which side of the line through a and b the point p lies: +1, -1 or 0 on it.
+int Side(PixelPoint a, PixelPoint b, PixelPoint p)
+{
+    const long long cross =
+        static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
+    return cross > 0 ? 1 : cross < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const SceneBox& box)
+{
+    if (box.empty())
+        return false;
+    if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right || std::max(a.y, b.y) < box.top
+        || std::min(a.y, b.y) > box.bottom)
+        return false;
+    // Within the segment's span: it meets the box unless all four corners lie on one side of it.
+    const int sides[] = {Side(a, b, {box.left, box.top}), Side(a, b, {box.right, box.top}),
+                         Side(a, b, {box.left, box.bottom}), Side(a, b, {box.right, box.bottom})};
+    const bool allAbove = std::all_of(std::begin(sides), std::end(sides), [](int s) { return s > 0; });
+    const bool allBelow = std::all_of(std::begin(sides), std::end(sides), [](int s) { return s < 0; });
+    return !allAbove && !allBelow;
+}
+
+long long LinkCrossings::cellKey(int cx, int cy) const
+{
+    return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy);
+}
+
+LinkCrossings::LinkCrossings(const std::vector<const std::vector<SceneLink>*>& links)
+{
+    for (const std::vector<SceneLink>* list : links)
+        m_links.insert(m_links.end(), list->begin(), list->end());
+    for (std::size_t i = 0; i < m_links.size(); ++i) {
+        const SceneLink& link = m_links[i];
+        const int firstX = CellOf(std::min(link.from.x, link.to.x));
+        const int lastX = CellOf(std::max(link.from.x, link.to.x));
+        const int firstY = CellOf(std::min(link.from.y, link.to.y));
+        const int lastY = CellOf(std::max(link.from.y, link.to.y));
+        const long long cells =
+            (static_cast<long long>(lastX) - firstX + 1) * (static_cast<long long>(lastY) - firstY + 1);
+        if (cells > kMostCellsFiled) {
+            m_long.push_back(static_cast<int>(i));
+            continue;
+        }
+        for (int cx = firstX; cx <= lastX; ++cx)
+            for (int cy = firstY; cy <= lastY; ++cy)
+                m_cells[cellKey(cx, cy)].push_back(static_cast<int>(i));
+    }
+    m_seen.assign(m_links.size(), 0);
+}
+
+int LinkCrossings::count(const SceneBox& box) const
+{
+    if (box.empty())
+        return 0;
+    // A link filed in several cells the box covers is counted once.
+    ++m_query;
+    int found = 0;
+    auto look = [&](int i) {
+        if (m_seen[static_cast<std::size_t>(i)] == m_query)
+            return;
+        m_seen[static_cast<std::size_t>(i)] = m_query;
+        const SceneLink& link = m_links[static_cast<std::size_t>(i)];
+        found += SegmentMeetsBox(link.from, link.to, box) ? 1 : 0;
+    };
+    for (int cx = CellOf(box.left); cx <= CellOf(box.right); ++cx)
+        for (int cy = CellOf(box.top); cy <= CellOf(box.bottom); ++cy) {
+            const auto cell = m_cells.find(cellKey(cx, cy));
+            if (cell != m_cells.end())
+                std::for_each(cell->second.begin(), cell->second.end(), look);
+        }
+    std::for_each(m_long.begin(), m_long.end(), look);
+    return found;
+}
+
+LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
+                          const LinkCrossings& links)
+{
+    if (lines <= 0)
+        return {};
+    const int height = (lines - 1) * pitch + m.textHeight;
+    const int width = kLabelCharacters * m.charWidth;
+    const int belowTop = anchor.y + offset + 1;
+    const int right = anchor.x + offset;
+    auto box = [&](int left, int top) { return SceneBox{left, top, left + width - 1, top + height - 1}; };
+    int fewest = links.count(box(right, belowTop));
+    LabelPlace place;
+    if (fewest == 0)
+        return place;
+    // Above the node as far as it is below, or from the drawing's first pixel where that comes
+    // first; right of the node, then left of it.
+    const int aboveTop = std::max(0, anchor.y - offset - height);
+    const int left = anchor.x - offset - width;
+    const LabelPlace above[] = {{belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}};
+    for (const LabelPlace& candidate : above) {
+        const int at = right - candidate.moveLeft;
+        if (at < 0)
+            continue;
+        const int crossed = links.count(box(at, aboveTop));
+        if (crossed < fewest) {
+            fewest = crossed;
+            place = candidate;
+        }
+    }
+    return place;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Which side of a node its label takes. A label is written right of and below its node; at a node
+// where the gathering lines arrive from below and to the right (the sales point at the top of the
+// network) that place is crossed by the links, and the label is moved above the node, where fewer
+// links run. A label crossed as much elsewhere as below stays below.
+#include "model/diagram/diagram_scene.h"
+
+#include <unordered_map>
+#include <vector>
+
+// The links of a layout, found by the part of the drawing they pass through.
+class LinkCrossings {
+public:
+    explicit LinkCrossings(const std::vector<const std::vector<SceneLink>*>& links);
+    // How many links pass through `box`.
+    int count(const SceneBox& box) const;
+
+private:
+    long long cellKey(int cx, int cy) const;
+    std::vector<SceneLink> m_links;
+    std::unordered_map<long long, std::vector<int>> m_cells;
+    std::vector<int> m_long;  // links over too many cells to file: looked at for every box
+    mutable std::vector<int> m_seen;
+    mutable int m_query = 0;
+};
+
+// True when the segment from `a` to `b` meets `box` (edges included).
+bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const SceneBox& box);
+
+// Where a node's label is written: this far above and left of its place below and right of the
+// node.
+struct LabelPlace {
+    int rise = 0;
+    int moveLeft = 0;
+};
+
+// The place of a node's label of `lines` lines: below and right of the node unless links cross it
+// there and fewer cross it above the node, on its right or else on its left (a label ten
+// characters wide is looked at, the numbers it shows being written later). Above, the label ends
+// as far above the node's centre as it begins below it, or begins at the drawing's top (pixel 0)
+// where that comes first. `offset` is the label's offset from the node's centre; `pitch` the
+// distance between its lines.
+LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
+                          const LinkCrossings& links);
