@@ -163,6 +163,8 @@ void ReadProjectBody(ReaderState& state)
     FinishNodeCurves();
     if (!state.reservoirFinished)
         FinishReservoir(state);
+    DropNodeCurvesWithoutPoints();
+    KeepNodeRecordsWithTheirTypes();
     CheckNodeReferences(state);
     ResolveNetworkLinks(state);
 }
