@@ -36,6 +36,10 @@ public:
         if (g_WellRateTime)
             m_rateTime = *g_WellRateTime;
         m_demand = g_DemandCurve;
+        if (g_WellBlock) {
+            const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+            m_priorityRaised.assign(g_WellBlock->priorityRaised, g_WellBlock->priorityRaised + wells);
+        }
     }
     ~RestartValuesKept()
     {
@@ -53,6 +57,8 @@ public:
         if (g_WellRateTime && m_rateTime)
             *g_WellRateTime = *m_rateTime;
         g_DemandCurve = m_demand;
+        if (g_WellBlock)
+            std::copy(m_priorityRaised.begin(), m_priorityRaised.end(), g_WellBlock->priorityRaised);
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -69,6 +75,7 @@ private:
     std::vector<HydrateRecord> m_hydrate;
     std::optional<WellRateTimeBlock> m_rateTime;
     DemandSchedule m_demand;
+    std::vector<std::int32_t> m_priorityRaised;
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -170,6 +177,10 @@ void RestoreReservoirValues()
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
     ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
+    // The run goes on with the priorities its cut-backs raised: the restart file holds them as the
+    // wells' own.
+    if (g_WellBlock)
+        std::fill(std::begin(g_WellBlock->priorityRaised), std::end(g_WellBlock->priorityRaised), 0);
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
