@@ -13,7 +13,8 @@ namespace {
 
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    // A CR inside a line (a file of CR line ends read as one line, say) is trimmed at either end.
+    while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r'))
         text.remove_prefix(1);
     while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r'))
         text.remove_suffix(1);
@@ -169,7 +170,13 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     // A line end inside a value would split the entry in two.
     std::replace_if(
         entry.value.begin(), entry.value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    entry.raw = entry.name + "=" + entry.value;
+    // A value that the read would trim or unquote is written within quotes, which the read takes
+    // off, so that it reads back as it was written.
+    const std::string_view held = entry.value;
+    const bool quoted = !held.empty()
+        && (IsBlank(held.front()) || IsBlank(held.back())
+            || (held.size() >= 2 && held.front() == '"' && held.back() == '"'));
+    entry.raw = entry.name + "=" + (quoted ? "\"" + entry.value + "\"" : entry.value);
 
     int s = findSection(section);
     if (s < 0) {
@@ -185,7 +192,7 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
         // Keep the key's spelling as the file has it.
         Line& line = m_lines[static_cast<std::size_t>(k)];
         line.value = entry.value;
-        line.raw = line.name + "=" + line.value;
+        line.raw = line.name + entry.raw.substr(entry.name.size());
         return;
     }
     // After the section's last non-blank line, so blank lines that separate sections stay between them.

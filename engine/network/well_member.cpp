@@ -115,6 +115,7 @@ void CWell::CutBack(double amount)
                               w.name[i]);
             } else {
                 w.priorityWell[i] += 1;
+                w.priorityRaised[i] += 1;
                 std::snprintf(line, sizeof line, "  %s's priority has been bumped to attempt to keep it on line",
                               w.name[i]);
             }

@@ -1,5 +1,6 @@
 #include "model/commands/restart_file.h"
 
+#include "model/files/lift_table_names.h"
 #include "model/files/project_writer.h"
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -36,6 +36,10 @@ public:
         if (g_WellRateTime)
             m_rateTime = *g_WellRateTime;
         m_demand = g_DemandCurve;
+        if (g_WellBlock) {
+            const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+            m_priorityRaised.assign(g_WellBlock->priorityRaised, g_WellBlock->priorityRaised + wells);
+        }
     }
     ~RestartValuesKept()
     {
@@ -53,6 +57,8 @@ public:
         if (g_WellRateTime && m_rateTime)
             *g_WellRateTime = *m_rateTime;
         g_DemandCurve = m_demand;
+        if (g_WellBlock)
+            std::copy(m_priorityRaised.begin(), m_priorityRaised.end(), g_WellBlock->priorityRaised);
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -69,6 +75,7 @@ private:
     std::vector<HydrateRecord> m_hydrate;
     std::optional<WellRateTimeBlock> m_rateTime;
     DemandSchedule m_demand;
+    std::vector<std::int32_t> m_priorityRaised;
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -80,75 +87,6 @@ void ShiftRateTimeTable(WellRateTime& table, float elapsed)
     for (int i = 0; i < rows; ++i)
         table.time[i] -= elapsed;
 }
-
-// The folder of a file's path, ending in '/'; empty for a bare name (the working folder).
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The lift table a well's relative name reaches as the project's reader reaches it: as it stands,
-// then from the project's folder. Empty when neither holds a file.
-std::filesystem::path LiftTableFound(const std::string& name, const std::string& projectFolder)
-{
-    std::error_code error;
-    const std::string native = NativePath(name);
-    if (std::filesystem::is_regular_file(native, error))
-        return std::filesystem::absolute(native, error);
-    if (!projectFolder.empty() && std::filesystem::is_regular_file(projectFolder + native, error))
-        return std::filesystem::absolute(projectFolder + native, error);
-    return {};
-}
-
-// A well's lift table named relative to the project's folder is the same file from a restart file
-// written into another folder only when the name is written relative to that folder: the table
-// it reaches, named from the new folder (or by its whole path when the two have no folder in
-// common). Names that already reach it from there, whole paths and names of no file stay as they
-// are.
-std::string LiftTableNameFrom(const std::string& name, const std::string& projectFolder, const std::string& newFolder)
-{
-    const std::string native = NativePath(name);
-    if (native.empty() || native.front() == '/')
-        return name;
-    std::error_code error;
-    const std::filesystem::path found = LiftTableFound(name, projectFolder);
-    if (found.empty())
-        return name;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(found, error);
-    if (error)
-        return name;
-    const std::filesystem::path folder =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(newFolder.empty() ? "." : newFolder, error), error);
-    if (error)
-        return target.string();
-    const std::filesystem::path fromNew = folder / native;
-    if (std::filesystem::equivalent(fromNew, target, error))
-        return name;
-    const std::filesystem::path relative = target.lexically_relative(folder);
-    return relative.empty() ? target.string() : relative.generic_string();
-}
-
-// The wells' lift-table names as the restart file at `path` needs them, put back afterwards.
-class LiftTableNamesFor {
-public:
-    explicit LiftTableNamesFor(const std::string& path)
-    {
-        const int wells = std::clamp(g_WellCount, 0, kMaxWells);
-        m_names.assign(g_WellVfpFileNames, g_WellVfpFileNames + wells);
-        const std::string projectFolder = FolderOf(g_ProjectPath);
-        const std::string newFolder = FolderOf(path);
-        for (int w = 0; w < wells; ++w)
-            if (!g_WellVfpFileNames[w].empty())
-                g_WellVfpFileNames[w] = LiftTableNameFrom(g_WellVfpFileNames[w], projectFolder, newFolder);
-    }
-    ~LiftTableNamesFor() { std::copy(m_names.begin(), m_names.end(), g_WellVfpFileNames); }
-    LiftTableNamesFor(const LiftTableNamesFor&) = delete;
-    LiftTableNamesFor& operator=(const LiftTableNamesFor&) = delete;
-
-private:
-    std::vector<std::string> m_names;
-};
 
 // The demand schedule is read at the years since the start date: in a restart file its rows are
 // `elapsed` years earlier, so the demand (and the drilling it calls for) changes when it did in
@@ -170,6 +108,10 @@ void RestoreReservoirValues()
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
     ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
+    // The run goes on with the priorities its cut-backs raised: the restart file holds them as the
+    // wells' own.
+    if (g_WellBlock)
+        std::fill(std::begin(g_WellBlock->priorityRaised), std::end(g_WellBlock->priorityRaised), 0);
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
@@ -204,7 +146,7 @@ bool WriteRestartProjectFile(const std::string& path)
 {
     std::string text;
     {
-        const LiftTableNamesFor names(path);
+        const LiftTableNamesFor names(FolderOf(path));
         text = ComposeRestartProjectText();
     }
     FileWriteError error;

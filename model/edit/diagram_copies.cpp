@@ -21,15 +21,14 @@ constexpr const char* kCopySuffix = "cpy";
 // What the well dialog edits, the well's curves, rate-time table, completion, decline table and
 // connection records. Not its name (the copy gets its own), position, lift table or composition,
 // nor the results of the run.
-using WellFields =
-    EntryFields<&WellBlock::recompleteTo, &WellBlock::prsSepInit, &WellBlock::dlvMaxWell, &WellBlock::numWells,
-                &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::gasRate, &WellBlock::oilRate,
-                &WellBlock::cFactor, &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor,
-                &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital, &WellBlock::flowToLevel,
-                &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel,
-                &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::recompletionFlag,
-                &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
-                &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr>;
+using WellFields = EntryFields<
+    &WellBlock::recompleteTo, &WellBlock::prsSepInit, &WellBlock::dlvMaxWell, &WellBlock::numWells,
+    &WellBlock::rteMaxWell, &WellBlock::rteMinWell, &WellBlock::gasRate, &WellBlock::oilRate, &WellBlock::cFactor,
+    &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth,
+    &WellBlock::wellCapital, &WellBlock::flowToLevel, &WellBlock::flowToNode, &WellBlock::useDnstrmPrs,
+    &WellBlock::deliverabilityModel, &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::priorityRaised,
+    &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
+    &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr>;
 using WellCurveHeadFields = EntryFields<&WellCurveHead::psep, &WellCurveHead::curveCount, &WellCurveHead::pointCount>;
 using WellCurvePointFields = EntryFields<&WellCurvePoints::value>;
 using WellRateTimeFields = EntryFields<&WellRateTimeBlock::well>;

@@ -81,10 +81,10 @@ using WellFields = PerEntryFields<
     &WellBlock::energyRate, &WellBlock::co2Rate, &WellBlock::co2Work, &WellBlock::cFactor, &WellBlock::nFactor,
     &WellBlock::aFactor, &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital,
     &WellBlock::flowToLevel, &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel,
-    &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::status, &WellBlock::developmentFlag,
-    &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
-    &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x,
-    &WellBlock::y, &WellBlock::composition>;
+    &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::priorityRaised, &WellBlock::status,
+    &WellBlock::developmentFlag, &WellBlock::recompletionFlag, &WellBlock::grphData,
+    &WellBlock::reservoirListInitialised, &WellBlock::completion, &WellBlock::declineSwitch, &WellBlock::decline,
+    &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x, &WellBlock::y, &WellBlock::composition>;
 static_assert(ListsEveryField<WellBlock, WellFields::bytes>);
 
 using ReservoirFields = PerEntryFields<

@@ -4,6 +4,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/foreign_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/general_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyword_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lift_table_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_scan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/equipment_tables.cpp

@@ -34,6 +34,8 @@ void ReadLinkTo(ReaderState& state);
 // reservoir_section.cpp
 void ReadResName(ReaderState& state);
 void ReadPCumTab(ReaderState& state);
+void ReadUsePCumTab(ReaderState& state);  // the table model, checked against its table at the reservoir's end
+void ReadUsePzCumTab(ReaderState& state);
 void ReadPzCumTab(ReaderState& state);
 void ReadYieldTable(ReaderState& state);
 void ReadPresFtp(ReaderState& state);

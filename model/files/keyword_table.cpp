@@ -226,8 +226,7 @@ constexpr KeywordRow kRows[] = {
         .within(0, kMostIdenticalWells),
     Plain(KeyOgipOnly, "OGIPONLY", W::Reservoir, V::Set, RES_FIELD(model), "OGIPONLY\r\n").setting(ReservoirOgipOnly),
     Plain(KeyRgip, "RGIP", W::Reservoir, V::Set, RES_FIELD(model), "RGIP\r\n").setting(ReservoirRgip),
-    Plain(KeyUsePCumTab, "USEPCUMTAB", W::Reservoir, V::Set, RES_FIELD(model), "USEPCUMTAB\r\n")
-        .setting(ReservoirUsePCumTab),
+    Rule(KeyUsePCumTab, "USEPCUMTAB", ReadUsePCumTab, W::Reservoir),
     Plain(KeyMmbtuMax, "MMBTUMAX", W::Node, V::Float, NODE_FIELD(maximum), "MMBTUMAX   \t%10.3Ff\r\n")
         .ranged(NodeRange<NodeField::Maximum>)
         .then(EnergyMaximum),
@@ -343,8 +342,7 @@ constexpr KeywordRow kRows[] = {
         .setting(WellUseWellTestData)
         .marking(kPresence1),
     Rule(KeyUseIprVfpFile, "USEIPR&VFPFILE", ReadUseIprVfpFile),
-    Plain(KeyUsePzCumTab, "USEPZCUMTAB", W::Reservoir, V::Set, RES_FIELD(model), "USEPZCUMTAB\r\n")
-        .setting(ReservoirUsePzCumTab),
+    Rule(KeyUsePzCumTab, "USEPZCUMTAB", ReadUsePzCumTab, W::Reservoir),
     Rule(KeyHydrateData, "HYDRATEDATA", ReadHydrate, W::Reservoir),
     Rule(KeyAreaDepTabHyd, "AREADEPTABHYD", ReadAreaDepTabHyd),
     Rule(KeyBkBitmap, "BKBITMAP", ReadBackgroundBitmap),

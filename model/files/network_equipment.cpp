@@ -640,6 +640,44 @@ void WriteLineLoop(std::string& out, const NodeBlock&, int, const NodeTypeData* 
 
 // ---------------------------------------------------------------------------------------------
 
+void KeepNodeRecordsWithTheirTypes()
+{
+    const int currentLevel = g_CurrentLevel;
+    const int currentNode = g_CurrentNode;
+    int jumpers = 0;
+    for (int level = 1; level <= std::min(g_LevelsAllocated, kMaxLevels); ++level) {
+        if (!g_NodeBlocks[level])
+            continue;
+        NodeBlock& b = *g_NodeBlocks[level];
+        for (int node = 0; node < std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel); ++node) {
+            const int type = b.nodeType[node];
+            jumpers += type == NodeJumper;
+            // A SPLIT line reads its outlets and table into the node block and makes no record.
+            const int kind = type == NodeSplit ? 0 : NodeTypeRecordKind(type);
+            if (kind == 0) {
+                FreeNodeTypeData(level, node);
+                continue;
+            }
+            if (b.record[node] && b.recordKind[node] == kind)
+                continue;
+            g_CurrentLevel = level;
+            g_CurrentNode = node;
+            const NodeTypeData* record = RecordOfKind(kind);
+            // The record's second outlet is the node's, as its line sets both.
+            if (record && kind == NodeJumper) {
+                b.secondOutletLevel[node] = record->jumper.farLevel;
+                b.secondOutletNode[node] = record->jumper.farNode;
+            } else if (record && kind == NodeCo2Removal) {
+                b.secondOutletLevel[node] = record->co2Removal.receiverLevel;
+                b.secondOutletNode[node] = record->co2Removal.receiverNode;
+            }
+        }
+    }
+    g_JumperCount = jumpers;
+    g_CurrentLevel = currentLevel;
+    g_CurrentNode = currentNode;
+}
+
 namespace {
 
 // The writer of each node type, in the order of the type codes; the record it is given is the

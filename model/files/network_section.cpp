@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 void ReadGrpName(ReaderState& state)
@@ -236,6 +237,26 @@ void FinishNodeCurves()
         return;
     if (g_NodeCurveMain[level]->curveCount[node] >= 1 && g_NodeBlocks[level]->initPrsOut[node] != 0.0f)
         SortNodeCurves(level, node);
+}
+
+void DropNodeCurvesWithoutPoints()
+{
+    for (int level = 1; level <= std::min(g_LevelsAllocated, kMaxLevels); ++level)
+        for (int node = 0; node < std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel); ++node) {
+            const NodeCurves read = NodeCurvesOf(level, node);
+            NodeCurves kept;
+            for (int curve = 0; curve < read.count; ++curve) {
+                if (read.points[curve] <= 0)
+                    continue;
+                kept.key[kept.count] = read.key[curve];
+                kept.points[kept.count] = read.points[curve];
+                std::copy(std::begin(read.rate[curve]), std::end(read.rate[curve]), kept.rate[kept.count]);
+                std::copy(std::begin(read.inlet[curve]), std::end(read.inlet[curve]), kept.inlet[kept.count]);
+                ++kept.count;
+            }
+            if (kept.count < read.count)
+                PutNodeCurves(level, node, kept);
+        }
 }
 
 // The readers below, but for the two a well shares and END, stand on the current node: their

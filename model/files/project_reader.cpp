@@ -163,6 +163,8 @@ void ReadProjectBody(ReaderState& state)
     FinishNodeCurves();
     if (!state.reservoirFinished)
         FinishReservoir(state);
+    DropNodeCurvesWithoutPoints();
+    KeepNodeRecordsWithTheirTypes();
     CheckNodeReferences(state);
     ResolveNetworkLinks(state);
 }
@@ -636,6 +638,7 @@ int ReadProjectFile(int lenient)
     }
     const std::size_t slash = g_ProjectPath.find_last_of('/');
     state.projectFolder = slash == std::string::npos ? std::string() : g_ProjectPath.substr(0, slash + 1);
+    g_LiftTableNamesFolder = state.projectFolder;
     state.sources.push_back({std::move(text), 0, 0, 1, FileIdentity(g_ProjectPath)});
 
     ResetReadCounts();

@@ -2,6 +2,7 @@
 // temporary file beside the target.
 #include "model/files/project_writer.h"
 
+#include "model/files/lift_table_names.h"
 #include "model/files/section_writers.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
@@ -69,9 +70,13 @@ int SaveData(int noTimeWarning)
         if (answer == AnswerCancel)
             return 0;
     }
+    // A project saved into another folder (Save As) names its wells' lift tables from there.
+    LiftTableNamesFor names(FolderOf(g_ProjectPath));
     const std::string text = ComposeProjectText();
     FileWriteError error;
     const bool written = WriteFileAtomically(g_ProjectPath, text, error);
+    if (written)
+        names.keep();
     if (!written && error.readOnly)
         return OfferSaveAsForReadOnly();
     if (!written) {

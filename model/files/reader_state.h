@@ -91,6 +91,13 @@ struct ReaderState {
     bool generalSectionRead = false;  // the line a save writes before its general settings was read
     std::string hydrateLine;          // the label of the current reservoir's HYDRATEDATA line taken
 
+    // The current reservoir's pressure tables: which were read with rows, and the USEPCUMTAB or
+    // USEPZCUMTAB line that chose a table model, with the model it replaced.
+    bool pressureTableRead = false;  // a PCUMTAB
+    bool pzTableRead = false;        // a PZCUMTAB
+    std::string tableModelLine;
+    int modelBeforeTableLine = 0;
+
     std::map<int, NameField> nodeLinkNames;        // [level * 300 + node]: LINKTO of each node that has one
     std::vector<NameField> wellLinkNames;          // LINKTO of each well slot
     std::vector<std::string> asgnResLines;         // the ASGNRES line of each well slot
@@ -189,12 +196,24 @@ bool ReadIncludeLine(ReaderState& state);
 // whole network is known.
 void CheckNodeReferences(ReaderState& state);
 
+// Every node read holds the equipment record its type's line gives on the next read, and no other:
+// a record whose type a later line replaced (a JUMPER line and then TRANSFER), or a type whose
+// record another kind's line took (PLANTEFFTAB after JUMPER), would be written as the type alone
+// and read back with the type's defaults, or would give a node of no such kind the performance
+// table of one. A type without its record takes the record its type's line gives with no values.
+// The jumper count is the jumpers so kept.
+void KeepNodeRecordsWithTheirTypes();
+
 // End work of the sections, run by the reader.
 // The current well's lines end (at the next WELLNAME, RESNAME or GRPNAME, or the text's end): a
 // well without the data every well needs is dropped and noted. Nothing when no well is being read.
 void FinishWell(ReaderState& state);
-void FinishReservoir(ReaderState& state);        // the current reservoir is complete
-void FinishNodeCurves();                         // sorts the current node's curves
+void FinishReservoir(ReaderState& state);  // the current reservoir is complete
+void FinishNodeCurves();                   // sorts the current node's curves
+// A PRSOUT line whose table gave no point leaves a curve that the writer leaves out: it is dropped,
+// so that a node whose only curves are such is read as one without curves (a compressor or a line
+// then takes its equipment's table) on this read as on the next.
+void DropNodeCurvesWithoutPoints();
 void StartLevel(ReaderState& state, int level);  // a GRPLEVEL line
 void ResolveWellReservoirs(ReaderState& state);
 // One box names the lift-table wells read without a WELLDEPTH, which stand at their table's datum.

@@ -50,6 +50,10 @@ const char* Heading(RefusedInput kind)
     case RefusedInput::ForeignLine:
         return "These lines of the imported file are not in the form the import reads, or name nothing it has "
                "imported. What they were to give is left at its default, and the rest of the file is imported:\n";
+    case RefusedInput::PressureTable:
+        return "These lines of a reservoir disagree with its pressure table, and are not taken: a USEPCUMTAB or "
+               "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, and a PRSRES after "
+               "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's:\n";
     case RefusedInput::IncompleteWell:
         return "These wells lack data that every well needs (a reservoir or a deliverability model, and both "
                "halves of its deliverability data), and are not read:\n";

@@ -26,6 +26,7 @@ enum class RefusedInput {
     Include,
     NulByte,
     ForeignLine,
+    PressureTable,
     IncompleteWell
 };
 inline constexpr std::size_t kRefusedInputKinds = static_cast<std::size_t>(RefusedInput::IncompleteWell) + 1;

@@ -104,6 +104,14 @@ void FinishReservoir(ReaderState& state)
     if (state.reservoirRefused || r < 0 || r >= g_ReservoirCount)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
+    // A table model without its table would forecast on whatever rows the slot held (a new
+    // project's, say), and its save would write those rows as the reservoir's table.
+    const bool tableMissing = (b.model[r] == ReservoirUsePCumTab && !state.pressureTableRead)
+        || (b.model[r] == ReservoirUsePzCumTab && !state.pzTableRead);
+    if (tableMissing && !state.tableModelLine.empty()) {
+        state.refused.note(RefusedInput::PressureTable, state.tableModelLine + " (reservoir " + Name(r) + ")");
+        b.model[r] = state.modelBeforeTableLine;
+    }
     char text[160];
     if (!(state.presence & kPresence4)) {
         // No yield data: one row at the initial pressure with no liquid.
@@ -214,6 +222,7 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
         }
         return RowResult::Keep;
     });
+    (pzGiven ? state.pzTableRead : state.pressureTableRead) = b.tableRows[r] > 0;
     if (pzGiven || b.tableRows[r] == 0)
         return;
     if (b.tableCumGas[r][0] == 0.0f) {
@@ -265,6 +274,8 @@ void ReadResName(ReaderState& state)
     state.entity = ReadEntity::Reservoir;
     state.presence = 0;
     state.rgipCounter = 0;
+    state.pressureTableRead = state.pzTableRead = false;
+    state.tableModelLine.clear();
     state.hydrateLine.clear();
     if (g_ReservoirCount >= kMaxReservoirs) {
         if (!state.reservoirRefused)
@@ -448,6 +459,22 @@ void ReadWgrTable(ReaderState& state)
 }
 
 void ReadPCumTab(ReaderState& state) { ReadPressureTable(state, false); }
+
+namespace {
+
+void ReadUseTableModel(ReaderState& state, int model)
+{
+    int& held = g_ReservoirBlock->model[g_CurrentReservoir];
+    if (state.tableModelLine.empty())
+        state.modelBeforeTableLine = held;
+    state.tableModelLine = LineLabel(state);
+    held = model;
+}
+
+}  // namespace
+
+void ReadUsePCumTab(ReaderState& state) { ReadUseTableModel(state, ReservoirUsePCumTab); }
+void ReadUsePzCumTab(ReaderState& state) { ReadUseTableModel(state, ReservoirUsePzCumTab); }
 void ReadPzCumTab(ReaderState& state) { ReadPressureTable(state, true); }
 
 void ReadVolDepTab(ReaderState& state)
@@ -480,6 +507,15 @@ void ReadPrsRes(ReaderState& state)
     ReservoirBlock& b = *g_ReservoirBlock;
     const int r = g_CurrentReservoir;
     state.presence |= kPresence1;
+    // A PCUMTAB whose first row is at no gas produced has given the initial pressure, as it does
+    // before a PRSRES; the save writes PRSRES first, so a PRSRES after the table that said
+    // otherwise would read back as the table's.
+    float value = 0.0f;
+    if (state.pressureTableRead && b.model[r] == ReservoirUsePCumTab && b.tableCumGas[r][0] == 0.0f
+        && ScanLine(AfterFirstWord(state.line), "%f", &value) == 1 && value != b.tablePressure[r][0]) {
+        NoteRefusedLine(state, RefusedInput::PressureTable);
+        return;
+    }
     b.currentPressure[r] = ReadFloat(state, b.prsRes[r], ReservoirField::InitialPressure);
 }
 
@@ -732,9 +768,9 @@ void WriteReservoir(std::string& out, int r)
     switch (b.model[r]) {
     case ReservoirOgipOnly: WritePlainKeyword(out, KeyOgipOnly, 0, r); break;
     case ReservoirRgip: WritePlainKeyword(out, KeyRgip, 0, r); break;
-    case ReservoirUsePCumTab: WritePlainKeyword(out, KeyUsePCumTab, 0, r); break;
+    case ReservoirUsePCumTab: out += "USEPCUMTAB\r\n"; break;
     case ReservoirResDeliv: out += "RESDELIV\r\n"; break;
-    case ReservoirUsePzCumTab: WritePlainKeyword(out, KeyUsePzCumTab, 0, r); break;
+    case ReservoirUsePzCumTab: out += "USEPZCUMTAB\r\n"; break;
     default: break;
     }
     if (b.grphRes[r] == 1)

@@ -598,7 +598,8 @@ void WriteWell(std::string& out, int well)
     out += "\r\n";
     const std::string link = NodeNameAt(w.flowToLevel[well], w.flowToNode[well]);
     AppendFormatted(out, "LINKTO         \t %s\r\n", link.empty() ? "<none>" : link.c_str());
-    WritePlainKeyword(out, KeyPriorityWell, 0, well);
+    // The project's own priority, without what this run's cut-backs added to it.
+    AppendFormatted(out, "PRIORITYWELL   \t %10Fd\r\n", w.priorityWell[well] - w.priorityRaised[well]);
     WritePlainKeyword(out, KeyRteMaxWell, 0, well);
     WritePlainKeyword(out, KeyRteMinWell, 0, well);
     if (w.recompletionFlag[well] == 1 && std::strncmp(w.recompleteTo[well], "<none>", 6) != 0)

@@ -228,8 +228,10 @@ bool SetWellValueAndRecord(int column, float value)
         break;
     }
     case WellColumnPriority:
-        if (apply)
+        if (apply) {
             w.priorityWell[well] = ClampPriority(value);
+            w.priorityRaised[well] = 0;
+        }
         break;
     case WellColumnReservoir:
         if (apply)

@@ -186,7 +186,10 @@ bool ReplayWell(int well, bool byNumber, const Words& words, std::size_t at, std
         g_NetworkChanged = 1;
         return true;
     }
-    case 'P': w.priorityWell[well] = ClampPriority(value); return true;
+    case 'P':
+        w.priorityWell[well] = ClampPriority(value);
+        w.priorityRaised[well] = 0;
+        return true;
     case 'M': w.rteMaxWell[well] = value; return true;
     case 'G': w.rteMinWell[well] = value; return true;
     case 'D': w.dlvMaxWell[well] = value; return true;

@@ -24,19 +24,18 @@ namespace {
 
 // Every field of one well but its name, the wells' curves and rate-time table: the well as the
 // run holds it, results and cumulatives included, so that the replay goes on from the same state.
-using WellEntry =
-    EntryFields<&WellBlock::recompleteTo, &WellBlock::deliverableRate, &WellBlock::prsSepInit, &WellBlock::backPressure,
-                &WellBlock::flowingBhp, &WellBlock::dlvMaxWell, &WellBlock::numWells, &WellBlock::rteMaxWell,
-                &WellBlock::rteMinWell, &WellBlock::rateLimitWork, &WellBlock::gasRate, &WellBlock::cutRate,
-                &WellBlock::oilRate, &WellBlock::waterRate, &WellBlock::cumGas, &WellBlock::cumOil,
-                &WellBlock::workValue, &WellBlock::energyRate, &WellBlock::co2Rate, &WellBlock::co2Work,
-                &WellBlock::cFactor, &WellBlock::nFactor, &WellBlock::aFactor, &WellBlock::bFactor,
-                &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital, &WellBlock::flowToLevel,
-                &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel,
-                &WellBlock::firstReservoir, &WellBlock::priorityWell, &WellBlock::status, &WellBlock::developmentFlag,
-                &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised,
-                &WellBlock::completion, &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue,
-                &WellBlock::ipr, &WellBlock::x, &WellBlock::y, &WellBlock::composition>;
+using WellEntry = EntryFields<
+    &WellBlock::recompleteTo, &WellBlock::deliverableRate, &WellBlock::prsSepInit, &WellBlock::backPressure,
+    &WellBlock::flowingBhp, &WellBlock::dlvMaxWell, &WellBlock::numWells, &WellBlock::rteMaxWell,
+    &WellBlock::rteMinWell, &WellBlock::rateLimitWork, &WellBlock::gasRate, &WellBlock::cutRate, &WellBlock::oilRate,
+    &WellBlock::waterRate, &WellBlock::cumGas, &WellBlock::cumOil, &WellBlock::workValue, &WellBlock::energyRate,
+    &WellBlock::co2Rate, &WellBlock::co2Work, &WellBlock::cFactor, &WellBlock::nFactor, &WellBlock::aFactor,
+    &WellBlock::bFactor, &WellBlock::valuePerM, &WellBlock::wellDepth, &WellBlock::wellCapital, &WellBlock::flowToLevel,
+    &WellBlock::flowToNode, &WellBlock::useDnstrmPrs, &WellBlock::deliverabilityModel, &WellBlock::firstReservoir,
+    &WellBlock::priorityWell, &WellBlock::priorityRaised, &WellBlock::status, &WellBlock::developmentFlag,
+    &WellBlock::recompletionFlag, &WellBlock::grphData, &WellBlock::reservoirListInitialised, &WellBlock::completion,
+    &WellBlock::declineSwitch, &WellBlock::decline, &WellBlock::connectionValue, &WellBlock::ipr, &WellBlock::x,
+    &WellBlock::y, &WellBlock::composition>;
 using WellCurveHeadEntry = EntryFields<&WellCurveHead::psep, &WellCurveHead::curveCount, &WellCurveHead::pointCount>;
 using WellCurvePointEntry = EntryFields<&WellCurvePoints::value>;
 using WellRateTimeEntry = EntryFields<&WellRateTimeBlock::well>;

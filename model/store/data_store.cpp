@@ -26,6 +26,7 @@ NodeCurvePressures* g_NodeCurvePressures[kLevelSlots] = {};
 SourceShareBlock* g_SourceShares[kLevelSlots] = {};
 VfpTable* g_WellVfpTables[kMaxWells] = {};
 std::string g_WellVfpFileNames[kMaxWells];
+std::string g_LiftTableNamesFolder;
 HistoryRecords* g_HistoryRecords = nullptr;
 ProjectKeywordTable* g_ProjectKeywords = nullptr;
 CapitalTable* g_CapitalTable = nullptr;

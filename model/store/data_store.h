@@ -38,6 +38,9 @@ extern NodeCurvePressures* g_NodeCurvePressures[kLevelSlots];
 extern SourceShareBlock* g_SourceShares[kLevelSlots];
 extern VfpTable* g_WellVfpTables[kMaxWells];       // nullptr when the well has none
 extern std::string g_WellVfpFileNames[kMaxWells];  // USEIPR&VFPFILE file; empty when none
+// The folder the wells' relative lift-table names are read from: the project's, as it was read or
+// last saved; empty for a new project (the working folder).
+extern std::string g_LiftTableNamesFolder;
 extern HistoryRecords* g_HistoryRecords;
 extern ProjectKeywordTable* g_ProjectKeywords;
 extern CapitalTable* g_CapitalTable;

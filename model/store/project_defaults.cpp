@@ -90,6 +90,7 @@ void ClearProjectSlots()
         FreeWellVfpTable(well);
         g_WellVfpFileNames[well].clear();
     }
+    g_LiftTableNamesFolder.clear();
     ClearInPlace(g_WellBlock);
     ClearInPlace(g_ReservoirBlock);
     ClearInPlace(g_WellRateTime);

@@ -73,8 +73,11 @@ struct WellBlock {
     std::int32_t useDnstrmPrs[kMaxWells];         // USEDNSTRMPRS
     std::int32_t deliverabilityModel[kMaxWells];  // WellModel
     std::int32_t firstReservoir[kMaxWells];       // ASGNRES, first name; kNoReservoir on none
-    std::int32_t priorityWell[kMaxWells];         // PRIORITYWELL, 0..9
-    std::int32_t status[kMaxWells];               // 0 normal; 3 shut in by the recovery-factor limit
+    std::int32_t priorityWell[kMaxWells];         // PRIORITYWELL, 0..9, as this run's cut-backs raised it
+    // What this run's cut-backs added to PRIORITYWELL to keep the well on line: the project's own
+    // priority, which a save writes, is priorityWell less this. A priority set by hand clears it.
+    std::int32_t priorityRaised[kMaxWells];
+    std::int32_t status[kMaxWells];  // 0 normal; 3 shut in by the recovery-factor limit
     std::int32_t developmentFlag[kMaxWells];
     std::int32_t recompletionFlag[kMaxWells];
     std::int32_t grphData[kMaxWells];  // GRPHDATA

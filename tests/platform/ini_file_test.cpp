@@ -99,6 +99,40 @@ TEST(IniFile, LineEndsInAValueCannotSplitTheEntry)
     EXPECT_EQ(back.readString("S", "K", ""), "one  [Evil] X=1");
 }
 
+// What a read gives, written and read again, gives the same: values that the read would trim or
+// unquote are written within quotes, and a CR inside a line is trimmed as a blank is.
+TEST(IniFile, ValuesReadBackAsWritten)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* read;
+    } cases[] = {
+        {"a CR before the value", "[S]\nK=\r/A\n", "/A"},
+        {"a CR after the value", "[S]\nK=/A\r\r\n", "/A"},
+        {"quotes around blanks", "[S]\nK=\" /A \"\n", " /A "},
+        {"quotes around quotes", "[S]\nK=\"\"x\"\"\n", "\"x\""},
+        {"a plain value", "[S]\nK=x y\n", "x y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniFile first;
+        ASSERT_TRUE(first.parse(c.file));
+        const std::string read = first.readString("S", "K", "");
+        EXPECT_EQ(read, c.read);
+        for (const bool existing : {false, true}) {
+            IniFile written;
+            if (existing) {
+                ASSERT_TRUE(written.parse("[S]\nK=old\n"));
+            }
+            written.write("S", "K", read);
+            IniFile back;
+            ASSERT_TRUE(back.parse(written.text()));
+            EXPECT_EQ(back.readString("S", "K", ""), read) << written.text();
+        }
+    }
+}
+
 TEST(IniFile, BinaryBytesAndBrokenSectionLinesAreCorrupt)
 {
     IniFile ini;

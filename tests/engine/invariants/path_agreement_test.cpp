@@ -5,14 +5,19 @@
 // a known fault (known_faults.h) it is forgiven; any other parting fails with its place and numbers.
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
+#include "model/files/project_writer.h"
+#include "model/store/data_store.h"
+#include "model/store/model_state.h"
 #include "tests/engine/invariants/known_faults.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/project_generator/project_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -83,5 +88,41 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathAgreementTest,
                              std::replace(project.begin(), project.end(), ' ', '_');
                              return std::string(std::get<0>(info.param).name) + "_" + project;
                          });
+
+}  // namespace
+
+namespace {
+
+// A cut-back that holds a well below its minimum rate raises the well's priority for the rest of
+// the run. Seed 1019's opening solves raise W007's from 0 to 4: a save writes the project's own
+// priority, 0, so that the saved project opens and runs as the project does (saved as 4, it was
+// raised further on the next open), and a restart file goes on with the raised one, as the run
+// does.
+TEST(SavedPriorities, ASaveWritesTheWellsOwnPrioritiesAndARestartTheRunsOnes)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "generated.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(1019, ProjectGenerator::Size::Small), path));
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    ASSERT_TRUE(session.Open(path));
+    int well = 0;
+    while (well < g_WellCount && std::string(g_WellBlock->name[well]) != "W007")
+        ++well;
+    ASSERT_LT(well, g_WellCount);
+    EXPECT_EQ(g_WellBlock->priorityWell[well] - g_WellBlock->priorityRaised[well], 0);  // the file gives none
+    EXPECT_GT(g_WellBlock->priorityRaised[well], 0);                                    // the opening solves raised it
+    const std::string saved = ComposeProjectText();
+    const std::size_t at = saved.find("PRIORITYWELL", saved.find("WELLNAME\t     W007"));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::stoi(saved.substr(saved.find_first_of("0123456789", at))), 0);
+
+    for (const InvariantFailure& failure : CheckOpenReloadSave(session, path, folder.path(), 12))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 12))
+        ADD_FAILURE() << failure.Text();
+}
 
 }  // namespace

@@ -115,3 +115,65 @@ TEST_F(ProjectSaveTest, TemporaryLeftByAKilledSaveIsRemovedByTheNextSave)
 }
 
 }  // namespace
+
+namespace {
+
+// The lift-table name the save at `path` writes for the first well.
+std::string SavedLiftTableName(const std::string& path)
+{
+    const std::string text = ReadFileText(path);
+    const std::string keyword = "USEIPR&VFPFILE\r\n";
+    const std::size_t at = text.find(keyword);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t start = at + keyword.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+}  // namespace
+
+// A project saved into another folder (Save As) names a lift table it names relative to its own
+// folder from the new one, so that the saved project reads the same table; a name that reaches the
+// table from the new folder as well, and a whole path, are kept as they stand.
+TEST_F(ProjectSaveTest, SaveAsIntoAnotherFolderKeepsTheLiftTablesFound)
+{
+    std::filesystem::create_directories(folder.path() + "field/tables");
+    std::filesystem::create_directories(folder.path() + "copies/march");
+    std::filesystem::copy_file(ExamplePath("deep_well_lift.vfp"), folder.path() + "field/tables/lift.vfp");
+    const std::string text = "SOURCE Korvane\nWELLNAME V\nASGNRES R\nWELLDEPTH 14400\nUSEIPR&VFPFILE\ntables/lift.vfp\n"
+                             "RESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n";
+    ASSERT_EQ(readText(CrLf(text), 0, "field/project.pro"), 0);
+    ASSERT_TRUE(ui.boxes().empty()) << boxesShown();
+    ASSERT_NE(g_WellVfpTables[0], nullptr);
+
+    struct Step {
+        const char* to;    // the Save As, under the test's folder
+        const char* name;  // the name it writes
+    } steps[] = {
+        {"copies/march/saved.pro", "../../field/tables/lift.vfp"},
+        {"copies/march/again.pro", "../../field/tables/lift.vfp"},  // a second save there
+        {"copies/other.pro", "../field/tables/lift.vfp"},
+        {"field/back.pro", "../field/tables/lift.vfp"},  // it reaches the table from there too
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.to);
+        g_ProjectPath = folder.path() + step.to;
+        ASSERT_EQ(SaveData(1), 1);
+        EXPECT_EQ(SavedLiftTableName(g_ProjectPath), step.name);
+        // The saved project reads the same table, and is then saved as it reads.
+        const std::string saved = ReadFileText(g_ProjectPath);
+        ASSERT_EQ(readPath(folder.path() + step.to), 0);
+        EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+        EXPECT_NE(g_WellVfpTables[0], nullptr);
+        EXPECT_EQ(ComposeProjectText(), saved);
+    }
+
+    const std::string whole = folder.path() + "field/tables/lift.vfp";
+    ASSERT_EQ(readText(CrLf("SOURCE Korvane\nWELLNAME V\nASGNRES R\nWELLDEPTH 14400\nUSEIPR&VFPFILE\n" + whole
+                            + "\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n"),
+                       0, "field/whole.pro"),
+              0);
+    g_ProjectPath = folder.path() + "copies/whole.pro";
+    ASSERT_EQ(SaveData(1), 1);
+    EXPECT_EQ(SavedLiftTableName(g_ProjectPath), whole);
+}

@@ -1,8 +1,11 @@
 // A save reads back as the project saved: what one read makes of a file is what the next read
 // makes of its save, and the second save is the first's text. Each case is a small file of a kind
 // the round-trip fuzzing found reading back as another project.
+#include "engine/forecast/engine_store_hooks.h"
 #include "engine/tables/table_sorting.h"
+#include "model/store/node_curves.h"
 #include "model/store/node_type_data.h"
+#include "model/store/reservoir_block.h"
 #include "model/store/store_hooks.h"
 #include "tests/model/files/project_file_fixture.h"
 
@@ -107,6 +110,109 @@ TEST_F(SavesReadBack, CurvesAndPlantValuesReadBackAsSaved)
     EXPECT_NE(plant.saved.find("NGLPLANT\t     0.590\t"), std::string::npos) << plant.saved;
     ASSERT_NE(g_NodeBlocks[1]->record[0], nullptr);
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->record[0]->nglPlant.residueBtu, 0.59f);
+}
+
+// A node holds the record its type's line gives, and no other, on the first read as on the next:
+// a line of another kind that took the record (a liquids table after a JUMPER), or a type line
+// after a record's line (TRANSFER after JUMPER), is settled the same on every read. A compressor
+// whose only curve line gave no point takes its machine's table on the first read as on the next.
+TEST_F(SavesReadBack, ANodeKeepsTheRecordOfItsType)
+{
+    InstallEngineStoreHooks();  // the equipment tables a compressor or a line takes
+    const std::string jumper = "JUMPER 1 2 1 6.065 15000 0 0.0006 90 0.65 400 50 900 0 2 20 1 0\n";
+    struct Case {
+        const char* what;
+        std::string node;  // N1's lines after its LINKTO
+        int type;
+        int recordKind;
+        bool curves;  // the node holds performance curves
+    } cases[] = {
+        {"a jumper whose record a liquids table took", jumper + "PLANTEFFTAB\nRATE EFF\n 50.0 0.85\n", NodeJumper,
+         NodeJumper, true},
+        {"a jumper made a transfer", jumper + "TRANSFER\n", NodeTransfer, 0, false},
+        {"an NGL plant whose record dew-point data took",
+         "NGLPLANT 1000 0.5 0.1 0 0 0 0 0\nDEWDATA 1 1 0 0 1 10 1150 20 1000 0 1000 0 0\n", NodeNglPlant, NodeNglPlant,
+         false},
+        {"a compressor whose only curve gave no point",
+         "COMPRESSOR\nCOMPDATA 1 2500 100.0 0.65 0.78 0.82 4.0 800.0 100.0 1200.0 0.0 10.0 100.0 1.0\nPRSOUT 900\n",
+         NodeCompressor, NodeCompressor, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back =
+            readBack(kHead + kCompleteWell + kReservoirR1 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\n" + c.node
+                     + "INITPRSOUT 500\n" + kDeliveryN2 + "END\n");
+        ASSERT_TRUE(back.read);
+        EXPECT_EQ(g_NodeBlocks[1]->nodeType[0], c.type);
+        EXPECT_EQ(g_NodeBlocks[1]->recordKind[0], c.recordKind);
+        EXPECT_EQ(g_NodeBlocks[1]->record[0] != nullptr, c.recordKind != 0);
+        const NodeCurves curves = NodeCurvesOf(1, 0);
+        EXPECT_EQ(curves.count > 0 && curves.points[0] > 0, c.curves) << back.saved;
+        EXPECT_EQ(g_JumperCount, c.type == NodeJumper ? 1 : 0);
+    }
+}
+
+// A reservoir's table model stands on its table: a USEPCUMTAB or USEPZCUMTAB without the table is
+// refused (the reservoir keeps its gas in place on the model it had), and a PRSRES after a PCUMTAB
+// whose first row is at no gas produced is refused, the table's pressure standing, as it does when
+// the PRSRES comes first.
+TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion tables
+    const std::string table = "PCUMTAB\nPRESSURE CUMGAS\n 3500.0 0.0\n 2000.0 60.0\n 500.0 90.0\n";
+    struct Case {
+        const char* what;
+        std::string reservoir;
+        const char* refused;  // the line the box names; nullptr: none
+        int model;
+        float pressure;
+        float gasInPlace;
+    } cases[] = {
+        {"a bare USEPCUMTAB", "PRSRES 3000\nOGIPMMCF 100\nYIELD 1\nUSEPCUMTAB\n", "USEPCUMTAB (reservoir R1)",
+         ReservoirOgipOnly, 3000.0f, 100.0f},
+        {"a bare USEPZCUMTAB", "PRSRES 3000\nOGIPMMCF 100\nYIELD 1\nUSEPZCUMTAB\n", "USEPZCUMTAB (reservoir R1)",
+         ReservoirOgipOnly, 3000.0f, 100.0f},
+        {"a PRSRES after the table", table + "PRSRES 3000\nOGIPMMCF 100\nYIELD 1\nUSEPCUMTAB\n", "PRSRES 3000",
+         ReservoirUsePCumTab, 3500.0f, 100.0f},
+        {"a PRSRES before the table", "PRSRES 3000\n" + table + "OGIPMMCF 100\nYIELD 1\nUSEPCUMTAB\n", nullptr,
+         ReservoirUsePCumTab, 3500.0f, 100.0f},
+        {"gas in place below the table's", "PRSRES 3500\n" + table + "OGIPMMCF 70\nYIELD 1\nUSEPCUMTAB\n", nullptr,
+         ReservoirUsePCumTab, 3500.0f, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back =
+            readBack(kHead + kCompleteWell + "RESNAME R1\n" + c.reservoir + kGatherN1 + kDeliveryN2 + "END\n");
+        ASSERT_TRUE(back.read);
+        EXPECT_EQ(back.boxes.find("Data Input Error: ") != std::string::npos, c.refused != nullptr) << back.boxes;
+        if (c.refused) {
+            EXPECT_NE(back.boxes.find(c.refused), std::string::npos) << back.boxes;
+        }
+        EXPECT_EQ(g_ReservoirBlock->model[0], c.model);
+        EXPECT_EQ(g_ReservoirBlock->prsRes[0], c.pressure);
+        EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], c.gasInPlace) << back.saved;
+    }
+}
+
+// Liquid yields given by C3YLD beside a yield table, and hydrate data with large values, read back as
+// they were saved.
+TEST_F(SavesReadBack, YieldsAndHydrateDataReadBackAsSaved)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion and hydrate tables
+    const std::string yieldTable = "YIELDTAB\nPRSRESYLD YIELD\n 0.0 0.0\n";
+    const std::string cases[] = {
+        "C3YLD 0\nC4YLD 0\nRESSHRINK 0\n",
+        yieldTable + "C3YLD 4.5\n",
+        "C3YLD 4.5\n" + yieldTable,
+        "YIELD 1\nHYDRATEDATA 1 8000 8100 9000 5 50 2000 30 1e+07 0.001 2e-05\nAREADEPTABHYD\nVOLUME DEPTH\n"
+        " 0.0 8000.0\n 100.0 8100.0\n",
+    };
+    for (const std::string& lines : cases) {
+        SCOPED_TRACE(lines);
+        const Result back = readBack(kHead + kCompleteWell + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 100\n" + lines
+                                     + kGatherN1 + kDeliveryN2 + "END\n");
+        ASSERT_TRUE(back.read);
+    }
 }
 
 // A file cut short where a save holds no END to come (in its header, or after the line that starts

@@ -57,7 +57,7 @@ inline const std::vector<FieldSpan>& WellBlockFields()
         SKIP(T, cumGas), SKIP(T, cumOil), SKIP(T, workValue), SKIP(T, energyRate), SKIP(T, co2Rate),
         SKIP(T, co2Work), KEEP(T, cFactor), KEEP(T, nFactor), KEEP(T, aFactor), KEEP(T, bFactor),
         KEEP(T, valuePerM), KEEP(T, wellDepth), KEEP(T, wellCapital), KEEP(T, flowToLevel), KEEP(T, flowToNode),
-        KEEP(T, useDnstrmPrs), KEEP(T, deliverabilityModel), KEEP(T, firstReservoir), KEEP(T, priorityWell),
+        KEEP(T, useDnstrmPrs), KEEP(T, deliverabilityModel), KEEP(T, firstReservoir), KEEP(T, priorityWell), SKIP(T, priorityRaised),
         SKIP(T, status), SKIP(T, developmentFlag), KEEP(T, recompletionFlag), KEEP(T, grphData),
         SKIP(T, reservoirListInitialised), KEEP(T, completion), KEEP(T, declineSwitch), KEEP(T, decline),
         SKIP(T, connectionValue), KEEP(T, ipr), KEEP(T, x), KEEP(T, y), KEEP(T, composition),

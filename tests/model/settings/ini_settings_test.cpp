@@ -529,3 +529,22 @@ TEST_F(IniSettings, ASettingsFileTooLargeIsRefusedForItsSize)
                     "it away and the program starts with its first-run settings.");
     EXPECT_EQ(iniText(), text);
 }
+
+// Settings read, written, read again and written again give the same file: a recent file whose
+// line holds a CR before its path, or a path that begins or ends with a blank, reads back as
+// written.
+TEST_F(IniSettings, WrittenSettingsReadBackAsWritten)
+{
+    writeIni(std::string(FirstRunFile) + "OldFile4=\r/A\r\nOldFile5=\" /b c.pro \"\r\n");
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_EQ(g_RecentFiles[4], "/A");
+    EXPECT_EQ(g_RecentFiles[5], " /b c.pro ");
+    ASSERT_TRUE(WriteIniSettings(folder()));
+    const std::string first = iniText();
+    RestoreSettingDefaults();
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_EQ(g_RecentFiles[4], "/A");
+    EXPECT_EQ(g_RecentFiles[5], " /b c.pro ");
+    ASSERT_TRUE(WriteIniSettings(folder()));
+    EXPECT_EQ(iniText(), first);
+}
