@@ -133,7 +133,7 @@ TEST_F(GraphDataTest, EachMonthsRowStandsAtItsMonthsLabel)
         SCOPED_TRACE(MonthEnd(month));
         const double x = Series(0).x[month - 1];
         EXPECT_NEAR(x, month, 1e-12);
-        char label[8];
+        char label[16];
         std::snprintf(label, sizeof label, "%02d/%02d", (month - 1) % 12 + 1, 25 + (month - 1) / 12);
         EXPECT_EQ(MonthsToMonthYear(x), label);
     }

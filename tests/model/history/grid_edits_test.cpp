@@ -145,7 +145,8 @@ TEST_F(HistoryTest, ALongReservoirListIsCutToTheSlot)
     g_ReservoirCount = kMaxWellZones;
     for (int r = 0; r < kMaxWellZones; ++r) {
         DefaultReservoir(r);
-        std::snprintf(g_ReservoirBlock->name[r], kNameLength, "Reservoir_with_a_long_name_%04d", r);
+        std::snprintf(g_ReservoirBlock->name[r], kNameLength, "Reservoir_with_a_long_name_%04u",
+                      static_cast<unsigned>(r) % 10000u);
         g_WellBlock->completion[0].zone[r] = r;
     }
     std::snprintf(g_WellBlock->name[0], kNameLength, "%s", std::string(31, 'w').c_str());
