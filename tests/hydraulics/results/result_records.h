@@ -32,7 +32,7 @@ inline std::unique_ptr<MPOStructure> numberedResult(int count, double start = 0.
         mpo->column[TAVIK_COL_POSMD][i] = 100.0 * i;
         mpo->column[TAVIK_COL_POSTVD][i] = 80.0 * i;
         mpo->Corr[i] = i % 17 + 1;
-        std::snprintf(mpo->flow[i], sizeof mpo->flow[i], "P%d", i);
+        std::snprintf(mpo->flow[i], sizeof mpo->flow[i], "P%u", static_cast<unsigned>(i) % 1000u);
     }
     mpo->count = count;
     mpo->answer = start + 0.5;
