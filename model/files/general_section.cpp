@@ -74,20 +74,8 @@ void ReadDemandTab(ReaderState& state)
     ScanLine(state.line, "%511s %511s", first, second);
     g_DemandMode = std::strcmp(second, "GASDEMANDMMSCFPD") == 0 ? 0 : 1;
     DemandSchedule& demand = g_DemandCurve;
-    demand.rowCount = ReadTableRows(
-        state, kDemandRows,
-        [&](const char* line, int n) {
-            float years = 0.0f, rate = 0.0f;
-            ScanLine(line, "%f %f", &years, &rate);
-            if (RefusedAnyOutOfRange(state,
-                                     {{"DEMANDTAB", years, GeneralFieldRange(GeneralField::DemandYears)},
-                                      {"DEMANDTAB", rate, GeneralFieldRange(GeneralField::DemandRate)}}))
-                return RowResult::Skip;
-            demand.years[n] = years;
-            demand.rate[n] = rate;
-            return RowResult::Keep;
-        },
-        false);
+    demand.rowCount = ReadRangedPairs(state, "DEMANDTAB", kDemandRows, GeneralFieldRange(GeneralField::DemandYears),
+                                      GeneralFieldRange(GeneralField::DemandRate), demand.years, demand.rate, false);
 }
 
 void ReadResvAlloc(ReaderState& state)

@@ -186,17 +186,8 @@ void ReadRecycleTab(ReaderState& state)
     CompressorData& c = RecordOfKind(NodeCompressor)->compressor;
     c.reserved17[0] = g_CurrentLevel;
     c.reserved17[1] = g_CurrentNode;
-    c.recycleRows = ReadTableRows(state, kRecycleRows, [&](const char* line, int n) {
-        float time = 0.0f, volume = 0.0f;
-        ScanLine(line, "%f %f", &time, &volume);
-        if (RefusedAnyOutOfRange(state,
-                                 {{"RECYCLETAB", time, Range(EquipmentField::RecycleTime)},
-                                  {"RECYCLETAB", volume, Range(EquipmentField::RecycleVolume)}}))
-            return RowResult::Skip;
-        c.recycleTime[n] = time;
-        c.recycleVolume[n] = volume;
-        return RowResult::Keep;
-    });
+    c.recycleRows = ReadRangedPairs(state, "RECYCLETAB", kRecycleRows, Range(EquipmentField::RecycleTime),
+                                    Range(EquipmentField::RecycleVolume), c.recycleTime, c.recycleVolume);
     c.recycleFlag = 1;  // a table read is a table in use, and is written again
 }
 
@@ -342,17 +333,9 @@ void ReadPlantEffTab(ReaderState& state)
     NglPlantData& p = RecordOfKind(NodeNglPlant)->nglPlant;
     p.efficiencyRate[0] = 0.0f;
     p.efficiency[0] = 0.0f;
-    const int rows = ReadTableRows(state, kPlantEfficiencyRows - 1, [&](const char* line, int n) {
-        float rate = 0.0f, efficiency = 0.0f;
-        ScanLine(line, "%f %f", &rate, &efficiency);
-        if (RefusedAnyOutOfRange(state,
-                                 {{"PLANTEFFTAB", rate, Range(EquipmentField::TableRate)},
-                                  {"PLANTEFFTAB", efficiency, Range(EquipmentField::EfficiencyFraction)}}))
-            return RowResult::Skip;
-        p.efficiencyRate[n + 1] = rate;
-        p.efficiency[n + 1] = efficiency;
-        return RowResult::Keep;
-    });
+    // The table's rows follow the no-flow row at 0.
+    const int rows = ReadRangedPairs(state, "PLANTEFFTAB", kPlantEfficiencyRows - 1, Range(EquipmentField::TableRate),
+                                     Range(EquipmentField::EfficiencyFraction), p.efficiencyRate + 1, p.efficiency + 1);
     p.reserved2 = rows + 1;
 }
 
@@ -414,17 +397,8 @@ void ReadSplitTab(ReaderState& state)
 {
     NodeBlock& b = CurrentNodeBlock();
     const int node = g_CurrentNode;
-    b.splitRows[node] = ReadTableRows(state, kMaxSplitRows, [&](const char* line, int n) {
-        float time = 0.0f, volume = 0.0f;
-        ScanLine(line, "%f %f", &time, &volume);
-        if (RefusedAnyOutOfRange(state,
-                                 {{"SPLITTAB", time, NodeFieldRange(NodeField::SplitTime)},
-                                  {"SPLITTAB", volume, NodeFieldRange(NodeField::SplitVolume)}}))
-            return RowResult::Skip;
-        b.splitTime[node][n] = time;
-        b.splitVolume[node][n] = volume;
-        return RowResult::Keep;
-    });
+    b.splitRows[node] = ReadRangedPairs(state, "SPLITTAB", kMaxSplitRows, NodeFieldRange(NodeField::SplitTime),
+                                        NodeFieldRange(NodeField::SplitVolume), b.splitTime[node], b.splitVolume[node]);
 }
 
 namespace {

@@ -311,17 +311,9 @@ void ReadYieldTable(ReaderState& state)
     const int r = g_CurrentReservoir;
     ReservoirBlock& b = *g_ReservoirBlock;
     state.presence |= kPresence4;
-    b.yieldRows[r] = ReadTableRows(state, kMaxYieldRows, [&](const char* line, int n) {
-        float pressure = 0.0f, yield = 0.0f;
-        ScanLine(line, "%f %f", &pressure, &yield);
-        if (RefusedAnyOutOfRange(state,
-                                 {{"YIELDTAB", pressure, ReservoirFieldRange(ReservoirField::TablePressure)},
-                                  {"YIELDTAB", yield, ReservoirFieldRange(ReservoirField::Yield)}}))
-            return RowResult::Skip;
-        b.yieldPressure[r][n] = pressure;
-        b.yieldValue[r][n] = yield;
-        return RowResult::Keep;
-    });
+    b.yieldRows[r] =
+        ReadRangedPairs(state, "YIELDTAB", kMaxYieldRows, ReservoirFieldRange(ReservoirField::TablePressure),
+                        ReservoirFieldRange(ReservoirField::Yield), b.yieldPressure[r], b.yieldValue[r]);
     b.yieldMode[r] = 2;
     g_LiquidYieldSwitch = 0;
 }
@@ -445,17 +437,9 @@ void ReadWgrTable(ReaderState& state)
     }
     const int r = g_CurrentReservoir;
     ReservoirBlock& b = *g_ReservoirBlock;
-    b.wgrRows[r] = ReadTableRows(state, kMaxWgrRows, [&](const char* line, int n) {
-        float recovery = 0.0f, ratio = 0.0f;
-        ScanLine(line, "%f %f", &recovery, &ratio);
-        if (RefusedAnyOutOfRange(state,
-                                 {{"WGRRECTAB", recovery, ReservoirFieldRange(ReservoirField::WaterRecoveryPercent)},
-                                  {"WGRRECTAB", ratio, ReservoirFieldRange(ReservoirField::WaterGasRatio)}}))
-            return RowResult::Skip;
-        b.wgrRecovery[r][n] = recovery;
-        b.wgrRatio[r][n] = ratio;
-        return RowResult::Keep;
-    });
+    b.wgrRows[r] =
+        ReadRangedPairs(state, "WGRRECTAB", kMaxWgrRows, ReservoirFieldRange(ReservoirField::WaterRecoveryPercent),
+                        ReservoirFieldRange(ReservoirField::WaterGasRatio), b.wgrRecovery[r], b.wgrRatio[r]);
 }
 
 void ReadPCumTab(ReaderState& state) { ReadPressureTable(state, false); }

@@ -1,5 +1,6 @@
 #include "model/files/value_ranges.h"
 
+#include "model/files/line_scan.h"
 #include "model/files/reader_state.h"
 #include "model/store/field_ranges.h"
 #include "model/store/records.h"
@@ -21,6 +22,23 @@ bool RefusedAnyOutOfRange(ReaderState& state, const std::vector<RangedValue>& va
         if (RefusedOutOfRange(state, v.what, v.value, v.range))
             return true;
     return false;
+}
+
+int ReadRangedPairs(ReaderState& state, const char* keyword, int maxRows, const BoxRange& firstRange,
+                    const BoxRange& secondRange, float* first, float* second, bool skipHeader)
+{
+    return ReadTableRows(
+        state, maxRows,
+        [&](const char* line, int n) {
+            float a = 0.0f, b = 0.0f;
+            ScanLine(line, "%f %f", &a, &b);
+            if (RefusedAnyOutOfRange(state, {{keyword, a, firstRange}, {keyword, b, secondRange}}))
+                return RowResult::Skip;
+            first[n] = a;
+            second[n] = b;
+            return RowResult::Keep;
+        },
+        skipHeader);
 }
 
 bool RefusedIprRecord(ReaderState& state, const ReservoirIprRecord& ipr)

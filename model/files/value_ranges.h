@@ -21,6 +21,13 @@ struct RangedValue {
 // True, with the line noted once for the first value outside its range, when any value is.
 bool RefusedAnyOutOfRange(ReaderState& state, const std::vector<RangedValue>& values);
 
+// A table of two columns whose rows are taken whole, below a line keyword `keyword`: a row with
+// either value outside its column's range is refused (the line noted) and left out; the rows kept
+// go to first[n] and second[n], at most `maxRows`. Returns the rows kept. Without `skipHeader`
+// the caller has read the column labels.
+int ReadRangedPairs(ReaderState& state, const char* keyword, int maxRows, const BoxRange& firstRange,
+                    const BoxRange& secondRange, float* first, float* second, bool skipHeader = true);
+
 // An inflow description read from a PRM, PRMRSVR or PRMWELL line, refused (the line noted) when
 // one of its values is outside its range.
 struct ReservoirIprRecord;
