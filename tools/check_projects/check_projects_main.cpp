@@ -3,14 +3,15 @@
 // prints a summary of the projects run and the failures by invariant.
 //
 //   check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]
-//                  [--timeout SECONDS] [--show K] [--verbose] [--paths]
+//                  [--timeout SECONDS] [--show K] [--verbose] [--paths] [--status]
 //   check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]
 //
 // --paths also checks on each project that the paths to one state agree (Open, Re-Load, save and
 // reopen, the restart file, the history replay, months grouped any way, step back, a zero step, the
 // solve's tolerance). SIGINT or SIGTERM (Ctrl-C) lets the running projects finish and prints the
 // summary of those run. The exit status is 0 when no project failed, 1 when any did, 2 on a bad
-// command line.
+// command line. --status prints each run's Status window at its end (on stderr), to find what a
+// failure's step said.
 #include "tools/check_projects/seed_runs.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]\n"
-                 "                      [--timeout SECONDS] [--show K] [--verbose] [--paths]\n"
+                 "                      [--timeout SECONDS] [--show K] [--verbose] [--paths] [--status]\n"
                  "       check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]\n");
 }
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--paths") {
             plan.paths = true;
+        } else if (arg == "--status") {
+            plan.status = true;
         } else if (arg == "--verbose") {
             plan.verbose = true;
         } else {

@@ -2,6 +2,7 @@
 
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
+#include "engine/invariants/step_invariants.h"
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -98,6 +99,9 @@ int CheckOneRun(const RunPlan& plan, std::size_t index, const std::string& folde
     std::filesystem::create_directories(logs);
     CheckSession session(logs);
     InvariantFailures failures = session.ForecastAndCheck(path, plan.months);
+    if (plan.status)
+        for (const std::string& line : StatusLines())
+            std::fprintf(stderr, "%s: %s\n", RunName(plan, index).c_str(), line.c_str());
     if (plan.paths) {
         // Shorter runs than the forecast's: each path runs the project two or three times.
         const int months = std::max(2, std::min(plan.months, kPathMonths));

@@ -23,6 +23,7 @@ struct RunPlan {
     int show = 3;              // failures printed per invariant
     bool verbose = false;      // every failure as it is found
     bool paths = false;        // the paths to one state as well (restart, reload, grouping, step back...)
+    bool status = false;       // each run's Status window at its end, on stderr, for finding a failure's cause
 };
 
 // One failure as the summary keeps it.
