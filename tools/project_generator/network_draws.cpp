@@ -215,6 +215,11 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
     for (int level = 0; level + 1 < levels; ++level)
         for (const NodePlan& node : plan.levels[level]) {
             plan.levels[level + 1][node.downstream].maximumFlow += node.maximumFlow;
+            // Either line of a loop may carry all its node sends, as the loop's flow divides by the
+            // lines' resistance: a line whose maximum stood below its share would make the network
+            // overconstrained from the start.
+            if (node.kind == NodeKind::LineLoop && node.branchB >= 0)
+                plan.levels[level + 1][node.branchB].maximumFlow += node.maximumFlow;
             if (node.secondLevel > 0 && node.kind != NodeKind::Jumper)
                 plan.levels[node.secondLevel - 1][node.secondNode].maximumFlow += node.maximumFlow;
         }
