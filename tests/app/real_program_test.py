@@ -7,8 +7,9 @@ New, Save As, Exit. After each the program must still run, and Exit must end it 
 Keys go in as a user types them (menu mnemonics), through the X server, so that the window
 manager, the event loop and every repaint take part as they do on a desktop.
 
-Usage: real_program_test.py KORVANE_PROGRAM SOURCE_DIR
-Exits 77 (skipped) when there is no Xvfb to run on.
+Usage: real_program_test.py KORVANE_PROGRAM [KORVANE_PROGRAM...] SOURCE_DIR
+The first of the programs given that is built is driven. Exits 77 (skipped) when none is built or
+there is no Xvfb to run on.
 """
 import os
 import shutil
@@ -257,14 +258,16 @@ def drive(session, folder):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    program, source = sys.argv[1], sys.argv[2]
-    if not os.access(program, os.X_OK):
-        print(f"{program} is not built (cmake --preset default && cmake --build --preset default): "
-              "that program is not driven")
+    candidates, source = sys.argv[1:-1], sys.argv[-1]
+    built = [path for path in candidates if os.access(path, os.X_OK)]
+    if not built:
+        print(f"none of {', '.join(candidates)} is built: that program is not driven")
         return SKIPPED
+    program = built[0]
+    print(f"driving {program}")
     if not shutil.which("Xvfb"):
         print("Xvfb is not installed: the real program is not driven")
         return SKIPPED
