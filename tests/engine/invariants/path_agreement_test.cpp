@@ -89,6 +89,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathAgreementTest,
                              return std::string(std::get<0>(info.param).name) + "_" + project;
                          });
 
+// Projects whose jumpers and line loop settle in a search each solve: a re-solve at the same time
+// (a data form's OK) and a save and reopen after it leave the run of the project as read.
+const char* const kSearchedProjects[] = {"seed 606", "projects/line_loop_network.pro"};
+
+INSTANTIATE_TEST_SUITE_P(Searched, PathAgreementTest,
+                         ::testing::Combine(::testing::Values(kPathChecks[0]), ::testing::ValuesIn(kSearchedProjects)),
+                         [](const auto& info) {
+                             std::string project = std::get<1>(info.param);
+                             project = project.substr(project.rfind('/') + 1);
+                             project = project.substr(0, project.find('.'));
+                             std::replace(project.begin(), project.end(), ' ', '_');
+                             return std::string(std::get<0>(info.param).name) + "_" + project;
+                         });
+
 }  // namespace
 
 namespace {
