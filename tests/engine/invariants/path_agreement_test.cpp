@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathAgreementTest,
 
 // Projects whose jumpers and line loop settle in a search each solve: a re-solve at the same time
 // (a data form's OK) and a save and reopen after it leave the run of the project as read.
-const char* const kSearchedProjects[] = {"seed 606", "projects/line_loop_network.pro"};
+const char* const kSearchedProjects[] = {"seed 606", "projects/line_loop_network.pro", "projects/deletion_network.pro"};
 
 INSTANTIATE_TEST_SUITE_P(Searched, PathAgreementTest,
                          ::testing::Combine(::testing::Values(kPathChecks[0]), ::testing::ValuesIn(kSearchedProjects)),
