@@ -225,6 +225,17 @@ InvariantFailures CheckOpenReloadSave(CheckSession& session, const std::string& 
         return out;
     Months(session, months);
     CompareLogs(opened, ClosedLogs(), PathInvariant::kSaveReopen, out);
+    return out;
+}
+
+InvariantFailures CheckResolveThenSave(CheckSession& session, const std::string& path, const std::string& folder,
+                                       int months)
+{
+    InvariantFailures out;
+    if (!Opened(session, path, PathInvariant::kSaveReopen, out))
+        return out;
+    Months(session, months);
+    const RunLogSet opened = ClosedLogs();
 
     // A data form's OK without an edit re-solves at the same time: the run that goes on from it is
     // the run of the project as its file holds it, and so is the run of that project saved after
