@@ -414,20 +414,17 @@ int JumpersResolved()
 {
     if (g_JumperCount == 0)
         return 1;
-    int result = 0;
+    // The step's passes are done only when every jumper that moves gas has settled: one settled
+    // jumper says nothing of the others, whose rates may still be on their way.
+    bool allSettled = true;
     int counted = 0;
-    bool anyUsable = false;
     ForEachJumper([&](int level, int n) {
-        const JumperData* record = JumperRecord(level, n);
-        if (JumperUsable(level, n)) {
-            anyUsable = true;
-            if (record->switchState == 1) {
-                result = 1;
-                return false;
-            }
+        if (JumperUsable(level, n) && JumperRecord(level, n)->switchState != 1) {
+            allSettled = false;
+            return false;
         }
         ++counted;
         return counted < g_JumperCount;
     });
-    return anyUsable ? result : 1;
+    return allSettled ? 1 : 0;
 }

@@ -32,7 +32,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching);
 // so the network must be passed again before the step may count as converged.
 bool JumpersOverdrawTheirSources();
 
-// 1 when no jumper exists or one has settled; 0 while they are still adjusting.
+// 1 when no jumper exists or every one that moves gas has settled; 0 while any is still adjusting.
 int JumpersResolved();
 
 // The inlet pressure of a node at `rate` from its performance curves; `drop` (may be null)

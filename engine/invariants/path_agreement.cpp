@@ -228,6 +228,39 @@ InvariantFailures CheckOpenReloadSave(CheckSession& session, const std::string& 
     return out;
 }
 
+InvariantFailures CheckResolveThenSave(CheckSession& session, const std::string& path, const std::string& folder,
+                                       int months)
+{
+    InvariantFailures out;
+    if (!Opened(session, path, PathInvariant::kSaveReopen, out))
+        return out;
+    Months(session, months);
+    const RunLogSet opened = ClosedLogs();
+
+    // A data form's OK without an edit re-solves at the same time: the run that goes on from it is
+    // the run of the project as its file holds it, and so is the run of that project saved after
+    // the re-solve and opened again.
+    if (!Opened(session, path, PathInvariant::kSaveReopen, out))
+        return out;
+    session.Step(0.0f);
+    Months(session, months);
+    CompareLogs(opened, ClosedLogs(), PathInvariant::kSaveReopen, out);
+    if (!Opened(session, path, PathInvariant::kSaveReopen, out))
+        return out;
+    session.Step(0.0f);
+    const std::string resolved = folder + "resolved.pro";
+    g_ProjectPath = resolved;
+    if (SaveData(1) != 1) {
+        out.push_back({"", "project " + resolved + " not saved", PathInvariant::kSaveReopen, 1.0, 0.0});
+        return out;
+    }
+    if (!Opened(session, resolved, PathInvariant::kSaveReopen, out))
+        return out;
+    Months(session, months);
+    CompareLogs(opened, ClosedLogs(), PathInvariant::kSaveReopen, out);
+    return out;
+}
+
 InvariantFailures CheckRestartContinues(CheckSession& session, const std::string& path, const std::string& folder,
                                         int months)
 {

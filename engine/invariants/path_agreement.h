@@ -31,6 +31,10 @@ inline constexpr const char* kTolerance = "tolerance 1.0 and 0.01 agree within 1
 // the run logs byte for byte.
 InvariantFailures CheckOpenReloadSave(CheckSession& session, const std::string& path, const std::string& folder,
                                       int months);
+// Open and step `months`; open, re-solve at the same time (a data form's OK without an edit) and
+// step; open, re-solve, save, reopen and step: the run logs byte for byte.
+InvariantFailures CheckResolveThenSave(CheckSession& session, const std::string& path, const std::string& folder,
+                                       int months);
 // Step `months`, write the restart file, step `months` more; open the restart file and step
 // `months`: the reservoirs' pressures and cumulatives since discovery, and the wells' rates, agree
 // within the solve's tolerance.

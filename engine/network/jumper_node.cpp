@@ -8,7 +8,11 @@ bool CNodeJumper::LinkOutlets(CNetwork& network)
 {
     const NodeBlock& b = Block();
     const bool linked = network.Link(b.flowToLevel[m_index], b.flowToNode[m_index], this);
-    network.Link(b.secondOutletLevel[m_index], b.secondOutletNode[m_index], &m_extra);
+    // A jumper whose far end is its own node moves no gas; linked to itself, it would close a loop
+    // through its own node and stop the whole network from being built.
+    const bool farEndIsItself = b.secondOutletLevel[m_index] == Level() && b.secondOutletNode[m_index] == Index();
+    if (!farEndIsItself)
+        network.Link(b.secondOutletLevel[m_index], b.secondOutletNode[m_index], &m_extra);
     return linked;
 }
 

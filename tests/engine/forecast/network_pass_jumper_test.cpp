@@ -349,8 +349,10 @@ TEST_F(JumperTest, ResetStartsTheSearchFromNothing)
     EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
 }
 
-// A second jumper J2 = (1, 3) between the same ends; the jumpers are read in level order.
-TEST_F(JumperTest, ResolvedAtTheFirstSettledJumperWithinTheCount)
+// A second jumper J2 = (1, 3) between the same ends; the jumpers are read in level order. The
+// step is resolved only when both have settled: one settled while the other still moves its rate
+// would book a step on a rate still on its way.
+TEST_F(JumperTest, ResolvedOnlyWhenEveryJumperWithinTheCountHasSettled)
 {
     AddNode(1, 3, NodeJumper, 1, 0, 50.0f);
     Level(1).secondOutletLevel[3] = 1;
@@ -367,10 +369,12 @@ TEST_F(JumperTest, ResolvedAtTheFirstSettledJumperWithinTheCount)
     };
     const Case cases[] = {
         {"no jumper counted", 0, 0, 0, 1},
-        {"the first settled", 2, 1, 0, 1},
-        {"the second settled", 2, 0, 1, 1},
+        {"both settled", 2, 1, 1, 1},
+        {"the first settled, the second still searching", 2, 1, 0, 0},
+        {"the second settled, the first still searching", 2, 0, 1, 0},
+        {"the first settled, the second not yet started", 2, 1, -1, 0},
         {"none settled", 2, 0, -1, 0},
-        {"the count is reached before the settled one", 1, 0, 1, 0},
+        {"the count ends the walk after the first, settled", 1, 1, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -379,6 +383,13 @@ TEST_F(JumperTest, ResolvedAtTheFirstSettledJumperWithinTheCount)
         second.switchState = c.secondSwitch;
         EXPECT_EQ(JumpersResolved(), c.expected);
     }
+    // A jumper that moves nothing (its far end names no node) is not waited for.
+    g_JumperCount = 2;
+    record->switchState = 1;
+    second.switchState = 0;
+    second.farLevel = 7;
+    Level(1).secondOutletLevel[3] = 7;
+    EXPECT_EQ(JumpersResolved(), 1);
 }
 
 // The whole pass with the jumper between two gathering nodes held by their delivery pressures
@@ -448,6 +459,58 @@ TEST_P(JumperPassTest, InvariantsAfterEveryPass)
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnWell, JumperPassTest, ::testing::Values(0.0f, 1.0f, 3.0f));
+
+// Two jumpers in one network: J1 = (1, 2) between ends held at one pressure settles in its first
+// searches, while J2 = (1, 6) between a gather at 500 psig with 40 MMscf/d and one at 300 psig
+// climbs pass by pass to its maximum of 30. The passes go on until both have settled: taken as
+// resolved at J1's settling, the step stopped with J2 part way up (5 or 10 of its 30 MMscf/d).
+TEST_F(JumperTest, PassesGoOnUntilEveryJumperHasSettled)
+{
+    AddNode(2, 2, NodeDelivery, 0, 0);
+    AddNode(2, 3, NodeDelivery, 0, 0);
+    AddNode(1, 3, NodeGather, 2, 2, 100.0f);
+    AddNode(1, 4, NodeGather, 2, 3, 100.0f);
+    AddNode(1, 5, NodeGather, 2, 0, 100.0f);  // J1 stays at its level's index 2; a filler up to J2
+    AddNode(1, 6, NodeJumper, 1, 3, 30.0f);
+    Level(1).secondOutletLevel[6] = 1;
+    Level(1).secondOutletNode[6] = 4;
+    JumperData& second = GiveRecord(1, 6, NodeJumper).jumper;
+    second.farLevel = 1;
+    second.farNode = 4;
+    g_JumperCount = 2;
+    NodeBlock& deliveries = Level(2);
+    for (int n = 0; n < 4; ++n)
+        deliveries.useDnstrmPrs[n] = 0;
+    deliveries.initPrsOut[0] = deliveries.initPrsOut[1] = 400.0f;
+    deliveries.initPrsOut[2] = 500.0f;
+    deliveries.initPrsOut[3] = 300.0f;
+    AddWell(1, 0, 10.0f);
+    AddWell(1, 1, 10.0f);
+    AddWell(1, 3, 40.0f);
+    AddWell(1, 4, 4.0f);
+    BuildIfChanged();
+    g_SolveControl.StartStep();
+    ResetJumpers();
+
+    constexpr int kPasses = 40;
+    int result = 1;
+    int pass = 0;
+    for (; pass < kPasses; ++pass) {
+        result = NetworkPass(network);
+        g_SolveControl.iteration += 1;
+        ASSERT_NE(result, -1);
+        if (pass > 3 && result == 0 && JumpersResolved() == 1)
+            break;
+    }
+    ASSERT_LT(pass, kPasses) << "the jumpers never settled";
+    EXPECT_EQ(record->switchState, 1);
+    EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
+    EXPECT_EQ(second.switchState, 1);
+    EXPECT_FLOAT_EQ(second.transferRate, 30.0f);
+    EXPECT_NEAR(Inlet(2, 2), 10.0f, 1e-3f);
+    EXPECT_NEAR(Inlet(2, 3), 34.0f, 1e-3f);
+    ExpectRefreshInvariants(network);
+}
 
 // The jumper reads its source's gas from the pass before. When the source's well falls below the
 // jumper's settled rate between two passes (a new step, its wells declined), the pass that finds

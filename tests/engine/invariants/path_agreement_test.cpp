@@ -41,6 +41,10 @@ const PathCheck kPathChecks[] = {
      [](CheckSession& s, const std::string& p, const std::string&) { return CheckToleranceAgreement(s, p, 12); }},
 };
 
+const PathCheck kResolveThenSave = {"ResolveThenSave", [](CheckSession& s, const std::string& p, const std::string& f) {
+                                        return CheckResolveThenSave(s, p, f, 12);
+                                    }};
+
 // A project by its path under tests/data, or a generated seed ("seed N").
 const char* const kProjects[] = {"../../examples/minimal.pro",
                                  "../../examples/brackwater_field.pro",
@@ -81,6 +85,21 @@ TEST_P(PathAgreementTest, PathsToOneStateAgree)
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathAgreementTest,
                          ::testing::Combine(::testing::ValuesIn(kPathChecks), ::testing::ValuesIn(kProjects)),
+                         [](const auto& info) {
+                             std::string project = std::get<1>(info.param);
+                             project = project.substr(project.rfind('/') + 1);
+                             project = project.substr(0, project.find('.'));
+                             std::replace(project.begin(), project.end(), ' ', '_');
+                             return std::string(std::get<0>(info.param).name) + "_" + project;
+                         });
+
+// Projects whose jumpers and line loop settle in a search each solve: a re-solve at the same time
+// (a data form's OK) and a save and reopen after it leave the run of the project as read.
+const char* const kSearchedProjects[] = {"seed 606", "projects/line_loop_network.pro", "projects/deletion_network.pro"};
+
+INSTANTIATE_TEST_SUITE_P(Searched, PathAgreementTest,
+                         ::testing::Combine(::testing::Values(kPathChecks[0], kResolveThenSave),
+                                            ::testing::ValuesIn(kSearchedProjects)),
                          [](const auto& info) {
                              std::string project = std::get<1>(info.param);
                              project = project.substr(project.rfind('/') + 1);

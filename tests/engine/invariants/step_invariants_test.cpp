@@ -164,6 +164,9 @@ TEST(StepInvariantsTest, AStationIsHeldToItsMachinesTogether)
 
 // Fixtures with limits that bind, fuel, shrinkage, flaring, splits, CO2 and liquids removal, line
 // loops, drilling and jumpers into and out of shrinking nodes keep every invariant through two years.
+// deletion_network holds a node of every kind, among them a jumper whose far end is its own node:
+// linked to itself, it closed a loop and no step could build the network, while the wells' rates
+// as read stood booked against nothing delivered.
 class CleanFixtureTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CleanFixtureTest, KeepsEveryInvariant)
@@ -181,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                                            "projects/contract_drilling.pro", "projects/jumper_into_split.pro",
                                            "projects/jumper_around_shrinkage.pro",
                                            "projects/commingled_well_held_off.pro",
-                                           "projects/jumper_from_ngl_plant.pro"),
+                                           "projects/jumper_from_ngl_plant.pro", "projects/deletion_network.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
