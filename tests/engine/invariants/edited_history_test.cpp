@@ -64,6 +64,7 @@ void EditReservoirForm(const char* name, const std::function<void(ReservoirForm&
 }
 
 constexpr const char* kBrackwater = "/../../examples/brackwater_field.pro";
+constexpr const char* kTubingWells = "/projects/tubing_wells.pro";
 
 struct EditCase {
     const char* name;
@@ -196,6 +197,14 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
              ASSERT_TRUE(StoreDevelopmentForm(form));
          },
          {"the automatic development"}},
+        // An LNG plant's down time goes through the records every node has. The project's
+        // development raises its contract node's maximum (a jumper's, 100 in the file) to the
+        // demand of 500 when it opens: the replay, which leaves development to the records, takes
+        // the raise from its record too.
+        {"node form: an LNG plant's down time",
+         [] { EditNodeForm("L01N004", [](NodeForm& f) { f.downTimePercent = 10.0; }); },
+         {},
+         kTubingWells},
     };
     // The preferences belong to the program, not to the project a case opens: each case leaves them
     // as it found them.
