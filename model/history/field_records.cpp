@@ -8,6 +8,7 @@
 #include "model/store/model_state.h"
 #include "model/store/network_shape.h"
 #include "model/store/node_type_data.h"
+#include "model/store/project_tables.h"
 #include "model/store/setting_values.h"
 #include "model/util/dates.h"
 #include "model/util/text_utils.h"
@@ -258,6 +259,26 @@ Bytes DevelopmentBytes()
     return bytes;
 }
 
+// The reserve allocation the NGL reserve report splits the gas by, as its rows delimit it.
+Bytes AllocationBytes()
+{
+    Bytes bytes;
+    Add(bytes, g_AllocationFirstPeriod);
+    if (!g_AllocationTable)
+        return bytes;
+    const AllocationTable& table = *g_AllocationTable;
+    Add(bytes, table.enabled);
+    const int rows = std::clamp(table.rowCount, 0, kMaxAllocationRows);
+    Add(bytes, rows);
+    for (int r = 0; r < rows; ++r) {
+        Add(bytes, table.ngl[r]);
+        Add(bytes, table.fuel[r]);
+        Add(bytes, table.flare[r]);
+        Add(bytes, table.sales[r]);
+    }
+    return bytes;
+}
+
 // The settings a run follows that no record replays: a replay runs with the calculation preferences
 // as they stand when it is read, and leaves automatic development to the records of the wells it
 // drilled, so a change of either between steps would part the replay from the run without a word.
@@ -272,8 +293,14 @@ ItemFields SettingsFields()
     unrecorded("the calculation preferences", g_InitialWaterSaturation, g_RockCompressibility, g_WaterCompressibility,
                g_MaximumIterations, g_WarnIterations, g_StopIterations, g_PercentChangeAllowed,
                g_PressureSolveTolerance, g_UseSecondOrderInterpolation, g_DontExtrapolate, g_ConvergeOnMaterialBalance,
-               g_HoldRateStreamsFlat, g_CheckForLoading, g_StepUnitDays);
+               g_HoldRateStreamsFlat, g_CheckForLoading);
+    // The step unit sets how a step is cut into sub-steps; the opening solve does not use it, so a
+    // unit chosen before the first step is the unit the replay steps with too.
+    if (g_CurrentTime > 0.0f)
+        Add(item.unrecorded.back().bytes, g_StepUnitDays);
     item.unrecorded.push_back({"the automatic development", DevelopmentBytes()});
+    // Read again from the project file by a replay, as the development's data are.
+    item.unrecorded.push_back({"the reserve allocation", AllocationBytes()});
     return item;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
 #include "model/history/grid_edits.h"
+#include "model/settings/allocation_form.h"
 #include "model/settings/development_form.h"
 #include "model/settings/preference_form.h"
 #include "model/store/data_store.h"
@@ -197,6 +198,14 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
              ASSERT_TRUE(StoreDevelopmentForm(form));
          },
          {"the automatic development"}},
+        {"reserve allocation: a year's NGL fraction",
+         [] {
+             AllocationForm form = CurrentAllocationForm();
+             ASSERT_FALSE(form.rows.empty());
+             form.rows[0][0] += 0.05f;
+             StoreAllocationForm(form);
+         },
+         {"the reserve allocation"}},
         // An LNG plant's down time goes through the records every node has. The project's
         // development raises its contract node's maximum (a jumper's, 100 in the file) to the
         // demand of 500 when it opens: the replay, which leaves development to the records, takes
