@@ -28,6 +28,8 @@ constexpr const char* kTestDataFile = "Deftestdata.dat";
 constexpr double kPercent = 100.0;
 constexpr double kVolumeFormat = 6.1;
 constexpr double kFactorFormat = 7.1;
+// Six decimals of thousands of dollars are fractions of a cent: money shows two decimals.
+constexpr double kMoneyFormat = 12.2;
 
 void ShowStartPage() { Ui().showHelpTopic(HelpTopic::StartPage); }
 
@@ -109,11 +111,14 @@ CapitalDialog::CapitalDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("CAPITAL");
     setWindowTitle("Item Capital Expenditure");
+    constexpr const char* kCaption = "Initial Capital (M$)";
     m_capital = new NumberBox(this, Capital, 12);
+    // A cost is never negative; a box left as shown stores the cost it held, every digit kept.
+    m_capital->setField(ShownText(kCaption), NonNegativeBox());
     if (IsWellInUse(g_CurrentWell))
-        m_capital->showText(ShownText(FormatText("%f", static_cast<double>(g_WellBlock->wellCapital[g_CurrentWell]))));
+        m_capital->showValue(g_WellBlock->wellCapital[g_CurrentWell], kMoneyFormat);
     auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel(this, "Initial Capital (M$)"));
+    row->addWidget(MakeLabel(this, kCaption));
     row->addWidget(m_capital);
     const StandardButtons standard = MakeStandardButtons(this, true);
     connect(standard.help, &QPushButton::clicked, this, &ShowStartPage);
@@ -124,6 +129,8 @@ CapitalDialog::CapitalDialog(QWidget* parent) : QDialog(parent)
 
 void CapitalDialog::accept()
 {
+    if (!CheckNumberBoxes(this))
+        return;
     if (IsWellInUse(g_CurrentWell))
         g_WellBlock->wellCapital[g_CurrentWell] = static_cast<float>(m_capital->value());
     QDialog::accept();

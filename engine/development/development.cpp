@@ -14,12 +14,17 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 int g_DemandAtDelivery = 0;
 
 namespace {
+
+// The maximum's record keeps three decimals.
+constexpr double kRecordDigitsScale = 1000.0;
 
 int WellsInUse() { return g_WellBlock ? std::clamp(g_WellCount, 0, kMaxWells) : 0; }
 
@@ -29,6 +34,25 @@ void TurnOnWell(int w)
 {
     g_WellBlock->developmentFlag[w] += 1;
     ApplyWellMultiplier(w, g_WellBlock->numWells[w] + 1.0f);
+}
+
+// The contract node's maximum raised to `demand`, and the record that replays the raise: a replay
+// leaves development to the records, so without it the replay would run on with the maximum the
+// file gave. The maximum takes the value its record keeps, for the replay to reach the same one. A
+// SPLIT node's maximum has no record (its column records the split volume): the history says so.
+void RaiseContractMaximum(float demand)
+{
+    NodeBlock& b = *g_NodeBlocks[g_ContractLevel];
+    const int n = g_ContractNode;
+    if (b.nodeType[n] == NodeSplit) {
+        b.maximum[n] = demand;
+        AppendHistoryRecord("NOTRECORDED the maximum of node " + std::string(FieldText(b.name[n])));
+        return;
+    }
+    // Rounded up to the kept digits, so that the node still passes the whole demand.
+    const double up = std::ceil(static_cast<double>(demand) * kRecordDigitsScale) / kRecordDigitsScale;
+    b.maximum[n] = std::strtof(FormatText("%.3f", up).c_str(), nullptr);
+    AppendHistoryRecord(NodeValueRecord(g_ContractLevel, n, NodeColumnMaximum));
 }
 
 }  // namespace
@@ -48,8 +72,8 @@ double CalcShortfall()
     const float q = g_DemandAtDelivery ? b.deliveredGas[n] : b.outletRate[n];
 
     // Measured by its gas rate, the node may pass at least the demand.
-    if (b.maximum[n] <= demand && !g_DemandAtDelivery)
-        b.maximum[n] = demand;
+    if (b.maximum[n] < demand && !g_DemandAtDelivery)
+        RaiseContractMaximum(demand);
     if (b.deliveredGas[n] > demand)
         return 0.0;
 

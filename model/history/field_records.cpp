@@ -8,6 +8,9 @@
 #include "model/store/model_state.h"
 #include "model/store/network_shape.h"
 #include "model/store/node_type_data.h"
+#include "model/store/project_tables.h"
+#include "model/store/setting_values.h"
+#include "model/util/dates.h"
 #include "model/util/text_utils.h"
 
 #include <algorithm>
@@ -58,6 +61,7 @@ struct NotedFields {
     std::vector<ItemFields> wells;
     std::vector<std::vector<ItemFields>> nodes;  // by level
     std::vector<ItemFields> reservoirs;
+    ItemFields settings;  // the project's and the program's, named without an item
 };
 NotedFields g_NotedFields;
 
@@ -223,6 +227,83 @@ ItemFields ReservoirFields(int r)
     return item;
 }
 
+// The development dialog's data as their counts delimit them (what lies past a count is no data):
+// the switch, the demand node and schedule, and the drilling order's entries, not how far the runs
+// have drilled down it.
+Bytes DevelopmentBytes()
+{
+    Bytes bytes;
+    Add(bytes, g_AutoDevelop);
+    Add(bytes, g_DemandMode);
+    Add(bytes, g_ContractLevel);
+    Add(bytes, g_ContractNode);
+    Add(bytes, g_DemandCurve.maxWells);
+    const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
+    Add(bytes, rows);
+    for (int r = 0; r < rows; ++r) {
+        Add(bytes, g_DemandCurve.years[r]);
+        Add(bytes, g_DemandCurve.rate[r]);
+    }
+    const int entries = std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries);
+    Add(bytes, entries);
+    for (int e = 0; e < entries; ++e) {
+        const int names = std::clamp(g_DevelopQueue.nameCount[e], 0, kMaxDevelopNames);
+        Add(bytes, names);
+        for (int n = 0; n < names; ++n) {
+            const std::string_view name = FieldText(g_DevelopQueue.name[e][n], kNameLength);
+            const auto* text = reinterpret_cast<const std::byte*>(name.data());
+            bytes.insert(bytes.end(), text, text + name.size());
+            bytes.push_back(std::byte{0});
+        }
+    }
+    return bytes;
+}
+
+// The reserve allocation the NGL reserve report splits the gas by, as its rows delimit it.
+Bytes AllocationBytes()
+{
+    Bytes bytes;
+    Add(bytes, g_AllocationFirstPeriod);
+    if (!g_AllocationTable)
+        return bytes;
+    const AllocationTable& table = *g_AllocationTable;
+    Add(bytes, table.enabled);
+    const int rows = std::clamp(table.rowCount, 0, kMaxAllocationRows);
+    Add(bytes, rows);
+    for (int r = 0; r < rows; ++r) {
+        Add(bytes, table.ngl[r]);
+        Add(bytes, table.fuel[r]);
+        Add(bytes, table.flare[r]);
+        Add(bytes, table.sales[r]);
+    }
+    return bytes;
+}
+
+// The settings a run follows that no record replays: a replay runs with the calculation preferences
+// as they stand when it is read, and leaves automatic development to the records of the wells it
+// drilled, so a change of either between steps would part the replay from the run without a word.
+ItemFields SettingsFields()
+{
+    ItemFields item;
+    const auto unrecorded = [&](const char* what, auto... fields) {
+        UnrecordedField field{what, {}};
+        (Add(field.bytes, fields), ...);
+        item.unrecorded.push_back(std::move(field));
+    };
+    unrecorded("the calculation preferences", g_InitialWaterSaturation, g_RockCompressibility, g_WaterCompressibility,
+               g_MaximumIterations, g_WarnIterations, g_StopIterations, g_PercentChangeAllowed,
+               g_PressureSolveTolerance, g_UseSecondOrderInterpolation, g_DontExtrapolate, g_ConvergeOnMaterialBalance,
+               g_HoldRateStreamsFlat, g_CheckForLoading);
+    // The step unit sets how a step is cut into sub-steps; the opening solve does not use it, so a
+    // unit chosen before the first step is the unit the replay steps with too.
+    if (g_CurrentTime > 0.0f)
+        Add(item.unrecorded.back().bytes, g_StepUnitDays);
+    item.unrecorded.push_back({"the automatic development", DevelopmentBytes()});
+    // Read again from the project file by a replay, as the development's data are.
+    item.unrecorded.push_back({"the reserve allocation", AllocationBytes()});
+    return item;
+}
+
 int LevelNodes(int level)
 {
     return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level]
@@ -254,6 +335,12 @@ std::string LastRecordOfField(const std::string& record)
     return {};
 }
 
+// "NOTRECORDED <what> of <item>"; a setting, which belongs to no item, is named alone.
+std::string NotRecorded(const char* what, const std::string& item)
+{
+    return "NOTRECORDED " + std::string(what) + (item.empty() ? "" : " of " + item);
+}
+
 bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item)
 {
     bool any = false;
@@ -265,12 +352,12 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
         const bool changed = last.empty() ? field.bytes != before.recorded[f].bytes : last != field.record;
         if (!changed)
             continue;
-        AppendHistoryRecord(field.reproduced ? field.record : "NOTRECORDED " + std::string(field.what) + " of " + item);
+        AppendHistoryRecord(field.reproduced ? field.record : NotRecorded(field.what, item));
         any = true;
     }
     for (std::size_t f = 0; f < now.unrecorded.size() && f < before.unrecorded.size(); ++f)
         if (now.unrecorded[f].bytes != before.unrecorded[f].bytes) {
-            AppendHistoryRecord("NOTRECORDED " + std::string(now.unrecorded[f].what) + " of " + item);
+            AppendHistoryRecord(NotRecorded(now.unrecorded[f].what, item));
             any = true;
         }
     return any;
@@ -296,13 +383,14 @@ void NoteDataFields()
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs; ++r)
         g_NotedFields.reservoirs.push_back(ReservoirFields(r));
+    g_NotedFields.settings = SettingsFields();
 }
 
 bool RecordDataFieldChanges()
 {
     if (!g_NotedFields.noted || !g_WellBlock || !g_ReservoirBlock)
         return false;
-    bool any = false;
+    bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "");
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs && r < static_cast<int>(g_NotedFields.reservoirs.size()); ++r) {
         const ItemFields now = ReservoirFields(r);

@@ -8,6 +8,9 @@
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
 #include "model/history/grid_edits.h"
+#include "model/settings/allocation_form.h"
+#include "model/settings/development_form.h"
+#include "model/settings/preference_form.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
@@ -61,11 +64,15 @@ void EditReservoirForm(const char* name, const std::function<void(ReservoirForm&
     ASSERT_TRUE(KeepReservoirForm(r, form)) << name;
 }
 
+constexpr const char* kBrackwater = "/../../examples/brackwater_field.pro";
+constexpr const char* kTubingWells = "/projects/tubing_wells.pro";
+
 struct EditCase {
     const char* name;
     std::function<void()> edit;
     // The NOTRECORDED records the history holds; none: the change is replayed, log for log.
     std::vector<std::string> unrecorded;
+    const char* project = kBrackwater;  // under the test data
 };
 
 TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
@@ -161,18 +168,68 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
              ASSERT_TRUE(SetWellValueAndRecord(WellColumnMaximum, 6.0f));
          },
          {}},
+        {"grid: node down time",
+         [] {
+             const ObjectRef g1 = Node("G1");
+             ASSERT_TRUE(SetNodeValueAndRecord(g1.level, g1.index, NodeColumnDowntime, g1.index, 15.0f));
+         },
+         {}},
+        {"grid: well flowing tubing pressure",
+         [] {
+             Well("N-02");
+             ASSERT_TRUE(SetWellValueAndRecord(WellColumnFtp, 650.0f));
+         },
+         {}},
+        {"capital: a well's cost",
+         [] { g_WellBlock->wellCapital[Well("N-01")] = 2500.0f; },
+         {"the capital cost of well N-01"}},
+        {"preferences: the pressure solve tolerance",
+         [] {
+             PreferenceForm form = CurrentPreferenceForm();
+             form.pressureSolveTolerance = 0.1;
+             ASSERT_TRUE(StorePreferences(form).empty());
+         },
+         {"the calculation preferences"}},
+        {"development: the demand schedule",
+         [] {
+             DevelopmentForm form = CurrentDevelopmentForm();
+             ASSERT_FALSE(form.demandRows.empty());
+             form.demandRows[0].second = "300";
+             ASSERT_TRUE(StoreDevelopmentForm(form));
+         },
+         {"the automatic development"}},
+        {"reserve allocation: a year's NGL fraction",
+         [] {
+             AllocationForm form = CurrentAllocationForm();
+             ASSERT_FALSE(form.rows.empty());
+             form.rows[0][0] += 0.05f;
+             StoreAllocationForm(form);
+         },
+         {"the reserve allocation"}},
+        // An LNG plant's down time goes through the records every node has. The project's
+        // development raises its contract node's maximum (a jumper's, 100 in the file) to the
+        // demand of 500 when it opens: the replay, which leaves development to the records, takes
+        // the raise from its record too.
+        {"node form: an LNG plant's down time",
+         [] { EditNodeForm("L01N004", [](NodeForm& f) { f.downTimePercent = 10.0; }); },
+         {},
+         kTubingWells},
     };
+    // The preferences belong to the program, not to the project a case opens: each case leaves them
+    // as it found them.
+    const PreferenceForm preferences = CurrentPreferenceForm();
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         CheckSession session(folder.path());
         std::vector<std::string> unrecorded;
         const InvariantFailures failures =
-            CheckEditedHistoryReplay(session, std::string(KORVANE_TEST_DATA) + "/../../examples/brackwater_field.pro",
-                                     folder.path(), kMonths, kEditMonth, c.edit, &unrecorded);
+            CheckEditedHistoryReplay(session, std::string(KORVANE_TEST_DATA) + c.project, folder.path(), kMonths,
+                                     kEditMonth, c.edit, &unrecorded);
         for (const InvariantFailure& failure : failures)
             ADD_FAILURE() << failure.Text();
         EXPECT_EQ(unrecorded, c.unrecorded);
+        ASSERT_TRUE(StorePreferences(preferences).empty());
     }
 }
 
