@@ -404,11 +404,11 @@ int ReadIniSettings(const std::string& folder)
     if (loaded == IniFile::LoadResult::Unreadable || loaded == IniFile::LoadResult::Corrupt)
         return -1;
 
-    // A file without the frame's place (none yet, or one holding only a few paths written by hand)
-    // keeps no layout of the windows: they are given the first-run layout rather than the
-    // first-run entries' places, which stand over each other.
-    g_windowPlacesKept =
-        !ini.readString(SectionKorvane, PlacementKeys[static_cast<int>(PlacedWindow::Frame)].key, "").empty();
+    // A file the program never set up (none yet, or one holding only a few paths written by hand)
+    // and without the frame's place keeps no layout of the windows: they are given the first-run
+    // layout rather than the first-run entries' places, which stand over each other.
+    g_windowPlacesKept = ini.hasSection(SectionColors)
+        || !ini.readString(SectionKorvane, PlacementKeys[static_cast<int>(PlacedWindow::Frame)].key, "").empty();
     if (!ini.hasSection(SectionColors)) {
         AddFirstRunEntries(ini);
         // A first run that cannot save its file still starts with the first-run settings.

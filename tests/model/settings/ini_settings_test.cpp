@@ -549,9 +549,9 @@ TEST_F(IniSettings, WrittenSettingsReadBackAsWritten)
     EXPECT_EQ(iniText(), first);
 }
 
-// A settings file keeps the windows' places only when it holds the frame's: a missing file, or one
-// holding only a few paths, leaves the windows to the first-run layout rather than to the
-// first-run entries' places, which stand over each other.
+// A missing settings file, or one the program never set up holding only a few paths, keeps no
+// places of the windows: they are left to the first-run layout rather than to the first-run
+// entries' places, which stand over each other.
 TEST_F(IniSettings, TheFileSaysWhetherItKeptTheWindowsPlaces)
 {
     struct Case {
@@ -563,6 +563,7 @@ TEST_F(IniSettings, TheFileSaysWhetherItKeptTheWindowsPlaces)
         {"only a working folder", "[Paths]\r\nWorkDir=/tmp/\r\n", false},
         {"settings but no places", "[Korvane]\r\nDefStartDate=01/01/2003\r\n", false},
         {"the frame's place", "[Korvane]\r\nFrame=0,0,1028,772,-1\r\n", true},
+        {"a file the program set up", "[Colors]\r\nblack=0,0,0\r\n[Korvane]\r\nMaximumIterations=25\r\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
