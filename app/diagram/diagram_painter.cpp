@@ -266,13 +266,13 @@ void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const Di
     auto symbolShows = [&](const SceneSymbol& symbol) { return shows(SpanOf(symbol.at, symbol.at, reach)); };
     for (const SceneSymbol& symbol : geometry.reservoirs)
         if (symbolShows(symbol))
-            DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
+            DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale, geometry.symbolShare);
 
     PaintDiagramLinks(painter, geometry.links.data(), geometry.links.size(), scale, visible);
     PaintDiagramLinks(painter, geometry.equipmentLinks.data(), geometry.equipmentLinks.size(), scale, visible);
     for (const SceneSymbol& symbol : geometry.symbols)
         if (symbolShows(symbol))
-            DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale);
+            DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale, geometry.symbolShare);
 }
 
 void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style)

@@ -271,8 +271,17 @@ const QImage& DiagramSymbolImage(int kind, int scale)
     return cache.emplace(key, std::move(image)).first->second;
 }
 
-void DrawDiagramSymbol(QPainter& painter, int kind, QPoint centre, int scale)
+void DrawDiagramSymbol(QPainter& painter, int kind, QPoint centre, int scale, double share)
 {
     const QImage& image = DiagramSymbolImage(kind, scale);
-    painter.drawImage(QPoint(centre.x() - image.width() / 2, centre.y() - image.height() / 2), image);
+    if (share >= 1.0) {
+        painter.drawImage(QPoint(centre.x() - image.width() / 2, centre.y() - image.height() / 2), image);
+        return;
+    }
+    const QSizeF size(image.width() * share, image.height() * share);
+    const QRectF target(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), size);
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }

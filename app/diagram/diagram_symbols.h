@@ -17,8 +17,9 @@ inline constexpr int kTransferRadius = 2;
 inline constexpr int kJumperRadius = 6;
 
 // `kind`: a NodeType code, or SymbolWell, SymbolStreamWell, SymbolReservoir (diagram_scene.h).
-// `scale` enlarges the symbol (printing draws them three times as large).
-void DrawDiagramSymbol(QPainter& painter, int kind, QPoint centre, int scale = 1);
+// `scale` enlarges the symbol (printing draws them three times as large); `share` (0..1] draws it
+// smaller, where the items crowd (symbol_crowding.h).
+void DrawDiagramSymbol(QPainter& painter, int kind, QPoint centre, int scale = 1, double share = 1.0);
 
 // The image a symbol is drawn from (transparent around it).
 const QImage& DiagramSymbolImage(int kind, int scale = 1);

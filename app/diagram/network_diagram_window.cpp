@@ -200,6 +200,7 @@ void NetworkDiagramWindow::draw(QPainter& painter)
     painter.save();
     SceneMetrics metrics = DiagramSceneMetrics(style, labelScale);
     metrics.rightEdge = width;  // labels stop short of the window's edge rather than run off it
+    metrics.titleRoom = {0, 0, width - 1, height - 1};
     if (m_printing) {
         // A page gets every line and symbol as vectors, never the screen's picture, and room for
         // the labels of the items at its edges.
@@ -212,32 +213,13 @@ void NetworkDiagramWindow::draw(QPainter& painter)
     // The layout is kept while nothing it depends on changes, and the links and symbols come from
     // the still layer's picture; only the labels, whose numbers change with each step, are written
     // and drawn every time.
-    DiagramScene scene = m_layoutCache.scene(metrics);
-    placeTitle(scene, metrics, width, height);
+    const DiagramScene scene = m_layoutCache.scene(metrics);
+    // Clicks and drags find the title box where it is drawn.
+    SetShownTitlePixel(scene.geometry().showTitle ? std::optional<PixelPoint>(scene.titleAt) : std::nullopt);
     m_layer.paint(painter, scene, style, QSize(width, height));
     PaintDiagramLabels(painter, scene, style);
     painter.restore();
     paintOverlay(painter);
-}
-
-void NetworkDiagramWindow::placeTitle(DiagramScene& scene, const SceneMetrics& metrics, int width, int height)
-{
-    if (!scene.geometry().showTitle) {
-        SetShownTitlePixel(std::nullopt);
-        return;
-    }
-    // The place is found once for each layout, from every label as the whole window shows it, so
-    // that a paint of a strip draws the box where the whole paint does and a step's new numbers do
-    // not move it about.
-    if (scene.layout != m_titleLayout) {
-        SceneMetrics whole = metrics;
-        whole.labelBox = {};
-        const DiagramScene full = metrics.labelBox.empty() ? scene : m_layoutCache.scene(whole);
-        m_titleAt = PlaceTitleBox(full, metrics, {0, 0, width - 1, height - 1});
-        m_titleLayout = scene.layout;
-    }
-    scene.titleAt = m_titleAt;
-    SetShownTitlePixel(m_titleAt);
 }
 
 void NetworkDiagramWindow::paintOverlay(QPainter& painter)
@@ -310,7 +292,6 @@ void NetworkDiagramWindow::hideEvent(QHideEvent* event)
     // it shows again makes them afresh.
     m_layer.clear();
     m_layoutCache.clear();
-    m_titleLayout.reset();
     QAbstractScrollArea::hideEvent(event);
 }
 

@@ -120,9 +120,6 @@ protected:
 private:
     void prepareGeometry();
     void paintOverlay(QPainter& painter);
-    // Draws the title box of a scene of the window's client where it hides no item at the fit-all
-    // zoom, and records the place for clicks and drags.
-    void placeTitle(DiagramScene& scene, const SceneMetrics& metrics, int width, int height);
     const QImage* backgroundImage();
 
     void leftPress(QPoint point);
@@ -177,8 +174,5 @@ private:
     std::unique_ptr<DiagramLabelGlyphs> m_glyphs;
     DiagramStillLayer m_layer;
     DiagramLayoutCache m_layoutCache;
-    // The layout the title box was last placed for, and where (title_placement.h).
-    std::shared_ptr<const DiagramLayout> m_titleLayout;
-    PixelPoint m_titleAt;
     QRegion m_exposed;  // the part the paint event in progress asks for
 };

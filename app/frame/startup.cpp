@@ -28,7 +28,6 @@
 #include <QScreen>
 
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
@@ -104,11 +103,11 @@ std::unique_ptr<Program> StartProgram(const std::vector<std::string>& arguments,
     program->m_frame = std::make_unique<FrameWindow>();
     program->m_frame->setWindowIcon(WindowIcon(WindowIconKind::Frame));
     g_ProgramFolder = ProgramFolder();
-    SetFirstRunLayoutDue(!std::filesystem::exists(SettingsFolder() + IniFileName));
     if (ReadIniSettings(SettingsFolder()) != 0) {
         ShowMessageBox(IniReadFailureMessage(SettingsFolder()), SettingsReadCaption, BoxOk | BoxIconError);
         return nullptr;
     }
+    SetFirstRunLayoutDue(!IniKeptWindowPlaces());
     program->m_frame->syncDecimalPlaces();
 
     // The engine's hooks first: allocating the store fills the keyword tables through them.

@@ -11,5 +11,6 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/label_room.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label_side.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printed_scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/symbol_crowding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/title_placement.cpp
 )

@@ -4,14 +4,18 @@
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/diagram/label_side.h"
+#include "model/diagram/symbol_crowding.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
+#include "model/store/project_tables.h"
 #include "model/store/setting_values.h"
+#include "model/util/text_utils.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -39,6 +43,7 @@ void CollectLabelItems(DiagramLayout& layout, const SceneMetrics& m)
 {
     // The links are laid out first: a node's label goes where fewer of them run.
     const LinkCrossings crossings({&layout.geometry.links, &layout.geometry.equipmentLinks});
+    const SymbolCells symbols({&layout.geometry.symbols, &layout.geometry.reservoirs}, m.symbolHalf);
     const int pitch = m.textHeight - kLabelLineTighten;
     if (Shows(ShowReservoirs))
         for (int r = 0; r < ReservoirCount(); ++r)
@@ -52,7 +57,7 @@ void CollectLabelItems(DiagramLayout& layout, const SceneMetrics& m)
             const PixelPoint at = NodePixel(level, n);
             const int lines = IsTransferUnnamed(type) ? 0 : NodeLabelLineCount();
             const int offset = NodeLabelOffset(type, m);
-            const LabelPlace place = NodeLabelPlace(at, offset, lines, pitch, m, crossings);
+            const LabelPlace place = NodeLabelPlace(at, offset, lines, pitch, m, crossings, symbols);
             AddLabelItem(layout, {at, offset, lines, 0, -1, NodeSymbolShown(type, at), place.rise, place.moveLeft});
         }
     }
@@ -297,13 +302,21 @@ std::vector<std::uint32_t> DiagramLayoutInputs(const SceneMetrics& m)
     // The display switches.
     for (const int v : {g_ShowWhatFlags, g_ShowSymbols, g_ShowConnections, g_IgnoreTransfers, g_HideTransferNames})
         in.add(v);
+    // The title box's size and stored place, and where it may be placed instead (title_placement.h).
     const bool title = g_ProjectHeader != nullptr;
     in.add(title);
     if (title) {
-        in.add(static_cast<int>(g_ProjectHeader->titleLineCount));
-        in.add(g_ProjectHeader->titleX);
-        in.add(g_ProjectHeader->titleY);
+        const ProjectHeader& h = *g_ProjectHeader;
+        in.add(static_cast<int>(h.titleLineCount));
+        in.add(h.titleX);
+        in.add(h.titleY);
+        in.add(static_cast<int>(h.titleMovedByUser));
+        const int lines = std::clamp(static_cast<int>(h.titleLineCount), 0, kMaxTitleLines);
+        for (int i = 0; i < lines; ++i)
+            in.add(static_cast<int>(FieldText(h.title[i]).size()));
     }
+    for (const int v : {m.titleRoom.left, m.titleRoom.top, m.titleRoom.right, m.titleRoom.bottom})
+        in.add(v);
     // The items: how many there are and which of them a link may reach.
     in.add(WellCount());
     in.add(ReservoirCount());
@@ -362,7 +375,9 @@ std::vector<std::uint32_t> DiagramLayoutInputs(const SceneMetrics& m)
     return std::move(in.words);
 }
 
-std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics)
+namespace {
+
+std::shared_ptr<DiagramLayout> LayOutAtSize(const SceneMetrics& metrics)
 {
     auto layout = std::make_shared<DiagramLayout>(
         LabelRoom(metrics.charWidth, metrics.textHeight, metrics.textHeight - kLabelLineTighten, metrics.symbolHalf));
@@ -383,12 +398,34 @@ std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics)
         AddNodeLinks(*layout, metrics);
         AddWellLinks(geometry, metrics);
     }
-    CollectLabelItems(*layout, metrics);
+    // The symbols first: a label is kept off them.
     AddNodeSymbols(geometry, metrics);
     AddWellSymbols(geometry);
+    CollectLabelItems(*layout, metrics);
     geometry.showTitle = Shows(ShowProjectDescription) && g_ProjectHeader && g_ProjectHeader->titleLineCount >= 1;
     if (geometry.showTitle)
         geometry.titleAt = TitlePixel();
+    return layout;
+}
+
+}  // namespace
+
+std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics)
+{
+    std::shared_ptr<DiagramLayout> layout = LayOutAtSize(metrics);
+    // Items crowded closer than a symbol's width are laid out again with smaller symbols and
+    // arrowheads, which leave their links and their neighbours' labels in view.
+    const DiagramGeometry& geometry = layout->geometry;
+    std::vector<SceneSymbol> symbols = geometry.symbols;
+    symbols.insert(symbols.end(), geometry.reservoirs.begin(), geometry.reservoirs.end());
+    const double share = CrowdedSymbolShare(symbols, metrics.symbolHalf);
+    if (share < 1.0) {
+        SceneMetrics smaller = metrics;
+        smaller.symbolHalf = std::max(1, static_cast<int>(std::lround(metrics.symbolHalf * share)));
+        smaller.arrowScale = metrics.arrowScale * share;
+        layout = LayOutAtSize(smaller);
+        layout->geometry.symbolShare = share;
+    }
     return layout;
 }
 

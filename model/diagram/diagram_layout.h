@@ -20,6 +20,10 @@
 inline constexpr int kTwoPressureShift = 30;
 // Label lines lie this much closer together than the font's height.
 inline constexpr int kLabelLineTighten = 2;
+// A pipeline's details (diameter, length, gradient) are written beside its arrowhead in this many
+// lines, this much closer together than the font's height.
+inline constexpr int kPipelineDetailLines = 3;
+inline constexpr int kPipelineDetailTighten = 4;
 
 // A TRANSFER node without a label (transfers ignored, or their names hidden).
 bool IsTransferUnnamed(int type);
@@ -44,6 +48,14 @@ struct DiagramLayout {
     std::vector<PixelPoint> anchors;
     int firstNode[kLevelSlots] = {};
     int firstWell = 0;
+    // The title box's place as last worked out for this layout, and the labels' names' lengths it
+    // was worked out for (title_placement.h): a step's paint finds it here rather than anew.
+    struct TitlePlace {
+        bool found = false;
+        std::vector<int> nameChars;
+        PixelPoint at;
+    };
+    mutable TitlePlace titlePlace;
 
     explicit DiagramLayout(LabelRoom emptyRoom) : room(std::move(emptyRoom)) {}
 };
@@ -61,6 +73,10 @@ std::vector<std::uint32_t> DiagramLayoutInputs(const SceneMetrics& metrics);
 
 // Lays the diagram out for the present extents, drawing area and zoom window.
 std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics);
+
+// The characters of each label's name, in the order of the layout's labels (0 for an item
+// without a label or a name).
+std::vector<int> LabelNameChars(const DiagramLayout& layout);
 
 // Writes the layout's arrowhead pixels into the node blocks (every drawn node's afresh: 0 where it
 // has none), as laying it out does.

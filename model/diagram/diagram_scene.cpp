@@ -4,6 +4,7 @@
 #include "model/diagram/diagram_state.h"
 #include "model/diagram/diagram_transforms.h"
 #include "model/diagram/label_room.h"
+#include "model/diagram/title_placement.h"
 #include "model/store/data_store.h"
 #include "model/store/diagram_extents.h"
 #include "model/store/model_state.h"
@@ -20,8 +21,6 @@ namespace {
 // A well whose outlet pressure and flowing tubing pressure differ by more than the solve tolerance
 // plus this shows both.
 constexpr float kPressureShownAlike = 0.1f;
-// Label lines of the pipeline details lie closer together than the other labels.
-constexpr int kPipelineLineTighten = 4;
 
 bool Shows(int bit) { return (g_ShowWhatFlags & bit) != 0; }
 
@@ -45,8 +44,10 @@ std::string ReservoirName(int reservoir)
 }
 
 // Whether a label anchored at `at` may reach the label box. Labels run right and down from their
-// anchor (a two-pressure line starts a little left of it), or from a place `place` moves them to
-// above and left of it; no label is wider than this many characters or taller than this many lines.
+// anchor (a two-pressure line starts a little left of it), or from a place `place` moves them to:
+// above and left of it, or, for a node above the window's top whose label is kept on the drawing,
+// down to its first pixel (a negative rise); no label is wider than this many characters or taller
+// than this many lines.
 constexpr int kLabelReachCharacters = 64;
 constexpr int kLabelReachLines = 8;
 
@@ -55,9 +56,10 @@ bool LabelMayShow(const SceneMetrics& m, PixelPoint at, const LabelItem& place =
     const SceneBox& box = m.labelBox;
     if (box.empty())
         return true;
+    const int moved = at.y - place.rise;
     return at.x >= box.left - kLabelReachCharacters * m.charWidth
-        && at.x <= box.right + kTwoPressureShift + place.moveLeft && at.y >= box.top - kLabelReachLines * m.textHeight
-        && at.y <= box.bottom + place.rise;
+        && at.x <= box.right + kTwoPressureShift + place.moveLeft && moved >= box.top - kLabelReachLines * m.textHeight
+        && moved <= box.bottom;
 }
 
 void AddLines(DiagramScene& scene, PixelPoint at, int offset, int pitch, const std::vector<LabelLine>& lines,
@@ -110,7 +112,7 @@ void AddPipelineDetails(DiagramScene& scene, int level, int node, PixelPoint at,
     if (!LabelMayShow(m, at))
         return;
     const int x = at.x + m.labelOffset / 2;
-    const int pitch = m.textHeight - kPipelineLineTighten;
+    const int pitch = m.textHeight - kPipelineDetailTighten;
     scene.texts.push_back({{x, at.y}, FormatText("%7.1f\"", static_cast<double>(pipe.insideDiameter))});
     scene.texts.push_back({{x, at.y + pitch}, Trimmed(FormatText("%-8.0f", static_cast<double>(pipe.length))) + "'"});
     const double gradient = (b.inletPressure[node] - b.initPrsOut[node]) / static_cast<double>(pipe.length);
@@ -241,6 +243,28 @@ const DiagramGeometry& DiagramScene::geometry() const
     return layout ? layout->geometry : kNothing;
 }
 
+std::vector<int> LabelNameChars(const DiagramLayout& layout)
+{
+    std::vector<int> chars(static_cast<std::size_t>(layout.room.count()), 0);
+    auto set = [&](int item, std::string_view name) {
+        if (item >= 0 && item < layout.room.count() && layout.room.item(item).lines > 0)
+            chars[static_cast<std::size_t>(item)] = static_cast<int>(name.size());
+    };
+    // The reservoirs' labels come first, then the nodes' from the highest level down, then the wells'.
+    const int levels = DrawnLevelCount();
+    const int reservoirs = levels >= 1 ? layout.firstNode[levels] : layout.firstWell;
+    for (int r = 0; r < reservoirs; ++r)
+        set(r, ReservoirName(r));
+    for (int level = levels; level >= 1; --level) {
+        const NodeBlock& b = *g_NodeBlocks[level];
+        for (int n = 0; n < DrawnNodeCount(level); ++n)
+            set(layout.firstNode[level] + n, FieldText(b.name[n]));
+    }
+    for (int i = 0; i < layout.room.count() - layout.firstWell; ++i)
+        set(layout.firstWell + i, FieldText(g_WellBlock->name[i]));
+    return chars;
+}
+
 DiagramScene LabelDiagram(std::shared_ptr<const DiagramLayout> layout, const SceneMetrics& metrics,
                           const LabelRoom& room)
 {
@@ -248,6 +272,16 @@ DiagramScene LabelDiagram(std::shared_ptr<const DiagramLayout> layout, const Sce
     scene.layout = std::move(layout);
     const DiagramLayout& laid = *scene.layout;
     scene.titleAt = laid.geometry.titleAt;
+    if (laid.geometry.showTitle) {
+        std::vector<int> names = LabelNameChars(laid);
+        DiagramLayout::TitlePlace& place = laid.titlePlace;
+        if (!place.found || place.nameChars != names) {
+            place.at = PlaceTitleBox(laid, metrics, names);
+            place.nameChars = std::move(names);
+            place.found = true;
+        }
+        scene.titleAt = place.at;
+    }
     if (Shows(ShowReservoirs) && Shows(ShowNames))
         AddReservoirLabels(scene, metrics, laid, room);
     AddNodeLabels(scene, metrics, laid, room);

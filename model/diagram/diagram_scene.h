@@ -31,6 +31,9 @@ struct SceneMetrics {
     // Labels are laid out only for items whose text may reach this box (everywhere when it is
     // empty): a paint of a narrow strip need not format the numbers of thousands of items.
     SceneBox labelBox;
+    // The window or page the title box is kept in, clear of the items where it can be
+    // (title_placement.h); empty: the box is drawn at its stored position.
+    SceneBox titleRoom;
 };
 
 // The symbols: a node's type code (0..14), or one of these.
@@ -71,7 +74,8 @@ struct DiagramGeometry {
     std::vector<SceneLink> equipmentLinks;  // drawn with the node symbols
     std::vector<SceneSymbol> symbols;       // nodes (highest level first), then wells
     bool showTitle = false;
-    PixelPoint titleAt;
+    PixelPoint titleAt;        // where the title box is drawn (title_placement.h)
+    double symbolShare = 1.0;  // symbols are drawn at this share of their size (symbol_crowding.h)
 };
 
 struct DiagramLayout;
@@ -81,8 +85,7 @@ struct DiagramScene {
     std::shared_ptr<const DiagramLayout> layout;  // none for a project without wells
     std::vector<SceneText> texts;
     int labelCount = 0;
-    // Where the title box is drawn: the layout's position unless a window places it elsewhere
-    // (title_placement.h).
+    // Where the title box is drawn: the layout's place for it.
     PixelPoint titleAt;
     // The layout's geometry; an empty one without a layout.
     const DiagramGeometry& geometry() const;

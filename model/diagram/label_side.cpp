@@ -92,8 +92,41 @@ int LinkCrossings::count(const SceneBox& box) const
     return found;
 }
 
+SymbolCells::SymbolCells(const std::vector<const std::vector<SceneSymbol>*>& symbols, int symbolHalf)
+    : m_half(std::max(0, symbolHalf))
+{
+    for (const std::vector<SceneSymbol>* list : symbols)
+        for (const SceneSymbol& symbol : *list) {
+            m_cells[(static_cast<long long>(CellOf(symbol.at.x)) << 32)
+                    ^ static_cast<unsigned int>(CellOf(symbol.at.y))]
+                .push_back(static_cast<int>(m_centres.size()));
+            m_centres.push_back(symbol.at);
+        }
+}
+
+bool SymbolCells::meets(const SceneBox& box, PixelPoint self) const
+{
+    if (box.empty())
+        return false;
+    // A symbol meets the box when its centre lies within the box grown by the symbol's half size.
+    const SceneBox reach{box.left - m_half, box.top - m_half, box.right + m_half, box.bottom + m_half};
+    for (int cx = CellOf(reach.left); cx <= CellOf(reach.right); ++cx)
+        for (int cy = CellOf(reach.top); cy <= CellOf(reach.bottom); ++cy) {
+            const auto cell = m_cells.find((static_cast<long long>(cx) << 32) ^ static_cast<unsigned int>(cy));
+            if (cell == m_cells.end())
+                continue;
+            for (const int i : cell->second) {
+                const PixelPoint at = m_centres[static_cast<std::size_t>(i)];
+                if ((at.x != self.x || at.y != self.y) && at.x >= reach.left && at.x <= reach.right && at.y >= reach.top
+                    && at.y <= reach.bottom)
+                    return true;
+            }
+        }
+    return false;
+}
+
 LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
-                          const LinkCrossings& links)
+                          const LinkCrossings& links, const SymbolCells& symbols)
 {
     if (lines <= 0)
         return {};
@@ -113,7 +146,7 @@ LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, c
     const LabelPlace above[] = {{belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}};
     for (const LabelPlace& candidate : above) {
         const int at = right - candidate.moveLeft;
-        if (at < 0)
+        if (at < 0 || symbols.meets(box(at, aboveTop), anchor))
             continue;
         const int crossed = links.count(box(at, aboveTop));
         if (crossed < fewest) {

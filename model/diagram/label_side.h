@@ -24,6 +24,19 @@ private:
     mutable int m_query = 0;
 };
 
+// The symbols of a layout, found by the part of the drawing they stand in.
+class SymbolCells {
+public:
+    SymbolCells(const std::vector<const std::vector<SceneSymbol>*>& symbols, int symbolHalf);
+    // Whether the symbol of an item other than the one at `self` meets `box`.
+    bool meets(const SceneBox& box, PixelPoint self) const;
+
+private:
+    std::vector<PixelPoint> m_centres;
+    std::unordered_map<long long, std::vector<int>> m_cells;
+    int m_half = 0;
+};
+
 // True when the segment from `a` to `b` meets `box` (edges included).
 bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const SceneBox& box);
 
@@ -35,10 +48,11 @@ struct LabelPlace {
 };
 
 // The place of a node's label of `lines` lines: below and right of the node unless links cross it
-// there and fewer cross it above the node, on its right or else on its left (a label ten
-// characters wide is looked at, the numbers it shows being written later). Above, the label ends
+// there and fewer cross it above the node, on its right or else on its left, where it meets no
+// other item's symbol (a label ten characters wide is looked at, the numbers it shows being
+// written later). Above, the label ends
 // as far above the node's centre as it begins below it, or begins at the drawing's top (pixel 0)
 // where that comes first. `offset` is the label's offset from the node's centre; `pitch` the
 // distance between its lines.
 LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
-                          const LinkCrossings& links);
+                          const LinkCrossings& links, const SymbolCells& symbols);

@@ -55,7 +55,9 @@ DiagramScene BuildPrintedScene(SceneMetrics metrics, int pageWidth, int pageHeig
         if (overBottom > 0)
             area.areaHeight = std::max(kLeastArea, area.areaHeight - static_cast<float>(overBottom));
     }
-    // Whatever still reaches the edge on a page too small for it is cut short there, as on a screen.
+    // Whatever still reaches the edge on a page too small for it is cut short there, as on a screen;
+    // the title box is kept on the page clear of the items as in a window.
     metrics.rightEdge = pageWidth;
+    metrics.titleRoom = {0, 0, pageWidth - 1, pageHeight - 1};
     return BuildDiagramScene(metrics);
 }

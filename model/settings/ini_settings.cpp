@@ -284,6 +284,8 @@ void ApplyDisplayBits()
             Ui().setMenuCheck(item, true);
 }
 
+bool g_windowPlacesKept = false;
+
 void ReadPlacements(const IniFile& ini)
 {
     for (int i = 0; i < PlacedWindowCount; ++i) {
@@ -362,6 +364,8 @@ bool SaveIniFile(const IniFile& ini, const std::string& folder)
 
 }  // namespace
 
+bool IniKeptWindowPlaces() { return g_windowPlacesKept; }
+
 std::string SettingsFolder()
 {
     if (const char* folder = std::getenv("KORVANE_CONFIG_DIR"); folder && *folder)
@@ -400,6 +404,11 @@ int ReadIniSettings(const std::string& folder)
     if (loaded == IniFile::LoadResult::Unreadable || loaded == IniFile::LoadResult::Corrupt)
         return -1;
 
+    // A file the program never set up (none yet, or one holding only a few paths written by hand)
+    // and without the frame's place keeps no layout of the windows: they are given the first-run
+    // layout rather than the first-run entries' places, which stand over each other.
+    g_windowPlacesKept = ini.hasSection(SectionColors)
+        || !ini.readString(SectionKorvane, PlacementKeys[static_cast<int>(PlacedWindow::Frame)].key, "").empty();
     if (!ini.hasSection(SectionColors)) {
         AddFirstRunEntries(ini);
         // A first run that cannot save its file still starts with the first-run settings.

@@ -23,6 +23,10 @@ void RestoreSettingDefaults();
 // the file is left untouched and the program ends with IniReadFailureText.
 int ReadIniSettings(const std::string& folder);
 
+// Whether the file the last ReadIniSettings read kept the windows' places: false for a missing
+// file, and for one the program never set up (no "Colors" section) without the frame's place.
+bool IniKeptWindowPlaces();
+
 // The message for a ReadIniSettings failure: IniReadFailureText, the file's path, and whether it
 // could not be read or is damaged.
 std::string IniReadFailureMessage(const std::string& folder);

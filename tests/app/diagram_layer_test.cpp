@@ -50,9 +50,8 @@ protected:
         style.glyphs = &glyphs;
         SceneMetrics metrics = DiagramSceneMetrics(style, 1);
         metrics.rightEdge = size.width();
-        DiagramScene scene = BuildDiagramScene(metrics);
-        // The title box where the window places it among the labels.
-        scene.titleAt = PlaceTitleBox(scene, metrics, {0, 0, size.width() - 1, size.height() - 1});
+        metrics.titleRoom = {0, 0, size.width() - 1, size.height() - 1};
+        const DiagramScene scene = BuildDiagramScene(metrics);
         painter.fillRect(QRect(QPoint(0, 0), size), DiagramColour::Window);
         PaintDiagramScene(painter, scene, style);
         return image;
@@ -234,7 +233,7 @@ TEST_F(DiagramLayerTest, ACoveredWindowDrawsWhatShowsWithoutAPicture)
 TEST_F(DiagramLayerTest, AStripPaintedAloneShowsWhatTheWholePaintShowsThere)
 {
     const QImage whole = direct();
-    const PixelPoint title = TitlePixel();
+    const PixelPoint title = ShownTitlePixel();  // where the window drew it
     const QFontMetrics metrics(DiagramFont());
     const int boxBottom = title.y + (metrics.height() + 3) * g_ProjectHeader->titleLineCount;
     struct Strip {

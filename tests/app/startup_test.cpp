@@ -247,15 +247,18 @@ TEST_F(FrameTest, OpeningAProjectMakesTheSevenChildrenInTheirOrder)
 
 namespace {
 
-// The first run has no settings file: the first project opened is tiled, the listings down the
-// left, the diagram over the production chart on the right, the Reservoirs and Status windows
-// along the bottom, on a laptop's screen as on a larger one: no window covers another, each lies
-// inside the frame, and the diagram is large enough to read.
+// The first run has no settings file, or one that keeps no places of the windows (a few paths
+// written by hand): the first project opened is tiled, the listings down the left, the diagram
+// over the production chart on the right, the Reservoirs and Status windows along the bottom, on a
+// laptop's screen as on a larger one: no window covers another, each lies inside the frame, and
+// the diagram is large enough to read.
 class FirstRunTest : public FrameTest {
 protected:
-    void checkTiling(QSize screen)
+    void checkTiling(QSize screen, const std::string& settings = {})
     {
         std::filesystem::remove(config.path() + "korvane.ini");
+        if (!settings.empty())
+            config.write("korvane.ini", settings);
         start();
         frame().showNormal();
         frame().resize(screen);
@@ -292,5 +295,9 @@ protected:
 
 TEST_F(FirstRunTest, TilesTheWindowsOnALaptopScreen) { checkTiling(QSize(1366, 700)); }
 TEST_F(FirstRunTest, TilesTheWindowsOnALargerScreen) { checkTiling(QSize(1600, 1000)); }
+TEST_F(FirstRunTest, TilesTheWindowsWhenTheSettingsKeepNoPlaces)
+{
+    checkTiling(QSize(1366, 700), "[Paths]\r\nWorkDir=" + config.path() + "\r\n");
+}
 
 }  // namespace

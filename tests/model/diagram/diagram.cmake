@@ -8,5 +8,6 @@ korvane_add_test(model_diagram_tests
     ${CMAKE_CURRENT_LIST_DIR}/diagram_zoom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/label_side_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printed_scene_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/symbol_crowding_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_placement_test.cpp
-  LIBS korvane_core)
+  LIBS korvane_core korvane_project_generator)

@@ -50,8 +50,8 @@ bool SameLayout(const DiagramLayout& a, const DiagramLayout& b)
     const DiagramGeometry& g = a.geometry;
     const DiagramGeometry& h = b.geometry;
     bool same = g.empty == h.empty && g.showTitle == h.showTitle && g.titleAt == h.titleAt
-        && g.reservoirLines.size() == h.reservoirLines.size() && SameSymbols(g.reservoirs, h.reservoirs)
-        && SameSymbols(g.symbols, h.symbols) && SameLinks(g.links, h.links)
+        && g.symbolShare == h.symbolShare && g.reservoirLines.size() == h.reservoirLines.size()
+        && SameSymbols(g.reservoirs, h.reservoirs) && SameSymbols(g.symbols, h.symbols) && SameLinks(g.links, h.links)
         && SameLinks(g.equipmentLinks, h.equipmentLinks) && a.anchors.size() == b.anchors.size()
         && a.arrowMarks.size() == b.arrowMarks.size() && a.firstWell == b.firstWell && a.room.sameItems(b.room);
     for (std::size_t i = 0; same && i < g.reservoirLines.size(); ++i)

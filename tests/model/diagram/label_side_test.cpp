@@ -5,8 +5,10 @@
 #include "tests/model/diagram/diagram_items.h"
 
 #include "model/diagram/diagram_layout.h"
+#include "model/diagram/diagram_transforms.h"
 #include "model/diagram/diagram_zoom.h"
 #include "model/diagram/label_side.h"
+#include "model/edit/diagram_edits.h"
 #include "model/settings/ini_settings.h"
 #include "model/store/data_store.h"
 
@@ -52,11 +54,17 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
     const SceneLink upRight{node, {300, 140}, {}};
     const SceneLink upLeft{node, {100, 140}, {}};
     const SceneLink elsewhere{{0, 0}, {50, 0}, {}};
+    // The node's own symbol, which its label never counts, and other items' symbols above it on
+    // either side, where its raised label would stand on them.
+    const SceneSymbol own{SymbolWell, node};
+    const SceneSymbol symbolAboveRight{SymbolWell, {node.x + 30, node.y - 25}};
+    const SceneSymbol symbolAboveLeft{SymbolWell, {node.x - 50, node.y - 25}};
     enum Side { Below, AboveRight, AboveLeft };
     struct Case {
         const char* note;
         std::vector<SceneLink> links;
         Side side;
+        std::vector<SceneSymbol> symbols{};
     } cases[] = {
         {"no link near", {elsewhere}, Below},
         {"links only from below", {belowRight, farBelowRight}, AboveRight},
@@ -65,10 +73,17 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
         {"two below, one above right", {belowRight, farBelowRight, upRight}, AboveLeft},
         {"two below, one above on each side", {belowRight, farBelowRight, upRight, upLeft}, AboveRight},
         {"only one going up", {upRight}, Below},
+        {"links only from below, the node's own symbol", {belowRight, farBelowRight}, AboveRight, {own}},
+        {"links only from below, a symbol above right", {belowRight, farBelowRight}, AboveLeft, {symbolAboveRight}},
+        {"links only from below, symbols above on both sides",
+         {belowRight, farBelowRight},
+         Below,
+         {symbolAboveRight, symbolAboveLeft}},
     };
     for (const Case& c : cases) {
         const LinkCrossings crossings({&c.links});
-        const LabelPlace place = NodeLabelPlace(node, m.labelOffset, lines, pitch, m, crossings);
+        const SymbolCells symbols({&c.symbols}, m.symbolHalf);
+        const LabelPlace place = NodeLabelPlace(node, m.labelOffset, lines, pitch, m, crossings, symbols);
         const Side side = place.rise == 0 ? Below : place.moveLeft == 0 ? AboveRight : AboveLeft;
         EXPECT_EQ(side, c.side) << c.note;
         if (place.rise > 0) {
@@ -92,7 +107,8 @@ TEST(NodeLabelPlace, AtTheTopOfTheDrawingTheLabelStaysOnIt)
         const PixelPoint node{200, nodeY};
         const std::vector<SceneLink> links{{{300, nodeY + 60}, node, {}}, {{330, nodeY + 100}, node, {}}};
         const LinkCrossings crossings({&links});
-        const LabelPlace place = NodeLabelPlace(node, m.labelOffset, 2, pitch, m, crossings);
+        const std::vector<SceneSymbol> none;
+        const LabelPlace place = NodeLabelPlace(node, m.labelOffset, 2, pitch, m, crossings, SymbolCells({&none}, 0));
         ASSERT_GT(place.rise, 0) << nodeY;
         const int top = node.y + m.labelOffset + 1 - place.rise;
         EXPECT_EQ(top, std::max(0, nodeY - m.labelOffset - height)) << nodeY;
@@ -162,6 +178,82 @@ TEST_F(SalesLabelTest, TheSalesPointsLabelIsCrossedByNoLink)
         }
         EXPECT_GE(lines, 2) << "the name and the rate";
     }
+}
+
+// A node dragged a little way keeps its name: its label is not raised onto the symbol of the node
+// above it (the example's G2 dragged 20 pixels right stood its raised label on LL1's symbol, and
+// the label room then left it no line at all). Wherever a node of the example is dragged, a label
+// raised above it meets no other item's symbol.
+TEST_F(SalesLabelTest, ANodeDraggedKeepsItsNameOffTheSymbolsAboveIt)
+{
+    g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs;
+    SceneMetrics metrics;
+    metrics.rightEdge = kClientWidth;
+    // Every stored position, put back after each drag (a drag may move the extents).
+    std::vector<std::vector<float>> kept;
+    auto positions = [] {
+        std::vector<float*> all;
+        for (int level = 1; level <= g_LevelCount; ++level)
+            all.insert(all.end(), {g_NodeBlocks[level]->x, g_NodeBlocks[level]->y});
+        all.insert(all.end(), {g_WellBlock->x, g_WellBlock->y, g_ReservoirBlock->x, g_ReservoirBlock->y});
+        return all;
+    };
+    auto counts = [](std::size_t i) {
+        const std::size_t nodeArrays = 2 * static_cast<std::size_t>(g_LevelCount);
+        if (i < nodeArrays)
+            return g_NodeCounts[i / 2 + 1];
+        return i < nodeArrays + 2 ? g_WellCount : g_ReservoirCount;
+    };
+    for (std::size_t i = 0; i < positions().size(); ++i)
+        kept.emplace_back(positions()[i], positions()[i] + counts(i));
+    auto putBack = [&] {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            std::copy(kept[i].begin(), kept[i].end(), positions()[i]);
+    };
+    auto drag = [&](const DiagramItem& node, int dx, int dy) {
+        SetScreenDrawingArea(kClientWidth, kClientHeight);
+        PrepareDiagramExtents();
+        const PixelPoint at = ItemPixel(node);
+        MoveItemTo(node, ScreenToWorldX(at.x + dx), ScreenToWorldY(at.y + dy));
+        SetScreenDrawingArea(kClientWidth, kClientHeight);
+        return BuildDiagramScene(metrics);
+    };
+
+    const DiagramItem g2 = NamedItem("G2", ObjectNode);
+    {
+        const DiagramScene scene = drag(g2, 20, 0);
+        const int label = scene.layout->firstNode[g2.level] + g2.index;
+        bool named = false;
+        for (const SceneText& text : scene.texts)
+            named = named || (text.label == label && text.text == "G2");
+        EXPECT_TRUE(named) << "G2 dragged 20 pixels right shows no name";
+        putBack();
+    }
+
+    for (int level = 1; level <= g_LevelCount; ++level)
+        for (int n = 0; n < g_NodeCounts[level]; ++n)
+            for (const auto& [dx, dy] : {std::pair{20, 0}, std::pair{-20, 0}, std::pair{0, 20}, std::pair{0, -20},
+                                         std::pair{40, 30}, std::pair{-40, -30}}) {
+                const DiagramItem node{ItemNode, level, n};
+                const DiagramScene scene = drag(node, dx, dy);
+                const DiagramLayout& layout = *scene.layout;
+                const LabelItem& item = layout.room.item(layout.firstNode[level] + n);
+                if (item.rise > 0) {
+                    const int left = item.anchor.x + item.offset - item.moveLeft;
+                    const int top = item.anchor.y + item.offset + 1 - item.rise;
+                    const SceneBox name{left, top, left + 4 * metrics.charWidth, top + metrics.textHeight};
+                    for (const SceneSymbol& symbol : scene.geometry().symbols) {
+                        if (symbol.at.x == item.anchor.x && symbol.at.y == item.anchor.y)
+                            continue;
+                        const SceneBox box{symbol.at.x - metrics.symbolHalf, symbol.at.y - metrics.symbolHalf,
+                                           symbol.at.x + metrics.symbolHalf, symbol.at.y + metrics.symbolHalf};
+                        EXPECT_FALSE(box.left <= name.right && name.left <= box.right && box.top <= name.bottom
+                                     && name.top <= box.bottom)
+                            << g_NodeBlocks[level]->name[n] << " dragged by " << dx << "," << dy;
+                    }
+                }
+                putBack();
+            }
 }
 
 }  // namespace

@@ -548,3 +548,33 @@ TEST_F(IniSettings, WrittenSettingsReadBackAsWritten)
     ASSERT_TRUE(WriteIniSettings(folder()));
     EXPECT_EQ(iniText(), first);
 }
+
+// A missing settings file, or one the program never set up holding only a few paths, keeps no
+// places of the windows: they are left to the first-run layout rather than to the first-run
+// entries' places, which stand over each other.
+TEST_F(IniSettings, TheFileSaysWhetherItKeptTheWindowsPlaces)
+{
+    struct Case {
+        const char* note;
+        const char* text;  // nullptr: no file
+        bool kept;
+    } cases[] = {
+        {"no file", nullptr, false},
+        {"only a working folder", "[Paths]\r\nWorkDir=/tmp/\r\n", false},
+        {"settings but no places", "[Korvane]\r\nDefStartDate=01/01/2003\r\n", false},
+        {"the frame's place", "[Korvane]\r\nFrame=0,0,1028,772,-1\r\n", true},
+        {"a file the program set up", "[Colors]\r\nblack=0,0,0\r\n[Korvane]\r\nMaximumIterations=25\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        std::filesystem::remove(folder() + "korvane.ini");
+        if (c.text)
+            writeIni(c.text);
+        ASSERT_EQ(ReadIniSettings(folder()), 0);
+        EXPECT_EQ(IniKeptWindowPlaces(), c.kept);
+    }
+    // The file written on the way out keeps them.
+    ASSERT_TRUE(WriteIniSettings(folder()));
+    ASSERT_EQ(ReadIniSettings(folder()), 0);
+    EXPECT_TRUE(IniKeptWindowPlaces());
+}
