@@ -343,8 +343,9 @@ void WriteNode(std::string& out, int level, int node)
         WritePlainKeyword(out, KeyIgnoreDp, level, node);
     if (b.grphNode[node])
         WritePlainKeyword(out, KeyGrphNode, level, node);
-    if (b.ignoreDp[node])
-        return;
+    // A node that ignores its pressure drop keeps its curves all the same: the switch may be
+    // turned off again, and a compressor written without them would take its generated table on
+    // the next read in place of the curves it holds.
     NodeCurveMain& main = *g_NodeCurveMain[level];
     const NodeCurvePressures& inlet = *g_NodeCurvePressures[level];
     for (int curve = 0; curve < std::clamp(main.curveCount[node], 0, kMaxCurves); ++curve) {
