@@ -5,39 +5,18 @@
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
-#include "model/store/node_type_data.h"
 #include "model/store/setting_values.h"
 #include "model/util/dates.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 namespace {
-
-// The compressor record of node (level, node), or none.
-CompressorData* CompressorOf(NodeBlock& b, int node)
-{
-    return b.recordKind[node] == NodeCompressor && b.record[node] != nullptr ? &b.record[node]->compressor : nullptr;
-}
-
-// Calls visit(block, node) for every node in use.
-template <typename Visit>
-void ForEachNode(Visit visit)
-{
-    for (int level = 1; level < kLevelSlots; ++level)
-        if (NodeBlock* b = g_NodeBlocks[level])
-            for (int node = 0; node < std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel); ++node)
-                visit(*b, node);
-}
-
-using SplitTimes = std::array<float, kMaxSplitRows>;
-using RecycleTimes = std::array<float, kRecycleRows>;
 
 // What RestoreReservoirValues changes, taken before and put back after the restart file's text is
 // composed.
@@ -65,15 +44,6 @@ public:
             if (g_NodeBlocks[level])
                 m_maximumRaised[level].assign(std::begin(g_NodeBlocks[level]->maximumRaised),
                                               std::end(g_NodeBlocks[level]->maximumRaised));
-        ForEachNode([this](NodeBlock& b, int node) {
-            SplitTimes split{};
-            std::copy(std::begin(b.splitTime[node]), std::end(b.splitTime[node]), split.begin());
-            m_splitTimes.push_back(split);
-            RecycleTimes recycle{};
-            if (const CompressorData* c = CompressorOf(b, node))
-                std::copy(std::begin(c->recycleTime), std::end(c->recycleTime), recycle.begin());
-            m_recycleTimes.push_back(recycle);
-        });
     }
     ~RestartValuesKept()
     {
@@ -97,13 +67,6 @@ public:
             if (g_NodeBlocks[level])
                 std::copy(m_maximumRaised[level].begin(), m_maximumRaised[level].end(),
                           g_NodeBlocks[level]->maximumRaised);
-        std::size_t at = 0;
-        ForEachNode([this, &at](NodeBlock& b, int node) {
-            std::copy(m_splitTimes[at].begin(), m_splitTimes[at].end(), b.splitTime[node]);
-            if (CompressorData* c = CompressorOf(b, node))
-                std::copy(m_recycleTimes[at].begin(), m_recycleTimes[at].end(), c->recycleTime);
-            ++at;
-        });
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -122,8 +85,6 @@ private:
     DemandSchedule m_demand;
     std::vector<std::int32_t> m_priorityRaised;
     std::vector<std::int32_t> m_maximumRaised[kLevelSlots];
-    std::vector<SplitTimes> m_splitTimes;      // per node in use, level by level
-    std::vector<RecycleTimes> m_recycleTimes;  // the same nodes; compressors' rows only
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -156,17 +117,6 @@ void RestoreReservoirValues()
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
     ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
-    // A split's diverted volumes (by years) and a compressor's recycle (by steps) go on as in the
-    // run: their rows move back by the time run.
-    const float years = static_cast<float>(g_CurrentTime / kDaysPerDemandYear);
-    const float steps = g_StepUnitDays > 0.0f ? static_cast<float>(g_CurrentTime / g_StepUnitDays) : 0.0f;
-    ForEachNode([years, steps](NodeBlock& b, int node) {
-        for (int i = 0; i < std::clamp(b.splitRows[node], 0, kMaxSplitRows); ++i)
-            b.splitTime[node][i] -= years;
-        if (CompressorData* c = CompressorOf(b, node))
-            for (int i = 0; i < std::clamp(static_cast<int>(c->recycleRows), 0, kRecycleRows); ++i)
-                c->recycleTime[i] -= steps;
-    });
     // The run goes on with the priorities its cut-backs raised: the restart file holds them as the
     // wells' own.
     if (g_WellBlock)
@@ -179,10 +129,12 @@ void RestoreReservoirValues()
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
     // The new start date's cumulatives to date are all the gas and oil produced since discovery:
-    // this run's and what the project had produced before its own start date. Below 0 where the
-    // reservoir has taken in more gas than it gave: the restarted run starts from that state too.
+    // this run's and what the project had produced before its own start date.
     for (int r = 0; r < std::min(g_ReservoirCount, kMaxReservoirs); ++r) {
-        b.cumGasToDate[r] = static_cast<float>(ReservoirGasSinceDiscovery(b, r));
+        const double gas = ReservoirGasSinceDiscovery(b, r);
+        if (gas < 0.0)
+            continue;
+        b.cumGasToDate[r] = static_cast<float>(gas);
         b.cumOilToDate[r] = static_cast<float>(ReservoirOilSinceDiscovery(b, r));
         // A hydrate layer's gas released so far stays in the gas in place, and its dissociation
         // goes on from where it is.

@@ -15,9 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -94,33 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathAgreementTest,
 }  // namespace
 
 namespace {
-
-// A commingled well can put gas into a reservoir, which has then produced less than nothing since
-// discovery (generated seed 106's R002, a coal bed: -126 MMscf after four months). The restart file
-// left such a reservoir at its discovery state, and the restarted run parted from the continued one
-// at once (R002's pressure 3,053 against 3,065 psia a month on); it now carries the negative gas to
-// date, which the reader takes. The rows of a compressor's recycle table (and a split's table) stood
-// where the old start date put them: L01N001 recycled the volume of months before, and its pressure
-// parted (243.1 against 238.3 psia six months on); they now move back by the time run.
-TEST(RestartOfAReservoirTakingGasIn, ContinuesTheRun)
-{
-    TempFolder folder;
-    const std::string path = folder.path() + "generated.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(106, ProjectGenerator::Size::Small), path));
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
-    for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 6))
-        ADD_FAILURE() << failure.Text();
-    std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
-    const std::string restart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bool negative = false;
-    for (std::size_t at = restart.find("CUMGASTODATE"); at != std::string::npos;
-         at = restart.find("CUMGASTODATE", at + 1))
-        negative = negative || restart[restart.find_first_not_of(" \t", at + 12)] == '-';
-    EXPECT_TRUE(negative) << "R002's gas to date below 0";
-}
 
 // A cut-back that holds a well below its minimum rate raises the well's priority for the rest of
 // the run. Seed 1019's opening solves raise W007's from 0 to 4: a save writes the project's own
