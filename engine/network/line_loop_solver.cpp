@@ -243,11 +243,6 @@ bool CLineLoopSolver::SolveForOutflow(double q, double pressure)
 
 bool CLineLoopSolver::SolveAtInflow(double pressure)
 {
-    // From the same start as the flow solve: at the inflow and pressure the flow solve balanced,
-    // the pressure solve then lands on its very split, and the collector sends on the gas its
-    // node summed. Started from that split, the solve moved it within its tolerance, and the
-    // collector's node was left holding gas its lines no longer sent.
-    StartFromTheSamePoint();
     const double q = m_Qi;
     Analysis::CEqSystem system;
     BuildOutlet(system, q, pressure);
