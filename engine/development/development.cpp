@@ -71,9 +71,14 @@ double CalcShortfall()
         return 0.0;
     const float q = g_DemandAtDelivery ? b.deliveredGas[n] : b.outletRate[n];
 
-    // Measured by its gas rate, the node may pass at least the demand.
-    if (b.maximum[n] < demand && !g_DemandAtDelivery)
+    // Measured by its gas rate, the node may pass at least the demand. The user's own limit is kept
+    // beside the raised one for the project file.
+    if (b.maximum[n] < demand && !g_DemandAtDelivery) {
+        if (b.maximumRaised[n] == 0)
+            b.maximumOwn[n] = b.maximum[n];
         RaiseContractMaximum(demand);
+        b.maximumRaised[n] = 1;
+    }
     if (b.deliveredGas[n] > demand)
         return 0.0;
 

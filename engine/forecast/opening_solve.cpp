@@ -21,12 +21,14 @@
 namespace {
 
 // What the development check changes in the model: the wells on line, the queue's position and
-// the contract node's limit.
+// the contract node's limit (with the user's own beside it once raised).
 struct DevelopmentInputs {
     std::vector<float> numWells;
     std::vector<std::int32_t> developmentFlag;
     int nextEntry = 0;
     float contractMaximum = 0.0f;
+    std::int32_t contractMaximumRaised = 0;
+    float contractMaximumOwn = 0.0f;
 
     bool operator==(const DevelopmentInputs&) const = default;
 };
@@ -40,8 +42,12 @@ DevelopmentInputs CurrentDevelopmentInputs()
         inputs.developmentFlag.assign(g_WellBlock->developmentFlag, g_WellBlock->developmentFlag + wells);
     }
     inputs.nextEntry = g_DevelopQueue.nextEntry;
-    if (IsNodeInUse(g_ContractLevel, g_ContractNode))
-        inputs.contractMaximum = g_NodeBlocks[g_ContractLevel]->maximum[g_ContractNode];
+    if (IsNodeInUse(g_ContractLevel, g_ContractNode)) {
+        const NodeBlock& b = *g_NodeBlocks[g_ContractLevel];
+        inputs.contractMaximum = b.maximum[g_ContractNode];
+        inputs.contractMaximumRaised = b.maximumRaised[g_ContractNode];
+        inputs.contractMaximumOwn = b.maximumOwn[g_ContractNode];
+    }
     return inputs;
 }
 
@@ -53,8 +59,12 @@ void ApplyDevelopmentInputs(const DevelopmentInputs& inputs)
         g_WellBlock->developmentFlag[w] = inputs.developmentFlag[w];
     }
     g_DevelopQueue.nextEntry = inputs.nextEntry;
-    if (IsNodeInUse(g_ContractLevel, g_ContractNode))
-        g_NodeBlocks[g_ContractLevel]->maximum[g_ContractNode] = inputs.contractMaximum;
+    if (IsNodeInUse(g_ContractLevel, g_ContractNode)) {
+        NodeBlock& b = *g_NodeBlocks[g_ContractLevel];
+        b.maximum[g_ContractNode] = inputs.contractMaximum;
+        b.maximumRaised[g_ContractNode] = inputs.contractMaximumRaised;
+        b.maximumOwn[g_ContractNode] = inputs.contractMaximumOwn;
+    }
 }
 
 struct Opening {

@@ -255,6 +255,9 @@ NodeFormStored StoreNodeForm(const NodeForm& form, NodeFormEnd end)
     if (const float fuel = static_cast<float>(form.fixedFuel); fuel != b.gasUse[node])
         SetNodeValueAndRecord(level, node, NodeColumnFuel, node, fuel);
     b.varFuel[node] = static_cast<float>(form.variableFuelPercent / kPercent);
+    // A maximum typed in the box is the node's own, whatever a contract raised it to before.
+    if (static_cast<float>(form.maximum) != b.maximum[node])
+        b.maximumRaised[node] = 0;
     b.maximum[node] = static_cast<float>(form.maximum);
     b.flareExcess[node] = form.flareExcess ? 1 : 0;
     b.maximumUnit[node] = std::clamp(static_cast<int>(form.maximumUnit), static_cast<int>(MaximumRate),

@@ -40,6 +40,10 @@ public:
             const int wells = std::clamp(g_WellCount, 0, kMaxWells);
             m_priorityRaised.assign(g_WellBlock->priorityRaised, g_WellBlock->priorityRaised + wells);
         }
+        for (int level = 0; level < kLevelSlots; ++level)
+            if (g_NodeBlocks[level])
+                m_maximumRaised[level].assign(std::begin(g_NodeBlocks[level]->maximumRaised),
+                                              std::end(g_NodeBlocks[level]->maximumRaised));
     }
     ~RestartValuesKept()
     {
@@ -59,6 +63,10 @@ public:
         g_DemandCurve = m_demand;
         if (g_WellBlock)
             std::copy(m_priorityRaised.begin(), m_priorityRaised.end(), g_WellBlock->priorityRaised);
+        for (int level = 0; level < kLevelSlots; ++level)
+            if (g_NodeBlocks[level])
+                std::copy(m_maximumRaised[level].begin(), m_maximumRaised[level].end(),
+                          g_NodeBlocks[level]->maximumRaised);
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -76,6 +84,7 @@ private:
     std::optional<WellRateTimeBlock> m_rateTime;
     DemandSchedule m_demand;
     std::vector<std::int32_t> m_priorityRaised;
+    std::vector<std::int32_t> m_maximumRaised[kLevelSlots];
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -112,6 +121,10 @@ void RestoreReservoirValues()
     // wells' own.
     if (g_WellBlock)
         std::fill(std::begin(g_WellBlock->priorityRaised), std::end(g_WellBlock->priorityRaised), 0);
+    // So does a contract node with the maximum the demand raised it to.
+    for (NodeBlock* level : g_NodeBlocks)
+        if (level)
+            std::fill(std::begin(level->maximumRaised), std::end(level->maximumRaised), 0);
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;

@@ -10,7 +10,8 @@
 // as its cumulatives to date; a hydrate layer's state reached (released gas, contact, hydrate
 // pressure, days of dissociation) becomes its state at the start date, each well's rate-time
 // table starts at the new start date with the rate it had reached, the demand schedule's rows
-// move back by the years run, and the priorities the run's cut-backs raised are the wells' own.
+// move back by the years run, and the priorities the run's cut-backs raised are the wells' own, as
+// is the maximum a contract node's demand raised.
 void RestoreReservoirValues();
 
 // The text of the restart project file: the project file text (ComposeProjectText) of the blocks

@@ -54,11 +54,11 @@ using NodeFields =
     EntryFields<&NodeBlock::nodeType, &NodeBlock::priorityGrp, &NodeBlock::flareExcess, &NodeBlock::maximumUnit,
                 &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::secondOutletLevel,
                 &NodeBlock::secondOutletNode, &NodeBlock::grphNode, &NodeBlock::flowToLevel, &NodeBlock::flowToNode,
-                &NodeBlock::useDnstrmPrs, &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime,
-                &NodeBlock::splitVolume, &NodeBlock::heatingValue, &NodeBlock::c3Yield, &NodeBlock::c4Yield,
-                &NodeBlock::inletPressure, &NodeBlock::shrinkage, &NodeBlock::gasUse, &NodeBlock::varFuel,
-                &NodeBlock::initPrsOut, &NodeBlock::outletPressure, &NodeBlock::downtimePercent,
-                &NodeBlock::composition>;
+                &NodeBlock::useDnstrmPrs, &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::maximumRaised,
+                &NodeBlock::maximumOwn, &NodeBlock::splitTime, &NodeBlock::splitVolume, &NodeBlock::heatingValue,
+                &NodeBlock::c3Yield, &NodeBlock::c4Yield, &NodeBlock::inletPressure, &NodeBlock::shrinkage,
+                &NodeBlock::gasUse, &NodeBlock::varFuel, &NodeBlock::initPrsOut, &NodeBlock::outletPressure,
+                &NodeBlock::downtimePercent, &NodeBlock::composition>;
 using NodeCurveMainFields =
     EntryFields<&NodeCurveMain::prsOut, &NodeCurveMain::curveCount, &NodeCurveMain::pointCount, &NodeCurveMain::rate>;
 using NodeCurvePressureFields = EntryFields<&NodeCurvePressures::inletPrs>;

@@ -111,15 +111,16 @@ using NodeFields = PerEntryFields<
     &NodeBlock::ignoreDp, &NodeBlock::splitRows, &NodeBlock::splitWork, &NodeBlock::secondOutletLevel,
     &NodeBlock::secondOutletNode, &NodeBlock::pressureWork, &NodeBlock::grphNode, &NodeBlock::flowToLevel,
     &NodeBlock::flowToNode, &NodeBlock::useDnstrmPrs, &NodeBlock::recordKind, &NodeBlock::record, &NodeBlock::inletRate,
-    &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::splitTime, &NodeBlock::splitVolume,
-    &NodeBlock::evaluationWork, &NodeBlock::heatingValue, &NodeBlock::heatingValueRate, &NodeBlock::c3Yield,
-    &NodeBlock::c4Yield, &NodeBlock::co2Rate, &NodeBlock::residueFactor, &NodeBlock::deliveredGas,
-    &NodeBlock::inletPressure, &NodeBlock::shrinkage, &NodeBlock::gasUse, &NodeBlock::varFuel, &NodeBlock::losses,
-    &NodeBlock::recycle, &NodeBlock::initPrsOut, &NodeBlock::outletPressure, &NodeBlock::capacity,
-    &NodeBlock::waterRate, &NodeBlock::oilRate, &NodeBlock::lastLogValue, &NodeBlock::cumGas,
-    &NodeBlock::cumHeatingValue, &NodeBlock::jumperRateSent, &NodeBlock::jumperRateReceived, &NodeBlock::horsepowerUsed,
-    &NodeBlock::engineWork, &NodeBlock::cumOil, &NodeBlock::fourthCumulative, &NodeBlock::downtimePercent,
-    &NodeBlock::x, &NodeBlock::y, &NodeBlock::diagramX, &NodeBlock::diagramY, &NodeBlock::composition>;
+    &NodeBlock::outletRate, &NodeBlock::maximum, &NodeBlock::maximumRaised, &NodeBlock::maximumOwn,
+    &NodeBlock::splitTime, &NodeBlock::splitVolume, &NodeBlock::evaluationWork, &NodeBlock::heatingValue,
+    &NodeBlock::heatingValueRate, &NodeBlock::c3Yield, &NodeBlock::c4Yield, &NodeBlock::co2Rate,
+    &NodeBlock::residueFactor, &NodeBlock::deliveredGas, &NodeBlock::inletPressure, &NodeBlock::shrinkage,
+    &NodeBlock::gasUse, &NodeBlock::varFuel, &NodeBlock::losses, &NodeBlock::recycle, &NodeBlock::initPrsOut,
+    &NodeBlock::outletPressure, &NodeBlock::capacity, &NodeBlock::waterRate, &NodeBlock::oilRate,
+    &NodeBlock::lastLogValue, &NodeBlock::cumGas, &NodeBlock::cumHeatingValue, &NodeBlock::jumperRateSent,
+    &NodeBlock::jumperRateReceived, &NodeBlock::horsepowerUsed, &NodeBlock::engineWork, &NodeBlock::cumOil,
+    &NodeBlock::fourthCumulative, &NodeBlock::downtimePercent, &NodeBlock::x, &NodeBlock::y, &NodeBlock::diagramX,
+    &NodeBlock::diagramY, &NodeBlock::composition>;
 // The level's balance totals belong to the level, not to a node: they stay.
 static_assert(ListsEveryField<NodeBlock, NodeFields::bytes + sizeof(NodeBlock::levelBalance)>);
 

@@ -11,16 +11,16 @@
 
 namespace {
 
-// The lift table a well's relative name reaches as the project's reader reaches it: as it stands,
-// then from the project's folder. Empty when neither holds a file.
+// The lift table a well's relative name reaches as the project's reader reaches it: from the
+// project's folder, then as it stands. Empty when neither holds a file.
 std::filesystem::path LiftTableFound(const std::string& name, const std::string& projectFolder)
 {
     std::error_code error;
     const std::string native = NativePath(name);
-    if (std::filesystem::is_regular_file(native, error))
-        return std::filesystem::absolute(native, error);
     if (!projectFolder.empty() && std::filesystem::is_regular_file(projectFolder + native, error))
         return std::filesystem::absolute(projectFolder + native, error);
+    if (std::filesystem::is_regular_file(native, error))
+        return std::filesystem::absolute(native, error);
     return {};
 }
 

@@ -306,12 +306,17 @@ void WriteNode(std::string& out, int level, int node)
 {
     NodeBlock& b = *g_NodeBlocks[level];
     AppendFormatted(out, "\r\nGRPNAME    \t%10Fs\r\n", b.name[node]);
+    // The user's own maximum, not the one a contract's demand raised it to in this run.
+    const float inUse = b.maximum[node];
+    if (b.maximumRaised[node] != 0)
+        b.maximum[node] = b.maximumOwn[node];
     switch (b.maximumUnit[node]) {
     case MaximumRate: WritePlainKeyword(out, KeyRteMaxGrp, level, node); break;
     case MaximumEnergy: WritePlainKeyword(out, KeyMmbtuMax, level, node); break;
     case MaximumGasPercent: WritePlainKeyword(out, KeyMaxGasPct, level, node); break;
     default: break;
     }
+    b.maximum[node] = inUse;
     WritePlainKeyword(out, KeyPriorityGrp, level, node);
     AppendFormatted(out, "LINKTO     \t%s\r\n", NodeNameAt(b.flowToLevel[node], b.flowToNode[node]).c_str());
     WritePlainKeyword(out, KeyDowntime, level, node);
@@ -338,8 +343,9 @@ void WriteNode(std::string& out, int level, int node)
         WritePlainKeyword(out, KeyIgnoreDp, level, node);
     if (b.grphNode[node])
         WritePlainKeyword(out, KeyGrphNode, level, node);
-    if (b.ignoreDp[node])
-        return;
+    // A node that ignores its pressure drop keeps its curves all the same: the switch may be
+    // turned off again, and a compressor written without them would take its generated table on
+    // the next read in place of the curves it holds.
     NodeCurveMain& main = *g_NodeCurveMain[level];
     const NodeCurvePressures& inlet = *g_NodeCurvePressures[level];
     for (int curve = 0; curve < std::clamp(main.curveCount[node], 0, kMaxCurves); ++curve) {

@@ -282,8 +282,10 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
     case NodeColumnPriority: b.priorityGrp[node] = ClampPriority(value); break;
     case NodeColumnOutletPressure: ApplyNodeOutletPressure(level, node, value); break;
     case NodeColumnMaximum:
-        if (!ApplySplitVolume(level, node, value))
+        if (!ApplySplitVolume(level, node, value)) {
             b.maximum[node] = value;
+            b.maximumRaised[node] = 0;
+        }
         break;
     case NodeColumnDowntime: b.downtimePercent[node] = value; break;
     case NodeColumnFuel: b.gasUse[node] = value; break;

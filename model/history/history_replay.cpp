@@ -267,7 +267,10 @@ bool ReplayNode(int level, int node, bool byNumber, const Words& words, std::siz
     case 'O': ApplyNodeOutletPressure(level, node, value); return true;
     case 'P': b.priorityGrp[node] = ClampPriority(value); return true;
     case 'F': b.gasUse[node] = value; return true;
-    case 'M': b.maximum[node] = value; return true;
+    case 'M':
+        b.maximum[node] = value;
+        b.maximumRaised[node] = 0;
+        return true;
     case 'D': b.downtimePercent[node] = value; return true;
     case 'I': ApplyNodeItems(level, node, value); return true;
     case 'S':

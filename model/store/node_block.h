@@ -49,7 +49,11 @@ struct NodeBlock {
     NodeTypeData* record[kMaxNodesPerLevel];
     float inletRate[kMaxNodesPerLevel];  // MMscf/d
     float outletRate[kMaxNodesPerLevel];
-    float maximum[kMaxNodesPerLevel];                     // in `maximumUnit`
+    float maximum[kMaxNodesPerLevel];  // in `maximumUnit`
+    // A contract node's maximum raised to the demand keeps the user's own beside it, which a save
+    // writes; a value set by hand or a restart file makes the raised one the node's own again.
+    std::int32_t maximumRaised[kMaxNodesPerLevel];        // 1 while `maximum` holds the raised value
+    float maximumOwn[kMaxNodesPerLevel];                  // the maximum before it was raised
     float splitTime[kMaxNodesPerLevel][kMaxSplitRows];    // SPLITTAB time
     float splitVolume[kMaxNodesPerLevel][kMaxSplitRows];  // SPLITTAB volume not diverted
     float evaluationWork[kMaxNodesPerLevel];

@@ -272,6 +272,8 @@ void DefaultNodeFields(int level, int node)
     b.useDnstrmPrs[node] = 1;
     b.ignoreDp[node] = 1;
     b.maximum[node] = DefaultMaximumRate();
+    b.maximumRaised[node] = 0;
+    b.maximumOwn[node] = 0.0f;
     b.x[node] = node * 0.95f / kMaxNodesPerLevel + 0.05f;
     b.y[node] = level * 0.75f / kLevelSlots + 0.25f;
     b.initPrsOut[node] = 250.0f;

@@ -209,14 +209,20 @@ bool ParseVfpText(std::string_view text, VfpTable& t, std::vector<std::string>* 
 
 int ReadVfpFile(std::string_view fileName, int well, std::string_view folder, const VfpRefusal& refuse)
 {
-    std::string path = NativePath(fileName);
+    const std::string path = NativePath(fileName);
     std::string text;
     std::error_code error;
-    FileReadStatus status = ReadWholeFile(path, text, kProjectFileSizeLimit, error);
-    bool tooLarge = error == std::errc::file_too_large;
-    if (status != FileReadStatus::Ok && !path.empty() && path.front() != '/' && !folder.empty()) {
-        const std::string inFolder = std::string(folder) + path;
-        status = ReadWholeFile(inFolder, text, kProjectFileSizeLimit, error);
+    // A relative name belongs to the project: its folder is looked in first, so a file of the same
+    // name in whatever folder the program was started from never stands in for the project's own.
+    const bool relative = !path.empty() && path.front() != '/' && !folder.empty();
+    FileReadStatus status = FileReadStatus::Missing;
+    bool tooLarge = false;
+    if (relative) {
+        status = ReadWholeFile(std::string(folder) + path, text, kProjectFileSizeLimit, error);
+        tooLarge = error == std::errc::file_too_large;
+    }
+    if (status == FileReadStatus::Missing) {
+        status = ReadWholeFile(path, text, kProjectFileSizeLimit, error);
         tooLarge = tooLarge || error == std::errc::file_too_large;
     }
     if (status != FileReadStatus::Ok && tooLarge) {

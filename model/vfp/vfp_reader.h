@@ -11,8 +11,8 @@
 // not taken)".
 using VfpRefusal = std::function<void(const std::string&)>;
 
-// Reads `fileName` (a '\' in it is taken as '/'; a relative name not found as it stands is looked
-// for in `folder`) into the lift table of `well`. 0 when the file could not be opened (the well
+// Reads `fileName` (a '\' in it is taken as '/'; a relative name is looked for in `folder` first,
+// then as it stands) into the lift table of `well`. 0 when the file could not be opened (the well
 // then has no table, after "VFP Target filename %s does not exist, please check this file"); 1
 // otherwise, the well having no table when the data did not make one ("the data inside your VFP
 // file does not match the correct format"). A file holding a number that is not finite or too large

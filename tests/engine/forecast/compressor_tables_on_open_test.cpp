@@ -163,6 +163,31 @@ TEST_F(CompressorTablesOnOpenTest, StationTableInTheFileIsReadAsTheMachines)
     ExpectSameLogs(opened, forecastMonths());
 }
 
+// A compressor set to ignore its pressure drop (IGNOREDP) is saved with the curves it holds: it was
+// saved without them and took its generated table on the next read.
+TEST_F(CompressorTablesOnOpenTest, CompressorIgnoringItsDropReadsBackWithItsOwnCurves)
+{
+    std::string text = FixtureText();
+    const std::string outlet = "INITPRSOUT 1000\n";
+    ASSERT_NE(text.find(outlet), std::string::npos);
+    text.insert(text.find(outlet) + outlet.size(),
+                "IGNOREDP\n\nPRSOUT 1000.0\nPERFORMANCETAB\nINLETPRS RTEG\n"
+                " 900.0 0.000\n 700.0 30.000\n 500.0 60.000\n");
+    ASSERT_EQ(openText(text), 0);
+    const ObjectRef n1 = Node("N1");
+    ASSERT_EQ(g_NodeBlocks[n1.level]->ignoreDp[n1.index], 1);
+    const NodeCurves typed = NodeCurvesOf(n1.level, n1.index);
+    ASSERT_EQ(typed.count, 1);
+    ASSERT_EQ(typed.points[0], 3);
+
+    g_ProjectPath = folder.path() + "saved.pro";
+    ASSERT_EQ(SaveData(1), 1);
+    ASSERT_EQ(open(folder.path() + "saved.pro"), 0);
+    const ObjectRef back = Node("N1");
+    EXPECT_EQ(g_NodeBlocks[back.level]->ignoreDp[back.index], 1);
+    EXPECT_TRUE(NodeCurvesOf(back.level, back.index) == typed);
+}
+
 // A compressor whose file holds curves of its own keeps them as read (CS1 of the example).
 TEST_F(CompressorTablesOnOpenTest, CurvesOfTheCompressorsOwnAreKept)
 {

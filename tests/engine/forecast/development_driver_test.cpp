@@ -2,7 +2,14 @@
 // same time and the rest of the step resumed as one step, one snapshot for it all.
 #include "tests/engine/forecast/forecast_fixture.h"
 
+#include "model/commands/restart_file.h"
+#include "model/files/project_writer.h"
+#include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/store/object_lookup.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -81,6 +88,51 @@ TEST_F(DevelopmentDriverTest, ReplayedHistoryDoesNotDrill)
     g_ReadingHistoryRecord = 0;
     EXPECT_TRUE(ui.boxes().empty());
     EXPECT_EQ(g_WellBlock->numWells[1], 0.0f);
+}
+
+// The maximum the file gives node `name` in `text`: the number on its RTEMAXGRP line.
+float SavedMaximum(const std::string& text, const std::string& name)
+{
+    std::size_t node = text.find("GRPNAME");
+    while (node != std::string::npos
+           && text.substr(text.find_first_not_of(" \t", node + 7), name.size() + 2) != name + "\r\n")
+        node = text.find("GRPNAME", node + 1);
+    const std::size_t line = node == std::string::npos ? node : text.find("RTEMAXGRP", node);
+    if (node == std::string::npos || line == std::string::npos)
+        return -1.0f;
+    return std::stof(text.substr(text.find_first_of("0123456789", line)));
+}
+
+// A contract node whose maximum lies below the demand runs with the demand as its maximum, from
+// the opening on: the save wrote the raised maximum, so the user's own limit was lost from the
+// file. A save writes the user's limit whatever the run raised it to; a restart file, which goes
+// on with the run, writes the raised one; a maximum typed by hand is the user's own again.
+using ContractMaximumTest = ForecastTest;
+
+TEST_F(ContractMaximumTest, ASaveWritesTheUsersMaximumAndARestartTheRaisedOne)
+{
+    std::ifstream in(ContractProject(), std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string own = "GRPNAME N2\nRTEMAXGRP 100\n";
+    ASSERT_NE(text.find(own), std::string::npos);
+    text.replace(text.find(own), own.size(), "GRPNAME N2\nRTEMAXGRP 2.5\n");
+    ASSERT_EQ(openText(text), 0);
+    const ObjectRef n2 = LookupObject("N2", ObjectNode);
+    ASSERT_EQ(n2.kind, ObjectNode);
+    float& maximum = g_NodeBlocks[n2.level]->maximum[n2.index];
+    EXPECT_EQ(maximum, 3.0f) << "the opening's demand";
+    EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 2.5f);
+    EXPECT_EQ(SavedMaximum(ComposeRestartProjectText(), "N2"), 3.0f);
+    EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 2.5f) << "the restart file leaves the run as it was";
+
+    useDayUnits();
+    ui.queueAnswer(AnswerCancel);
+    step(60.0f);
+    EXPECT_GT(maximum, 3.0f) << "the demand raised further";
+    EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 2.5f);
+
+    ASSERT_TRUE(SetNodeValueAndRecord(n2.level, n2.index, NodeColumnMaximum, n2.index, 9.0f));
+    EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 9.0f);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ inline const std::vector<FieldSpan>& NodeBlockFields()
         KEEP(T, ignoreDp), KEEP(T, splitRows), SKIP(T, splitWork), KEEP(T, secondOutletLevel),
         KEEP(T, secondOutletNode), SKIP(T, pressureWork), KEEP(T, grphNode), KEEP(T, flowToLevel),
         KEEP(T, flowToNode), KEEP(T, useDnstrmPrs), KEEP(T, recordKind), SKIP(T, record), SKIP(T, inletRate),
-        SKIP(T, outletRate), KEEP(T, maximum), KEEP(T, splitTime), KEEP(T, splitVolume), SKIP(T, evaluationWork),
+        SKIP(T, outletRate), KEEP(T, maximum), SKIP(T, maximumRaised), SKIP(T, maximumOwn), KEEP(T, splitTime), KEEP(T, splitVolume), SKIP(T, evaluationWork),
         SKIP(T, heatingValue), SKIP(T, heatingValueRate), SKIP(T, c3Yield), SKIP(T, c4Yield), SKIP(T, co2Rate),
         SKIP(T, residueFactor), SKIP(T, deliveredGas), SKIP(T, inletPressure), KEEP(T, shrinkage), KEEP(T, gasUse),
         KEEP(T, varFuel), SKIP(T, losses), SKIP(T, recycle), KEEP(T, initPrsOut), SKIP(T, outletPressure),

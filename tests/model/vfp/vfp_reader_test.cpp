@@ -1,5 +1,6 @@
 // The lift-table reader: axes, continuation lines, comments, the row layouts of gas and liquid
 // tables, and the two messages.
+#include "model/files/lift_table_names.h"
 #include "model/vfp/vfp_reader.h"
 #include "tests/model/files/project_file_fixture.h"
 
@@ -85,6 +86,29 @@ TEST_F(VfpReaderTest, ProjectWellReadsItsTableBesideTheProject)
     EXPECT_NE(g_WellVfpTables[0], nullptr);
     EXPECT_FLOAT_EQ(g_WellBlock->completion[0].tbgMd, 8000.0f);
     EXPECT_EQ(g_WellVfpFileNames[0], "lift.vfp");
+}
+
+// A relative lift-table name is the project's: with a file of the same name in the folder the
+// program was started from, the project's own table is read (it was the other one), and a save
+// keeps the name as it stands.
+TEST_F(VfpReaderTest, ProjectsOwnTableIsReadBeforeOneOfTheSameNameInTheWorkingFolder)
+{
+    folder.write("lift.vfp", ReadFileText(VfpPath("gas_twelve_thp.vfp")));
+    const TempFolder start;
+    start.write("lift.vfp", ReadFileText(VfpPath("sub/long_lines.vfp")));
+    const std::filesystem::path keptCurrent = std::filesystem::current_path();
+    std::filesystem::current_path(start.path());
+    const int read = readText(CrLf("SOURCE Korvane\nWELLNAME V\nASGNRES R\nWELLDEPTH 8000\nUSEIPR&VFPFILE\n"
+                                   "lift.vfp\nRESNAME R\nPRSRES 3000\nOGIPMMCF 10\nYIELD 1\n"));
+    const std::string savedName = LiftTableNameFrom("lift.vfp", folder.path(), folder.path());
+    std::filesystem::current_path(keptCurrent);
+    ASSERT_EQ(read, 0);
+    EXPECT_TRUE(ui.boxes().empty()) << boxesShown();
+    const VfpTable* t = g_WellVfpTables[0];
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->countThp, 12);  // gas_twelve_thp.vfp, not long_lines.vfp
+    EXPECT_EQ(t->countQgas, 3);
+    EXPECT_EQ(savedName, "lift.vfp");
 }
 
 // A lift table holding a number no well calculation can use ("nan", "inf", or 1e39, beyond what the
