@@ -53,7 +53,15 @@ double CNodeSplit::GetDownstreamPressure() { return Owner() != nullptr ? Owner()
 
 bool CNodeSplit::UsesDownstreamPressure() { return Block().useDnstrmPrs[m_index] != 0; }
 
-double CNodeSplit::GetCuttableRate() { return NodeStepCapacity(Block(), m_index) - DivertedRate(); }
+// A removal node's balance keeps its maximum as the step capacity whatever gas it has, as does a
+// split with nowhere to send its table's gas: a cut from downstream never takes more than the
+// node passes, or its capacity would go below zero and its own cut ask its sources for gas they
+// never sent.
+double CNodeSplit::GetCuttableRate()
+{
+    NodeBlock& b = Block();
+    return std::min(NodeStepCapacity(b, m_index) - DivertedRate(), static_cast<double>(b.outletRate[m_index]));
+}
 
 int CNodeSplit::SplitRows() const { return std::clamp(static_cast<int>(Block().splitRows[m_index]), 0, kMaxSplitRows); }
 

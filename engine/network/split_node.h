@@ -62,7 +62,7 @@ public:
     double NetRate(double x) override;
     double GetDownstreamPressure() override;
     bool UsesDownstreamPressure() override;
-    // The step capacity less the diverted rate now.
+    // The step capacity less the diverted rate now, never above the outlet rate.
     double GetCuttableRate() override;
 
     // The diverted rate at the current time from SPLITTAB (0 without rows).

@@ -222,6 +222,8 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
                 plan.levels[level + 1][node.branchB].maximumFlow += node.maximumFlow;
             if (node.secondLevel > 0 && node.kind != NodeKind::Jumper)
                 plan.levels[node.secondLevel - 1][node.secondNode].maximumFlow += node.maximumFlow;
+            if (node.secondLevel > 0 && (node.kind == NodeKind::Split || node.kind == NodeKind::SplitByPriority))
+                plan.levels[node.secondLevel - 1][node.secondNode].takesDivertedGas = true;
         }
     // Pressures from the deliveries up: a node runs at what its downstream node takes in.
     for (int level = levels - 1; level >= 0; --level)

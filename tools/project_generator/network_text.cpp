@@ -160,9 +160,15 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
                 Line(out, "MMBTUMAX %.1f", room * (mayBind ? draw.Uniform(700.0, 1100.0) : 1500.0));
             else if (!mayBind)
                 Line(out, "RTEMAXGRP %.3f", room);
-            else if (limit < 0.1)
-                Line(out, "MAXGASPCT %.1f", draw.Uniform(60.0, 100.0));
-            else
+            else if (limit < 0.1) {
+                const double percent = draw.Uniform(60.0, 100.0);
+                // A split's table volume is never cut: the node it goes to has a rate limit with
+                // room for it, where a percentage gives a capacity of no relation to that volume.
+                if (node.takesDivertedGas)
+                    Line(out, "RTEMAXGRP %.3f", room);
+                else
+                    Line(out, "MAXGASPCT %.1f", percent);
+            } else
                 Line(out, "RTEMAXGRP %.3f", limit < 0.25 ? room * draw.Uniform(0.5, 0.9) : room);
             if (draw.Chance(0.4))
                 Line(out, "PRIORITYGRP %d", draw.Between(0, 9));

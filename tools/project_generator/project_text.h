@@ -38,12 +38,13 @@ enum class NodeKind {
 struct NodePlan {
     std::string name;
     NodeKind kind = NodeKind::Gather;
-    int downstream = -1;          // node index in the next level; -1 on the last level
-    int secondLevel = 0;          // where a second outlet leads (1-based level), 0 for none
-    int secondNode = -1;          // its node, 0-based
-    int branchB = -1;             // a line loop's second line, a node of the next level
-    double maximumFlow = 0.0;     // MMscf/d the wells above can send through it
-    double outletPressure = 0.0;  // psia the node is expected to run at
+    int downstream = -1;            // node index in the next level; -1 on the last level
+    int secondLevel = 0;            // where a second outlet leads (1-based level), 0 for none
+    int secondNode = -1;            // its node, 0-based
+    int branchB = -1;               // a line loop's second line, a node of the next level
+    double maximumFlow = 0.0;       // MMscf/d the wells above can send through it
+    double outletPressure = 0.0;    // psia the node is expected to run at
+    bool takesDivertedGas = false;  // a split's second outlet leads here
 };
 
 struct ReservoirPlan {

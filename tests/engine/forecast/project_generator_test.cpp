@@ -9,7 +9,11 @@
 #include "tools/project_generator/project_generator.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,42 @@ TEST(ProjectGeneratorDraws, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers)
         }
         EXPECT_NE(MakeProject(6, size).text, a.text);
     }
+}
+
+// A split's table volume is never cut back, so the node its second outlet leads to must carry it:
+// a percentage limit there gave that node a capacity of no relation to the volume, and the opening
+// solve of medium seed 46 ended overconstrained. Every such node has a rate limit.
+TEST(ProjectGeneratorDraws, ANodeTakingASplitsGasHasARateLimit)
+{
+    int targets = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const std::string text = MakeProject(seed, Size::Medium).text;
+        std::map<std::string, std::string> limitOf;  // node name -> its limit keyword
+        std::vector<std::string> splitTargets;
+        std::istringstream lines(text);
+        std::string line, node;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string keyword;
+            words >> keyword;
+            if (keyword == "GRPNAME")
+                words >> node;
+            else if (keyword == "RTEMAXGRP" || keyword == "MAXGASPCT" || keyword == "MMBTUMAX")
+                limitOf[node] = keyword;
+            else if (keyword == "SPLIT" || keyword == "SPLITPRI") {
+                int level = 0, index = 0;
+                words >> level >> index;
+                char name[32];
+                std::snprintf(name, sizeof name, "L%02dN%03d", level, index + 1);
+                splitTargets.push_back(name);
+            }
+        }
+        for (const std::string& target : splitTargets) {
+            ++targets;
+            EXPECT_NE(limitOf[target], "MAXGASPCT") << "seed " << seed << " node " << target;
+        }
+    }
+    EXPECT_GT(targets, 0);
 }
 
 }  // namespace

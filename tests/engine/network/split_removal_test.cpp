@@ -36,6 +36,24 @@ protected:
         AddWell(1, 0, rate);
     }
 
+    // The network of the cut-sharing tests below, with a removal node of `kind` at (1, 0).
+    void ExpectCutSharedByWhatEachPasses(int kind)
+    {
+        AddNode(1, 0, kind, 2, 0, 100.0f);
+        AddNode(1, 1, NodeGather, 2, 0, 100.0f);
+        AddNode(2, 0, NodeGather, 3, 0, 10.0f);
+        AddNode(3, 0, NodeDelivery, 0, 0);
+        GiveRecord(1, 0, kind);
+        const int plantWell = AddWell(1, 0, 5.0f);
+        const int otherWell = AddWell(1, 1, 20.0f);
+        Pass();
+        EXPECT_FALSE(StatusContains("overconstrained"));
+        EXPECT_NEAR(WellRate(plantWell), 2.0f, 1e-4);
+        EXPECT_NEAR(WellRate(otherWell), 8.0f, 1e-4);
+        EXPECT_NEAR(Inlet(2, 0), 10.0f, 1e-4);
+        EXPECT_GE(NodeStepCapacity(Level(1), 0), 0.0f);
+    }
+
     bool StatusContains(const std::string& text)
     {
         for (int i = 0; i < g_StatusMessages->count; ++i) {
@@ -212,6 +230,15 @@ TEST_F(SplitRemovalTest, Co2AtOrBelowThePercentageIsNotRemoved)
     EXPECT_NEAR(Inlet(2, 0), 10.0 - 0.6 / 0.98, 1e-5);
     EXPECT_NEAR(100.0 * Level(2).co2Rate[0] / Inlet(2, 0), 2.0, 1e-4);
 }
+
+// A removal node running below its maximum offers a cut from downstream what it passes, not its
+// maximum. A plant (maximum 100) passing a 5 MMscf/d well and a gathering node passing a 20
+// MMscf/d well feed a node that takes 10: the 15 cut is shared 5 : 20, 3 and 12, leaving the wells
+// 2 and 8. Offered its maximum, the plant would take 15 x 100 / 120 = 12.5 of a 5 it does not have,
+// and its own cut-back would then ask its well for more than it sends: the network overconstrained.
+TEST_F(SplitRemovalTest, Co2RemovalOffersACutNoMoreThanItPasses) { ExpectCutSharedByWhatEachPasses(NodeCo2Removal); }
+
+TEST_F(SplitRemovalTest, LiquidsRemovalOffersACutNoMoreThanItPasses) { ExpectCutSharedByWhatEachPasses(NodeRefrPlant); }
 
 TEST(Co2ToRemove, TakesOnlyWhatExceedsTheMaximum)
 {
