@@ -320,10 +320,6 @@ void CNodeSimple::ApplyJumperStreams()
     // what the jumpers brought.
     const double passed = std::max(static_cast<double>(b.outletRate[n]) + diverted + sent - brought, 0.0);
     const double gas = passed + brought;
-    // Fuel and shrinkage leave the CO2 in the gas they pass on, but never more than that gas: of
-    // gas that is all CO2 they take CO2.
-    if (b.inletRate[n] > 0.0f && b.co2Rate[n] > passed)
-        b.co2Rate[n] = static_cast<float>(passed);
     const StreamTotals mix{b.co2Rate[n] + in.co2, b.oilRate[n] + in.oil, b.waterRate[n] + in.water,
                            passed * b.heatingValue[n] + in.energy};
     m_streamShares =

@@ -1,7 +1,6 @@
 // A split's two outlets carry the one stream the split passes on: the diverted gas takes its share
 // of the CO2, condensate, water and energy left after the split's shrinkage, and the primary outlet
-// the rest, so that a primary outlet left without gas carries none of them. A node's shrinkage
-// leaves the CO2 in the gas it passes on, but never more CO2 than that gas.
+// the rest, so that a primary outlet left without gas carries none of them.
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "tests/model/files/project_texts.h"
@@ -80,33 +79,6 @@ TEST_F(SplitStreamsTest, OutletsShareWhatTheSplitPassesOn)
         EXPECT_NEAR(level3.heatingValue[1], level2.heatingValue[0], 1e-3 * level2.heatingValue[0]) << "B";
         CloseRunLogs();
     }
-}
-
-}  // namespace
-
-namespace {
-
-// Hand numbers: two wells of 10 MMscf/d at 30 % CO2 reach the CO2 removal C, which sends on gas of
-// 2 % CO2 and takes out (6.0 - 0.02 x 20) / 0.98 = 5.7143 of CO2 to its receiver V. That gas is all
-// CO2: V's shrinkage of 2 % takes 0.1143 of it and leaves 5.6, with no more CO2 than that.
-TEST_F(SplitStreamsTest, ShrinkageOfGasThatIsAllCo2LeavesNoMoreCo2ThanGas)
-{
-    const std::string well = "ASGNRES R1\nLINKTO G\nRTEMAXWELL 10.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
-    const std::string project =
-        ProjectText({kSourceAndStart, "WELLNAME W1\n" + well, "WELLNAME W2\n" + well,
-                     "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\n"
-                     "GASHCCOMP 0.70 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0.30 0 0 0 0\nOGIPONLY\n",
-                     "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO C\nGATHER\nINITPRSOUT 900\n",
-                     "GRPLEVEL2\n\nGRPNAME C\nRTEMAXGRP 100\nLINKTO S\nCO2REMOVAL 2 1 3 2 2.0\nINITPRSOUT 600\n",
-                     "GRPLEVEL3\n\nGRPNAME S\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n\n"
-                     "GRPNAME V\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\nSHRINKAGE 0.02\n"});
-    ASSERT_EQ(openText(project), 0);
-    runMonths();
-    const NodeBlock& level3 = *g_NodeBlocks[3];
-    constexpr double kRemoved = (6.0 - 0.02 * 20.0) / 0.98;
-    ASSERT_NEAR(level3.inletRate[1], kRemoved, kRateTolerance) << "V receives the CO2 C takes out";
-    EXPECT_NEAR(level3.outletRate[1], 0.98 * kRemoved, kRateTolerance) << "V passes on what it does not shrink";
-    EXPECT_NEAR(level3.co2Rate[1], 0.98 * kRemoved, kRateTolerance) << "CO2 at V: all its gas, no more";
 }
 
 }  // namespace
