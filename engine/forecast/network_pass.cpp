@@ -163,6 +163,11 @@ int NetworkPass(CNetwork& net)
     // only on a pass whose jumpers send no more than their sources have.
     if (JumpersOverdrawTheirSources())
         return 1;
+    // A jumper takes the shares of its source's CO2, liquids and energy fixed at the start of the
+    // refresh; a source whose stream changed within it (a well came in, a cut moved) has them
+    // stale, and another pass takes the shares the refresh left.
+    if (g_JumperCount > 0 && !net.JumperSharesSettled())
+        return 1;
     const int converged = PressureConvergence(g_SolveControl.iteration, g_SolveControl.PressureSolveTolerance());
     g_lastPassConverged = converged == 0;
     return converged;

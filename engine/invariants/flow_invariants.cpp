@@ -291,12 +291,12 @@ private:
             if (std::fabs(sent[Energy] - energy) > Tolerance(carriedIn[Energy]) + 1e-3 * std::fabs(energy))
                 Fail(where, Invariant::kNodeEnergyShare, energy, sent[Energy]);
         }
-        // A split's second outlet carries its share of everything, as the primary does.
+        // A split's second outlet carries its share of everything, as the primary does: of the one
+        // stream the node passes on, so within the same bounds and at the same heating value.
         if (split != nullptr && co2Plant == nullptr && liquidsPlant == nullptr && second > kLeastGasForShares) {
             const Carried diverted = CarriedBy(split->Extra());
             for (const Quantity q : {Co2, Oil, Water}) {
-                const double low = second * carriedIn[q] / gasIn;
-                const double high = second * carriedInHigh[q] / gasIn;
+                const auto [low, high] = bounds(q, second);
                 const double expected = diverted[q] < low ? low : high;
                 if (diverted[q] < low - Tolerance(carriedInHigh[q]) || diverted[q] > high + Tolerance(carriedInHigh[q]))
                     Fail(where
@@ -304,6 +304,11 @@ private:
                                     : q == Oil ? " oil"
                                                : " water"),
                          Invariant::kSecondOutletShare, expected, diverted[q]);
+            }
+            if (primary > kLeastGasForShares) {
+                const double energy = second * sent[Energy] / primary;
+                if (std::fabs(diverted[Energy] - energy) > Tolerance(carriedIn[Energy]) + 1e-3 * std::fabs(energy))
+                    Fail(where + " energy", Invariant::kSecondOutletShare, energy, diverted[Energy]);
             }
         }
         // CO2 never above the gas that carries it.

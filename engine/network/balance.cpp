@@ -12,6 +12,10 @@
 namespace {
 // Below this inlet (MMscf/d) a node's liquids stay where they are: a share of them is noise.
 constexpr float kLeastInletForShares = 1.0e-6f;
+// A jumper's share of its source's stream holds when it moved less than this part of itself within
+// a refresh (floats of the block carry six figures), or less than the least share in absolute terms.
+constexpr double kShareTolerance = 1.0e-5;
+constexpr double kLeastShare = 1.0e-9;
 }  // namespace
 
 int g_TrackComposition = 1;
@@ -247,9 +251,10 @@ void CNodeSimple::ScaleLiquidTotals()
     if (!LiquidsFollowGas())
         return;
     // The share kept is that of the gas the node's equipment passes, before its jumpers take and
-    // bring gas (ApplyJumperStreams moves their liquids). A node whose fuel and shrinkage take more
-    // than it receives sends its gas short of zero, but no liquids below none.
-    float passed = b.outletRate[m_index];
+    // bring gas and a split diverts its share (ApplyJumperStreams moves their liquids). A node
+    // whose fuel and shrinkage take more than it receives sends its gas short of zero, but no
+    // liquids below none.
+    float passed = b.outletRate[m_index] + static_cast<float>(DivertedGas());
     if (NodeJumperOutflow(b, m_index) > 0.0f)
         passed += NodeJumperOutflow(b, m_index);
     if (NodeJumperInflow(b, m_index) > 0.0f)
@@ -284,6 +289,18 @@ void CNodeSimple::ReceiveJumperStream(const CNodeSimple& from, double rate)
     m_jumperReceived.energy += rate * from.m_jumperShares.energy;
 }
 
+bool CNodeSimple::JumperSharesHeld() const
+{
+    NodeBlock& b = Block();
+    if (!(NodeJumperOutflow(b, m_index) > 0.0f))
+        return true;
+    const auto held = [](double taken, double now) {
+        return std::fabs(taken - now) <= kShareTolerance * std::max(std::fabs(taken), std::fabs(now)) + kLeastShare;
+    };
+    return held(m_jumperShares.co2, m_streamShares.co2) && held(m_jumperShares.oil, m_streamShares.oil)
+        && held(m_jumperShares.water, m_streamShares.water) && held(m_jumperShares.energy, m_streamShares.energy);
+}
+
 CNodeSimple::StreamTotals CNodeSimple::JumperStreamBrought() const
 {
     return m_jumperBroughtLast ? m_jumperReceived : StreamTotals{};
@@ -295,37 +312,45 @@ void CNodeSimple::ApplyJumperStreams()
     const int n = m_index;
     const double sent = std::max(NodeJumperOutflow(b, n), 0.0f);
     const double brought = std::max(NodeJumperInflow(b, n), 0.0f);
+    const double diverted = DivertedGas();
     m_jumperBroughtLast = brought > 0.0;
     const StreamTotals in = m_jumperBroughtLast ? m_jumperReceived : StreamTotals{};
     // The gas the node's equipment passed before its jumpers took and brought theirs, and the mix
-    // its jumpers take from: what its equipment passed and what the jumpers brought.
-    const double passed = std::max(static_cast<double>(b.outletRate[n]) + sent - brought, 0.0);
+    // its jumpers, its outlet and a split's diverted gas take from: what its equipment passed and
+    // what the jumpers brought.
+    const double passed = std::max(static_cast<double>(b.outletRate[n]) + diverted + sent - brought, 0.0);
     const double gas = passed + brought;
-    const StreamTotals& beyond = m_divertedBeyondOwn;
-    const StreamTotals mix{b.co2Rate[n] + in.co2 - beyond.co2, b.oilRate[n] + in.oil - beyond.oil,
-                           b.waterRate[n] + in.water - beyond.water,
-                           passed * b.heatingValue[n] + in.energy - beyond.energy};
+    const StreamTotals mix{b.co2Rate[n] + in.co2, b.oilRate[n] + in.oil, b.waterRate[n] + in.water,
+                           passed * b.heatingValue[n] + in.energy};
     m_streamShares =
         gas > 0.0 ? StreamShares{mix.co2 / gas, mix.oil / gas, mix.water / gas, mix.energy / gas} : StreamShares{};
     m_streamKnown = true;
     m_jumperSent = StreamTotals{};
-    if (sent <= 0.0 && brought <= 0.0)
+    if (sent <= 0.0 && brought <= 0.0) {
+        if (diverted > 0.0)
+            ShareDiverted(mix, passed);
         return;
+    }
     // A share fixed before the refresh may ask a little more than a stream that has changed since
     // holds: the jumper takes no more than there is.
     m_jumperSent.co2 = std::min(sent * m_jumperShares.co2, std::max(mix.co2, 0.0));
     m_jumperSent.oil = std::min(sent * m_jumperShares.oil, std::max(mix.oil, 0.0));
     m_jumperSent.water = std::min(sent * m_jumperShares.water, std::max(mix.water, 0.0));
     m_jumperSent.energy = std::min(sent * m_jumperShares.energy, std::max(mix.energy, 0.0));
-    b.co2Rate[n] = static_cast<float>(mix.co2 - m_jumperSent.co2);
-    b.oilRate[n] = static_cast<float>(mix.oil - m_jumperSent.oil);
-    b.waterRate[n] = static_cast<float>(mix.water - m_jumperSent.water);
-    const double outlet = b.outletRate[n];
-    if (outlet > 0.0)
-        b.heatingValue[n] = static_cast<float>((mix.energy - m_jumperSent.energy) / outlet);
+    const StreamTotals left{mix.co2 - m_jumperSent.co2, mix.oil - m_jumperSent.oil, mix.water - m_jumperSent.water,
+                            mix.energy - m_jumperSent.energy};
+    b.co2Rate[n] = static_cast<float>(left.co2);
+    b.oilRate[n] = static_cast<float>(left.oil);
+    b.waterRate[n] = static_cast<float>(left.water);
+    // What the outlet and the diverted gas carry on together.
+    const double staying = static_cast<double>(b.outletRate[n]) + diverted;
+    if (staying > 0.0)
+        b.heatingValue[n] = static_cast<float>(left.energy / staying);
     else if (gas > 0.0)
         b.heatingValue[n] = static_cast<float>(mix.energy / gas);
     NodeEnergyRate(b, n) = b.outletRate[n] * b.heatingValue[n];
+    if (diverted > 0.0)
+        ShareDiverted(left, staying);
 }
 
 void CNodeSimple::UpdateCapacity()

@@ -169,6 +169,16 @@ void CNetwork::ShareJumperStreams()
     }
 }
 
+bool CNetwork::JumperSharesSettled() const
+{
+    for (const auto& member : m_members) {
+        if (const auto* node = dynamic_cast<const CNodeSimple*>(member.get());
+            node != nullptr && !node->JumperSharesHeld())
+            return false;
+    }
+    return true;
+}
+
 void CNetwork::Refresh()
 {
     g_CutBackCount = 0;

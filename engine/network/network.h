@@ -38,6 +38,9 @@ public:
     // Building: makes sure the node at (level, node) exists and adds `source` to it as its last
     // source, owned by it. False (nothing linked) when (level, node) names no node of the blocks.
     bool Link(int level, int node, ISource* source);
+    // Every node's jumpers took, in the last refresh, the shares of the stream that refresh left
+    // the node: the shares fixed at its start still hold at its end.
+    bool JumperSharesSettled() const;
 
 private:
     CNode* GetOrCreate(int level, int node);

@@ -87,6 +87,10 @@ public:
     // What the node's jumpers took from it and brought it at its last balance.
     const StreamTotals& JumperStreamSent() const { return m_jumperSent; }
     StreamTotals JumperStreamBrought() const;
+    // The shares the node's jumpers took in this refresh are those of the stream its last balance
+    // left it (or it sends nothing by jumper): a stream that changed within the refresh, as when
+    // a well comes in, has its jumpers take a stale make-up until the next refresh.
+    bool JumperSharesHeld() const;
 
 protected:
     // True when this balance shares the node's liquids out by its gas: in cut mode with an inlet
@@ -95,18 +99,20 @@ protected:
     // The node's jumpers take their share of its CO2, oil, water and energy with their gas, and
     // those brought to it join what its outlet carries; the outlet's heating value is the mix's.
     void ApplyJumperStreams();
+    // The gas the node sends on beside its outlet and its jumpers: a split's diverted rate.
+    virtual double DivertedGas() const { return 0.0; }
+    // Called when the node diverts gas, with what its outlet and the diverted gas carry together
+    // (`gas` MMscf/d): a split hands the diverted gas its share and leaves the rest to the outlet.
+    virtual void ShareDiverted(const StreamTotals&, double) {}
 
     int m_level;
     int m_index;
     double m_oilLost = 0.0;
     double m_waterLost = 0.0;
-    StreamShares m_streamShares;    // of the node's stream at its last balance
-    StreamShares m_jumperShares;    // what its jumpers take per MMscf/d in this refresh
-    StreamTotals m_jumperReceived;  // what jumpers bring it in this refresh
-    StreamTotals m_jumperSent;      // what its jumpers took at its last balance
-    // What a second outlet took of the jumpers' stream beyond the node's own make-up (a split that
-    // diverts from gas its jumpers brought): the mix its jumpers leave to the outlet loses it.
-    StreamTotals m_divertedBeyondOwn;
+    StreamShares m_streamShares;       // of the node's stream at its last balance
+    StreamShares m_jumperShares;       // what its jumpers take per MMscf/d in this refresh
+    StreamTotals m_jumperReceived;     // what jumpers bring it in this refresh
+    StreamTotals m_jumperSent;         // what its jumpers took at its last balance
     bool m_jumperBroughtLast = false;  // jumper gas reached it at its last balance
     bool m_streamKnown = false;        // balanced since the network was built
 };

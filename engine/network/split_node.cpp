@@ -94,7 +94,7 @@ bool CNodeSplit::ApplyCapacity()
     m_divertedOil = 0.0;
     m_divertedWater = 0.0;
     m_divertedCo2 = 0.0;
-    m_divertedBeyondOwn = StreamTotals{};
+    m_divertedGas = 0.0;
     return CNodeOutlet::ApplyCapacity();
 }
 
@@ -156,30 +156,14 @@ double CNodeSplit::NetRate(double x)
         b.outletRate[n] = static_cast<float>(outletOnEntry - d);
     }
 
-    // The liquids follow their gas: the diverted share of the inlet takes the same share of the
-    // node's oil and water, and the primary outlet keeps the rest (ScaleLiquidTotals).
+    // The CO2, liquids and energy of the diverted gas are its share of what the node passes on,
+    // once its jumpers have taken and brought theirs (ShareDiverted).
+    m_divertedGas = d;
     const float inlet = b.inletRate[n];
-    if (d > 0.0 && LiquidsFollowGas()) {
-        m_divertedOil = b.oilRate[n] * d / inlet;
-        m_divertedWater = b.waterRate[n] * d / inlet;
-    }
-    // So does the CO2: the primary outlet keeps the CO2 of the gas it carries.
-    if (d > 0.0 && inlet > 0.0f) {
-        m_divertedCo2 = std::clamp(b.co2Rate[n] * d / inlet, 0.0, static_cast<double>(std::max(b.co2Rate[n], 0.0f)));
-    }
-    double heatingValue = b.heatingValue[n];
-    if (d > 0.0 && inlet > 0.0f && NodeJumperInflow(b, n) > 0.0f)
-        DivertFromMix(d, outletOnEntry, heatingValue);
-    b.co2Rate[n] -= static_cast<float>(m_divertedCo2);
-
     if (b.secondOutletLevel[n] > 0) {
         m_extra.gasRate = static_cast<float>(d);
-        m_extra.oilRate = static_cast<float>(m_divertedOil);
-        m_extra.waterRate = static_cast<float>(m_divertedWater);
-        m_extra.co2Rate = static_cast<float>(m_divertedCo2);
-        // The diverted gas is the node's gas: it keeps the node's heating value, composition and
-        // liquid yields per MMscf (the node's yields are still its totals here).
-        m_extra.heatingValue = static_cast<float>(heatingValue);
+        // The diverted gas is the node's gas: it keeps the node's composition and liquid yields
+        // per MMscf (the node's yields are still its totals here).
         m_extra.composition = b.composition[n];
         if (g_LiquidYieldSwitch != 0 && inlet != 0.0f) {
             m_extra.c3Yield = b.c3Yield[n] / inlet;
@@ -194,47 +178,29 @@ double CNodeSplit::NetRate(double x)
     return x;
 }
 
-void CNodeSplit::DivertFromMix(double diverted, double outletOnEntry, double& heatingValue)
+void CNodeSplit::ShareDiverted(const StreamTotals& passedOn, double gas)
 {
+    const double diverted = m_divertedGas;
+    if (!(diverted > 0.0) || !(gas > 0.0))
+        return;
+    // Both outlets carry the one stream the node passes on: the diverted gas takes its share of
+    // that stream's CO2, oil, water and energy, and the primary outlet keeps the rest, so that an
+    // outlet left without gas carries none of them.
+    const double share = std::min(diverted / gas, 1.0);
     NodeBlock& b = Block();
     const int n = m_index;
-    // The gas the jumpers bring mixes with what the node's equipment passes, and the diverted gas
-    // is a share of that mix: of its CO2, liquids and energy as of its gas. The node's own gas
-    // gives the diverted rate its own make-up (ScaleLiquidTotals keeps the rest of its liquids,
-    // the primary outlet the rest of its CO2); what the diverted share takes beyond that comes out
-    // of the jumpers' stream before the primary outlet receives it (ApplyJumperStreams).
-    const double inlet = b.inletRate[n];
-    const double brought = NodeJumperInflow(b, n);
-    const double sent = std::max(NodeJumperOutflow(b, n), 0.0f);
-    const double mixGas = outletOnEntry + sent;
-    const double passed = mixGas - brought;
-    if (!(mixGas > 0.0) || !(passed >= 0.0))
-        return;
-    const StreamTotals& in = m_jumperReceived;
-    const double share = diverted / mixGas;
-    const double liquidsKept = LiquidsFollowGas() ? passed / inlet : 1.0;
-    if (LiquidsFollowGas()) {
-        const double oil = share * (b.oilRate[n] * liquidsKept + in.oil);
-        const double water = share * (b.waterRate[n] * liquidsKept + in.water);
-        m_divertedBeyondOwn.oil = oil - m_divertedOil;
-        m_divertedBeyondOwn.water = water - m_divertedWater;
-        m_divertedOil = oil;
-        m_divertedWater = water;
+    m_divertedCo2 = share * passedOn.co2;
+    m_divertedOil = share * passedOn.oil;
+    m_divertedWater = share * passedOn.water;
+    b.co2Rate[n] = static_cast<float>(passedOn.co2 - m_divertedCo2);
+    b.oilRate[n] = static_cast<float>(passedOn.oil - m_divertedOil);
+    b.waterRate[n] = static_cast<float>(passedOn.water - m_divertedWater);
+    if (b.secondOutletLevel[n] > 0) {
+        m_extra.co2Rate = static_cast<float>(m_divertedCo2);
+        m_extra.oilRate = static_cast<float>(m_divertedOil);
+        m_extra.waterRate = static_cast<float>(m_divertedWater);
+        m_extra.heatingValue = static_cast<float>(passedOn.energy / gas);
     }
-    const double co2Mix = std::max(b.co2Rate[n] + in.co2, 0.0);
-    m_divertedCo2 = std::clamp(share * co2Mix, 0.0, co2Mix);
-    const double energy = share * (passed * b.heatingValue[n] + in.energy);
-    m_divertedBeyondOwn.energy = energy - diverted * b.heatingValue[n];
-    heatingValue = energy / diverted;
-}
-
-void CNodeSplit::ScaleLiquidTotals()
-{
-    CNodeOutlet::ScaleLiquidTotals();
-    // The diverted share of the node's own liquids left by the second outlet, not with the gas
-    // the node lost (the share of the jumpers' liquids never reached the node's own).
-    m_oilLost -= m_divertedOil - m_divertedBeyondOwn.oil;
-    m_waterLost -= m_divertedWater - m_divertedBeyondOwn.water;
 }
 
 double CNodeSplit::OilHandedToWell() const { return m_divertedToWell > 0.0 ? m_divertedOil : 0.0; }

@@ -77,8 +77,10 @@ public:
     double WaterHandedToWell() const;
     // And the CO2.
     double Co2HandedToWell() const;
-    // The primary outlet keeps the liquids of the gas it carries; the second outlet took its share.
-    void ScaleLiquidTotals() override;
+    // The gas diverted at the last balance, to the second outlet or a well.
+    double DivertedGas() const override { return m_divertedGas; }
+    // The diverted gas takes its share of what the node passes on, the primary outlet the rest.
+    void ShareDiverted(const StreamTotals& passedOn, double gas) override;
 
 protected:
     void DownstreamNodes(std::vector<CNode*>& out) const override;
@@ -88,15 +90,13 @@ protected:
     // Sends the diverted rate to the well named by the second-outlet node as its rate stream (a
     // split without a second-outlet level and with SPLITTAB rows).
     void DivertToWell(double rate);
-    // Gives the diverted rate its share of the mix of the node's gas and what its jumpers bring
-    // (`outletOnEntry` being the outlet before the diversion) and sets its heating value.
-    void DivertFromMix(double diverted, double outletOnEntry, double& heatingValue);
     // A node linked to the second outlet, a well to take a table's gas, or no table.
     bool HasDivertTarget();
     void ReportNoDivertTarget();
 
     CSplitExtra m_extra;
     double m_divertedToWell = 0.0;
+    double m_divertedGas = 0.0;
     // The node's oil and water that left with the diverted gas at the last balance.
     double m_divertedOil = 0.0;
     double m_divertedWater = 0.0;

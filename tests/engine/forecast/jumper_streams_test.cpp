@@ -5,6 +5,9 @@
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "engine/forecast/jumper_control.h"
+#include "engine/network/network.h"
+#include "engine/network/node_fields.h"
+#include "engine/network/removal_nodes.h"
 #include "tests/model/files/project_texts.h"
 
 #include <cmath>
@@ -218,3 +221,51 @@ TEST_F(JumperStreamsTest, JumperFromAnNglPlantCarriesItsResidue)
 }
 
 }  // namespace
+
+// The example's jumper JMP takes most of G5's gas past the CO2 removal CO2X to SPL. In months 108
+// to 116 CO2X receives the rest of G5's gas with its share of G5's CO2, about 0.49 %, well below
+// its 2 % maximum: it removes nothing and its receiver VENT takes no gas. Crediting CO2X with all
+// of G5's CO2 showed 1.24 % there and vented 3.13 MMscf of hydrocarbon gas over those months.
+TEST_F(JumperStreamsTest, ExampleCo2RemovalTreatsOnlyTheCo2ThatReachesIt)
+{
+    constexpr int kFirstMonth = 108;
+    constexpr int kLastMonth = 116;
+    constexpr double kMaximumCo2 = 0.02;
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    g_StepUnitDays = MonthStepDays;
+    for (int month = 0; month < kFirstMonth - 1; ++month)
+        step(g_StepUnitDays);
+    const auto nodeNamed = [](const std::string& name) -> CNodeSimple* {
+        for (const auto& member : g_Network.Members()) {
+            auto* node = dynamic_cast<CNodeSimple*>(member.get());
+            if (node != nullptr && node->GetName() == name)
+                return node;
+        }
+        return nullptr;
+    };
+    CNodeSimple* g5 = nodeNamed("G5");
+    auto* co2x = dynamic_cast<CNodeCO2Removal*>(nodeNamed("CO2X"));
+    CNodeSimple* vent = nodeNamed("VENT");
+    ASSERT_NE(g5, nullptr);
+    ASSERT_NE(co2x, nullptr);
+    ASSERT_NE(vent, nullptr);
+    for (int month = kFirstMonth; month <= kLastMonth; ++month) {
+        step(g_StepUnitDays);
+        SCOPED_TRACE("month " + std::to_string(month));
+        const NodeBlock& gb = g5->Block();
+        const NodeBlock& cb = co2x->Block();
+        const double g5Gas = gb.inletRate[g5->Index()];
+        const double jumper = NodeJumperOutflow(g5->Block(), g5->Index());
+        const double received = cb.inletRate[co2x->Index()];
+        ASSERT_GT(jumper, 0.5 * g5Gas) << "the jumper takes most of G5's gas";
+        EXPECT_NEAR(received, g5Gas - jumper, kRateTolerance) << "CO2X receives the rest";
+        // G5's CO2, all of it: what CO2X sends on and what the jumper took.
+        const double g5Co2 = cb.co2Rate[co2x->Index()] + g5->JumperStreamSent().co2;
+        const double fraction = g5Co2 / g5Gas;
+        EXPECT_NEAR(fraction, 0.0049, 0.0003) << "G5's CO2";
+        EXPECT_NEAR(cb.co2Rate[co2x->Index()], fraction * received, 1e-5) << "the CO2 that reaches CO2X";
+        EXPECT_LT(fraction, kMaximumCo2);
+        EXPECT_NEAR(co2x->RemovedCO2(), 0.0, 1e-6) << "CO2X removes nothing";
+        EXPECT_NEAR(vent->Block().inletRate[vent->Index()], 0.0, 1e-6) << "VENT takes no gas";
+    }
+}
