@@ -12,6 +12,8 @@ constexpr long long kMostCellsFiled = 256;
 // The width a label is taken to have when its side is chosen: its texts are written later, from the
 // present numbers, and the side must not change with them ("125.5 mmpd").
 constexpr int kLabelCharacters = 10;
+// More links than any place is crossed by: the count given to a place on another item's symbol.
+constexpr int kCrowded = 1 << 30;
 
 int CellOf(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -((-pixel + kCellPixels - 1) / kCellPixels); }
 
@@ -135,20 +137,27 @@ LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, c
     const int belowTop = anchor.y + offset + 1;
     const int right = anchor.x + offset;
     auto box = [&](int left, int top) { return SceneBox{left, top, left + width - 1, top + height - 1}; };
-    int fewest = links.count(box(right, belowTop));
+    // A label on another item's symbol (a node dragged up against its neighbour) would be cut to
+    // nothing: any free place is better than that one, however many links cross it.
+    const bool crowded = symbols.meets(box(right, belowTop), anchor);
+    int fewest = crowded ? kCrowded : links.count(box(right, belowTop));
     LabelPlace place;
     if (fewest == 0)
         return place;
     // Above the node as far as it is below, or from the drawing's first pixel where that comes
-    // first; right of the node, then left of it.
+    // first; right of the node, then left of it; a label pushed off by a symbol also below and
+    // left of the node.
     const int aboveTop = std::max(0, anchor.y - offset - height);
     const int left = anchor.x - offset - width;
-    const LabelPlace above[] = {{belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}};
-    for (const LabelPlace& candidate : above) {
-        const int at = right - candidate.moveLeft;
-        if (at < 0 || symbols.meets(box(at, aboveTop), anchor))
+    const LabelPlace candidates[] = {{belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}, {0, right - left}};
+    for (const LabelPlace& candidate : candidates) {
+        if (candidate.rise == 0 && !crowded)
             continue;
-        const int crossed = links.count(box(at, aboveTop));
+        const int at = right - candidate.moveLeft;
+        const int top = belowTop - candidate.rise;
+        if (at < 0 || symbols.meets(box(at, top), anchor))
+            continue;
+        const int crossed = links.count(box(at, top));
         if (crossed < fewest) {
             fewest = crossed;
             place = candidate;

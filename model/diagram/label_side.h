@@ -2,7 +2,8 @@
 // Which side of a node its label takes. A label is written right of and below its node; at a node
 // where the gathering lines arrive from below and to the right (the sales point at the top of the
 // network) that place is crossed by the links, and the label is moved above the node, where fewer
-// links run. A label crossed as much elsewhere as below stays below.
+// links run. A label crossed as much elsewhere as below stays below. A label whose place holds
+// another item's symbol (a node dragged next to its neighbour) moves to any place that does not.
 #include "model/diagram/diagram_scene.h"
 
 #include <unordered_map>
@@ -47,12 +48,11 @@ struct LabelPlace {
     int moveLeft = 0;
 };
 
-// The place of a node's label of `lines` lines: below and right of the node unless links cross it
-// there and fewer cross it above the node, on its right or else on its left, where it meets no
-// other item's symbol (a label ten characters wide is looked at, the numbers it shows being
-// written later). Above, the label ends
-// as far above the node's centre as it begins below it, or begins at the drawing's top (pixel 0)
-// where that comes first. `offset` is the label's offset from the node's centre; `pitch` the
-// distance between its lines.
+// The place of a node's label of `lines` lines: below and right of the node unless another item's
+// symbol stands there or links cross it there, and fewer cross it above the node, on its right or
+// else on its left, or below it on its left, where it meets no other item's symbol (a label ten characters wide is
+// looked at, the numbers it shows being written later). Above, the label ends as far above the node's centre as it
+// begins below it, or begins at the drawing's top (pixel 0) where that comes first. `offset` is the label's offset from
+// the node's centre; `pitch` the distance between its lines.
 LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
                           const LinkCrossings& links, const SymbolCells& symbols);

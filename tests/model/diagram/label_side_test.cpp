@@ -59,7 +59,9 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
     const SceneSymbol own{SymbolWell, node};
     const SceneSymbol symbolAboveRight{SymbolWell, {node.x + 30, node.y - 25}};
     const SceneSymbol symbolAboveLeft{SymbolWell, {node.x - 50, node.y - 25}};
-    enum Side { Below, AboveRight, AboveLeft };
+    // A neighbour dragged up against the node, where its label would stand.
+    const SceneSymbol symbolBelowRight{SymbolWell, {node.x + 20, node.y + 12}};
+    enum Side { Below, AboveRight, AboveLeft, BelowLeft };
     struct Case {
         const char* note;
         std::vector<SceneLink> links;
@@ -79,12 +81,19 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
          {belowRight, farBelowRight},
          Below,
          {symbolAboveRight, symbolAboveLeft}},
+        {"a symbol where the label stands", {elsewhere}, AboveRight, {symbolBelowRight}},
+        {"a symbol where the label stands, links above right", {upRight}, AboveLeft, {symbolBelowRight}},
+        {"symbols where the label stands and above",
+         {elsewhere},
+         BelowLeft,
+         {symbolBelowRight, symbolAboveRight, symbolAboveLeft}},
     };
     for (const Case& c : cases) {
         const LinkCrossings crossings({&c.links});
         const SymbolCells symbols({&c.symbols}, m.symbolHalf);
         const LabelPlace place = NodeLabelPlace(node, m.labelOffset, lines, pitch, m, crossings, symbols);
-        const Side side = place.rise == 0 ? Below : place.moveLeft == 0 ? AboveRight : AboveLeft;
+        const Side side = place.rise == 0 ? (place.moveLeft == 0 ? Below : BelowLeft)
+                                          : (place.moveLeft == 0 ? AboveRight : AboveLeft);
         EXPECT_EQ(side, c.side) << c.note;
         if (place.rise > 0) {
             // The raised label ends above the node's centre, clear of its symbol, and a label on
@@ -254,6 +263,48 @@ TEST_F(SalesLabelTest, ANodeDraggedKeepsItsNameOffTheSymbolsAboveIt)
                 }
                 putBack();
             }
+}
+
+// A node dragged right up against a neighbour, the neighbour's symbol where its label stood (below
+// and right of it), keeps its whole name: the label moves where no symbol stands.
+TEST_F(SalesLabelTest, ANodeDraggedAgainstANeighbourKeepsItsWholeName)
+{
+    SceneMetrics metrics;
+    metrics.rightEdge = kClientWidth;
+    // Where the dragged node stands from its neighbour's centre: up and left, its label's place
+    // then on the neighbour's symbol.
+    constexpr int kUpLeftOfNeighbour = 20;
+    // The characters a label's side is chosen for.
+    constexpr int kLabelRoomLeft = 10;
+    int dragged = 0;
+    for (int level = 1; level <= g_LevelCount; ++level)
+        for (int n = 0; n + 1 < g_NodeCounts[level]; ++n) {
+            const std::string name = g_NodeBlocks[level]->name[n];
+            if (name.empty())
+                continue;
+            ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+            SetScreenDrawingArea(kClientWidth, kClientHeight);
+            PrepareDiagramExtents();
+            const PixelPoint neighbour = ItemPixel({ItemNode, level, n + 1});
+            MoveItemTo({ItemNode, level, n}, ScreenToWorldX(neighbour.x - kUpLeftOfNeighbour),
+                       ScreenToWorldY(neighbour.y - kUpLeftOfNeighbour));
+            SetScreenDrawingArea(kClientWidth, kClientHeight);
+            const DiagramScene scene = BuildDiagramScene(metrics);
+            const int label = scene.layout->firstNode[level] + n;
+            const LabelItem& item = scene.layout->room.item(label);
+            if (item.lines == 0)
+                continue;  // a transfer drawn without a label
+            // At the drawing's left edge a label has no room on the left, and above it the level
+            // above may stand: there the name may still be cut.
+            if (item.anchor.x - item.offset - kLabelRoomLeft * metrics.charWidth < 0)
+                continue;
+            bool named = false;
+            for (const SceneText& text : scene.texts)
+                named = named || (text.label == label && text.text == name);
+            EXPECT_TRUE(named) << name << " dragged up against its neighbour shows no whole name";
+            ++dragged;
+        }
+    EXPECT_GE(dragged, 5) << dragged;
 }
 
 }  // namespace
