@@ -8,6 +8,8 @@ constexpr double kMostRate = 1.0e6;            // MMscf/d: a hundred times the l
 constexpr double kMostGasVolume = 1.0e10;      // MMscf: five times the largest field's gas in place
 constexpr double kMostOilVolume = 1.0e8;       // Mbbl
 constexpr double kMostHeatingValue = 10000.0;  // BTU/scf: above the heaviest hydrocarbon gases
+// MMBtu/d: the largest rate at the highest heating value (MMscf/d times BTU/scf is MMBtu/d).
+constexpr double kMostEnergyRate = kMostRate * kMostHeatingValue;
 constexpr double kMostLiquidYield = 100000.0;  // bbl/MMscf: above a black oil's
 constexpr double kMostGravity = 10.0;          // air = 1: above the heaviest gases
 constexpr double kAbsoluteZero = -459.67;      // deg F
@@ -126,7 +128,9 @@ BoxRange ReservoirFieldRange(ReservoirField field)
 BoxRange NodeFieldRange(NodeField field)
 {
     switch (field) {
-    case NodeField::Maximum:
+    // One box holds a node's maximum whichever its unit (a rate, an energy or a percentage): its
+    // range is the widest of them, an energy's, so that no limit a field could need is refused.
+    case NodeField::Maximum: return Between(0.0, kMostEnergyRate);
     case NodeField::FixedFuel: return Rate();
     case NodeField::ShrinkageFraction: return Fraction();
     case NodeField::DowntimePercent: return Percentage();

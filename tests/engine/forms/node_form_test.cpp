@@ -243,7 +243,7 @@ TEST_F(NodeFormTest, RefusedValuesStoreNothing)
              f.maximum = -1.0;
              f.fixedFuel = -2.0;
          },
-         {"Maximum QGas: \"-1\" is outside 0 to 1e+06", "Fixed Fuel Gas: \"-2\" is outside 0 to 1e+06"}},
+         {"Maximum QGas: \"-1\" is outside 0 to 1e+10", "Fixed Fuel Gas: \"-2\" is outside 0 to 1e+06"}},
         {"a negative outlet pressure",
          [](NodeForm& f) { f.outletPressure = -5.0; },
          {"Fixed Outlet Pressure: \"-5\" is outside 0 to 100000"}},

@@ -264,6 +264,12 @@ TEST_F(RefusedInputTest, EachRefusalIsNamedInOneBoxAndTheRestLoads)
              EXPECT_EQ(g_WellBlock->priorityWell[1], 9);
              EXPECT_EQ(s().priorityGrp[1], 9);
          }},
+        // An energy limit shares the maximum's box with rates: 4.2 million MMBtu/d is the plant of a
+        // field of 4 Bcf/d, and was refused while the box took a rate's range.
+        {"an energy limit of a giant field's plant",
+         Project("", "MMBTUMAX 4173125.8\n"),
+         {},
+         [&] { EXPECT_FLOAT_EQ(s().maximum[1], 4173125.8f); }},
         {"numbers that are not finite or too large",
          numbers,
          {{"RTEMAXWELL 1e40"}, {"PRIORITYWELL 99999999999"}, {"INITPRSOUT nan 7"}},
