@@ -2,8 +2,8 @@
 // answer as measuring every item in pixels (the quick first test in stored positions never drops
 // one), at any zoom; and the links. The diagram is laid out as a window of 1000 x 700 client
 // pixels lays it out, without a window.
-#include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/diagram/diagram_items.h"
+#include "tests/model/diagram/example_diagram.h"
 
 #include "model/diagram/diagram_hit_test.h"
 #include "model/diagram/diagram_scene.h"
@@ -27,28 +27,16 @@ PixelPoint Between(PixelPoint a, PixelPoint b, int numerator, int denominator)
     return {a.x + (b.x - a.x) * numerator / denominator, a.y + (b.y - a.y) * numerator / denominator};
 }
 
-class DiagramHitTest : public ForecastTest {
+class DiagramHitTest : public ExampleDiagramTest {
 protected:
     void SetUp() override
     {
-        ForecastTest::SetUp();
-        g_DecimalPlaces = 1;
-        g_ShowWhatFlags = ShowNames | ShowReservoirs | ShowProjectDescription;
-        g_ShowSymbols = 1;
-        g_ShowConnections = 1;
+        ExampleDiagramTest::SetUp();
         g_ShowBackground = 1;
-        g_IgnoreTransfers = 0;
-        g_HideTransferNames = 0;
-        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        ASSERT_NO_FATAL_FAILURE(openExample(ShowNames | ShowReservoirs | ShowProjectDescription));
         g_HistoryCount = 0;
         render();
         ui.clearRecord();
-    }
-
-    void TearDown() override
-    {
-        ResetDiagramZoom();
-        ForecastTest::TearDown();
     }
 
     // Lays the diagram out as the window does before it paints: the drawing area of its client,

@@ -2,8 +2,8 @@
 // has a split, a jumper, a line loop and a dew-point control): the window keeps a layout while the
 // list stays the same, so every change that changes the layout must change the list, and a step,
 // which changes only the numbers the labels show, must leave it as it was.
-#include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/diagram/diagram_items.h"
+#include "tests/model/diagram/example_diagram.h"
 
 #include "model/diagram/diagram_layout.h"
 #include "model/diagram/diagram_state.h"
@@ -64,31 +64,18 @@ bool SameLayout(const DiagramLayout& a, const DiagramLayout& b)
     return same;
 }
 
-class DiagramLayoutTest : public ForecastTest {
+class DiagramLayoutTest : public ExampleDiagramTest {
 protected:
     void SetUp() override
     {
-        ForecastTest::SetUp();
+        ExampleDiagramTest::SetUp();
         reopen();
-    }
-
-    void TearDown() override
-    {
-        ResetDiagramZoom();
-        ForecastTest::TearDown();
     }
 
     void reopen()
     {
-        g_DecimalPlaces = 1;
-        g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs | ShowReservoirNames
-            | ShowCAndNFactors | ShowProjectDescription;
-        g_ShowSymbols = 1;
-        g_ShowConnections = 1;
-        g_IgnoreTransfers = 0;
-        g_HideTransferNames = 0;
-        ResetDiagramZoom();
-        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        ASSERT_NO_FATAL_FAILURE(openExample(ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs
+                                            | ShowReservoirNames | ShowCAndNFactors | ShowProjectDescription));
         metrics = SceneMetrics{};
         metrics.rightEdge = kClientWidth;
     }

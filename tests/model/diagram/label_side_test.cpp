@@ -1,8 +1,8 @@
 // Which side of a node its label takes: below and right unless the links cross it there and fewer
 // cross it above. On the example the sales point's label stood under the three lines arriving from
 // the plants below and to its right.
-#include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/diagram/diagram_items.h"
+#include "tests/model/diagram/example_diagram.h"
 
 #include "model/diagram/diagram_layout.h"
 #include "model/diagram/diagram_transforms.h"
@@ -136,22 +136,12 @@ TEST(LinkCrossings, ALinkFiledInManyCellsIsCountedOnce)
 constexpr int kClientWidth = 560;
 constexpr int kClientHeight = 330;
 
-class SalesLabelTest : public ForecastTest {
+class SalesLabelTest : public ExampleDiagramTest {
 protected:
     void SetUp() override
     {
-        ForecastTest::SetUp();
-        g_DecimalPlaces = 1;
-        g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures;
-        g_ShowSymbols = 1;
-        g_ShowConnections = 1;
-        ResetDiagramZoom();
-        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
-    }
-    void TearDown() override
-    {
-        ResetDiagramZoom();
-        ForecastTest::TearDown();
+        ExampleDiagramTest::SetUp();
+        openExample(ShowNames | ShowCurrentGasRates | ShowOutletPressures);
     }
 };
 

@@ -1,7 +1,7 @@
 // A page of the diagram takes the labels' extent, not only the symbols': on a page whose margin
 // beside the rightmost items is narrower than their labels, the labels are still written whole and
 // end on the page.
-#include "tests/engine/forecast/forecast_fixture.h"
+#include "tests/model/diagram/example_diagram.h"
 
 #include "model/diagram/diagram_layout.h"
 #include "model/diagram/diagram_state.h"
@@ -24,25 +24,16 @@ constexpr int kPageWidth = 900;
 constexpr int kPageHeight = 640;
 constexpr int kDotsPerInch = 72;
 
-class PrintedSceneTest : public ForecastTest {
+class PrintedSceneTest : public ExampleDiagramTest {
 protected:
     void SetUp() override
     {
-        ForecastTest::SetUp();
-        g_DecimalPlaces = 1;
-        g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs | ShowReservoirNames;
-        g_ShowSymbols = 1;
-        g_ShowConnections = 1;
-        ResetDiagramZoom();
-        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        ExampleDiagramTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            openExample(ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowReservoirs | ShowReservoirNames));
         metrics.textHeight = 24;
         metrics.charWidth = 14;
         metrics.labelOffset = 20;
-    }
-    void TearDown() override
-    {
-        ResetDiagramZoom();
-        ForecastTest::TearDown();
     }
 
     // The page's drawing area, as printing sets it.

@@ -2,8 +2,8 @@
 // the delivery points SALES and VENT in a laptop's diagram window at the fit-all zoom, over NGL1's
 // label zoomed in), it is drawn where it covers no symbol or label; a position the user dragged it
 // to is kept. The place is the layout's: a step's new numbers do not move it.
-#include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/diagram/diagram_items.h"
+#include "tests/model/diagram/example_diagram.h"
 
 #include "model/diagram/diagram_geometry.h"
 #include "model/diagram/diagram_layout.h"
@@ -27,22 +27,12 @@ bool Meets(const SceneBox& a, const SceneBox& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-class TitlePlacementTest : public ForecastTest {
+class TitlePlacementTest : public ExampleDiagramTest {
 protected:
     void SetUp() override
     {
-        ForecastTest::SetUp();
-        g_DecimalPlaces = 1;
-        g_ShowWhatFlags = ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowProjectDescription;
-        g_ShowSymbols = 1;
-        g_ShowConnections = 1;
-        ResetDiagramZoom();
-        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
-    }
-    void TearDown() override
-    {
-        ResetDiagramZoom();
-        ForecastTest::TearDown();
+        ExampleDiagramTest::SetUp();
+        openExample(ShowNames | ShowCurrentGasRates | ShowOutletPressures | ShowProjectDescription);
     }
 
     DiagramScene scene() const
