@@ -2,9 +2,9 @@
 // wells on the back-pressure model, 19 levels of 300 nodes), of the same project with every well
 // on its tubing model, of the large generated project (every kind of reservoir, well and node, with
 // the network passes each step takes), and of the realistic example; and the open of the tubing
-// project. The goals
-// on one core: the back-pressure project's 120 steps in at most a second, the tubing project's in
-// at most 15 s, its open in at most 2 s.
+// project. The goals on one core: the back-pressure project's 120 steps in at most a second, the
+// tubing project's in at most 15 s, its open in at most 2 s. bench/README.md lists the counters,
+// the settings from the environment and the figures of the large generated project.
 #include "bench/open_for_monthly_steps.h"
 #include "engine/bridge/reuse_switch.h"
 #include "engine/bridge/tubing_traverse_reuse.h"
@@ -39,6 +39,14 @@ constexpr std::uint64_t kDefaultGeneratedSeed = 1;
 const std::uint64_t kGeneratedSeed = [] {
     const char* seed = std::getenv("KORVANE_BENCH_SEED");
     return seed && *seed ? std::strtoull(seed, nullptr, 10) : kDefaultGeneratedSeed;
+}();
+
+// The months each forecast runs; KORVANE_BENCH_MONTHS gives another count (12 for a quick look).
+constexpr int kDefaultMonths = 120;
+const int kMonths = [] {
+    const char* months = std::getenv("KORVANE_BENCH_MONTHS");
+    const long parsed = months && *months ? std::strtol(months, nullptr, 10) : 0;
+    return parsed > 0 ? static_cast<int>(parsed) : kDefaultMonths;
 }();
 
 struct ForecastBench {
@@ -110,7 +118,7 @@ void RunMonths(benchmark::State& state, const std::string& path)
         passes = 0;
         mostPasses = 0;
         stepsAtCap = 0;
-        for (int month = 0; month < 120; ++month) {
+        for (int month = 0; month < kMonths; ++month) {
             g_StepLength = g_StepUnitDays;
             RunForecast();
             passes += g_SolveControl.iteration;
@@ -125,7 +133,7 @@ void RunMonths(benchmark::State& state, const std::string& path)
     state.counters["days"] = g_CurrentTime;
     state.counters["logBlocks"] = g_StepNumber;
     // The network passes each step took: a step that does not settle runs to the pass limit.
-    state.counters["passesPerStep"] = passes / 120.0;
+    state.counters["passesPerStep"] = static_cast<double>(passes) / kMonths;
     state.counters["mostPasses"] = mostPasses;
     state.counters["stepsAtPassLimit"] = stepsAtCap;
     state.counters["traversesRun"] = static_cast<double>(TubingTraversesOfStep().Run() - runBefore);

@@ -143,15 +143,19 @@ double CNodeSplit::NetRate(double x)
     if (outletOnEntry >= 0.0 && d > outletOnEntry)
         d = outletOnEntry;
     // The excess over the step capacity (x above 0) is cut back upstream, and the diverted rate
-    // comes out of what is left. The step capacity becomes the outlet the node then passes, so
-    // that what a cut from downstream may take from the primary outlet (the capacity less the
-    // diverted rate) is what the primary outlet carries.
-    float& cap = NodeStepCapacity(b, n);
-    cap = static_cast<float>(x <= d ? outletOnEntry : outletOnEntry - x);
-    if (cap <= d) {
+    // comes out of what is left: the gas the node then passes on.
+    const double passes = x <= d ? outletOnEntry : outletOnEntry - x;
+    // The step capacity becomes the inlet that gives that gas, the node's fuel and shrinkage
+    // with it, as every capacity is reckoned at the inlet: the balance after the cut then finds
+    // no excess. Set to the outlet, each balance would find the fuel and shrinkage over it and
+    // cut them again, until the refresh ran out of cut-backs. A cut from downstream still takes
+    // no more than the primary outlet carries (GetCuttableRate).
+    const float inlet = b.inletRate[n];
+    NodeStepCapacity(b, n) = static_cast<float>(passes + (inlet - outletOnEntry));
+    if (passes <= d) {
         b.outletRate[n] = 0.0f;
-        if (cap < d)
-            d = cap;
+        if (passes < d)
+            d = passes;
     } else {
         b.outletRate[n] = static_cast<float>(outletOnEntry - d);
     }
@@ -159,7 +163,6 @@ double CNodeSplit::NetRate(double x)
     // The CO2, liquids and energy of the diverted gas are its share of what the node passes on,
     // once its jumpers have taken and brought theirs (ShareDiverted).
     m_divertedGas = d;
-    const float inlet = b.inletRate[n];
     if (b.secondOutletLevel[n] > 0) {
         m_extra.gasRate = static_cast<float>(d);
         // The diverted gas is the node's gas: it keeps the node's composition and liquid yields

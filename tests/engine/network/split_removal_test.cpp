@@ -384,6 +384,50 @@ TEST_F(SplitRemovalTest, SplitPassesTheRestOfItsGasOnAsThePrioritySplitDoes)
     }
 }
 
+// A split that burns fuel or shrinks its gas, a little over its maximum, behind a gathering node,
+// is cut back once: its capacity is reckoned at the inlet as every node's is, so its balance after
+// the cut finds no excess. By hand, wells of 14.42 MMscf/d cut to the maximum of 14.2 (a priority
+// split's 18.2 less its table of 4), and of those 14.2: 4.0 diverted, the rest less the losses
+// on. Shrinkage of 2.5 % loses 0.355, fuel of 0.5 loses 0.5, both 0.855. Before, a capacity set
+// to the outlet put the losses over it at each balance after a cut smaller than them, which cut
+// again, until the refresh ran out of cut-backs and called the network overconstrained.
+TEST_F(SplitRemovalTest, SplitWithLossesOverItsMaximumIsCutOnce)
+{
+    struct Case {
+        float shrinkage;
+        float gasUse;
+        float primary;
+    };
+    const Case cases[] = {{0.025f, 0.0f, 9.845f}, {0.0f, 0.5f, 9.7f}, {0.025f, 0.5f, 9.345f}};
+    for (const Case& c : cases) {
+        for (const int type : {NodeSplit, NodeSplitPri}) {
+            SCOPED_TRACE("shrinkage " + std::to_string(c.shrinkage) + " fuel " + std::to_string(c.gasUse)
+                         + (type == NodeSplit ? " SPLIT" : " SPLITPRI"));
+            g_WellCount = 0;
+            g_NodeCounts[1] = g_NodeCounts[2] = g_NodeCounts[3] = 0;
+            ClearStatusMessages();
+            AddNode(1, 0, NodeGather, 2, 0);
+            AddNode(2, 0, type, 3, 0, type == NodeSplit ? 14.2f : 18.2f);
+            Level(2).secondOutletLevel[0] = 3;
+            Level(2).secondOutletNode[0] = 1;
+            Level(2).shrinkage[0] = c.shrinkage;
+            Level(2).gasUse[0] = c.gasUse;
+            AddNode(3, 0, NodeDelivery, 0, 0);
+            AddNode(3, 1, NodeDelivery, 0, 0);
+            const int w0 = AddWell(1, 0, 7.21f);
+            const int w1 = AddWell(1, 0, 7.21f);
+            SplitTable(2, 0, {{0.0f, 4.0f}, {10.0f, 4.0f}});
+            g_NetworkChanged = 1;
+            for (int pass = 0; pass < 3; ++pass)
+                ASSERT_NO_THROW(Pass());
+            EXPECT_FALSE(StatusContains("overconstrained"));
+            EXPECT_NEAR(WellRate(w0) + WellRate(w1), 14.2f, 2e-3f);
+            EXPECT_NEAR(Inlet(3, 0), c.primary, 2e-3f);
+            EXPECT_NEAR(Inlet(3, 1), 4.0f, 2e-3f);
+        }
+    }
+}
+
 // The liquids follow their gas through both outlets: 10 MMscf/d with 50 bbl/d of oil and 20 of
 // water, 4 of it diverted, sends 20 and 8 with it and 30 and 12 on.
 TEST_F(SplitRemovalTest, LiquidsFollowTheirGasThroughBothOutlets)
