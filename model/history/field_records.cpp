@@ -341,7 +341,14 @@ std::string NotRecorded(const char* what, const std::string& item)
     return "NOTRECORDED " + std::string(what) + (item.empty() ? "" : " of " + item);
 }
 
-bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item)
+// The record without a comment behind it, as the field's record is written before any comment.
+std::string RecordWithoutComment(const std::string& record)
+{
+    const std::size_t semicolon = record.find(" ;");
+    return semicolon == std::string::npos ? record : record.substr(0, semicolon);
+}
+
+bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item, bool solvedAfter)
 {
     bool any = false;
     for (std::size_t f = 0; f < now.recorded.size() && f < before.recorded.size(); ++f) {
@@ -349,10 +356,14 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
         if (field.record.empty())
             continue;
         const std::string last = LastRecordOfField(field.record);
-        const bool changed = last.empty() ? field.bytes != before.recorded[f].bytes : last != field.record;
+        const bool changed =
+            last.empty() ? field.bytes != before.recorded[f].bytes : RecordWithoutComment(last) != field.record;
         if (!changed)
             continue;
-        AppendHistoryRecord(field.reproduced ? field.record : NotRecorded(field.what, item));
+        if (!field.reproduced)
+            AppendHistoryRecord(NotRecorded(field.what, item));
+        else
+            AppendHistoryRecord(solvedAfter ? field.record : field.record + " ;" + kTakenInByNextStep);
         any = true;
     }
     for (std::size_t f = 0; f < now.unrecorded.size() && f < before.unrecorded.size(); ++f)
@@ -386,11 +397,11 @@ void NoteDataFields()
     g_NotedFields.settings = SettingsFields();
 }
 
-bool RecordDataFieldChanges()
+bool RecordDataFieldChanges(bool solvedAfter)
 {
     if (!g_NotedFields.noted || !g_WellBlock || !g_ReservoirBlock)
         return false;
-    bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "");
+    bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "", solvedAfter);
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs && r < static_cast<int>(g_NotedFields.reservoirs.size()); ++r) {
         const ItemFields now = ReservoirFields(r);
@@ -400,21 +411,21 @@ bool RecordDataFieldChanges()
             AppendReservoirDataRecord(r);
             any = true;
         }
-        any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name) || any;
+        any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name, solvedAfter) || any;
     }
     for (int level = 1; level <= kMaxLevels; ++level) {
         const std::vector<ItemFields>& noted = g_NotedFields.nodes[level];
         for (int n = 0; n < LevelNodes(level) && n < static_cast<int>(noted.size()); ++n) {
             const ItemFields now = NodeFields(level, n);
             if (now.name == noted[n].name)
-                any = RecordItemChanges(noted[n], now, "node " + now.name) || any;
+                any = RecordItemChanges(noted[n], now, "node " + now.name, solvedAfter) || any;
         }
     }
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells && w < static_cast<int>(g_NotedFields.wells.size()); ++w) {
         const ItemFields now = WellFields(w);
         if (now.name == g_NotedFields.wells[w].name)
-            any = RecordItemChanges(g_NotedFields.wells[w], now, "well " + now.name) || any;
+            any = RecordItemChanges(g_NotedFields.wells[w], now, "well " + now.name, solvedAfter) || any;
     }
     return any;
 }

@@ -19,5 +19,11 @@ void NoteDataFields();
 // record of each changed field that has one (MAX, FTP, OUTP, ...) unless the last record of that
 // field since the note holds its value (for a reservoir, the RESDATA record of what its form stores,
 // shape_records.h), and a NOTRECORDED record for each other field changed. Returns true when
-// records were appended.
-bool RecordDataFieldChanges();
+// records were appended. Without `solvedAfter` the changes are taken in by a step that starts
+// from the state solved before them: each field record then carries the comment
+// kTakenInByNextStep, and its replay sets the field without the re-solve a record otherwise runs.
+bool RecordDataFieldChanges(bool solvedAfter);
+
+// The comment of a field record whose change no re-solve followed (the step after it took it in).
+// A comment, so that the record's words stay those every reader of a history knows.
+inline constexpr const char* kTakenInByNextStep = "taken in by the next step";

@@ -572,7 +572,7 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
     any = RecordNodes(now) || any;
     any = RecordWells(now) || any;
     // Then what changed in the items that stand where they stood.
-    any = RecordDataFieldChanges() || any;
+    any = RecordDataFieldChanges(resolveAfter) || any;
     if (any && resolveAfter)
         AppendHistoryRecord(kResolve);
     return any;
