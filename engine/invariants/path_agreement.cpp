@@ -289,7 +289,7 @@ InvariantFailures CheckHistoryReplay(CheckSession& session, const std::string& p
 
 InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::string& path, const std::string& folder,
                                            int months, int editMonth, const BetweenStepsEdit& edit,
-                                           std::vector<std::string>* unrecorded)
+                                           std::vector<std::string>* unrecorded, bool resolveAfterEdit)
 {
     InvariantFailures out;
     if (!Opened(session, path, PathInvariant::kHistoryReplay, out))
@@ -298,8 +298,10 @@ InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::str
         if (month == editMonth && edit) {
             edit();
             // The solve at the same time that the windows run when an edit ends.
-            session.Step(0.0f);
-            g_StepLength = 0.0f;
+            if (resolveAfterEdit) {
+                session.Step(0.0f);
+                g_StepLength = 0.0f;
+            }
         }
         ToolbarStep(session);
     }

@@ -62,6 +62,7 @@ struct NotedFields {
     std::vector<std::vector<ItemFields>> nodes;  // by level
     std::vector<ItemFields> reservoirs;
     ItemFields settings;  // the project's and the program's, named without an item
+    Bytes development;    // what a DEVDATA record replays
 };
 NotedFields g_NotedFields;
 
@@ -227,38 +228,6 @@ ItemFields ReservoirFields(int r)
     return item;
 }
 
-// The development dialog's data as their counts delimit them (what lies past a count is no data):
-// the switch, the demand node and schedule, and the drilling order's entries, not how far the runs
-// have drilled down it.
-Bytes DevelopmentBytes()
-{
-    Bytes bytes;
-    Add(bytes, g_AutoDevelop);
-    Add(bytes, g_DemandMode);
-    Add(bytes, g_ContractLevel);
-    Add(bytes, g_ContractNode);
-    Add(bytes, g_DemandCurve.maxWells);
-    const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
-    Add(bytes, rows);
-    for (int r = 0; r < rows; ++r) {
-        Add(bytes, g_DemandCurve.years[r]);
-        Add(bytes, g_DemandCurve.rate[r]);
-    }
-    const int entries = std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries);
-    Add(bytes, entries);
-    for (int e = 0; e < entries; ++e) {
-        const int names = std::clamp(g_DevelopQueue.nameCount[e], 0, kMaxDevelopNames);
-        Add(bytes, names);
-        for (int n = 0; n < names; ++n) {
-            const std::string_view name = FieldText(g_DevelopQueue.name[e][n], kNameLength);
-            const auto* text = reinterpret_cast<const std::byte*>(name.data());
-            bytes.insert(bytes.end(), text, text + name.size());
-            bytes.push_back(std::byte{0});
-        }
-    }
-    return bytes;
-}
-
 // The reserve allocation the NGL reserve report splits the gas by, as its rows delimit it.
 Bytes AllocationBytes()
 {
@@ -280,8 +249,8 @@ Bytes AllocationBytes()
 }
 
 // The settings a run follows that no record replays: a replay runs with the calculation preferences
-// as they stand when it is read, and leaves automatic development to the records of the wells it
-// drilled, so a change of either between steps would part the replay from the run without a word.
+// as they stand when it is read, so a change of them between steps would part the replay from the
+// run without a word.
 ItemFields SettingsFields()
 {
     ItemFields item;
@@ -298,7 +267,6 @@ ItemFields SettingsFields()
     // unit chosen before the first step is the unit the replay steps with too.
     if (g_CurrentTime > 0.0f)
         Add(item.unrecorded.back().bytes, g_StepUnitDays);
-    item.unrecorded.push_back({"the automatic development", DevelopmentBytes()});
     // Read again from the project file by a replay, as the development's data are.
     item.unrecorded.push_back({"the reserve allocation", AllocationBytes()});
     return item;
@@ -395,6 +363,7 @@ void NoteDataFields()
     for (int r = 0; r < reservoirs; ++r)
         g_NotedFields.reservoirs.push_back(ReservoirFields(r));
     g_NotedFields.settings = SettingsFields();
+    g_NotedFields.development = DevelopmentFormData();
 }
 
 bool RecordDataFieldChanges(bool solvedAfter)
@@ -402,6 +371,10 @@ bool RecordDataFieldChanges(bool solvedAfter)
     if (!g_NotedFields.noted || !g_WellBlock || !g_ReservoirBlock)
         return false;
     bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "", solvedAfter);
+    if (DevelopmentFormData() != g_NotedFields.development) {
+        AppendDevelopmentDataRecord();
+        any = true;
+    }
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs && r < static_cast<int>(g_NotedFields.reservoirs.size()); ++r) {
         const ItemFields now = ReservoirFields(r);

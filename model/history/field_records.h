@@ -3,9 +3,10 @@
 // dialog, a list window's cell), kept in the history: a field that a history record replays gets
 // that record unless one already holds its value, and any other field changed is named in a
 // "NOTRECORDED <what> of <item>" record, so that a replay says at its start which changes it will
-// not reproduce rather than ending elsewhere without a word. The calculation preferences, the
-// automatic development and the reserve allocation, which no record replays, are named alone
-// ("NOTRECORDED the calculation preferences").
+// not reproduce rather than ending elsewhere without a word. The automatic development's data are
+// kept whole in a DEVDATA record (shape_records.h) when they change. The calculation preferences
+// and the reserve allocation, which no record replays, are named alone ("NOTRECORDED the
+// calculation preferences").
 //
 // The fields are noted as a run leaves them, with the network's shape, and compared when the next
 // run starts; items added, deleted or renamed in between are the shape records' (shape_records.h).

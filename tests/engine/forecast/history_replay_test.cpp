@@ -8,6 +8,8 @@
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
+#include "model/settings/development_form.h"
 #include "model/listings/toolbar_texts.h"
 #include "model/util/text_utils.h"
 
@@ -296,6 +298,39 @@ TEST_F(HistoryReplayTest, AHistoryReplaysToTheStateOnScreenAfterEditsAndAStepBac
         EXPECT_EQ(logs().reservoirs, live.reservoirs);
         EXPECT_EQ(logs().nodes1, live.nodes1);
     }
+}
+
+// The automatic development's data changed between steps come back with the replay, where the
+// history said it would not reproduce them: the replay's own drilling is left to the records of the
+// wells drilled, and the data are those the run that goes on after it develops with.
+TEST_F(HistoryReplayTest, TheDevelopmentsDataChangedBetweenStepsComeBackWithTheReplay)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    toolbarStep(g_StepUnitDays);
+    DevelopmentForm form = CurrentDevelopmentForm();
+    ASSERT_TRUE(form.autoDevelop);
+    ASSERT_GE(form.demandRows.size(), 2u);
+    form.demandRows[1].second = "275";
+    ASSERT_GE(form.queue.entryCount, 2);
+    std::swap(form.queue.name[0], form.queue.name[1]);
+    std::swap(form.queue.nameCount[0], form.queue.nameCount[1]);
+    ASSERT_TRUE(StoreDevelopmentForm(form));
+    toolbarStep(g_StepUnitDays);
+    const std::vector<std::byte> live = DevelopmentFormData();
+    g_HistoryPath = folder.path() + "development.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+    ASSERT_EQ(UnreproducedChanges(g_HistoryCount), std::vector<std::string>{});
+    const Logs liveLogs = logs();
+
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ASSERT_EQ(readhist(0.0f), 0);
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_EQ(DevelopmentFormData(), live);
+    EXPECT_EQ(logs().wells, liveLogs.wells);
+    EXPECT_EQ(logs().nodes1, liveLogs.nodes1);
 }
 
 }  // namespace
