@@ -9,8 +9,8 @@
 #include "model/history/history_player.h"
 #include "model/history/history_records.h"
 #include "model/history/shape_records.h"
-#include "model/settings/development_form.h"
 #include "model/listings/toolbar_texts.h"
+#include "model/settings/development_form.h"
 #include "model/util/text_utils.h"
 
 #include <cstdio>
