@@ -54,17 +54,15 @@ void StepForward()
     g_StepLength = g_ToolbarStep;
     if (g_StepLength == 0.0f)
         ShowMessageBox(ZeroStepWarning, "Korvane Warning", BoxOk);
-    // Records the step's forecast writes (the wells its development drills at the new date) follow
-    // the step's DATE record, so that a replay steps to the date before it drills.
-    const int firstOfStep = g_HistoryCount;
     const float timeBefore = g_CurrentTime;
     RunForecastFromUi();
     LinkToFrame().repaintViews(AppView::All);
     // A step that moved no time (a zero step, a step refused) steps to no new date to record.
     if (g_CurrentTime != timeBefore && g_CurrentTime != g_LastRecordedTime) {
         UpdateCurrentDate(g_CurrentTime);
-        // A full history keeps what it holds: nothing is stored past its last slot.
-        InsertHistoryRecord(firstOfStep, DateRecordText(g_CurrentDateText, g_CurrentTime));
+        // After the changes the step took in, before the wells its development drilled at the new
+        // date. A full history keeps what it holds: nothing is stored past its last slot.
+        InsertHistoryRecord(FirstHistoryRecordOfRun(), DateRecordText(g_CurrentDateText, g_CurrentTime));
     }
     g_LastRecordedTime = g_CurrentTime;
     g_StepLength = 0.0f;

@@ -47,6 +47,9 @@ float g_ToolbarStep = 0.0f;
 
 namespace {
 
+// Where the records of the running call's own work begin (FirstHistoryRecordOfRun).
+int g_firstHistoryRecordOfRun = 0;
+
 // The nodes a build makes: every level with blocks, each up to its capacity. (The store's
 // TotalNodeCount stops at the first empty level, which a build does not.)
 int BuiltNodeCount()
@@ -218,6 +221,8 @@ void StepBack()
 
 }  // namespace
 
+int FirstHistoryRecordOfRun() { return g_firstHistoryRecordOfRun; }
+
 int IterateStep(CNetwork& net)
 {
     SolveControl& control = g_SolveControl;
@@ -302,6 +307,7 @@ void RunForecast()
     if (g_ReadingHistoryRecord == 0 && g_StepLength >= 0.0f
         && !(g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0))
         RecordNetworkShapeChanges(g_StepLength == 0.0f);
+    g_firstHistoryRecordOfRun = g_HistoryCount;
     const ShapeNotedAtEnd noteShape;
     ForgetRateBeyondLiftTableNotes();
     ForgetWellSolveNotes();

@@ -17,6 +17,14 @@ extern float g_ToolbarStep;   // the toolbar's step length; a step back sets it 
 
 void RunForecast();
 
+// The history slot where the records of the last run's own work begin: after the records of the
+// changes made before it, which the run writes as it starts (the step takes those changes in), and
+// before the records it writes itself (the wells its development drills). A forward step's DATE
+// record goes here, so that a replay makes the changes, steps, then drills, as the run did, and a
+// step back, which cuts the history from that DATE record on, keeps the changes the state
+// returned to holds.
+int FirstHistoryRecordOfRun();
+
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
 // converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out,
 // kSolveOverconstrained the last pass could not balance the network within its limits,

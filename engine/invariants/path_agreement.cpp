@@ -155,11 +155,10 @@ bool Opened(CheckSession& session, const std::string& path, const char* invarian
     return false;
 }
 
-// A step as the toolbar takes it: what the step recorded in the history (a drilled well) follows
-// the DATE record of the time it reached.
+// A step as the toolbar takes it: the DATE record of the time it reached follows the changes the
+// step took in and comes before what the step recorded itself (a drilled well).
 void ToolbarStep(CheckSession& session)
 {
-    const int first = g_HistoryCount;
     const float before = g_CurrentTime;
     session.Step(g_StepUnitDays);
     g_StepLength = 0.0f;
@@ -169,7 +168,7 @@ void ToolbarStep(CheckSession& session)
     char record[80];
     std::snprintf(record, sizeof record, "DATE %-10s @ %9.4f days", g_CurrentDateText,
                   static_cast<double>(g_CurrentTime));
-    InsertHistoryRecord(first, record);
+    InsertHistoryRecord(FirstHistoryRecordOfRun(), record);
 }
 
 // The model's blocks as bytes (the node records by content, not address).
@@ -290,7 +289,7 @@ InvariantFailures CheckHistoryReplay(CheckSession& session, const std::string& p
 
 InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::string& path, const std::string& folder,
                                            int months, int editMonth, const BetweenStepsEdit& edit,
-                                           std::vector<std::string>* unrecorded)
+                                           std::vector<std::string>* unrecorded, bool resolveAfterEdit)
 {
     InvariantFailures out;
     if (!Opened(session, path, PathInvariant::kHistoryReplay, out))
@@ -299,8 +298,10 @@ InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::str
         if (month == editMonth && edit) {
             edit();
             // The solve at the same time that the windows run when an edit ends.
-            session.Step(0.0f);
-            g_StepLength = 0.0f;
+            if (resolveAfterEdit) {
+                session.Step(0.0f);
+                g_StepLength = 0.0f;
+            }
         }
         ToolbarStep(session);
     }

@@ -47,12 +47,14 @@ InvariantFailures CheckHistoryReplay(CheckSession& session, const std::string& p
 // A change a user makes between steps, through a data form or a list window's cell.
 using BetweenStepsEdit = std::function<void()>;
 // As CheckHistoryReplay, with `edit` made before step `editMonth` (counted from 0) and followed by
-// the solve at the same time that the windows run when an edit ends. The changes the history says
-// it does not reproduce (its NOTRECORDED records) go to `unrecorded`; where there are any, the
-// replay may part from the run and the logs are not compared.
+// the solve at the same time that the windows run when an edit ends (without `resolveAfterEdit`,
+// the step takes the edit in). The changes the history says it does not reproduce (its
+// NOTRECORDED records) go to `unrecorded`; where there are any, the replay may part from the run
+// and the logs are not compared.
 InvariantFailures CheckEditedHistoryReplay(CheckSession& session, const std::string& path, const std::string& folder,
                                            int months, int editMonth, const BetweenStepsEdit& edit,
-                                           std::vector<std::string>* unrecorded = nullptr);
+                                           std::vector<std::string>* unrecorded = nullptr,
+                                           bool resolveAfterEdit = true);
 // `months` (even) as one-month steps, as one step and as two halves: the run logs byte for byte.
 InvariantFailures CheckMonthGrouping(CheckSession& session, const std::string& path, int months);
 // After each of `months` steps: one more step, undone, and taken again gives the state and the run

@@ -62,6 +62,7 @@ struct NotedFields {
     std::vector<std::vector<ItemFields>> nodes;  // by level
     std::vector<ItemFields> reservoirs;
     ItemFields settings;  // the project's and the program's, named without an item
+    Bytes development;    // what a DEVDATA record replays
 };
 NotedFields g_NotedFields;
 
@@ -227,38 +228,6 @@ ItemFields ReservoirFields(int r)
     return item;
 }
 
-// The development dialog's data as their counts delimit them (what lies past a count is no data):
-// the switch, the demand node and schedule, and the drilling order's entries, not how far the runs
-// have drilled down it.
-Bytes DevelopmentBytes()
-{
-    Bytes bytes;
-    Add(bytes, g_AutoDevelop);
-    Add(bytes, g_DemandMode);
-    Add(bytes, g_ContractLevel);
-    Add(bytes, g_ContractNode);
-    Add(bytes, g_DemandCurve.maxWells);
-    const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
-    Add(bytes, rows);
-    for (int r = 0; r < rows; ++r) {
-        Add(bytes, g_DemandCurve.years[r]);
-        Add(bytes, g_DemandCurve.rate[r]);
-    }
-    const int entries = std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries);
-    Add(bytes, entries);
-    for (int e = 0; e < entries; ++e) {
-        const int names = std::clamp(g_DevelopQueue.nameCount[e], 0, kMaxDevelopNames);
-        Add(bytes, names);
-        for (int n = 0; n < names; ++n) {
-            const std::string_view name = FieldText(g_DevelopQueue.name[e][n], kNameLength);
-            const auto* text = reinterpret_cast<const std::byte*>(name.data());
-            bytes.insert(bytes.end(), text, text + name.size());
-            bytes.push_back(std::byte{0});
-        }
-    }
-    return bytes;
-}
-
 // The reserve allocation the NGL reserve report splits the gas by, as its rows delimit it.
 Bytes AllocationBytes()
 {
@@ -280,8 +249,8 @@ Bytes AllocationBytes()
 }
 
 // The settings a run follows that no record replays: a replay runs with the calculation preferences
-// as they stand when it is read, and leaves automatic development to the records of the wells it
-// drilled, so a change of either between steps would part the replay from the run without a word.
+// as they stand when it is read, so a change of them between steps would part the replay from the
+// run without a word.
 ItemFields SettingsFields()
 {
     ItemFields item;
@@ -298,7 +267,6 @@ ItemFields SettingsFields()
     // unit chosen before the first step is the unit the replay steps with too.
     if (g_CurrentTime > 0.0f)
         Add(item.unrecorded.back().bytes, g_StepUnitDays);
-    item.unrecorded.push_back({"the automatic development", DevelopmentBytes()});
     // Read again from the project file by a replay, as the development's data are.
     item.unrecorded.push_back({"the reserve allocation", AllocationBytes()});
     return item;
@@ -341,7 +309,14 @@ std::string NotRecorded(const char* what, const std::string& item)
     return "NOTRECORDED " + std::string(what) + (item.empty() ? "" : " of " + item);
 }
 
-bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item)
+// The record without a comment behind it, as the field's record is written before any comment.
+std::string RecordWithoutComment(const std::string& record)
+{
+    const std::size_t semicolon = record.find(" ;");
+    return semicolon == std::string::npos ? record : record.substr(0, semicolon);
+}
+
+bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item, bool solvedAfter)
 {
     bool any = false;
     for (std::size_t f = 0; f < now.recorded.size() && f < before.recorded.size(); ++f) {
@@ -349,10 +324,14 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
         if (field.record.empty())
             continue;
         const std::string last = LastRecordOfField(field.record);
-        const bool changed = last.empty() ? field.bytes != before.recorded[f].bytes : last != field.record;
+        const bool changed =
+            last.empty() ? field.bytes != before.recorded[f].bytes : RecordWithoutComment(last) != field.record;
         if (!changed)
             continue;
-        AppendHistoryRecord(field.reproduced ? field.record : NotRecorded(field.what, item));
+        if (!field.reproduced)
+            AppendHistoryRecord(NotRecorded(field.what, item));
+        else
+            AppendHistoryRecord(solvedAfter ? field.record : field.record + " ;" + kTakenInByNextStep);
         any = true;
     }
     for (std::size_t f = 0; f < now.unrecorded.size() && f < before.unrecorded.size(); ++f)
@@ -384,13 +363,18 @@ void NoteDataFields()
     for (int r = 0; r < reservoirs; ++r)
         g_NotedFields.reservoirs.push_back(ReservoirFields(r));
     g_NotedFields.settings = SettingsFields();
+    g_NotedFields.development = DevelopmentFormData();
 }
 
-bool RecordDataFieldChanges()
+bool RecordDataFieldChanges(bool solvedAfter)
 {
     if (!g_NotedFields.noted || !g_WellBlock || !g_ReservoirBlock)
         return false;
-    bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "");
+    bool any = RecordItemChanges(g_NotedFields.settings, SettingsFields(), "", solvedAfter);
+    if (DevelopmentFormData() != g_NotedFields.development) {
+        AppendDevelopmentDataRecord();
+        any = true;
+    }
     const int reservoirs = std::clamp(g_ReservoirCount, 0, kMaxReservoirs);
     for (int r = 0; r < reservoirs && r < static_cast<int>(g_NotedFields.reservoirs.size()); ++r) {
         const ItemFields now = ReservoirFields(r);
@@ -400,21 +384,21 @@ bool RecordDataFieldChanges()
             AppendReservoirDataRecord(r);
             any = true;
         }
-        any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name) || any;
+        any = RecordItemChanges(g_NotedFields.reservoirs[r], now, "reservoir " + now.name, solvedAfter) || any;
     }
     for (int level = 1; level <= kMaxLevels; ++level) {
         const std::vector<ItemFields>& noted = g_NotedFields.nodes[level];
         for (int n = 0; n < LevelNodes(level) && n < static_cast<int>(noted.size()); ++n) {
             const ItemFields now = NodeFields(level, n);
             if (now.name == noted[n].name)
-                any = RecordItemChanges(noted[n], now, "node " + now.name) || any;
+                any = RecordItemChanges(noted[n], now, "node " + now.name, solvedAfter) || any;
         }
     }
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells && w < static_cast<int>(g_NotedFields.wells.size()); ++w) {
         const ItemFields now = WellFields(w);
         if (now.name == g_NotedFields.wells[w].name)
-            any = RecordItemChanges(g_NotedFields.wells[w], now, "well " + now.name) || any;
+            any = RecordItemChanges(g_NotedFields.wells[w], now, "well " + now.name, solvedAfter) || any;
     }
     return any;
 }

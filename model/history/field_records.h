@@ -3,9 +3,10 @@
 // dialog, a list window's cell), kept in the history: a field that a history record replays gets
 // that record unless one already holds its value, and any other field changed is named in a
 // "NOTRECORDED <what> of <item>" record, so that a replay says at its start which changes it will
-// not reproduce rather than ending elsewhere without a word. The calculation preferences, the
-// automatic development and the reserve allocation, which no record replays, are named alone
-// ("NOTRECORDED the calculation preferences").
+// not reproduce rather than ending elsewhere without a word. The automatic development's data are
+// kept whole in a DEVDATA record (shape_records.h) when they change. The calculation preferences
+// and the reserve allocation, which no record replays, are named alone ("NOTRECORDED the
+// calculation preferences").
 //
 // The fields are noted as a run leaves them, with the network's shape, and compared when the next
 // run starts; items added, deleted or renamed in between are the shape records' (shape_records.h).
@@ -19,5 +20,11 @@ void NoteDataFields();
 // record of each changed field that has one (MAX, FTP, OUTP, ...) unless the last record of that
 // field since the note holds its value (for a reservoir, the RESDATA record of what its form stores,
 // shape_records.h), and a NOTRECORDED record for each other field changed. Returns true when
-// records were appended.
-bool RecordDataFieldChanges();
+// records were appended. Without `solvedAfter` the changes are taken in by a step that starts
+// from the state solved before them: each field record then carries the comment
+// kTakenInByNextStep, and its replay sets the field without the re-solve a record otherwise runs.
+bool RecordDataFieldChanges(bool solvedAfter);
+
+// The comment of a field record whose change no re-solve followed (the step after it took it in).
+// A comment, so that the record's words stay those every reader of a history knows.
+inline constexpr const char* kTakenInByNextStep = "taken in by the next step";

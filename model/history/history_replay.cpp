@@ -1,5 +1,6 @@
 #include "model/history/history_replay.h"
 
+#include "model/history/field_records.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
@@ -390,6 +391,10 @@ int ExecuteRecord(std::string_view record, int depth)
     }
     g_ReadingHistoryRecord = 0;
     if (!step)
+        return 0;
+    // A change the run recorded as the step after it took it in: that step solves with it, as the
+    // run did; a re-solve here would move the rates the step starts from.
+    if (TrimHistoryText(RecordComment(text)) == kTakenInByNextStep)
         return 0;
     RunReplayStep();
     if (code == HistoryDeltaTime && depth < kMaxChainedRecords) {

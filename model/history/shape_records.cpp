@@ -79,6 +79,7 @@ using ReservoirDataEntry =
 
 constexpr std::string_view kItemData = "ITEMDATA";
 constexpr std::string_view kReservoirData = "RESDATA";
+constexpr std::string_view kDevelopmentData = "DEVDATA";
 constexpr std::string_view kAddWell = "ADDWELL";
 constexpr std::string_view kAddNode = "ADDNODE";
 constexpr std::string_view kRelink = "RELINK";
@@ -349,6 +350,62 @@ bool RecordReservoirs(const Shape& now)
     return any;
 }
 
+// ---- the automatic development's data ----------------------------------------------------------------
+
+void AddWord(std::vector<std::byte>& bytes, std::int32_t value)
+{
+    const auto* first = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof value);
+}
+
+void AddFloat(std::vector<std::byte>& bytes, float value)
+{
+    const auto* first = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof value);
+}
+
+// Reads the development's data back in the order DevelopmentFormData writes them; every read
+// fails once one has run past the end.
+class DevelopmentReader {
+public:
+    explicit DevelopmentReader(const std::vector<std::byte>& bytes) : m_bytes(bytes) {}
+    std::int32_t word() { return take<std::int32_t>(); }
+    float number() { return take<float>(); }
+    // A name up to its NUL, which must come within a name's length.
+    std::string name()
+    {
+        std::string text;
+        while (m_ok && m_at < m_bytes.size() && m_bytes[m_at] != std::byte{0}) {
+            text.push_back(static_cast<char>(m_bytes[m_at]));
+            ++m_at;
+        }
+        m_ok = m_ok && m_at < m_bytes.size() && text.size() < static_cast<std::size_t>(kNameLength);
+        ++m_at;
+        return text;
+    }
+    // Everything read, nothing left over.
+    bool whole() const { return m_ok && m_at == m_bytes.size(); }
+    bool ok() const { return m_ok; }
+
+private:
+    template <class T>
+    T take()
+    {
+        T value{};
+        if (!m_ok || m_bytes.size() - m_at < sizeof value) {
+            m_ok = false;
+            return value;
+        }
+        std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
+        m_at += sizeof value;
+        return value;
+    }
+
+    const std::vector<std::byte>& m_bytes;
+    std::size_t m_at = 0;
+    bool m_ok = true;
+};
+
 // ---- replay ------------------------------------------------------------------------------------------
 
 bool Integer(const std::vector<std::string_view>& words, std::size_t at, int& value)
@@ -463,6 +520,57 @@ void ReplayAddNode(const std::vector<std::string_view>& words)
 
 // The reservoir's data as the form stored it, then its tables built and every reservoir's pressure
 // following them at the present time, as the form's OK does.
+// The development's data as the run held them from this record on: the switch, the contract
+// node, the demand schedule and the drilling order (not how far the runs drilled down it). The
+// replay leaves the drilling itself to the records of the wells drilled; the data serve the run
+// that goes on after the replay, as they served the run recorded.
+void ReplayDevelopmentData(const std::vector<std::string_view>& words)
+{
+    int size = 0;
+    std::vector<std::byte> bytes;
+    if (!Integer(words, 1, size) || size < 0 || !TakePendingData(static_cast<std::size_t>(size), bytes)) {
+        g_PendingItemData.clear();
+        CannotReplay(words, "incomplete");
+        return;
+    }
+    DevelopmentReader in(bytes);
+    const std::int32_t autoDevelop = in.word();
+    const std::int32_t demandMode = in.word();
+    const std::int32_t contractLevel = in.word();
+    const std::int32_t contractNode = in.word();
+    DemandSchedule demand{};
+    demand.maxWells = in.word();
+    demand.rowCount = in.word();
+    if (demand.rowCount < 0 || demand.rowCount > kDemandRows)
+        return CannotReplay(words, "its demand schedule does not fit this program's");
+    for (int r = 0; r < demand.rowCount; ++r) {
+        demand.years[r] = in.number();
+        demand.rate[r] = in.number();
+    }
+    DevelopQueue queue{};
+    queue.entryCount = in.word();
+    if (queue.entryCount < 0 || queue.entryCount > kMaxDevelopEntries)
+        return CannotReplay(words, "its drilling order does not fit this program's");
+    for (int e = 0; e < queue.entryCount && in.ok(); ++e) {
+        queue.nameCount[e] = in.word();
+        if (queue.nameCount[e] < 0 || queue.nameCount[e] > kMaxDevelopNames)
+            return CannotReplay(words, "its drilling order does not fit this program's");
+        for (int n = 0; n < queue.nameCount[e]; ++n) {
+            const std::string name = in.name();
+            std::memcpy(queue.name[e][n], name.data(), std::min(name.size(), std::size_t{kNameLength - 1}));
+        }
+    }
+    if (!in.whole())
+        return CannotReplay(words, "its data does not fit this program's development");
+    g_AutoDevelop = autoDevelop;
+    g_DemandMode = demandMode;
+    g_ContractLevel = contractLevel;
+    g_ContractNode = contractNode;
+    g_DemandCurve = demand;
+    queue.nextEntry = g_DevelopQueue.nextEntry;
+    g_DevelopQueue = queue;
+}
+
 void ReplayReservoirData(const std::vector<std::string_view>& words)
 {
     int index = 0;
@@ -538,6 +646,43 @@ void AppendReservoirDataRecord(int reservoir)
                         + std::string(FieldText(g_ReservoirBlock->name[reservoir])));
 }
 
+std::vector<std::byte> DevelopmentFormData()
+{
+    std::vector<std::byte> bytes;
+    AddWord(bytes, g_AutoDevelop);
+    AddWord(bytes, g_DemandMode);
+    AddWord(bytes, g_ContractLevel);
+    AddWord(bytes, g_ContractNode);
+    AddWord(bytes, g_DemandCurve.maxWells);
+    const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
+    AddWord(bytes, rows);
+    for (int r = 0; r < rows; ++r) {
+        AddFloat(bytes, g_DemandCurve.years[r]);
+        AddFloat(bytes, g_DemandCurve.rate[r]);
+    }
+    const int entries = std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries);
+    AddWord(bytes, entries);
+    for (int e = 0; e < entries; ++e) {
+        const int names = std::clamp(g_DevelopQueue.nameCount[e], 0, kMaxDevelopNames);
+        AddWord(bytes, names);
+        for (int n = 0; n < names; ++n) {
+            const std::string_view name = FieldText(g_DevelopQueue.name[e][n], kNameLength);
+            const auto* text = reinterpret_cast<const std::byte*>(name.data());
+            bytes.insert(bytes.end(), text, text + name.size());
+            bytes.push_back(std::byte{0});
+        }
+    }
+    return bytes;
+}
+
+void AppendDevelopmentDataRecord()
+{
+    const std::vector<std::byte> bytes = DevelopmentFormData();
+    AppendItemData(bytes);
+    AppendHistoryRecord(
+        FormatText("%.*s %zu", static_cast<int>(kDevelopmentData.size()), kDevelopmentData.data(), bytes.size()));
+}
+
 void NoteNetworkShape()
 {
     g_NotedShape = CurrentShape();
@@ -572,7 +717,7 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
     any = RecordNodes(now) || any;
     any = RecordWells(now) || any;
     // Then what changed in the items that stand where they stood.
-    any = RecordDataFieldChanges() || any;
+    any = RecordDataFieldChanges(resolveAfter) || any;
     if (any && resolveAfter)
         AppendHistoryRecord(kResolve);
     return any;
@@ -581,7 +726,7 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
 bool IsShapeRecord(std::string_view firstWord)
 {
     return firstWord == kItemData || firstWord == kAddWell || firstWord == kAddNode || firstWord == kRelink
-        || firstWord == kReservoirData || firstWord == kNotRecorded;
+        || firstWord == kReservoirData || firstWord == kDevelopmentData || firstWord == kNotRecorded;
 }
 
 void ExecuteShapeRecord(const std::vector<std::string_view>& words)
@@ -599,6 +744,8 @@ void ExecuteShapeRecord(const std::vector<std::string_view>& words)
         ReplayRelink(words);
     } else if (words[0] == kReservoirData) {
         ReplayReservoirData(words);
+    } else if (words[0] == kDevelopmentData) {
+        ReplayDevelopmentData(words);
     } else if (words[0] == kNotRecorded) {
         AddStatusMessage("Not reproduced by this history: " + JoinedFrom(words, 1));
     }

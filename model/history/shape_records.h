@@ -15,6 +15,9 @@
 //                                                the ITEMDATA records before it; replayed, the
 //                                                reservoir's tables are built and the pressures
 //                                                follow them, as the form's OK does
+//   "DEVDATA <bytes>"                            the automatic development's data (its switch,
+//                                                contract node, demand schedule and drilling
+//                                                order), from the ITEMDATA records before it
 //   "NOTRECORDED <text>"                         a change the history does not reproduce
 #include <cstddef>
 #include <string>
@@ -40,6 +43,12 @@ bool RecordNetworkShapeChanges(bool resolveAfter);
 // and the records that replay them (ITEMDATA and RESDATA).
 std::vector<std::byte> ReservoirFormData(int reservoir);
 void AppendReservoirDataRecord(int reservoir);
+
+// The automatic development's data as bytes (the switch, the contract node, the demand schedule
+// and the drilling order as their counts delimit them, not how far the runs drilled down it), and
+// the records that replay them (ITEMDATA and DEVDATA).
+std::vector<std::byte> DevelopmentFormData();
+void AppendDevelopmentDataRecord();
 
 // True when the record's first word is one of the records above.
 bool IsShapeRecord(std::string_view firstWord);

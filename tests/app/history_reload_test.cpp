@@ -87,7 +87,7 @@ protected:
 
 // A run with edits, steps back and edits after them, replayed from its history, reaches the live
 // state: every DATE record the steps back left is the one of a time the run still reaches, so no
-// edit lands a step early.
+// edit lands a step early, and a change a step took in is replayed before that step.
 TEST_F(HistoryReloadTest, ARunWithStepsBackAndEditsReplaysToTheLiveState)
 {
     start();
@@ -97,6 +97,12 @@ TEST_F(HistoryReloadTest, ARunWithStepsBackAndEditsReplaysToTheLiveState)
     g_ToolbarStep = g_StepUnitDays;
     for (int month = 0; month < 22; ++month)
         command(Cmd::StepForward);
+    // A change no re-solve followed (a form that stores without one) is taken in by the next step;
+    // that step undone, the state returned to still holds it, and so does the history.
+    g_WellBlock->rteMaxWell[3] = 4.0f;
+    command(Cmd::StepForward);
+    command(Cmd::StepBack);
+    ASSERT_EQ(g_WellBlock->rteMaxWell[3], 4.0f);
     ASSERT_TRUE(CommitWellCell(0, WellColumnMaximum, 9.5f));
     ResolvePresentTime();  // as every commit of a typed value does
     command(Cmd::StepForward);
@@ -109,7 +115,9 @@ TEST_F(HistoryReloadTest, ARunWithStepsBackAndEditsReplaysToTheLiveState)
     command(Cmd::StepBack);
     ASSERT_TRUE(CommitWellCell(2, WellColumnPriority, 3.0f));
     ResolvePresentTime();  // as every commit of a typed value does
-    for (int month = 0; month < 3; ++month)
+    command(Cmd::StepForward);
+    g_WellBlock->rteMaxWell[4] = 5.0f;  // taken in by the step that follows, which stays
+    for (int month = 0; month < 2; ++month)
         command(Cmd::StepForward);
     const float reached = g_CurrentTime;
     const std::vector<double> cumulative(g_WellBlock->cumGas, g_WellBlock->cumGas + g_WellCount);

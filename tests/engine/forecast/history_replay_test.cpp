@@ -8,6 +8,9 @@
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
+#include "model/listings/toolbar_texts.h"
+#include "model/settings/development_form.h"
 #include "model/util/text_utils.h"
 
 #include <cstdio>
@@ -18,7 +21,9 @@ namespace {
 
 class HistoryReplayTest : public ForecastTest {
 protected:
-    // A forward step as the toolbar takes it: the step, then its DATE record when the clock moved.
+    // A forward step as the toolbar takes it: the step, then its DATE record when the clock moved,
+    // after the changes the step took in and before the records it wrote itself (the wells its
+    // development drilled).
     void toolbarStep(float days)
     {
         const float before = g_CurrentTime;
@@ -26,10 +31,7 @@ protected:
         g_StepLength = 0.0f;
         if (g_CurrentTime != before) {
             UpdateCurrentDate(g_CurrentTime);
-            char record[80];
-            std::snprintf(record, sizeof record, "DATE %-10s @ %9.4f days", g_CurrentDateText,
-                          static_cast<double>(g_CurrentTime));
-            AppendHistoryRecord(record);
+            InsertHistoryRecord(FirstHistoryRecordOfRun(), DateRecordText(g_CurrentDateText, g_CurrentTime));
         }
     }
 
@@ -231,6 +233,104 @@ TEST_F(HistoryReplayTest, AReplaySaysAtItsStartWhichChangesItWillNotReproduce)
     HistoryPlayer::instance().continueToEnd();
     HistoryPlayer::instance().done();
     EXPECT_EQ(g_WellCount, 2) << "the addition is reproduced, the deletion is not";
+}
+
+// A step undone leaves a history that replays to the state on screen: the undone step's records
+// and the edits made after it go, the edits the state returned to holds stay, whether a re-solve
+// recorded them at once or the undone step took them in. Without a step back, an edit the next
+// step takes in is replayed before that step, as the run took it.
+TEST_F(HistoryReplayTest, AHistoryReplaysToTheStateOnScreenAfterEditsAndAStepBack)
+{
+    struct Case {
+        const char* name;
+        bool editBeforeSecondStep;  // else after it
+        bool resolveAfterEdit;      // else the next step (or the step back) comes first
+        bool stepBack;
+    };
+    const Case cases[] = {
+        {"edit re-solved, its next step undone", true, true, true},
+        {"edit taken in by the step undone", true, false, true},
+        {"edit re-solved after the step undone", false, true, true},
+        {"edit after the step undone, not solved", false, false, true},
+        {"edit taken in by the next step", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearStepBack();
+        ASSERT_EQ(open(ExampleProject("minimal.pro")), 0);
+        const auto edit = [&] {
+            // The well's maximum, as a data form stores it: the history takes it from the model.
+            g_WellBlock->rteMaxWell[0] = 3.5f;
+            if (c.resolveAfterEdit)
+                step(0.0f);
+        };
+        for (int month = 0; month < 3; ++month)
+            toolbarStep(g_StepUnitDays);
+        if (c.editBeforeSecondStep)
+            edit();
+        toolbarStep(2.0f * g_StepUnitDays);
+        if (!c.editBeforeSecondStep)
+            edit();
+        if (c.stepBack)
+            step(-1.0f);
+        g_StepLength = 0.0f;
+        const float time = g_CurrentTime;
+        const float maximum = g_WellBlock->rteMaxWell[0];
+        const float cumulative = g_WellBlock->cumGas[0];
+        g_HistoryPath = folder.path() + "stepped_back.hst";
+        ASSERT_EQ(WriteHistoryFile(), 0);
+        // The run goes on from the state on screen; so does the replay, and the rows of the time
+        // returned to are written again from that state in both.
+        step(g_StepUnitDays);
+        const Logs live = logs();
+
+        NewProjectData();
+        ResetRunState();
+        ClearStepBack();
+        ASSERT_EQ(readhist(0.0f), 0);
+        HistoryPlayer::instance().continueToEnd();
+        HistoryPlayer::instance().done();
+        EXPECT_EQ(g_CurrentTime, time);
+        EXPECT_EQ(g_WellBlock->rteMaxWell[0], maximum);
+        EXPECT_EQ(g_WellBlock->cumGas[0], cumulative);
+        step(g_StepUnitDays);
+        EXPECT_EQ(logs().wells, live.wells);
+        EXPECT_EQ(logs().reservoirs, live.reservoirs);
+        EXPECT_EQ(logs().nodes1, live.nodes1);
+    }
+}
+
+// The automatic development's data changed between steps come back with the replay, where the
+// history said it would not reproduce them: the replay's own drilling is left to the records of the
+// wells drilled, and the data are those the run that goes on after it develops with.
+TEST_F(HistoryReplayTest, TheDevelopmentsDataChangedBetweenStepsComeBackWithTheReplay)
+{
+    ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+    toolbarStep(g_StepUnitDays);
+    DevelopmentForm form = CurrentDevelopmentForm();
+    ASSERT_TRUE(form.autoDevelop);
+    ASSERT_GE(form.demandRows.size(), 2u);
+    form.demandRows[1].second = "275";
+    ASSERT_GE(form.queue.entryCount, 2);
+    std::swap(form.queue.name[0], form.queue.name[1]);
+    std::swap(form.queue.nameCount[0], form.queue.nameCount[1]);
+    ASSERT_TRUE(StoreDevelopmentForm(form));
+    toolbarStep(g_StepUnitDays);
+    const std::vector<std::byte> live = DevelopmentFormData();
+    g_HistoryPath = folder.path() + "development.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+    ASSERT_EQ(UnreproducedChanges(g_HistoryCount), std::vector<std::string>{});
+    const Logs liveLogs = logs();
+
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    ASSERT_EQ(readhist(0.0f), 0);
+    HistoryPlayer::instance().continueToEnd();
+    HistoryPlayer::instance().done();
+    EXPECT_EQ(DevelopmentFormData(), live);
+    EXPECT_EQ(logs().wells, liveLogs.wells);
+    EXPECT_EQ(logs().nodes1, liveLogs.nodes1);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ struct EditCase {
     // The NOTRECORDED records the history holds; none: the change is replayed, log for log.
     std::vector<std::string> unrecorded;
     const char* project = kBrackwater;  // under the test data
+    bool resolvedAfter = true;          // else the next step takes the edit in
 };
 
 TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
@@ -190,6 +191,8 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
              ASSERT_TRUE(StorePreferences(form).empty());
          },
          {"the calculation preferences"}},
+        // The development's data are replayed whole; what it then drills and raises has records
+        // of its own.
         {"development: the demand schedule",
          [] {
              DevelopmentForm form = CurrentDevelopmentForm();
@@ -197,7 +200,24 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
              form.demandRows[0].second = "300";
              ASSERT_TRUE(StoreDevelopmentForm(form));
          },
-         {"the automatic development"}},
+         {}},
+        {"development: switched off",
+         [] {
+             DevelopmentForm form = CurrentDevelopmentForm();
+             ASSERT_TRUE(form.autoDevelop);
+             form.autoDevelop = false;
+             ASSERT_TRUE(StoreDevelopmentForm(form));
+         },
+         {}},
+        {"development: the demand schedule, the step taking it in",
+         [] {
+             DevelopmentForm form = CurrentDevelopmentForm();
+             form.demandRows[0].second = "250";
+             ASSERT_TRUE(StoreDevelopmentForm(form));
+         },
+         {},
+         kBrackwater,
+         false},
         {"reserve allocation: a year's NGL fraction",
          [] {
              AllocationForm form = CurrentAllocationForm();
@@ -225,7 +245,7 @@ TEST(EditedHistoryTest, EachFormsEditIsReplayedOrSaidNotRecorded)
         std::vector<std::string> unrecorded;
         const InvariantFailures failures =
             CheckEditedHistoryReplay(session, std::string(KORVANE_TEST_DATA) + c.project, folder.path(), kMonths,
-                                     kEditMonth, c.edit, &unrecorded);
+                                     kEditMonth, c.edit, &unrecorded, c.resolvedAfter);
         for (const InvariantFailure& failure : failures)
             ADD_FAILURE() << failure.Text();
         EXPECT_EQ(unrecorded, c.unrecorded);
