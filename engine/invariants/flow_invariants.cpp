@@ -445,8 +445,18 @@ private:
             Fail("field", Invariant::kFieldWaterBalance, wells[Water], waterOut);
         // The CO2 the nodes burn with their fuel or flare is not booked by name: what reaches the
         // deliveries and the plants lies between the wells' CO2 less the losses' share and all of it.
+        // A node's losses take at most the CO2 of the gas it received: a node richer in CO2 than
+        // the field burns more of it than the field's share.
         const double co2Ratio = wellsGas > kLeastGasForShares ? wells[Co2] / wellsGas : 0.0;
-        const double co2Low = wells[Co2] - losses * co2Ratio;
+        double co2Lost = 0.0;
+        for (const auto& [key, lost] : m_losses) {
+            const Received& received = m_received[key];
+            const double ratio = received.gas > kLeastGasForShares
+                ? std::clamp(received.carried[Co2] / received.gas, co2Ratio, 1.0)
+                : co2Ratio;
+            co2Lost += lost * ratio;
+        }
+        const double co2Low = wells[Co2] - std::max(co2Lost, losses * co2Ratio);
         const double co2Found = co2Out + co2Removed;
         if (co2Found > wells[Co2] + Tolerance(wells[Co2]) * nodes)
             Fail("field", Invariant::kFieldCo2Balance, wells[Co2], co2Found);
