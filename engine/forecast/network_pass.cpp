@@ -116,7 +116,9 @@ bool g_lastPassConverged = false;  // the pressures of the last pass settled
 
 bool LastPassOverconstrained() { return g_lastPassOverconstrained; }
 
-int NetworkPass(CNetwork& net)
+namespace {
+
+int RunNetworkPass(CNetwork& net, bool holdJumpers)
 {
     if (g_WellBlock != nullptr) {
         const int wells = std::clamp(g_WellCount, 0, kMaxWells);
@@ -131,7 +133,7 @@ int NetworkPass(CNetwork& net)
     // pass whatever the order of the levels.
     const bool sourcesRefreshed = g_RefreshCount > 0;
     // The jumpers search on a solve's first pass and on a pass after the pressures settled.
-    const bool searching = g_SolveControl.iteration == 0 || g_lastPassConverged;
+    const bool searching = !holdJumpers && (g_SolveControl.iteration == 0 || g_lastPassConverged);
     g_lastPassConverged = false;
     ClearJumperFlows();
     for (int level = 1; level <= kMaxLevels && LevelInPass(level); ++level) {
@@ -172,3 +174,9 @@ int NetworkPass(CNetwork& net)
     g_lastPassConverged = converged == 0;
     return converged;
 }
+
+}  // namespace
+
+int NetworkPass(CNetwork& net) { return RunNetworkPass(net, false); }
+
+int NetworkPassHoldingJumpers(CNetwork& net) { return RunNetworkPass(net, true); }

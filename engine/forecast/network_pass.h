@@ -8,6 +8,11 @@ class CNetwork;
 // not advance the iteration counter of g_SolveControl: the step's iteration loop owns it.
 int NetworkPass(CNetwork& net);
 
+// A network pass whose jumpers keep the rates they have (trimmed to what their sources have and
+// their destinations take) instead of searching on: the passes that let the rest of the network
+// settle on jumpers that are to stay where they are.
+int NetworkPassHoldingJumpers(CNetwork& net);
+
 // True when the last network pass stopped in an overconstrained cut-back: its refresh ended part
 // way, so the flows it left balance nowhere and no step may be booked from them.
 bool LastPassOverconstrained();

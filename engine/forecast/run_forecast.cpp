@@ -219,6 +219,28 @@ void StepBack()
         Ui().enableStepBack(false);
 }
 
+// Passes allowed, once a solve has run out of passes, for the network to settle on its jumpers'
+// last rates.
+constexpr int kJumperSettlingPasses = 10;
+
+// A solve that runs out of passes with its jumpers still swinging books its last pass, whose
+// jumpers took their sources' CO2, liquids and energy at the shares the refresh before left, and
+// may have sent more gas than their sources kept: the step would book oil and CO2 moved with the
+// wrong gas. Passes that hold the jumpers where they are let the shares catch up with the
+// streams, so what the step books balances, node by node.
+void SettleOnHeldJumpers(CNetwork& net)
+{
+    if (g_JumperCount <= 0)
+        return;
+    for (int pass = 0; pass < kJumperSettlingPasses; ++pass) {
+        if (net.JumperSharesSettled() && !JumpersOverdrawTheirSources() && !LastPassOverconstrained())
+            return;
+        CalcWellRates();
+        if (NetworkPassHoldingJumpers(net) < 0)
+            return;
+    }
+}
+
 }  // namespace
 
 int FirstHistoryRecordOfRun() { return g_firstHistoryRecordOfRun; }
@@ -243,6 +265,8 @@ int IterateStep(CNetwork& net)
             return kSolveJumpersUnsettled;
         control.iteration = 0;
     }
+    if (stop != kFailingStopIterations)
+        SettleOnHeldJumpers(net);
     return control.iteration;
 }
 

@@ -26,6 +26,8 @@ namespace {
 // parts in a million of its largest term. A fault moves whole shares of a flow.
 constexpr double kRelativeTolerance = 1e-4;
 constexpr double kAbsoluteTolerance = 1e-4;
+// The longest chain of jumpers followed, each taking gas a jumper brought its source.
+constexpr int kJumperChainRounds = 4;
 // Below this much gas a node's ratios are noise.
 constexpr double kLeastGasForShares = 1e-3;
 
@@ -110,6 +112,7 @@ private:
                 if (node->Level() < 1 || node->Index() < 0)
                     continue;
                 m_nodes.push_back(node);
+                m_byKey[Key(node->Level(), node->Index())] = node;
                 m_received[Key(node->Level(), node->Index())] = ReceivedFromSources(*node);
                 m_losses[Key(node->Level(), node->Index())] = Losses(*node);
                 if (IsPlant(node->Block().nodeType[node->Index()]) && dynamic_cast<CNodeCO2Removal*>(node) == nullptr)
@@ -122,8 +125,16 @@ private:
     }
 
     // Each jumper's destination receives gas of its source's make-up: the ratios, per MMscf/d, of
-    // what the source's own sources brought it, as a low and a high bound.
+    // what the source's own sources brought it, as a low and a high bound. A source may itself
+    // receive a jumper's gas and send it on by its own: each round takes the make-up the round
+    // before found for the jumpers into the sources, so a chain of jumpers is followed to its end.
     void CollectJumperRatios()
+    {
+        for (int round = 0; round < kJumperChainRounds; ++round)
+            m_jumperRatio = JumperRatiosOfRound();
+    }
+
+    std::map<std::pair<int, int>, JumperMakeUp> JumperRatiosOfRound()
     {
         struct Weighted {
             double rate = 0.0;
@@ -141,12 +152,28 @@ private:
             const auto source = jumper->direction == 1 ? nearEnd : farEnd;
             const auto destination = jumper->direction == 1 ? farEnd : nearEnd;
             const auto it = m_received.find(source);
-            if (it == m_received.end() || !(it->second.gas > kLeastGasForShares))
+            if (it == m_received.end())
+                continue;
+            // What the source received, with what the jumpers into it brought, at the make-up
+            // the round before found for them.
+            Received received = it->second;
+            Carried receivedHigh = received.carried;
+            if (const auto into = m_jumperRatio.find(source); into != m_jumperRatio.end()) {
+                if (CNodeSimple* sourceNode = NodeAt(source)) {
+                    const double brought =
+                        std::max(static_cast<double>(NodeJumperInflow(sourceNode->Block(), sourceNode->Index())), 0.0);
+                    received.gas += brought;
+                    for (std::size_t q = 0; q < kQuantities; ++q) {
+                        received.carried[q] += brought * into->second.low[q];
+                        receivedHigh[q] += brought * into->second.high[q];
+                    }
+                }
+            }
+            if (!(received.gas > kLeastGasForShares))
                 continue;
             // A jumper takes the gas its source sends on, as the source's outlet carries it: what
             // a plant made of it, less what the fuel and shrinkage took. A CO2 removal's jumper
             // takes the gas before the removal.
-            const Received& received = it->second;
             Carried low{}, high{};
             if (const auto sent = m_outletMakeUp.find(source);
                 sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares) {
@@ -169,7 +196,8 @@ private:
                 const double kept = received.gas - m_losses[source];
                 for (std::size_t q = 0; q < kQuantities; ++q) {
                     low[q] = received.carried[q] / received.gas;
-                    high[q] = q != Energy && kept > kLeastGasForShares ? received.carried[q] / kept : low[q];
+                    high[q] = q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept
+                                                                       : receivedHigh[q] / received.gas;
                 }
             }
             Weighted& w = weighted[destination];
@@ -179,14 +207,16 @@ private:
                 w.high[q] += jumper->transferRate * high[q];
             }
         }
+        std::map<std::pair<int, int>, JumperMakeUp> ratios;
         for (const auto& [key, w] : weighted) {
             JumperMakeUp ratio;
             for (std::size_t q = 0; q < kQuantities; ++q) {
                 ratio.low[q] = w.low[q] / w.rate;
                 ratio.high[q] = w.high[q] / w.rate;
             }
-            m_jumperRatio[key] = ratio;
+            ratios[key] = ratio;
         }
+        return ratios;
     }
 
     void CheckNode(CNodeSimple& node)
@@ -415,8 +445,18 @@ private:
             Fail("field", Invariant::kFieldWaterBalance, wells[Water], waterOut);
         // The CO2 the nodes burn with their fuel or flare is not booked by name: what reaches the
         // deliveries and the plants lies between the wells' CO2 less the losses' share and all of it.
+        // A node's losses take at most the CO2 of the gas it received: a node richer in CO2 than
+        // the field burns more of it than the field's share.
         const double co2Ratio = wellsGas > kLeastGasForShares ? wells[Co2] / wellsGas : 0.0;
-        const double co2Low = wells[Co2] - losses * co2Ratio;
+        double co2Lost = 0.0;
+        for (const auto& [key, lost] : m_losses) {
+            const Received& received = m_received[key];
+            const double ratio = received.gas > kLeastGasForShares
+                ? std::clamp(received.carried[Co2] / received.gas, co2Ratio, 1.0)
+                : co2Ratio;
+            co2Lost += lost * ratio;
+        }
+        const double co2Low = wells[Co2] - std::max(co2Lost, losses * co2Ratio);
         const double co2Found = co2Out + co2Removed;
         if (co2Found > wells[Co2] + Tolerance(wells[Co2]) * nodes)
             Fail("field", Invariant::kFieldCo2Balance, wells[Co2], co2Found);
@@ -432,6 +472,13 @@ private:
     std::map<std::pair<int, int>, double> m_losses;        // what each node burns, shrinks or flares
     std::map<std::pair<int, int>, CNodeSimple*> m_plants;  // the plants but the CO2 removals
 
+    std::map<std::pair<int, int>, CNodeSimple*> m_byKey;  // every node by its slot
+
+    CNodeSimple* NodeAt(const std::pair<int, int>& key) const
+    {
+        const auto it = m_byKey.find(key);
+        return it != m_byKey.end() ? it->second : nullptr;
+    }
     CNodeSimple* PlantAt(const std::pair<int, int>& key) const
     {
         const auto it = m_plants.find(key);

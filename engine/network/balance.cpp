@@ -171,6 +171,11 @@ bool CNodeSimple::ApplyCapacity()
     }
 
     g_LastExcess = excess;
+    // A node whose fuel took all it received passes no gas, and no CO2 either: the CO2 went with
+    // the gas it burnt. Kept, it would leave by an outlet that carries nothing.
+    const bool jumpers = NodeJumperOutflow(b, n) > 0.0f || NodeJumperInflow(b, n) > 0.0f;
+    if (burns && inlet > 0.0f && fuel >= inlet && !jumpers && DivertedGas() <= 0.0)
+        b.co2Rate[n] = 0.0f;
     NodeEnergyRate(b, n) = outlet * b.heatingValue[n];
     if (cutMode)
         ScaleLiquidTotals();

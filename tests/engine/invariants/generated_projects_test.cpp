@@ -44,7 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 
 // Seeds the long run found faults on, kept once mended: 606, a jumper between two gathering
 // nodes whose search climbed past its limit and fell back to nothing every restart, so that no
-// step settled and each was booked unsolved.
-INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606));
+// step settled and each was booked unsolved; 55, a jumper from a pipeline with shrinkage that
+// swings between 10 and 39 MMscf/d until the solve runs out of passes, whose last pass took the
+// pipeline's oil at the share of the refresh before (the pipeline sent on 129.7 bbl/d with its
+// 11.78 MMscf/d where its 11.16 bbl/MMscf gives 131.5); 237, a chain of jumpers (a plant's gas
+// brought to a pipeline that sends all of it on by its own jumper), whose last destination gets
+// 311.2 bbl/d of oil with 40.0 MMscf/d: the pipeline's own 233.7 and the 77.5 brought to it;
+// 535, a platform whose fuel (0.063 MMscf/d) burns all of its 0.0103 MMscf/d, and sent on the
+// 0.00089 MMscf/d of CO2 that gas carried with no gas at all.
+INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606, 55, 237, 535));
 
 }  // namespace

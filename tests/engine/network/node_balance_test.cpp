@@ -170,6 +170,31 @@ private:
     int m_liquidYieldSwitch = 0;
 };
 
+// A platform whose fuel (0.063 MMscf/d) burns all of the 0.0103 MMscf/d its well sends passes no
+// gas and none of the well's 0.00089 MMscf/d of CO2; one whose fuel leaves gas passes all of its
+// CO2 on (the fuel burns hydrocarbon gas).
+TEST_F(NodeKindLiquidsTest, PlatformBurningAllItsGasPassesNoCo2)
+{
+    struct Case {
+        float wellRate, wellCo2;
+        float outlet, co2;
+    };
+    for (const Case& c : {Case{0.0103f, 0.00089f, 0.0f, 0.0f}, Case{1.0f, 0.08f, 0.937f, 0.08f}}) {
+        SCOPED_TRACE(c.wellRate);
+        NetworkTest::TearDown();
+        NetworkTest::SetUp();
+        AddNode(1, 0, NodePlatform, 2, 0);
+        Level(1).gasUse[0] = 0.063f;
+        AddNode(2, 0, NodeDelivery, 0, 0);
+        const int w = AddWell(1, 0, c.wellRate);
+        g_WellBlock->co2Rate[w] = c.wellCo2;
+        Pass();
+        EXPECT_NEAR(Outlet(1, 0), c.outlet, 1e-6);
+        EXPECT_NEAR(Level(1).co2Rate[0], c.co2, 1e-7);
+        EXPECT_NEAR(Level(2).co2Rate[0], c.co2, 1e-7);
+    }
+}
+
 // An NGL plant's record turns the liquid-yield mode on: the C3 and C4 yields of the gas (bbl per
 // MMscf) join the wells' oil, the liquids leave the plant in the share of the gas it passes, and
 // the yields go on per MMscf of inlet. The gas leaves with the plant's residue heating value.
