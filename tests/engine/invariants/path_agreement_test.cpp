@@ -225,6 +225,42 @@ TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
         ADD_FAILURE() << failure.Text();
 }
 
+// The RTEMAXGRP line of node `node` in a project text.
+std::string NodeMaximumLine(const std::string& text, const std::string& node)
+{
+    std::size_t at = text.find("GRPNAME");
+    while (at != std::string::npos
+           && text.compare(text.find_first_not_of(" \t", at + 7), node.size() + 2, node + "\r\n") != 0)
+        at = text.find("GRPNAME", at + 1);
+    at = at == std::string::npos ? at : text.find("RTEMAXGRP", at);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
+}
+
+// A contract node whose maximum lies below the demand runs with the demand as its maximum, from
+// the opening on, and the run records the raise so that a replay, which leaves development to the
+// records, reaches it too. Replayed, that record cleared what the opening had kept of the user's
+// own maximum, and a save after the replay wrote the raised one: the file must keep the user's.
+TEST(ContractMaximumAfterAReplay, IsSavedAsTheUsersOwn)
+{
+    TempFolder folder;
+    std::ifstream in(std::string(KORVANE_TEST_DATA) + "/projects/contract_drilling.pro", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string own = "GRPNAME N2\nRTEMAXGRP 100\n";
+    ASSERT_NE(text.find(own), std::string::npos);
+    text.replace(text.find(own), own.size(), "GRPNAME N2\nRTEMAXGRP 2.5\n");
+    const std::string path = folder.path() + "contract.pro";
+    std::ofstream(path, std::ios::binary) << text;
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    ASSERT_TRUE(session.Open(path));
+    const std::string live = NodeMaximumLine(ComposeProjectText(), "N2");
+    ASSERT_NE(live.find("2.5"), std::string::npos) << live;
+    for (const InvariantFailure& failure : CheckHistoryReplay(session, path, folder.path(), 6))
+        ADD_FAILURE() << failure.Text();
+    EXPECT_EQ(NodeMaximumLine(ComposeProjectText(), "N2"), live);
+}
+
 // A cut-back that holds a well below its minimum rate raises the well's priority for the rest of
 // the run. Seed 1019's opening solves raise W007's from 0 to 4: a save writes the project's own
 // priority, 0, so that the saved project opens and runs as the project does (saved as 4, it was
