@@ -107,13 +107,37 @@ bool CLineLoopSolver::Solve(Analysis::CEqSystem& system)
     if (m_lastLine < 0)
         return false;
     const bool solved = Balance(system);
-    if (solved) {
-        for (int line = 0; line <= m_lastLine; ++line)
-            m_balanced[line] = m_plant.GetLineFraction(line);
-        m_failureReported = false;
-    }
+    if (solved)
+        KeepBalancedSplit();
     m_converged = solved;
     return solved;
+}
+
+void CLineLoopSolver::KeepBalancedSplit()
+{
+    for (int line = 0; line <= m_lastLine; ++line)
+        m_balanced[line] = m_plant.GetLineFraction(line);
+    m_failureReported = false;
+}
+
+// The equation solver takes a point as solved without an iteration only well inside the
+// tolerance at which it ends its iterations, so a split the flow solve left balanced would be
+// moved again (within that tolerance) by a solve at the very inflow and pressure it balanced:
+// the lines would then send on other gas than the collector's node summed from them. A split
+// whose lines start at Pi and whose flows add up within the solver's own tolerance is kept as it
+// stands; the outflow is the gas the lines collect there.
+bool CLineLoopSolver::BalancedAsItStands()
+{
+    if (m_lastLine < 0 || !Test())
+        return false;
+    Kick();
+    m_Qo = m_plant.GetCollectedRate();
+    for (Analysis::IEqFunction* equation : m_equations)
+        if (!(std::fabs(equation->Evaluate()) < kBalanceTolerance))
+            return false;
+    KeepBalancedSplit();
+    m_converged = true;
+    return true;
 }
 
 // The equation solver declines a step shorter than 1e-4 of every unknown (of 1 for a share), yet
@@ -246,6 +270,11 @@ bool CLineLoopSolver::SolveAtInflow(double pressure)
     const double q = m_Qi;
     Analysis::CEqSystem system;
     BuildOutlet(system, q, pressure);
+    if (BalancedAsItStands())
+        return true;
+    // A split that no longer balances is solved afresh from the flow solve's own start, so the
+    // split found depends on the inflow and pressures alone, not on the solve before.
+    StartFromTheSamePoint();
     if (Solve(system))
         return true;
     return m_lastLine >= 0 && Fallback(q, pressure);

@@ -132,6 +132,8 @@ private:
     void Build(Analysis::CEqSystem& system, double q, double pressure, bool inflowUnknown);
     double RemainingFraction();
     bool Solve(Analysis::CEqSystem& system);
+    void KeepBalancedSplit();
+    bool BalancedAsItStands();
     bool Balance(Analysis::CEqSystem& system);
     bool StepOntoTheBalance();
     void ReportFailure();

@@ -62,28 +62,52 @@ float ABRate(float pwf, int well, int reservoir)
     return std::isfinite(q) ? static_cast<float>(q) : 0.0f;
 }
 
-float EvalWellCurves(float pwf, float pr, int well, int* status)
+int WellCurveRatesAt(int well, float pr, float keys[kMaxCurves], float values[kMaxCurves], int* status)
 {
     *status = 0;
     if (!IsWellSlot(well))
-        return 0.0f;
-    if (pr < pwf) {
-        *status = 2;
-        return 0.0f;
-    }
+        return 0;
     const int curves = std::clamp(g_WellCurveHead->curveCount[well], 0, kMaxCurves);
-    if (curves == 0) {
-        *status = -1;
-        return 0.0f;
-    }
-    float keys[kMaxCurves];
-    float values[kMaxCurves];
     for (int k = 0; k < curves; ++k) {
         const int points = std::clamp(g_WellCurveHead->pointCount[well][k], 0, kMaxCurvePoints);
         const float v = Interpolate(g_WellCurvePressures->value[well][k], g_WellCurveRates->value[well][k], pr, points,
                                     0, 0, status);
         keys[k] = g_WellCurveHead->psep[well][k];
         values[k] = v > 0.0f && *status >= 0 ? v : 0.0f;
+    }
+    return curves;
+}
+
+int HighestCurve(const float keys[kMaxCurves], int curves)
+{
+    return static_cast<int>(std::max_element(keys, keys + curves) - keys);
+}
+
+float EvalWellCurves(float pwf, float pr, int well, int* status)
+{
+    *status = 0;
+    if (!IsWellSlot(well))
+        return 0.0f;
+    // No drawdown, no gas.
+    if (pr <= pwf) {
+        *status = 2;
+        return 0.0f;
+    }
+    float keys[kMaxCurves];
+    float values[kMaxCurves];
+    const int curves = WellCurveRatesAt(well, pr, keys, values, status);
+    if (curves == 0) {
+        *status = -1;
+        return 0.0f;
+    }
+    // Above the highest curve's back pressure the rate falls on a straight line to nothing at no
+    // drawdown (back pressure = reservoir pressure), never along the curves' line extended, which
+    // gives gas where none can flow. WellCurvePressureAtRate reads the same line backwards.
+    const int highest = HighestCurve(keys, curves);
+    if (pwf > keys[highest]) {
+        *status = curves == 1 ? 2 : 1;
+        const float rate = values[highest] * (pr - pwf) / (pr - keys[highest]);
+        return std::isfinite(rate) ? std::max(rate, 0.0f) : 0.0f;
     }
     if (curves == 1) {
         if (pr != keys[0])
@@ -92,7 +116,7 @@ float EvalWellCurves(float pwf, float pr, int well, int* status)
     }
     SortPointsDescending(keys, values, curves);
     const float rate = Interpolate(keys, values, pwf, curves, 0, -1, status);
-    return std::isfinite(rate) && *status >= 0 ? rate : 0.0f;
+    return std::isfinite(rate) && *status >= 0 ? std::max(rate, 0.0f) : 0.0f;
 }
 
 float WellNodePressure(int well)

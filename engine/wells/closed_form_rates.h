@@ -1,4 +1,5 @@
 #pragma once
+#include "model/store/capacities.h"
 // The deliverability models that need only pressures: the back-pressure (C and n) equation, the
 // quadratic (A and B) equation on the reservoir's pseudo-pressures, the well's deliverability
 // curves and its rate stream.
@@ -21,7 +22,15 @@ float ABRate(float pwf, int well, int reservoir);
 // The well's deliverability curves read at the reservoir pressure pr, then across their keys at
 // the back pressure pwf. Status: 2 when pr < pwf (the rate is then 0) or when a single curve's key
 // differs from pr, else the status of the last table lookup (1 extrapolated, -1 no data).
+// At or above the reservoir pressure the rate is 0; above the highest key it falls on a straight
+// line from that key's rate to 0 at pr; it is never negative.
 float EvalWellCurves(float pwf, float pr, int well, int* status);
+
+// Each of the well's curves read at the reservoir pressure pr: its key (tubing pressure) and its
+// rate there, in the curves' order; returns the number of curves. Status as EvalWellCurves'.
+int WellCurveRatesAt(int well, float pr, float keys[kMaxCurves], float values[kMaxCurves], int* status);
+// The index of the curve of the highest key among `curves`.
+int HighestCurve(const float keys[kMaxCurves], int curves);
 
 // The back pressure the well flows against: the inlet pressure of its node in pressure mode 1;
 // otherwise its FTP when above 0, else the higher of |FTP| and the node's inlet pressure.

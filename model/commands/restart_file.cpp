@@ -5,18 +5,59 @@
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/store/node_type_data.h"
 #include "model/store/setting_values.h"
 #include "model/util/dates.h"
 #include "platform/file_system.h"
 #include "platform/ui_services.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 namespace {
+
+// The compressor record of node (level, node), or none.
+CompressorData* CompressorOf(NodeBlock& b, int node)
+{
+    return b.recordKind[node] == NodeCompressor && b.record[node] != nullptr ? &b.record[node]->compressor : nullptr;
+}
+
+// Calls visit(block, node) for every node in use.
+template <typename Visit>
+void ForEachNode(Visit visit)
+{
+    for (int level = 1; level < kLevelSlots; ++level)
+        if (NodeBlock* b = g_NodeBlocks[level])
+            for (int node = 0; node < std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel); ++node)
+                visit(*b, node);
+}
+
+// A time table of a node as it stood before the restart file's text was composed.
+template <int kRows>
+struct TimeTableKept {
+    std::array<float, kRows> times{};
+    std::array<float, kRows> values{};
+    std::int32_t rows = 0;
+
+    void Take(const float* t, const float* v, std::int32_t n)
+    {
+        std::copy(t, t + kRows, times.begin());
+        std::copy(v, v + kRows, values.begin());
+        rows = n;
+    }
+    void PutBack(float* t, float* v, std::int32_t& n) const
+    {
+        std::copy(times.begin(), times.end(), t);
+        std::copy(values.begin(), values.end(), v);
+        n = rows;
+    }
+};
+using SplitTableKept = TimeTableKept<kMaxSplitRows>;
+using RecycleTableKept = TimeTableKept<kRecycleRows>;
 
 // What RestoreReservoirValues changes, taken before and put back after the restart file's text is
 // composed.
@@ -44,6 +85,15 @@ public:
             if (g_NodeBlocks[level])
                 m_maximumRaised[level].assign(std::begin(g_NodeBlocks[level]->maximumRaised),
                                               std::end(g_NodeBlocks[level]->maximumRaised));
+        ForEachNode([this](NodeBlock& b, int node) {
+            SplitTableKept split;
+            split.Take(b.splitTime[node], b.splitVolume[node], b.splitRows[node]);
+            m_splitTables.push_back(split);
+            RecycleTableKept recycle;
+            if (const CompressorData* c = CompressorOf(b, node))
+                recycle.Take(c->recycleTime, c->recycleVolume, c->recycleRows);
+            m_recycleTables.push_back(recycle);
+        });
     }
     ~RestartValuesKept()
     {
@@ -67,6 +117,13 @@ public:
             if (g_NodeBlocks[level])
                 std::copy(m_maximumRaised[level].begin(), m_maximumRaised[level].end(),
                           g_NodeBlocks[level]->maximumRaised);
+        std::size_t at = 0;
+        ForEachNode([this, &at](NodeBlock& b, int node) {
+            m_splitTables[at].PutBack(b.splitTime[node], b.splitVolume[node], b.splitRows[node]);
+            if (CompressorData* c = CompressorOf(b, node))
+                m_recycleTables[at].PutBack(c->recycleTime, c->recycleVolume, c->recycleRows);
+            ++at;
+        });
     }
     RestartValuesKept(const RestartValuesKept&) = delete;
     RestartValuesKept& operator=(const RestartValuesKept&) = delete;
@@ -85,6 +142,8 @@ private:
     DemandSchedule m_demand;
     std::vector<std::int32_t> m_priorityRaised;
     std::vector<std::int32_t> m_maximumRaised[kLevelSlots];
+    std::vector<SplitTableKept> m_splitTables;      // per node in use, level by level
+    std::vector<RecycleTableKept> m_recycleTables;  // the same nodes; compressors' tables only
 };
 
 // A well's rate-time table is read at the months since the start date: in a restart file its rows
@@ -107,6 +166,35 @@ void ShiftDemandSchedule(DemandSchedule& demand, float elapsed)
         demand.years[i] -= elapsed;
 }
 
+// A node's time table (a split's diverted volumes, a compressor's recycle) is read at the time
+// since the start date: in a restart file its rows are `elapsed` earlier. The rows the run has
+// passed would then stand before 0, where the table's time field takes no value; they give way to
+// one row at 0 holding what the table gives at the time run (the row reached where the table is
+// read as steps, the straight line between its rows otherwise), so the restarted run reads from
+// there what the run read. Returns the rows kept.
+std::int32_t ShiftTimeTableToStart(float* times, float* values, std::int32_t count, int capacity, float elapsed,
+                                   bool readAsSteps)
+{
+    const int rows = std::clamp(static_cast<int>(count), 0, capacity);
+    for (int i = 0; i < rows; ++i)
+        times[i] -= elapsed;
+    int passed = -1;  // the last row at or before the new start date
+    while (passed + 1 < rows && times[passed + 1] <= 0.0f)
+        ++passed;
+    if (passed < 0)
+        return rows;
+    float value = values[passed];
+    if (!readAsSteps && passed + 1 < rows && times[passed + 1] > times[passed])
+        value += (values[passed + 1] - values[passed]) * (0.0f - times[passed]) / (times[passed + 1] - times[passed]);
+    times[0] = 0.0f;
+    values[0] = value;
+    for (int i = passed + 1; i < rows; ++i) {
+        times[i - passed] = times[i];
+        values[i - passed] = values[i];
+    }
+    return rows - passed;
+}
+
 }  // namespace
 
 void RestoreReservoirValues()
@@ -117,6 +205,18 @@ void RestoreReservoirValues()
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
     ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
+    // A split's diverted volumes (by years) and a compressor's recycle (by steps) go on as in the
+    // run: their rows move back by the time run.
+    const float years = static_cast<float>(g_CurrentTime / kDaysPerDemandYear);
+    const float steps = g_StepUnitDays > 0.0f ? static_cast<float>(g_CurrentTime / g_StepUnitDays) : 0.0f;
+    const bool splitsAsSteps = g_HoldRateStreamsFlat != 0;
+    ForEachNode([years, steps, splitsAsSteps](NodeBlock& b, int node) {
+        b.splitRows[node] = ShiftTimeTableToStart(b.splitTime[node], b.splitVolume[node], b.splitRows[node],
+                                                  kMaxSplitRows, years, splitsAsSteps);
+        if (CompressorData* c = CompressorOf(b, node))
+            c->recycleRows =
+                ShiftTimeTableToStart(c->recycleTime, c->recycleVolume, c->recycleRows, kRecycleRows, steps, false);
+    });
     // The run goes on with the priorities its cut-backs raised: the restart file holds them as the
     // wells' own.
     if (g_WellBlock)
@@ -129,12 +229,10 @@ void RestoreReservoirValues()
         return;
     ReservoirBlock& b = *g_ReservoirBlock;
     // The new start date's cumulatives to date are all the gas and oil produced since discovery:
-    // this run's and what the project had produced before its own start date.
+    // this run's and what the project had produced before its own start date. Below 0 where the
+    // reservoir has taken in more gas than it gave: the restarted run starts from that state too.
     for (int r = 0; r < std::min(g_ReservoirCount, kMaxReservoirs); ++r) {
-        const double gas = ReservoirGasSinceDiscovery(b, r);
-        if (gas < 0.0)
-            continue;
-        b.cumGasToDate[r] = static_cast<float>(gas);
+        b.cumGasToDate[r] = static_cast<float>(ReservoirGasSinceDiscovery(b, r));
         b.cumOilToDate[r] = static_cast<float>(ReservoirOilSinceDiscovery(b, r));
         // A hydrate layer's gas released so far stays in the gas in place, and its dissociation
         // goes on from where it is.

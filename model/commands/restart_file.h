@@ -5,13 +5,15 @@
 #include <string>
 
 // RestoreReservoirValues: prepares the blocks for a restart project file. The start date becomes
-// the current date of the forecast, and each reservoir whose gas produced since discovery is not
-// negative takes its gas and oil produced since discovery (its cumulatives to date and this run's)
-// as its cumulatives to date; a hydrate layer's state reached (released gas, contact, hydrate
-// pressure, days of dissociation) becomes its state at the start date, each well's rate-time
-// table starts at the new start date with the rate it had reached, the demand schedule's rows
-// move back by the years run, and the priorities the run's cut-backs raised are the wells' own, as
-// is the maximum a contract node's demand raised.
+// the current date of the forecast, and each reservoir takes its gas and oil produced since
+// discovery (its cumulatives to date and this run's; the gas below 0 where it has taken in more
+// than it gave) as its cumulatives to date; a hydrate layer's state reached (released gas,
+// contact, hydrate pressure, days of dissociation) becomes its state at the start date, each
+// well's rate-time table starts at the new start date with the rate it had reached, the rows of
+// the demand schedule, the splits' tables and the compressors' recycle tables move back by the
+// time run (a split's and a recycle table's rows passed give way to one row at the new start
+// date holding the value reached), and the priorities the run's cut-backs raised are the wells' own, as is the maximum
+// a contract node's demand raised.
 void RestoreReservoirValues();
 
 // The text of the restart project file: the project file text (ComposeProjectText) of the blocks

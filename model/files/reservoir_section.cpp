@@ -655,7 +655,10 @@ void WriteReservoir(std::string& out, int r)
         AppendFormatted(out, "PRSABANDON  \t%10.1Ff\r\n", D(b.prsAbandon[r]));
     if (b.recFactPercent[r] != 100.0f)
         WritePlainKeyword(out, KeyRecFact, 0, r);
-    for (int keyword : {KeyCumGasToDate, KeyCumOilToDate, KeyBtuCont, KeyWiConPot})
+    // A reservoir that has taken in more gas than it gave holds a negative volume to date.
+    if (b.cumGasToDate[r] != 0.0f)
+        WritePlainKeyword(out, KeyCumGasToDate, 0, r);
+    for (int keyword : {KeyCumOilToDate, KeyBtuCont, KeyWiConPot})
         if (*static_cast<const float*>(FindPlainKeyword(keyword)->field(0, r)) > 0.0f)
             WritePlainKeyword(out, keyword, 0, r);
     if (b.pLang[r] > 0.0f)

@@ -269,6 +269,18 @@ bool ReplayNode(int level, int node, bool byNumber, const Words& words, std::siz
     case 'P': b.priorityGrp[node] = ClampPriority(value); return true;
     case 'F': b.gasUse[node] = value; return true;
     case 'M':
+        // The run raises the contract node's maximum to the demand and records each raise, since a
+        // replay leaves the development to the records (the replay's opening raises nothing). A
+        // record that takes the contract node's maximum higher is replayed as such a raise: the
+        // maximum the node held before stays kept as the user's own, for the project file. Any
+        // other record is a maximum the user set, and becomes the node's own.
+        if (level == g_ContractLevel && node == g_ContractNode && value > b.maximum[node]) {
+            if (b.maximumRaised[node] == 0)
+                b.maximumOwn[node] = b.maximum[node];
+            b.maximumRaised[node] = 1;
+            b.maximum[node] = value;
+            return true;
+        }
         b.maximum[node] = value;
         b.maximumRaised[node] = 0;
         return true;

@@ -107,7 +107,9 @@ BoxRange ReservoirFieldRange(ReservoirField field)
     case ReservoirField::GasGravity: return Gravity();
     case ReservoirField::HeatingValue: return HeatingValue();
     case ReservoirField::RecoveryFactorPercent: return Percentage();
-    case ReservoirField::CumulativeGas: return Between(0.0, kMostGasVolume);
+    // Below 0 where the reservoir has taken in more gas than it gave (a commingled well putting
+    // gas into it): a restart file goes on from there.
+    case ReservoirField::CumulativeGas: return Between(-kMostGasVolume, kMostGasVolume);
     case ReservoirField::CumulativeOil: return Between(0.0, kMostOilVolume);
     case ReservoirField::Yield:
     case ReservoirField::LiquidYield: return Between(0.0, kMostLiquidYield);

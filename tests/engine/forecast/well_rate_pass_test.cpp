@@ -442,8 +442,13 @@ TEST_F(WellRatePassTest, WellCurvePressureAtRateInvertsTheCurves)
         EXPECT_NEAR(WellCurvePressureAtRate(0, p.pr, q), p.pwf, 0.5f) << p.pwf << " " << p.pr;
         EXPECT_NEAR(InvertWellCurves(0, q, p.pr), p.pwf, 0.5f) << p.pwf << " " << p.pr;
     }
-    // Outside the curves: the nearer end's tubing pressure, never above pr.
-    EXPECT_NEAR(WellCurvePressureAtRate(0, 5000.0f, 0.1f), 1000.0f, 1e-3f);
+    // Below the rate at the highest key: back up the straight line the rate falls on to nothing at
+    // no drawdown (4 MMscf/d at 1,000 psia, 0 at 5,000), the very reading the rate takes forwards.
+    EXPECT_NEAR(WellCurvePressureAtRate(0, 5000.0f, 0.1f), 4900.0f, 0.5f);
+    int backStatus = 0;
+    EXPECT_NEAR(EvalWellCurves(WellCurvePressureAtRate(0, 5000.0f, 0.1f), 5000.0f, 0, &backStatus), 0.1f, 1e-3f);
+    EXPECT_EQ(WellCurvePressureAtRate(0, 5000.0f, 0.0f), 5000.0f);
+    // Above the rate at the lowest key: that key's tubing pressure, never above pr.
     EXPECT_NEAR(WellCurvePressureAtRate(0, 1000.0f, 3.5f), 200.0f, 1e-3f);
     EXPECT_LE(WellCurvePressureAtRate(0, 150.0f, 0.0f), 150.0f);
     EXPECT_LE(InvertWellCurves(0, 0.0f, 150.0f), 150.0f);

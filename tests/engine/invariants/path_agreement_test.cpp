@@ -5,19 +5,25 @@
 // a known fault (known_faults.h) it is forgiven; any other parting fails with its place and numbers.
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
+#include "model/commands/restart_file.h"
 #include "model/files/project_writer.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/dates.h"
 #include "tests/engine/invariants/known_faults.h"
 #include "tests/platform/temp_folder.h"
 #include "tools/project_generator/project_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +117,149 @@ INSTANTIATE_TEST_SUITE_P(Searched, PathAgreementTest,
 }  // namespace
 
 namespace {
+
+// A commingled well can put gas into a reservoir, which has then produced less than nothing since
+// discovery (generated seed 106's R002, a coal bed: -126 MMscf after four months). The restart file
+// left such a reservoir at its discovery state, and the restarted run parted from the continued one
+// at once (R002's pressure 3,053 against 3,065 psia a month on); it now carries the negative gas to
+// date, which the reader takes. The rows of a compressor's recycle table (and a split's table) stood
+// where the old start date put them: L01N001 recycled the volume of months before, and its pressure
+// parted (243.1 against 238.3 psia six months on); they now move back by the time run.
+TEST(RestartOfAReservoirTakingGasIn, ContinuesTheRun)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "generated.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(106, ProjectGenerator::Size::Small), path));
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 6))
+        ADD_FAILURE() << failure.Text();
+    std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
+    const std::string restart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    bool negative = false;
+    for (std::size_t at = restart.find("CUMGASTODATE"); at != std::string::npos;
+         at = restart.find("CUMGASTODATE", at + 1))
+        negative = negative || restart[restart.find_first_not_of(" \t", at + 12)] == '-';
+    EXPECT_TRUE(negative) << "R002's gas to date below 0";
+}
+
+// The rows of a table keyword under the node `node` of a project text, each "time value".
+std::vector<std::string> NodeTableRows(const std::string& text, const std::string& node, const std::string& keyword)
+{
+    std::vector<std::string> rows;
+    std::size_t at = text.find("GRPNAME");
+    while (at != std::string::npos
+           && text.compare(text.find_first_not_of(" \t", at + 7), node.size() + 2, node + "\r\n") != 0)
+        at = text.find("GRPNAME", at + 1);
+    at = at == std::string::npos ? at : text.find(keyword + "\r\n", at);
+    if (at == std::string::npos)
+        return rows;
+    at = text.find("\r\n", text.find("\r\n", at) + 2) + 2;  // past the keyword and its heading
+    for (std::size_t end = text.find("\r\n", at); end != std::string::npos && end > at;
+         at = end + 2, end = text.find("\r\n", at)) {
+        double time = 0.0, value = 0.0;
+        if (std::sscanf(text.substr(at, end - at).c_str(), "%lf %lf", &time, &value) != 2)
+            break;
+        char row[64];
+        std::snprintf(row, sizeof row, "%.3f %.3f", time, value);
+        rows.emplace_back(row);
+    }
+    return rows;
+}
+
+// A split's table (by years) and a compressor's recycle table (by months) are read at the time
+// since the start date: a restart file moves their rows back by the time run. The rows passed
+// would stand at negative times, which the tables' time fields refuse (the restarted run then
+// lost them and diverted or recycled other gas than the run went on to); they give way to one row
+// at 0 holding the value reached, on the straight line between the rows around it.
+TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
+{
+    struct Case {
+        const char* project;
+        int months;
+        const char* node;
+        const char* keyword;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // 0 -> 4, 3 years -> 6, read as steps (the project holds rate streams flat): 730 days on,
+        // the row reached, 4, and the next row 3 - 730/365.25 years on.
+        {"projects/splits_and_removals.pro", 24, "S6", "SPLITTAB", {"0.000 4.000", "1.001 6.000"}},
+        // Rows not yet reached stay where they are.
+        {"projects/splits_and_removals.pro", 0, "S6", "SPLITTAB", {"0.000 4.000", "3.000 6.000"}},
+        // Rows every 2 steps from 1.0, 0.1 apart, read on a straight line: 150 days on (4.931 steps of
+        // 30.42 days), 1.2 + 0.1 x 0.931 / 2, and the rows after it 4.931 steps earlier.
+        {"projects/tubing_wells.pro", 5, "L02N003", "RECYCLETAB", {"0.000 1.247", "1.069 1.300", "3.069 1.400"}},
+        {"projects/tubing_wells.pro", 9, "L02N003", "RECYCLETAB", {"0.000 1.447", "1.059 1.500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.project) + ", " + std::to_string(c.months) + " months");
+        TempFolder folder;
+        const std::string logs = folder.path() + "logs/";
+        std::filesystem::create_directories(logs);
+        CheckSession session(logs);
+        ASSERT_TRUE(session.Open(std::string(KORVANE_TEST_DATA) + "/" + c.project));
+        for (int month = 0; month < c.months; ++month)
+            session.Step(g_StepUnitDays);
+        const std::string restart = folder.path() + "restart.pro";
+        ASSERT_TRUE(WriteRestartProjectFile(restart));
+        std::ifstream in(restart, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<std::string> rows = NodeTableRows(text, c.node, c.keyword);
+        rows.resize(std::min(rows.size(), c.rows.size()));
+        EXPECT_EQ(rows, c.rows);
+        session.Ui().clearRecord();
+        ASSERT_TRUE(session.Open(restart));
+        for (const ShownBox& box : session.Ui().boxes())
+            ADD_FAILURE() << "a box on opening the restart file: " << box.text;
+    }
+    // The restarted run diverts what the run goes on to divert.
+    TempFolder folder;
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    for (const InvariantFailure& failure : CheckRestartContinues(
+             session, std::string(KORVANE_TEST_DATA) + "/projects/splits_and_removals.pro", folder.path(), 24))
+        ADD_FAILURE() << failure.Text();
+}
+
+// The RTEMAXGRP line of node `node` in a project text.
+std::string NodeMaximumLine(const std::string& text, const std::string& node)
+{
+    std::size_t at = text.find("GRPNAME");
+    while (at != std::string::npos
+           && text.compare(text.find_first_not_of(" \t", at + 7), node.size() + 2, node + "\r\n") != 0)
+        at = text.find("GRPNAME", at + 1);
+    at = at == std::string::npos ? at : text.find("RTEMAXGRP", at);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
+}
+
+// A contract node whose maximum lies below the demand runs with the demand as its maximum, from
+// the opening on, and the run records the raise so that a replay, which leaves development to the
+// records, reaches it too. Replayed, that record cleared what the opening had kept of the user's
+// own maximum, and a save after the replay wrote the raised one: the file must keep the user's.
+TEST(ContractMaximumAfterAReplay, IsSavedAsTheUsersOwn)
+{
+    TempFolder folder;
+    std::ifstream in(std::string(KORVANE_TEST_DATA) + "/projects/contract_drilling.pro", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string own = "GRPNAME N2\nRTEMAXGRP 100\n";
+    ASSERT_NE(text.find(own), std::string::npos);
+    text.replace(text.find(own), own.size(), "GRPNAME N2\nRTEMAXGRP 2.5\n");
+    const std::string path = folder.path() + "contract.pro";
+    std::ofstream(path, std::ios::binary) << text;
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    ASSERT_TRUE(session.Open(path));
+    const std::string live = NodeMaximumLine(ComposeProjectText(), "N2");
+    ASSERT_NE(live.find("2.5"), std::string::npos) << live;
+    for (const InvariantFailure& failure : CheckHistoryReplay(session, path, folder.path(), 6))
+        ADD_FAILURE() << failure.Text();
+    EXPECT_EQ(NodeMaximumLine(ComposeProjectText(), "N2"), live);
+}
 
 // A cut-back that holds a well below its minimum rate raises the well's priority for the rest of
 // the run. Seed 1019's opening solves raise W007's from 0 to 4: a save writes the project's own

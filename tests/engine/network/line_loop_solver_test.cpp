@@ -204,6 +204,45 @@ TEST_F(LineLoopSolverTest, ABalancedLoopIsSolvedAtEntry)
     EXPECT_EQ(loop.evaluations, 1);
 }
 
+// A pressure solve at the inflow and pressure a flow solve just balanced keeps that very split:
+// the collector's node sums the lines' gas after the flow solve and sends it on after the
+// pressure solve, so a split moved in between (even within the solver's tolerance) would lose or
+// make gas at the loop.
+TEST_F(LineLoopSolverTest, APressureSolveKeepsTheSplitTheFlowSolveBalanced)
+{
+    struct Case {
+        std::vector<StandInLine> lines;
+        double q, p, fuel;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{StandInLine{10.0, 12.0}, StandInLine{10.0, 8.0}}, 60.0, 600.0, 0.0, "12 and 8 inch lines"},
+        {{StandInLine{5.0, 10.0}, StandInLine{20.0, 10.0}}, 40.0, 400.0, 0.0, "5 and 20 mile lines"},
+        {{StandInLine{12.0, 12.0}, StandInLine{6.0, 8.0}, StandInLine{20.0, 16.0}}, 120.0, 700.0, 0.0, "three lines"},
+        {{StandInLine{10.0, 12.0}, StandInLine{10.0, 8.0}}, 60.0, 600.0, 0.02, "2 % burnt on the way"},
+        {{StandInLine{8.0, 16.0}, StandInLine{3.0, 6.0}}, 150.0, 900.0, 0.0, "a long big line, a short small one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        StandInLoop loop(c.lines);
+        loop.fuelFraction = c.fuel;
+        CLineLoopSolver solver(loop);
+        solver.SetUp();
+        ASSERT_TRUE(solver.SolveForOutflow(c.q, c.p));
+        std::vector<double> split;
+        for (const StandInLine& line : loop.lines)
+            split.push_back(line.fraction);
+        const double collected = loop.collected;
+        const double pi = solver.Pi();
+        ASSERT_TRUE(solver.SolveAtInflow(c.p));
+        for (std::size_t line = 0; line < loop.lines.size(); ++line)
+            EXPECT_EQ(loop.lines[line].fraction, split[line]) << "line " << line;
+        EXPECT_EQ(loop.collected, collected);
+        EXPECT_EQ(solver.Qo(), loop.collected);
+        EXPECT_EQ(solver.Pi(), pi);
+    }
+}
+
 // The split a flow solve returns is the same bit for bit whatever the loop solved before: a step
 // undone and run again, or a network built afresh, gives the same numbers.
 TEST_F(LineLoopSolverTest, AFlowSolveDoesNotDependOnTheSolveBefore)

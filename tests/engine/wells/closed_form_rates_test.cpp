@@ -1,7 +1,9 @@
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/well_curve_pressure.h"
 #include "engine/wells/well_deliverability.h"
 #include "tests/engine/wells/well_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,6 +125,48 @@ TEST_F(ClosedFormRatesTest, CurvesAreReadAtTheReservoirPressureThenAcrossTheirKe
     g_WellCurveHead->curveCount[0] = 0;  // no curves: no rate
     EXPECT_EQ(EvalWellCurves(750.0f, 3000.0f, 0, &status), 0.0f);
     EXPECT_LT(status, 0);
+}
+
+// Above the highest key the rate falls on a straight line to nothing at no drawdown. The curves' own
+// line extended gives any number there (at pr 3000: 2.0 at 1000 psi and 4.0 at 500 psi extend to
+// -6.0 at 3000 psi; curves closer together at a higher pressure extend to gas where none flows).
+// The back pressure read off the curves for a rate is the inverse, along the same lines.
+TEST_F(ClosedFormRatesTest, CurvesGiveNothingAtNoDrawdownAndReadBackThePressureOfEachRate)
+{
+    const float keys[2] = {1000.0f, 500.0f};
+    for (int k = 0; k < 2; ++k) {
+        g_WellCurveHead->psep[0][k] = keys[k];
+        g_WellCurveHead->pointCount[0][k] = 2;
+        g_WellCurvePressures->value[0][k][0] = 2000.0f;
+        g_WellCurvePressures->value[0][k][1] = 4000.0f;
+        g_WellCurveRates->value[0][k][0] = k == 0 ? 1.0f : 2.0f;
+        g_WellCurveRates->value[0][k][1] = k == 0 ? 3.0f : 6.0f;
+    }
+    constexpr float kPr = 3000.0f;
+    struct Case {
+        float pwf;
+        int curves;
+        float rate;  // hand: 2.0 at 1000 psi falling to 0 at 3000 psi; 4.0 at 500 psi
+    } const cases[] = {
+        {3000.0f, 2, 0.0f}, {2000.0f, 2, 1.0f}, {1500.0f, 2, 1.5f}, {1000.0f, 2, 2.0f},
+        {750.0f, 2, 3.0f},  {500.0f, 2, 4.0f},  {3000.0f, 1, 0.0f}, {2000.0f, 1, 1.0f},
+    };
+    for (const Case& c : cases) {
+        g_WellCurveHead->curveCount[0] = c.curves;
+        int status = 0;
+        EXPECT_NEAR(EvalWellCurves(c.pwf, kPr, 0, &status), c.rate, 1e-5f) << c.pwf << " " << c.curves;
+        EXPECT_NEAR(WellCurvePressureAtRate(0, kPr, c.rate), c.pwf, 1e-2f) << c.rate << " " << c.curves;
+    }
+    // Never negative, and each back pressure reads back from its rate, up to no drawdown.
+    g_WellCurveHead->curveCount[0] = 2;
+    for (float pwf = 500.0f; pwf <= kPr + 500.0f; pwf += 125.0f) {
+        int status = 0;
+        const float rate = EvalWellCurves(pwf, kPr, 0, &status);
+        EXPECT_GE(rate, 0.0f) << pwf;
+        EXPECT_NEAR(WellCurvePressureAtRate(0, kPr, rate), std::min(pwf, kPr), 1e-2f) << pwf;
+    }
+    // Beyond the rate at the lowest key the back pressure holds that key.
+    EXPECT_NEAR(WellCurvePressureAtRate(0, kPr, 5.0f), 500.0f, 1e-2f);
 }
 
 TEST_F(ClosedFormRatesTest, RateStreamByStepsOrLinesAndNothingAfterItsEnd)
