@@ -242,12 +242,17 @@ void ReadRateTimeTab(ReaderState& state)
         SkipTable(state);
         return;
     }
-    state.presence |= kPresence2 | kPresence4;
     WellRateTime& table = g_WellRateTime->well[g_CurrentWell];
-    table.rowCount = ReadTableRows(state, kMaxRateTimeRows, [&](const char* line, int n) {
+    const int rows = ReadTableRows(state, kMaxRateTimeRows, [&](const char* line, int n) {
         ScanLine(line, "%f %f", &table.time[n], &table.rate[n]);
         return RowResult::Keep;
     });
+    // A table without rows gives the well no rates: it is not written, so a well it made complete
+    // would be dropped as incomplete by the next read. The well keeps what it had.
+    if (rows == 0)
+        return;
+    table.rowCount = rows;
+    state.presence |= kPresence2 | kPresence4;
 }
 
 void ReadPrsSepInit(ReaderState& state)

@@ -57,6 +57,10 @@ TEST_F(SavesReadBack, AWellIsCheckedWhereItsLinesEnd)
          "WELLNAME A ("},
         {"the last well of the file", kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n",
          "WELLNAME A ("},
+        {"a rate-time well whose table has no rows",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSESTREAMDATA\nRATETIMETAB\nTIME_MONTHS RTEG_MMPD\n"
+             + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n",
+         "WELLNAME A ("},
         {"a lift-table well whose model a later model keyword replaces",
          kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSEIPR&VFPFILE\nlift.vfp\nUSEDELIVDATA\n" + kReservoirR1
              + kGatherN1 + kDeliveryN2 + "END\n",
@@ -110,6 +114,38 @@ TEST_F(SavesReadBack, CurvesAndPlantValuesReadBackAsSaved)
     EXPECT_NE(plant.saved.find("NGLPLANT\t     0.590\t"), std::string::npos) << plant.saved;
     ASSERT_NE(g_NodeBlocks[1]->record[0], nullptr);
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->record[0]->nglPlant.residueBtu, 0.59f);
+}
+
+// The points of a node's curve as the engine's sort leaves them, on the first read as on the next:
+// tied rates apart in the file, a point given twice apart, and a full curve that a point given
+// twice made one point short of room for its point of no flow.
+TEST_F(SavesReadBack, CurvePointsApartInTheFileReadBackAsSaved)
+{
+    const std::string fullCurve = [] {
+        std::string rows;
+        for (int point = 0; point < kMaxCurvePoints; ++point)
+            rows += " " + std::to_string(1500 - 50 * point) + " " + std::to_string(point + 1) + "\n";
+        return rows;
+    }();
+    struct Case {
+        const char* what;
+        std::string rows;
+        int points;  // kept by the first read
+    } cases[] = {
+        {"tied rates apart", " 1500 5\n 600 10\n 1200 6\n 500 10\n 400 11\n", 6},
+        {"a point given twice apart", " 1500 1\n 500 11\n 1400 2\n 500 11\n", 4},
+        {"a full curve with a point given twice", " 1000 11\n" + fullCurve, kMaxCurvePoints},
+    };
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.sortPointsDescending = SortPointsDescending;
+    const StoreHooks previous = SetStoreHooks(hooks);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back = readBack(kHead + kCompleteWell + kReservoirR1 + kGatherN1
+                                     + "PRSOUT 100\nPERFORMANCETAB\nINLETPRS RTEG\n" + c.rows + kDeliveryN2 + "END\n");
+        EXPECT_EQ(g_NodeCurveMain[1]->pointCount[0][0], c.points) << back.saved;
+    }
+    SetStoreHooks(previous);
 }
 
 // A node holds the record its type's line gives, and no other, on the first read as on the next:
