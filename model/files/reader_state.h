@@ -25,6 +25,8 @@ inline constexpr int kPresence1 = 1;
 inline constexpr int kPresence2 = 2;
 inline constexpr int kPresence4 = 4;
 inline constexpr int kPresenceComplete = 7;
+// A record a foreign import made: complete as the import made it, whatever its lines.
+inline constexpr int kPresenceImported = 8;
 
 inline constexpr int kMaxIncludeDepth = 8;
 

@@ -54,6 +54,9 @@ const char* Heading(RefusedInput kind)
         return "These lines of a reservoir disagree with its pressure table, and are not taken: a USEPCUMTAB or "
                "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, and a PRSRES after "
                "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's:\n";
+    case RefusedInput::UnnamedReservoir:
+        return "These lines start a reservoir without a name, by which no well could be put on it. The reservoir is "
+               "not read, nor are its lines up to the next well, reservoir or node:\n";
     case RefusedInput::IncompleteWell:
         return "These wells lack data that every well needs (a reservoir or a deliverability model, and both "
                "halves of its deliverability data), and are not read:\n";

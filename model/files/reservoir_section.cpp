@@ -286,6 +286,13 @@ void ReadResName(ReaderState& state)
         g_CurrentReservoir = -1;
         return;
     }
+    if (name[0] == '\0') {
+        // Its save would read back as another project: the wells on it are written naming none.
+        NoteRefusedLine(state, RefusedInput::UnnamedReservoir);
+        state.reservoirRefused = true;
+        g_CurrentReservoir = -1;
+        return;
+    }
     state.reservoirRefused = RefusedLongName(state, name, "reservoir", [](ReaderState&, const char* cut) {
         for (int r = 0; r < g_ReservoirCount; ++r)
             if (std::strncmp(g_ReservoirBlock->name[r], cut, kNameLength) == 0)

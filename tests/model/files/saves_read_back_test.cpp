@@ -57,6 +57,10 @@ TEST_F(SavesReadBack, AWellIsCheckedWhereItsLinesEnd)
          "WELLNAME A ("},
         {"the last well of the file", kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n",
          "WELLNAME A ("},
+        {"a C and n well made a curve well without curves by a later model keyword",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\nUSEDELIVDATA\n"
+             + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n",
+         "WELLNAME A ("},
         {"a rate-time well whose table has no rows",
          kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSESTREAMDATA\nRATETIMETAB\nTIME_MONTHS RTEG_MMPD\n"
              + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n",
@@ -114,6 +118,21 @@ TEST_F(SavesReadBack, CurvesAndPlantValuesReadBackAsSaved)
     EXPECT_NE(plant.saved.find("NGLPLANT\t     0.590\t"), std::string::npos) << plant.saved;
     ASSERT_NE(g_NodeBlocks[1]->record[0], nullptr);
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->record[0]->nglPlant.residueBtu, 0.59f);
+}
+
+// A reservoir without a name is refused with its lines: no well could be put on it by name, and a
+// well that the read puts on the first reservoir would be saved naming none.
+TEST_F(SavesReadBack, AReservoirWithoutANameIsRefused)
+{
+    const Result back = readBack(kHead + CnWell("B") + "RESNAME\nPRSRES 2000\nOGIPMMCF 5000\nYIELD 1\n" + kReservoirR1
+                                 + kGatherN1 + kDeliveryN2 + "END\n");
+    ASSERT_TRUE(back.read);
+    EXPECT_NE(back.boxes.find("a reservoir without a name"), std::string::npos) << back.boxes;
+    EXPECT_NE(back.boxes.find("line 7: RESNAME"), std::string::npos) << back.boxes;
+    ASSERT_EQ(g_ReservoirCount, 1);
+    EXPECT_STREQ(g_ReservoirBlock->name[0], "R1");
+    EXPECT_FLOAT_EQ(g_ReservoirBlock->prsRes[0], 3000.0f);
+    EXPECT_EQ(g_WellBlock->completion[0].zone[0], 0);
 }
 
 // The points of a node's curve as the engine's sort leaves them, on the first read as on the next:
