@@ -52,8 +52,10 @@ const char* Heading(RefusedInput kind)
                "imported. What they were to give is left at its default, and the rest of the file is imported:\n";
     case RefusedInput::PressureTable:
         return "These lines of a reservoir disagree with its pressure table, and are not taken: a USEPCUMTAB or "
-               "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, and a PRSRES after "
-               "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's:\n";
+               "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, a PRSRES after "
+               "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's, and a "
+               "row whose pressure is above the row's before it (the pressure falls as gas is produced) is left "
+               "out:\n";
     case RefusedInput::UnnamedReservoir:
         return "These lines start a reservoir without a name, by which no well could be put on it. The reservoir is "
                "not read, nor are its lines up to the next well, reservoir or node:\n";

@@ -214,6 +214,13 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
             return RowResult::Skip;
         if (n > 0 && cum < b.tableCumGas[r][n - 1])
             return RowResult::EndConsumed;
+        // The pressure falls as gas is produced: the table is kept in the order of its pressures, so
+        // a row above the one before it would be saved among the rows of lower cumulatives, where
+        // the next read would end the table.
+        if (n > 0 && p > b.tablePressure[r][n - 1]) {
+            NoteRefusedLine(state, RefusedInput::PressureTable, "(reservoir " + std::string(Name(r)) + ")");
+            return RowResult::Skip;
+        }
         b.tableCumGas[r][n] = cum;
         b.tablePressure[r][n] = p;
         if (pzGiven) {

@@ -233,11 +233,18 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
          ReservoirUsePCumTab, 3500.0f, 100.0f},
         {"gas in place below the table's", "PRSRES 3500\n" + table + "OGIPMMCF 70\nYIELD 1\nUSEPCUMTAB\n", nullptr,
          ReservoirUsePCumTab, 3500.0f, 90.0f},
+        {"a row whose pressure rises as gas is produced",
+         "PRSRES 3500\nPCUMTAB\nPRESSURE CUMGAS\n 3500.0 0.0\n 2000.0 60.0\n 2500.0 70.0\n 500.0 90.0\nOGIPMMCF "
+         "100\nYIELD 1\nUSEPCUMTAB\n",
+         " 2500.0 70.0 (reservoir R1)", ReservoirUsePCumTab, 3500.0f, 100.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Result back =
             readBack(kHead + kCompleteWell + "RESNAME R1\n" + c.reservoir + kGatherN1 + kDeliveryN2 + "END\n");
+        if (c.model == ReservoirUsePCumTab) {
+            EXPECT_EQ(g_ReservoirBlock->tableRows[0], 3);
+        }
         ASSERT_TRUE(back.read);
         EXPECT_EQ(back.boxes.find("Data Input Error: ") != std::string::npos, c.refused != nullptr) << back.boxes;
         if (c.refused) {
