@@ -32,7 +32,8 @@ const char* Heading(RefusedInput kind)
                "(a decimal comma, say). It is not read, nor are the values after it on its line:\n";
     case RefusedInput::TableRow:
         return "These rows of a table hold a value that is no number, is not finite, or runs into other "
-               "characters (a decimal comma, say). The row is not read; the rows after it are:\n";
+               "characters (a decimal comma, say), or lack one of the values each row of their table gives. The "
+               "row is not read; the rows after it are:\n";
     case RefusedInput::RowsLeftOut:
         return "These tables hold more rows than the project keeps. The rows beyond those kept are left out, "
                "from the row named:\n";

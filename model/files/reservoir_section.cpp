@@ -201,13 +201,21 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
     b.model[r] = pzGiven ? ReservoirUsePzCumTab : ReservoirUsePCumTab;
     b.tableRows[r] = ReadTableRows(state, kMaxPressureTableRows, [&](const char* line, int n) {
         float pz = 0.0f, cum = 0.0f, p = 0.0f, z = 0.0f;
-        if (pzGiven)
-            ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z);
-        else
-            ScanLine(line, "%f %f", &p, &cum);
+        const int given = pzGiven ? ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z) : ScanLine(line, "%f %f", &p, &cum);
+        // A row without all its values would take 0 for those it lacks, which the engine's order of
+        // the rows and the next read of the save would each make something else of.
+        if (given < (pzGiven ? 4 : 2)) {
+            NoteRefusedLine(state, RefusedInput::TableRow);
+            return RowResult::Skip;
+        }
         const char* table = pzGiven ? "PZCUMTAB" : "PCUMTAB";
+        // The table holds the p/z of the row's pressure and z, as the engine works it out from them
+        // (a p/z given beside them is not kept), and the save writes that: it must be one the next
+        // read takes.
+        const float heldPz = z > 0.0f ? static_cast<float>(static_cast<double>(p) / z) : p;
         if (RefusedAnyOutOfRange(state,
                                  {{table, pzGiven ? pz : 1.0f, ReservoirFieldRange(ReservoirField::PzRatio)},
+                                  {table, pzGiven ? heldPz : 1.0f, ReservoirFieldRange(ReservoirField::PzRatio)},
                                   {table, cum, ReservoirFieldRange(ReservoirField::TableCumulative)},
                                   {table, p, ReservoirFieldRange(ReservoirField::TablePressure)},
                                   {table, z, ReservoirFieldRange(ReservoirField::TableZFactor)}}))

@@ -10,6 +10,7 @@
 #include "tests/model/files/project_file_fixture.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -253,6 +254,35 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
         EXPECT_EQ(g_ReservoirBlock->model[0], c.model);
         EXPECT_EQ(g_ReservoirBlock->prsRes[0], c.pressure);
         EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], c.gasInPlace) << back.saved;
+    }
+}
+
+// A pressure table's row is kept only whole, and only with a p/z the next read takes: the engine
+// keeps the p/z of the row's pressure and z, which the save writes.
+TEST_F(SavesReadBack, PressureTableRowsReadBackAsSaved)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion tables
+    struct Case {
+        const char* what;
+        std::string table;
+        std::vector<const char*> refused;  // the rows the boxes name
+    } cases[] = {
+        {"p/z rows without their pressure and z, or at no pressure",
+         "PZCUMTAB\nP/Z CUMGAS P Z\n 3350.0 0.0 2900.0 0.8657\n 2900.0 20000.0 2550.0 0.8793\n 87.0 30000.0\n"
+         " 2300.0 45000.0 2060.0 0.8956\n 2300.0 60000.0 0.0 0.0006\nUSEPZCUMTAB\n",
+         {" 87.0 30000.0", " 2300.0 60000.0 0.0 0.0006"}},
+        {"a pressure row without its cumulative",
+         "PCUMTAB\nPRESSURE CUMGAS\n 2900.0 0.0\n 2550.0 20000.0\n 2300.0\n 2060.0 45000.0\nUSEPCUMTAB\n",
+         {" 2300.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back = readBack(kHead + kCompleteWell + "RESNAME R1\nPRSRES 2900\nOGIPMMCF 100000\nYIELD 1\n"
+                                     + c.table + kGatherN1 + kDeliveryN2 + "END\n");
+        ASSERT_TRUE(back.read);
+        for (const char* row : c.refused)
+            EXPECT_NE(back.boxes.find(row), std::string::npos) << back.boxes;
+        EXPECT_EQ(g_ReservoirBlock->tableRows[0], 3) << back.saved;
     }
 }
 
