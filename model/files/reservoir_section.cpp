@@ -201,7 +201,8 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
     b.model[r] = pzGiven ? ReservoirUsePzCumTab : ReservoirUsePCumTab;
     b.tableRows[r] = ReadTableRows(state, kMaxPressureTableRows, [&](const char* line, int n) {
         float pz = 0.0f, cum = 0.0f, p = 0.0f, z = 0.0f;
-        const int given = pzGiven ? ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z) : ScanLine(line, "%f %f", &p, &cum);
+        const int given =
+            pzGiven ? ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z) : ScanLine(line, "%f %f", &p, &cum);
         // A row without all its values would take 0 for those it lacks, which the engine's order of
         // the rows and the next read of the save would each make something else of.
         if (given < (pzGiven ? 4 : 2)) {
