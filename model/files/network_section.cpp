@@ -351,10 +351,13 @@ void WriteNode(std::string& out, int level, int node)
     WritePlainKeyword(out, KeyPriorityGrp, level, node);
     AppendFormatted(out, "LINKTO     \t%s\r\n", NodeNameAt(b.flowToLevel[node], b.flowToNode[node]).c_str());
     WritePlainKeyword(out, KeyDowntime, level, node);
-    if (b.x[node] <= 0.0f)
-        b.x[node] = 0.00001f;
-    if (b.y[node] <= 0.0f)
-        b.y[node] = 0.00001f;
+    // A node keeps off the diagram's edges by the least place written; a place nearer the edge
+    // (1e-7, say) would be written as 0, which the next save would move to that least place.
+    constexpr float kLeastNodePlace = 0.00001f;
+    if (b.x[node] < kLeastNodePlace)
+        b.x[node] = kLeastNodePlace;
+    if (b.y[node] < kLeastNodePlace)
+        b.y[node] = kLeastNodePlace;
     // A node's place on the diagram is its layout, no input of a forecast: six decimals place it.
     AppendFormatted(out, "NODEXYLOC \t%12f\t%12f\r\n", D(b.x[node]), D(b.y[node]));
     if (b.flareExcess[node])

@@ -136,6 +136,16 @@ TEST_F(SavesReadBack, AReservoirWithoutANameIsRefused)
     EXPECT_EQ(g_WellBlock->completion[0].zone[0], 0);
 }
 
+// A node placed nearer the diagram's edge than the least place written is saved at that place,
+// where the next read and save keep it.
+TEST_F(SavesReadBack, ANodeNearTheDiagramEdgeReadsBackAsSaved)
+{
+    const Result back = readBack(kHead + kCompleteWell + kReservoirR1
+                                 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nNODEXYLOC 1e-7 0.6\nGATHER\n"
+                                 + kDeliveryN2 + "END\n");
+    EXPECT_NE(back.saved.find("NODEXYLOC \t    0.000010\t    0.600000"), std::string::npos) << back.saved;
+}
+
 // The points of a node's curve as the engine's sort leaves them, on the first read as on the next:
 // tied rates apart in the file, a point given twice apart, and a full curve that a point given
 // twice made one point short of room for its point of no flow.
