@@ -34,6 +34,7 @@ void ReadGrpName(ReaderState& state)
             FinishReservoir(state);
         if (auto update = CurrentStoreHooks().updateReservoirPressures)
             update();
+        state.pressuresUpdated = true;
         if (g_ReservoirCount > 0)
             g_CurrentReservoir = 0;
     }

@@ -87,6 +87,7 @@ struct ReaderState {
     bool nodeRefused = false;         // the last GRPNAME was refused (full level or level)
     bool levelRefused = false;        // a GRPLEVEL past the last level was refused
     bool reservoirFinished = false;   // the last reservoir's end work has run
+    bool pressuresUpdated = true;     // the reservoirs' pressures were brought up to date after the last one read
     bool nativeFile = false;          // the first line is a save's SOURCE line
     bool endRead = false;             // the END line that closes every saved project was read
     bool entityRead = false;          // a WELLNAME, RESNAME, GRPLEVEL or GRPNAME line was read

@@ -320,6 +320,7 @@ void ReadResName(ReaderState& state)
         return;
     }
     state.reservoirFinished = false;
+    state.pressuresUpdated = false;
     g_CurrentReservoir = g_ReservoirCount++;
     CopyName(g_ReservoirBlock->name[g_CurrentReservoir], kNameLength, name);
     UpdatePressures();

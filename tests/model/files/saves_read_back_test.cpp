@@ -1,6 +1,7 @@
 // A save reads back as the project saved: what one read makes of a file is what the next read
 // makes of its save, and the second save is the first's text. Each case is a small file of a kind
 // the round-trip fuzzing found reading back as another project.
+#include "engine/depletion/reservoir_pressures.h"
 #include "engine/forecast/engine_store_hooks.h"
 #include "engine/tables/table_sorting.h"
 #include "model/store/node_curves.h"
@@ -315,6 +316,23 @@ TEST_F(SavesReadBack, YieldsAndHydrateDataReadBackAsSaved)
                                      + kGatherN1 + kDeliveryN2 + "END\n");
         ASSERT_TRUE(back.read);
     }
+    // A hydrate layer whose interface area the file leaves to the engine, in a reservoir read after
+    // the network (as in a file written by hand) or before the wells: the save, reservoirs before
+    // the network, holds the area the engine works out, on the first read as on the next.
+    const std::string hydrateReservoir = "RESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n"
+                                         "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 0 0.001 2e-05\nAREADEPTABHYD\n"
+                                         "VOLUME DEPTH\n 0.0 8000.0\n 100.0 8100.0\n";
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.updateReservoirPressures = [] { UpdateReservoirPressures(); };
+    const StoreHooks previous = SetStoreHooks(hooks);
+    for (const std::string& text : {kHead + kCompleteWell + kGatherN1 + kDeliveryN2 + hydrateReservoir + "END\n",
+                                    kHead + hydrateReservoir + kCompleteWell + kGatherN1 + kDeliveryN2 + "END\n"}) {
+        SCOPED_TRACE(text);
+        const Result back = readBack(text);
+        ASSERT_TRUE(back.read);
+        EXPECT_GT(g_ReservoirBlock->hydrate[0].interfaceArea, 0.0) << back.saved;
+    }
+    SetStoreHooks(previous);
 }
 
 // A file cut short where a save holds no END to come (in its header, or after the line that starts
