@@ -192,7 +192,7 @@ bool CreateImportedRecord(ReaderState& state, int keyword, const std::string& na
     }
     // The handlers end the record before by these marks: a refused record must not make the
     // reader drop the one before it, which the import completed.
-    state.presence = made ? kPresenceComplete : before;
+    state.presence = made ? kPresenceComplete | kPresenceImported : before;
     return made;
 }
 

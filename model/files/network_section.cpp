@@ -34,6 +34,7 @@ void ReadGrpName(ReaderState& state)
             FinishReservoir(state);
         if (auto update = CurrentStoreHooks().updateReservoirPressures)
             update();
+        state.pressuresUpdated = true;
         if (g_ReservoirCount > 0)
             g_CurrentReservoir = 0;
     }
@@ -125,13 +126,44 @@ bool TakePointsAsWritten(float* rate, float* inlet, int rows)
     return changed;
 }
 
+// The points with each point that repeats the one before it left out; the count kept.
+int DropRepeatedPoints(float* rate, float* inlet, int rows)
+{
+    int kept = 0;
+    for (int point = 0; point < rows; ++point) {
+        if (kept > 0 && rate[point] == rate[kept - 1] && inlet[point] == inlet[kept - 1])
+            continue;
+        rate[kept] = rate[point];
+        inlet[kept] = inlet[point];
+        ++kept;
+    }
+    return kept;
+}
+
+bool HasTiedRates(const float* rate, int rows)
+{
+    for (int point = 1; point < rows; ++point)
+        if (rate[point] == rate[point - 1])
+            return true;
+    return false;
+}
+
 // A curve read whose last point lies above its outlet pressure at a rate is closed by the point of
-// no flow at that pressure; then the points are ordered by rate, highest first. The point count.
-// The sort parts tied rates by a nudge finer than the file prints: the points are taken as the
-// file will hold them and sorted again, until the sort leaves them as written, so that the save
-// reads back to the same points rather than ties that the next read nudges.
+// no flow at that pressure; the points are ordered by rate, highest first. The point count.
+// The sort parts only ties that stand next to each other: tied rates apart in the file come
+// together in a first sort, where the next read finds them side by side, and a point given twice
+// is then taken once, as a point read twice in a row is. The last point is the one the save writes
+// last, so that the next read closes the curve as this one did. The passes that follow part the
+// ties left by a nudge finer than the file prints: the points are taken as the file will hold them
+// and sorted again, until the sort leaves them as written, so that the save reads back to the same
+// points rather than ties that the next read nudges.
 int FinishCurvePoints(float key, float* rate, float* inlet, int rows)
 {
+    const auto sort = CurrentStoreHooks().sortPointsDescending;
+    if (sort) {
+        sort(rate, inlet, rows);
+        rows = DropRepeatedPoints(rate, inlet, rows);
+    }
     // A curve that holds its no-flow point already (as its first row, say) gets no second one.
     const bool noFlowPoint = std::find(rate, rate + rows, 0.0f) != rate + rows;
     if (rows > 0 && rows < kMaxCurvePoints && inlet[rows - 1] > key && !noFlowPoint) {
@@ -140,10 +172,10 @@ int FinishCurvePoints(float key, float* rate, float* inlet, int rows)
         ++rows;
     }
     constexpr int kSortPasses = 4;  // a nudge reaches the printed digits within a pass or two
-    if (auto sort = CurrentStoreHooks().sortPointsDescending)
+    if (sort)
         for (int pass = 0; pass < kSortPasses; ++pass) {
             sort(rate, inlet, rows);
-            if (!TakePointsAsWritten(rate, inlet, rows))
+            if (!TakePointsAsWritten(rate, inlet, rows) && !HasTiedRates(rate, rows))
                 break;
         }
     return rows;
@@ -320,10 +352,13 @@ void WriteNode(std::string& out, int level, int node)
     WritePlainKeyword(out, KeyPriorityGrp, level, node);
     AppendFormatted(out, "LINKTO     \t%s\r\n", NodeNameAt(b.flowToLevel[node], b.flowToNode[node]).c_str());
     WritePlainKeyword(out, KeyDowntime, level, node);
-    if (b.x[node] <= 0.0f)
-        b.x[node] = 0.00001f;
-    if (b.y[node] <= 0.0f)
-        b.y[node] = 0.00001f;
+    // A node keeps off the diagram's edges by the least place written; a place nearer the edge
+    // (1e-7, say) would be written as 0, which the next save would move to that least place.
+    constexpr float kLeastNodePlace = 0.00001f;
+    if (b.x[node] < kLeastNodePlace)
+        b.x[node] = kLeastNodePlace;
+    if (b.y[node] < kLeastNodePlace)
+        b.y[node] = kLeastNodePlace;
     // A node's place on the diagram is its layout, no input of a forecast: six decimals place it.
     AppendFormatted(out, "NODEXYLOC \t%12f\t%12f\r\n", D(b.x[node]), D(b.y[node]));
     if (b.flareExcess[node])

@@ -127,6 +127,21 @@ bool IsGeneralSectionStart(const char* line)
     return std::strncmp(line, kGeneralSectionLine, std::strlen(kGeneralSectionLine)) == 0;
 }
 
+// A save writes the reservoirs before the network, whose first node brings their pressures (and
+// what the engine derives with them, such as a hydrate layer's interface area) up to date once
+// they are all read. A file whose reservoirs stand elsewhere (after the network, or before the
+// wells) is brought up to date at its end, so that it holds what its save will read back as.
+void BringPressuresUpToDate(ReaderState& state)
+{
+    if (state.pressuresUpdated || g_ReservoirCount <= 0)
+        return;
+    if (std::none_of(g_NodeCounts + 1, g_NodeCounts + kMaxLevels + 1, [](int count) { return count > 0; }))
+        return;
+    if (auto update = CurrentStoreHooks().updateReservoirPressures)
+        update();
+    state.pressuresUpdated = true;
+}
+
 // The lines of the text: levels are started by the loop itself, every other keyword by its
 // handler. INCLUDE lines push their file's text, which NextLine reads before going on.
 void ReadProjectBody(ReaderState& state)
@@ -163,6 +178,7 @@ void ReadProjectBody(ReaderState& state)
     FinishNodeCurves();
     if (!state.reservoirFinished)
         FinishReservoir(state);
+    BringPressuresUpToDate(state);
     DropNodeCurvesWithoutPoints();
     KeepNodeRecordsWithTheirTypes();
     CheckNodeReferences(state);

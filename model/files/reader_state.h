@@ -25,6 +25,8 @@ inline constexpr int kPresence1 = 1;
 inline constexpr int kPresence2 = 2;
 inline constexpr int kPresence4 = 4;
 inline constexpr int kPresenceComplete = 7;
+// A record a foreign import made: complete as the import made it, whatever its lines.
+inline constexpr int kPresenceImported = 8;
 
 inline constexpr int kMaxIncludeDepth = 8;
 
@@ -85,6 +87,7 @@ struct ReaderState {
     bool nodeRefused = false;         // the last GRPNAME was refused (full level or level)
     bool levelRefused = false;        // a GRPLEVEL past the last level was refused
     bool reservoirFinished = false;   // the last reservoir's end work has run
+    bool pressuresUpdated = true;     // the reservoirs' pressures were brought up to date after the last one read
     bool nativeFile = false;          // the first line is a save's SOURCE line
     bool endRead = false;             // the END line that closes every saved project was read
     bool entityRead = false;          // a WELLNAME, RESNAME, GRPLEVEL or GRPNAME line was read

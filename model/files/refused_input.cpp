@@ -32,7 +32,8 @@ const char* Heading(RefusedInput kind)
                "(a decimal comma, say). It is not read, nor are the values after it on its line:\n";
     case RefusedInput::TableRow:
         return "These rows of a table hold a value that is no number, is not finite, or runs into other "
-               "characters (a decimal comma, say). The row is not read; the rows after it are:\n";
+               "characters (a decimal comma, say), or lack one of the values each row of their table gives. The "
+               "row is not read; the rows after it are:\n";
     case RefusedInput::RowsLeftOut:
         return "These tables hold more rows than the project keeps. The rows beyond those kept are left out, "
                "from the row named:\n";
@@ -52,8 +53,13 @@ const char* Heading(RefusedInput kind)
                "imported. What they were to give is left at its default, and the rest of the file is imported:\n";
     case RefusedInput::PressureTable:
         return "These lines of a reservoir disagree with its pressure table, and are not taken: a USEPCUMTAB or "
-               "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, and a PRSRES after "
-               "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's:\n";
+               "USEPZCUMTAB without the table it names leaves the reservoir on the model it had, a PRSRES after "
+               "a PCUMTAB whose first row is at no gas produced leaves the initial pressure at that row's, and a "
+               "row whose pressure is above the row's before it (the pressure falls as gas is produced) is left "
+               "out:\n";
+    case RefusedInput::UnnamedReservoir:
+        return "These lines start a reservoir without a name, by which no well could be put on it. The reservoir is "
+               "not read, nor are its lines up to the next well, reservoir or node:\n";
     case RefusedInput::IncompleteWell:
         return "These wells lack data that every well needs (a reservoir or a deliverability model, and both "
                "halves of its deliverability data), and are not read:\n";

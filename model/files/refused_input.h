@@ -27,6 +27,7 @@ enum class RefusedInput {
     NulByte,
     ForeignLine,
     PressureTable,
+    UnnamedReservoir,
     IncompleteWell
 };
 inline constexpr std::size_t kRefusedInputKinds = static_cast<std::size_t>(RefusedInput::IncompleteWell) + 1;

@@ -201,19 +201,35 @@ void ReadPressureTable(ReaderState& state, bool pzGiven)
     b.model[r] = pzGiven ? ReservoirUsePzCumTab : ReservoirUsePCumTab;
     b.tableRows[r] = ReadTableRows(state, kMaxPressureTableRows, [&](const char* line, int n) {
         float pz = 0.0f, cum = 0.0f, p = 0.0f, z = 0.0f;
-        if (pzGiven)
-            ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z);
-        else
-            ScanLine(line, "%f %f", &p, &cum);
+        const int given =
+            pzGiven ? ScanLine(line, "%f %f %f %f", &pz, &cum, &p, &z) : ScanLine(line, "%f %f", &p, &cum);
+        // A row without all its values would take 0 for those it lacks, which the engine's order of
+        // the rows and the next read of the save would each make something else of.
+        if (given < (pzGiven ? 4 : 2)) {
+            NoteRefusedLine(state, RefusedInput::TableRow);
+            return RowResult::Skip;
+        }
         const char* table = pzGiven ? "PZCUMTAB" : "PCUMTAB";
+        // The table holds the p/z of the row's pressure and z, as the engine works it out from them
+        // (a p/z given beside them is not kept), and the save writes that: it must be one the next
+        // read takes.
+        const float heldPz = z > 0.0f ? static_cast<float>(static_cast<double>(p) / z) : p;
         if (RefusedAnyOutOfRange(state,
                                  {{table, pzGiven ? pz : 1.0f, ReservoirFieldRange(ReservoirField::PzRatio)},
+                                  {table, pzGiven ? heldPz : 1.0f, ReservoirFieldRange(ReservoirField::PzRatio)},
                                   {table, cum, ReservoirFieldRange(ReservoirField::TableCumulative)},
                                   {table, p, ReservoirFieldRange(ReservoirField::TablePressure)},
                                   {table, z, ReservoirFieldRange(ReservoirField::TableZFactor)}}))
             return RowResult::Skip;
         if (n > 0 && cum < b.tableCumGas[r][n - 1])
             return RowResult::EndConsumed;
+        // The pressure falls as gas is produced: the table is kept in the order of its pressures, so
+        // a row above the one before it would be saved among the rows of lower cumulatives, where
+        // the next read would end the table.
+        if (n > 0 && p > b.tablePressure[r][n - 1]) {
+            NoteRefusedLine(state, RefusedInput::PressureTable, "(reservoir " + std::string(Name(r)) + ")");
+            return RowResult::Skip;
+        }
         b.tableCumGas[r][n] = cum;
         b.tablePressure[r][n] = p;
         if (pzGiven) {
@@ -286,6 +302,13 @@ void ReadResName(ReaderState& state)
         g_CurrentReservoir = -1;
         return;
     }
+    if (name[0] == '\0') {
+        // Its save would read back as another project: the wells on it are written naming none.
+        NoteRefusedLine(state, RefusedInput::UnnamedReservoir);
+        state.reservoirRefused = true;
+        g_CurrentReservoir = -1;
+        return;
+    }
     state.reservoirRefused = RefusedLongName(state, name, "reservoir", [](ReaderState&, const char* cut) {
         for (int r = 0; r < g_ReservoirCount; ++r)
             if (std::strncmp(g_ReservoirBlock->name[r], cut, kNameLength) == 0)
@@ -297,6 +320,7 @@ void ReadResName(ReaderState& state)
         return;
     }
     state.reservoirFinished = false;
+    state.pressuresUpdated = false;
     g_CurrentReservoir = g_ReservoirCount++;
     CopyName(g_ReservoirBlock->name[g_CurrentReservoir], kNameLength, name);
     UpdatePressures();

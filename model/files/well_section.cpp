@@ -58,6 +58,21 @@ void ResetWellSlot(ReaderState& state, int well)
     state.tubingLineRead[well] = 0;
 }
 
+// The presence bits the next read finds in the save of `well`: the save writes an ASGNRES line for
+// every well, the data of the well's last model only (a C and n well made a curve well by a later
+// USEDELIVDATA is written without its factors), and its curves and rate-time rows whatever the
+// model. A well complete only by data its save leaves out would be dropped by the next read.
+int PresenceOfTheSave(int well)
+{
+    const int model = g_WellBlock->deliverabilityModel[well];
+    const bool modelData = model == WellUseCnData || model == WellUseCnBhData || model == WellUseAbData
+        || model == WellUseAbBhData || model == WellUseWellTestData || model == WellUseTbgData;
+    int presence = kPresence1;
+    if (modelData || g_WellCurveHead->curveCount[well] > 0 || g_WellRateTime->well[well].rowCount > 0)
+        presence |= kPresence2 | kPresence4;
+    return presence;
+}
+
 }  // namespace
 
 void FinishWell(ReaderState& state)
@@ -70,14 +85,16 @@ void FinishWell(ReaderState& state)
         return;
     // A lift-table well needs nothing more; a model keyword after USEIPR&VFPFILE replaces that
     // model, and the well then needs the data of the model it has.
-    if ((state.presence & kPresenceComplete) == kPresenceComplete
+    const int presence =
+        (state.presence & kPresenceImported) ? state.presence : state.presence & PresenceOfTheSave(well);
+    if ((presence & kPresenceComplete) == kPresenceComplete
         || g_WellBlock->deliverabilityModel[well] == WellUseIprVfpFile)
         return;
     // One box names every such well when the read ends: a file of hundreds of wells that all lack
     // the same data would otherwise give a box for each.
     std::string missing;
     const auto lacks = [&](int bit, const char* what) {
-        if ((state.presence & bit) == 0)
+        if ((presence & bit) == 0)
             missing += (missing.empty() ? "" : "; ") + std::string(what);
     };
     lacks(kPresence1, "no ASGNRES and no deliverability model");
@@ -242,12 +259,17 @@ void ReadRateTimeTab(ReaderState& state)
         SkipTable(state);
         return;
     }
-    state.presence |= kPresence2 | kPresence4;
     WellRateTime& table = g_WellRateTime->well[g_CurrentWell];
-    table.rowCount = ReadTableRows(state, kMaxRateTimeRows, [&](const char* line, int n) {
+    const int rows = ReadTableRows(state, kMaxRateTimeRows, [&](const char* line, int n) {
         ScanLine(line, "%f %f", &table.time[n], &table.rate[n]);
         return RowResult::Keep;
     });
+    // A table without rows gives the well no rates: it is not written, so a well it made complete
+    // would be dropped as incomplete by the next read. The well keeps what it had.
+    if (rows == 0)
+        return;
+    table.rowCount = rows;
+    state.presence |= kPresence2 | kPresence4;
 }
 
 void ReadPrsSepInit(ReaderState& state)

@@ -1,6 +1,7 @@
 // A save reads back as the project saved: what one read makes of a file is what the next read
 // makes of its save, and the second save is the first's text. Each case is a small file of a kind
 // the round-trip fuzzing found reading back as another project.
+#include "engine/depletion/reservoir_pressures.h"
 #include "engine/forecast/engine_store_hooks.h"
 #include "engine/tables/table_sorting.h"
 #include "model/store/node_curves.h"
@@ -10,6 +11,7 @@
 #include "tests/model/files/project_file_fixture.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,14 @@ TEST_F(SavesReadBack, AWellIsCheckedWhereItsLinesEnd)
          kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n" + kGatherN1 + kDeliveryN2 + "END\n",
          "WELLNAME A ("},
         {"the last well of the file", kHead + kReservoirR1 + kCompleteWell + "WELLNAME A\nASGNRES R1\n",
+         "WELLNAME A ("},
+        {"a C and n well made a curve well without curves by a later model keyword",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSECNDATA\nCFACTOR 0.01\nNFACTOR 0.8\nUSEDELIVDATA\n"
+             + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n",
+         "WELLNAME A ("},
+        {"a rate-time well whose table has no rows",
+         kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSESTREAMDATA\nRATETIMETAB\nTIME_MONTHS RTEG_MMPD\n"
+             + kReservoirR1 + kGatherN1 + kDeliveryN2 + "END\n",
          "WELLNAME A ("},
         {"a lift-table well whose model a later model keyword replaces",
          kHead + kCompleteWell + "WELLNAME A\nASGNRES R1\nUSEIPR&VFPFILE\nlift.vfp\nUSEDELIVDATA\n" + kReservoirR1
@@ -110,6 +120,63 @@ TEST_F(SavesReadBack, CurvesAndPlantValuesReadBackAsSaved)
     EXPECT_NE(plant.saved.find("NGLPLANT\t     0.590\t"), std::string::npos) << plant.saved;
     ASSERT_NE(g_NodeBlocks[1]->record[0], nullptr);
     EXPECT_FLOAT_EQ(g_NodeBlocks[1]->record[0]->nglPlant.residueBtu, 0.59f);
+}
+
+// A reservoir without a name is refused with its lines: no well could be put on it by name, and a
+// well that the read puts on the first reservoir would be saved naming none.
+TEST_F(SavesReadBack, AReservoirWithoutANameIsRefused)
+{
+    const Result back = readBack(kHead + CnWell("B") + "RESNAME\nPRSRES 2000\nOGIPMMCF 5000\nYIELD 1\n" + kReservoirR1
+                                 + kGatherN1 + kDeliveryN2 + "END\n");
+    ASSERT_TRUE(back.read);
+    EXPECT_NE(back.boxes.find("a reservoir without a name"), std::string::npos) << back.boxes;
+    EXPECT_NE(back.boxes.find("line 7: RESNAME"), std::string::npos) << back.boxes;
+    ASSERT_EQ(g_ReservoirCount, 1);
+    EXPECT_STREQ(g_ReservoirBlock->name[0], "R1");
+    EXPECT_FLOAT_EQ(g_ReservoirBlock->prsRes[0], 3000.0f);
+    EXPECT_EQ(g_WellBlock->completion[0].zone[0], 0);
+}
+
+// A node placed nearer the diagram's edge than the least place written is saved at that place,
+// where the next read and save keep it.
+TEST_F(SavesReadBack, ANodeNearTheDiagramEdgeReadsBackAsSaved)
+{
+    const Result back = readBack(kHead + kCompleteWell + kReservoirR1
+                                 + "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nNODEXYLOC 1e-7 0.6\nGATHER\n"
+                                 + kDeliveryN2 + "END\n");
+    EXPECT_NE(back.saved.find("NODEXYLOC \t    0.000010\t    0.600000"), std::string::npos) << back.saved;
+}
+
+// The points of a node's curve as the engine's sort leaves them, on the first read as on the next:
+// tied rates apart in the file, a point given twice apart, and a full curve that a point given
+// twice made one point short of room for its point of no flow.
+TEST_F(SavesReadBack, CurvePointsApartInTheFileReadBackAsSaved)
+{
+    const std::string fullCurve = [] {
+        std::string rows;
+        for (int point = 0; point < kMaxCurvePoints; ++point)
+            rows += " " + std::to_string(1500 - 50 * point) + " " + std::to_string(point + 1) + "\n";
+        return rows;
+    }();
+    struct Case {
+        const char* what;
+        std::string rows;
+        int points;  // kept by the first read
+    } cases[] = {
+        {"tied rates apart", " 1500 5\n 600 10\n 1200 6\n 500 10\n 400 11\n", 6},
+        {"a point given twice apart", " 1500 1\n 500 11\n 1400 2\n 500 11\n", 4},
+        {"a full curve with a point given twice", " 1000 11\n" + fullCurve, kMaxCurvePoints},
+    };
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.sortPointsDescending = SortPointsDescending;
+    const StoreHooks previous = SetStoreHooks(hooks);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back = readBack(kHead + kCompleteWell + kReservoirR1 + kGatherN1
+                                     + "PRSOUT 100\nPERFORMANCETAB\nINLETPRS RTEG\n" + c.rows + kDeliveryN2 + "END\n");
+        EXPECT_EQ(g_NodeCurveMain[1]->pointCount[0][0], c.points) << back.saved;
+    }
+    SetStoreHooks(previous);
 }
 
 // A node holds the record its type's line gives, and no other, on the first read as on the next:
@@ -178,11 +245,18 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
          ReservoirUsePCumTab, 3500.0f, 100.0f},
         {"gas in place below the table's", "PRSRES 3500\n" + table + "OGIPMMCF 70\nYIELD 1\nUSEPCUMTAB\n", nullptr,
          ReservoirUsePCumTab, 3500.0f, 90.0f},
+        {"a row whose pressure rises as gas is produced",
+         "PRSRES 3500\nPCUMTAB\nPRESSURE CUMGAS\n 3500.0 0.0\n 2000.0 60.0\n 2500.0 70.0\n 500.0 90.0\nOGIPMMCF "
+         "100\nYIELD 1\nUSEPCUMTAB\n",
+         " 2500.0 70.0 (reservoir R1)", ReservoirUsePCumTab, 3500.0f, 100.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Result back =
             readBack(kHead + kCompleteWell + "RESNAME R1\n" + c.reservoir + kGatherN1 + kDeliveryN2 + "END\n");
+        if (c.model == ReservoirUsePCumTab) {
+            EXPECT_EQ(g_ReservoirBlock->tableRows[0], 3);
+        }
         ASSERT_TRUE(back.read);
         EXPECT_EQ(back.boxes.find("Data Input Error: ") != std::string::npos, c.refused != nullptr) << back.boxes;
         if (c.refused) {
@@ -191,6 +265,35 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
         EXPECT_EQ(g_ReservoirBlock->model[0], c.model);
         EXPECT_EQ(g_ReservoirBlock->prsRes[0], c.pressure);
         EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], c.gasInPlace) << back.saved;
+    }
+}
+
+// A pressure table's row is kept only whole, and only with a p/z the next read takes: the engine
+// keeps the p/z of the row's pressure and z, which the save writes.
+TEST_F(SavesReadBack, PressureTableRowsReadBackAsSaved)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion tables
+    struct Case {
+        const char* what;
+        std::string table;
+        std::vector<const char*> refused;  // the rows the boxes name
+    } cases[] = {
+        {"p/z rows without their pressure and z, or at no pressure",
+         "PZCUMTAB\nP/Z CUMGAS P Z\n 3350.0 0.0 2900.0 0.8657\n 2900.0 20000.0 2550.0 0.8793\n 87.0 30000.0\n"
+         " 2300.0 45000.0 2060.0 0.8956\n 2300.0 60000.0 0.0 0.0006\nUSEPZCUMTAB\n",
+         {" 87.0 30000.0", " 2300.0 60000.0 0.0 0.0006"}},
+        {"a pressure row without its cumulative",
+         "PCUMTAB\nPRESSURE CUMGAS\n 2900.0 0.0\n 2550.0 20000.0\n 2300.0\n 2060.0 45000.0\nUSEPCUMTAB\n",
+         {" 2300.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result back = readBack(kHead + kCompleteWell + "RESNAME R1\nPRSRES 2900\nOGIPMMCF 100000\nYIELD 1\n"
+                                     + c.table + kGatherN1 + kDeliveryN2 + "END\n");
+        ASSERT_TRUE(back.read);
+        for (const char* row : c.refused)
+            EXPECT_NE(back.boxes.find(row), std::string::npos) << back.boxes;
+        EXPECT_EQ(g_ReservoirBlock->tableRows[0], 3) << back.saved;
     }
 }
 
@@ -213,6 +316,23 @@ TEST_F(SavesReadBack, YieldsAndHydrateDataReadBackAsSaved)
                                      + kGatherN1 + kDeliveryN2 + "END\n");
         ASSERT_TRUE(back.read);
     }
+    // A hydrate layer whose interface area the file leaves to the engine, in a reservoir read after
+    // the network (as in a file written by hand) or before the wells: the save, reservoirs before
+    // the network, holds the area the engine works out, on the first read as on the next.
+    const std::string hydrateReservoir = "RESNAME R1\nPRSRES 3000\nOGIPMMCF 100\nYIELD 1\n"
+                                         "HYDRATEDATA 1 8000 8100 9000 5 50 2000 30 0 0.001 2e-05\nAREADEPTABHYD\n"
+                                         "VOLUME DEPTH\n 0.0 8000.0\n 100.0 8100.0\n";
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.updateReservoirPressures = [] { UpdateReservoirPressures(); };
+    const StoreHooks previous = SetStoreHooks(hooks);
+    for (const std::string& text : {kHead + kCompleteWell + kGatherN1 + kDeliveryN2 + hydrateReservoir + "END\n",
+                                    kHead + hydrateReservoir + kCompleteWell + kGatherN1 + kDeliveryN2 + "END\n"}) {
+        SCOPED_TRACE(text);
+        const Result back = readBack(text);
+        ASSERT_TRUE(back.read);
+        EXPECT_GT(g_ReservoirBlock->hydrate[0].interfaceArea, 0.0) << back.saved;
+    }
+    SetStoreHooks(previous);
 }
 
 // A file cut short where a save holds no END to come (in its header, or after the line that starts
