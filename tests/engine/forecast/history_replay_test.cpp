@@ -43,6 +43,21 @@ protected:
         step(0.0f);
     }
 
+    // A fresh start: a new project, a fresh run, the history read (and with it its project).
+    void readHistory()
+    {
+        NewProjectData();
+        ResetRunState();
+        ClearStepBack();
+        ASSERT_EQ(readhist(0.0f), 0);
+    }
+
+    static void playToEnd()
+    {
+        HistoryPlayer::instance().continueToEnd();
+        HistoryPlayer::instance().done();
+    }
+
     struct Logs {
         std::string wells, reservoirs, nodes1, nodes2;
     };
@@ -68,14 +83,9 @@ TEST_F(HistoryReplayTest, AReplayedHistoryGivesTheRecordedLogs)
     g_HistoryPath = folder.path() + "run.hst";
     ASSERT_EQ(WriteHistoryFile(), 0);
 
-    // A fresh start: a new project, a fresh run, the history read (and with it its project).
-    NewProjectData();
-    ResetRunState();
-    ClearStepBack();
-    ASSERT_EQ(readhist(0.0f), 0);
+    ASSERT_NO_FATAL_FAILURE(readHistory());
     EXPECT_EQ(g_WellBlock->numWells[0], 1.0f);
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    playToEnd();
 
     const Logs replayed = logs();
     EXPECT_EQ(g_WellBlock->numWells[0], 2.0f);
@@ -100,12 +110,8 @@ TEST_F(HistoryReplayTest, AHistoryCutByAStepBackReplaysToTheStateReturnedTo)
     g_HistoryPath = folder.path() + "cut.hst";
     ASSERT_EQ(WriteHistoryFile(), 0);
 
-    NewProjectData();
-    ResetRunState();
-    ClearStepBack();
-    ASSERT_EQ(readhist(0.0f), 0);
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
     EXPECT_EQ(g_CurrentTime, time);
     EXPECT_FLOAT_EQ(g_WellBlock->rteMaxWell[0], 3.5f);
     EXPECT_EQ(logs().wells, returnedTo.wells);
@@ -127,12 +133,8 @@ TEST_F(HistoryReplayTest, TheExamplesReplayGivesEveryLevelsRowsFromTimeZeroOn)
     g_HistoryPath = folder.path() + "example.hst";
     ASSERT_EQ(WriteHistoryFile(), 0);
 
-    NewProjectData();
-    ResetRunState();
-    ClearStepBack();
-    ASSERT_EQ(readhist(0.0f), 0);
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
     EXPECT_EQ(log(RunLog::Well), wells);
     for (int level = 1; level <= g_LevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -188,8 +190,7 @@ TEST_F(HistoryReplayTest, WellsAndNodesAddedBetweenStepsAreReplayed)
     g_HistoryPath = folder.path() + "added.hst";
     ASSERT_EQ(readhist(0.0f), 0) << (ui.boxes().empty() ? "" : ui.boxes().front().text);
     EXPECT_TRUE(ui.boxes().empty()) << "every change is reproduced: nothing to say at the start";
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    playToEnd();
 
     ASSERT_EQ(g_WellCount, 2);
     ASSERT_EQ(g_NodeCounts[1], 2);
@@ -221,17 +222,13 @@ TEST_F(HistoryReplayTest, AReplaySaysAtItsStartWhichChangesItWillNotReproduce)
     g_HistoryPath = folder.path() + "deleted.hst";
     ASSERT_EQ(WriteHistoryFile(), 0);
 
-    NewProjectData();
-    ResetRunState();
-    ClearStepBack();
     ui.clearRecord();
-    ASSERT_EQ(readhist(0.0f), 0);
+    ASSERT_NO_FATAL_FAILURE(readHistory());
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text,
               "This history will not reproduce these changes made between steps:\nwell W1cpy deleted or renamed");
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane History");
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    playToEnd();
     EXPECT_EQ(g_WellCount, 2) << "the addition is reproduced, the deletion is not";
 }
 
@@ -284,12 +281,8 @@ TEST_F(HistoryReplayTest, AHistoryReplaysToTheStateOnScreenAfterEditsAndAStepBac
         step(g_StepUnitDays);
         const Logs live = logs();
 
-        NewProjectData();
-        ResetRunState();
-        ClearStepBack();
-        ASSERT_EQ(readhist(0.0f), 0);
-        HistoryPlayer::instance().continueToEnd();
-        HistoryPlayer::instance().done();
+        ASSERT_NO_FATAL_FAILURE(readHistory());
+        playToEnd();
         EXPECT_EQ(g_CurrentTime, time);
         EXPECT_EQ(g_WellBlock->rteMaxWell[0], maximum);
         EXPECT_EQ(g_WellBlock->cumGas[0], cumulative);
@@ -322,12 +315,8 @@ TEST_F(HistoryReplayTest, TheDevelopmentsDataChangedBetweenStepsComeBackWithTheR
     ASSERT_EQ(UnreproducedChanges(g_HistoryCount), std::vector<std::string>{});
     const Logs liveLogs = logs();
 
-    NewProjectData();
-    ResetRunState();
-    ClearStepBack();
-    ASSERT_EQ(readhist(0.0f), 0);
-    HistoryPlayer::instance().continueToEnd();
-    HistoryPlayer::instance().done();
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
     EXPECT_EQ(DevelopmentFormData(), live);
     EXPECT_EQ(logs().wells, liveLogs.wells);
     EXPECT_EQ(logs().nodes1, liveLogs.nodes1);
