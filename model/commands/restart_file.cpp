@@ -204,10 +204,10 @@ void RestoreReservoirValues()
     if (g_WellRateTime && g_WellBlock)
         for (int w = 0; w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
             ShiftRateTimeTable(g_WellRateTime->well[w], g_CurrentTime / MonthStepDays);
-    ShiftDemandSchedule(g_DemandCurve, static_cast<float>(g_CurrentTime / kDaysPerDemandYear));
+    const float years = static_cast<float>(g_CurrentTime / kDaysPerDemandYear);
+    ShiftDemandSchedule(g_DemandCurve, years);
     // A split's diverted volumes (by years) and a compressor's recycle (by steps) go on as in the
     // run: their rows move back by the time run.
-    const float years = static_cast<float>(g_CurrentTime / kDaysPerDemandYear);
     const float steps = g_StepUnitDays > 0.0f ? static_cast<float>(g_CurrentTime / g_StepUnitDays) : 0.0f;
     const bool splitsAsSteps = g_HoldRateStreamsFlat != 0;
     ForEachNode([years, steps, splitsAsSteps](NodeBlock& b, int node) {

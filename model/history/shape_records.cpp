@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -352,14 +353,11 @@ bool RecordReservoirs(const Shape& now)
 
 // ---- the automatic development's data ----------------------------------------------------------------
 
-void AddWord(std::vector<std::byte>& bytes, std::int32_t value)
+// A word (std::int32_t) or a number (float), as DevelopmentReader takes them back.
+template <class T>
+void AddValue(std::vector<std::byte>& bytes, T value)
 {
-    const auto* first = reinterpret_cast<const std::byte*>(&value);
-    bytes.insert(bytes.end(), first, first + sizeof value);
-}
-
-void AddFloat(std::vector<std::byte>& bytes, float value)
-{
+    static_assert(sizeof(T) == 4 && std::is_trivially_copyable_v<T>);
     const auto* first = reinterpret_cast<const std::byte*>(&value);
     bytes.insert(bytes.end(), first, first + sizeof value);
 }
@@ -518,8 +516,6 @@ void ReplayAddNode(const std::vector<std::string_view>& words)
     g_NetworkChanged = 1;
 }
 
-// The reservoir's data as the form stored it, then its tables built and every reservoir's pressure
-// following them at the present time, as the form's OK does.
 // The development's data as the run held them from this record on: the switch, the contract
 // node, the demand schedule and the drilling order (not how far the runs drilled down it). The
 // replay leaves the drilling itself to the records of the wells drilled; the data serve the run
@@ -571,6 +567,8 @@ void ReplayDevelopmentData(const std::vector<std::string_view>& words)
     g_DevelopQueue = queue;
 }
 
+// The reservoir's data as the form stored it, then its tables built and every reservoir's pressure
+// following them at the present time, as the form's OK does.
 void ReplayReservoirData(const std::vector<std::string_view>& words)
 {
     int index = 0;
@@ -649,22 +647,22 @@ void AppendReservoirDataRecord(int reservoir)
 std::vector<std::byte> DevelopmentFormData()
 {
     std::vector<std::byte> bytes;
-    AddWord(bytes, g_AutoDevelop);
-    AddWord(bytes, g_DemandMode);
-    AddWord(bytes, g_ContractLevel);
-    AddWord(bytes, g_ContractNode);
-    AddWord(bytes, g_DemandCurve.maxWells);
+    AddValue<std::int32_t>(bytes, g_AutoDevelop);
+    AddValue<std::int32_t>(bytes, g_DemandMode);
+    AddValue<std::int32_t>(bytes, g_ContractLevel);
+    AddValue<std::int32_t>(bytes, g_ContractNode);
+    AddValue<std::int32_t>(bytes, g_DemandCurve.maxWells);
     const int rows = std::clamp(g_DemandCurve.rowCount, 0, kDemandRows);
-    AddWord(bytes, rows);
+    AddValue<std::int32_t>(bytes, rows);
     for (int r = 0; r < rows; ++r) {
-        AddFloat(bytes, g_DemandCurve.years[r]);
-        AddFloat(bytes, g_DemandCurve.rate[r]);
+        AddValue<float>(bytes, g_DemandCurve.years[r]);
+        AddValue<float>(bytes, g_DemandCurve.rate[r]);
     }
     const int entries = std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries);
-    AddWord(bytes, entries);
+    AddValue<std::int32_t>(bytes, entries);
     for (int e = 0; e < entries; ++e) {
         const int names = std::clamp(g_DevelopQueue.nameCount[e], 0, kMaxDevelopNames);
-        AddWord(bytes, names);
+        AddValue<std::int32_t>(bytes, names);
         for (int n = 0; n < names; ++n) {
             const std::string_view name = FieldText(g_DevelopQueue.name[e][n], kNameLength);
             const auto* text = reinterpret_cast<const std::byte*>(name.data());
