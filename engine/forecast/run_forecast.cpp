@@ -11,6 +11,7 @@
 #include "engine/forecast/result_rows.h"
 #include "engine/forecast/step_back.h"
 #include "engine/forecast/step_progress.h"
+#include "engine/forecast/unsolved_state.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/compressor_node.h"
@@ -364,6 +365,7 @@ void RunForecast()
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
     bool refused = false;
+    bool resolveRefused = false;  // a solve at the present time was refused: its rows show no flow
     bool openingRefused = false;  // the opening solve could not balance the network
     bool rowStored = false;       // a row of the live chart was stored or replaced
 
@@ -457,6 +459,19 @@ void RunForecast()
                 } else {
                     beforeSubStep.Restore();
                 }
+                if (subStep <= 0.0f) {
+                    // The present time's solve was asked for and refused: the flows of an
+                    // earlier solve no longer belong to the data, so nothing flows until a solve
+                    // succeeds, as after an opening that was refused; the rows of this time and
+                    // the chart's show that state.
+                    ClearNetworkFlows();
+                    // The network's members hold the refused passes' streams: built afresh from
+                    // the blocks, they carry nothing, as the members of a project just read.
+                    g_NetworkChanged = 1;
+                    EnsureNetworkBuilt();
+                    resolveRefused = true;
+                    rowStored = StoreResultRow() || rowStored;
+                }
                 if (i == 0)
                     SayNotRun(why);
                 else
@@ -513,7 +528,7 @@ void RunForecast()
     // A refused opening leaves the state the project was read in: no rows of it to write.
     if (!openingRefused && !initialCall && OpeningUnsettled())
         RecordSettledOpening();
-    else if (!openingRefused && !initialCall && !steppedBack && !refused)
+    else if (!openingRefused && !initialCall && !steppedBack && (!refused || resolveRefused))
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left,
