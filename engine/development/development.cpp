@@ -3,6 +3,7 @@
 #include "engine/tables/interpolation.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/history/shape_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/object_lookup.h"
@@ -38,21 +39,17 @@ void TurnOnWell(int w)
 
 // The contract node's maximum raised to `demand`, and the record that replays the raise: a replay
 // leaves development to the records, so without it the replay would run on with the maximum the
-// file gave. The maximum takes the value its record keeps, for the replay to reach the same one. A
-// SPLIT node's maximum has no record (its column records the split volume): the history says so.
+// file gave. The maximum takes the value its record keeps, for the replay to reach the same one.
+// The record names the node's maximum whatever its kind: a SPLIT node's grid column records its
+// split volume instead, but the maximum's record replays on it as on any node.
 void RaiseContractMaximum(float demand)
 {
     NodeBlock& b = *g_NodeBlocks[g_ContractLevel];
     const int n = g_ContractNode;
-    if (b.nodeType[n] == NodeSplit) {
-        b.maximum[n] = demand;
-        AppendHistoryRecord("NOTRECORDED the maximum of node " + std::string(FieldText(b.name[n])));
-        return;
-    }
     // Rounded up to the kept digits, so that the node still passes the whole demand.
     const double up = std::ceil(static_cast<double>(demand) * kRecordDigitsScale) / kRecordDigitsScale;
     b.maximum[n] = std::strtof(FormatText("%.3f", up).c_str(), nullptr);
-    AppendHistoryRecord(NodeValueRecord(g_ContractLevel, n, NodeColumnMaximum));
+    AppendHistoryRecord(NodeMaximumRecord(g_ContractLevel, n));
 }
 
 }  // namespace
@@ -155,5 +152,7 @@ int AddWellToMeetContract()
         }
     }
     queue.nextEntry = entry + 1;
+    // A replay leaves drilling to the records: it takes the order's position from this one.
+    AppendDevelopmentQueueRecord();
     return 1;
 }

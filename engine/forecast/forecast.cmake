@@ -5,4 +5,5 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/result_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_forecast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/step_back.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/step_progress.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/step_progress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/unsolved_state.cpp)

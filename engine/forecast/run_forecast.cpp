@@ -11,6 +11,7 @@
 #include "engine/forecast/result_rows.h"
 #include "engine/forecast/step_back.h"
 #include "engine/forecast/step_progress.h"
+#include "engine/forecast/unsolved_state.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/compressor_node.h"
@@ -24,6 +25,7 @@
 #include "engine/wells/lift_table_range.h"
 #include "engine/wells/well_solve_notes.h"
 #include "model/files/project_keywords.h"
+#include "model/history/field_records.h"
 #include "model/history/history_records.h"
 #include "model/history/shape_records.h"
 #include "model/store/data_store.h"
@@ -97,7 +99,11 @@ bool DevelopmentQueueOpen()
     return g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0 && g_DevelopQueue.nextEntry < g_DevelopQueue.entryCount;
 }
 
-void CloseDevelopmentQueue() { g_DevelopQueue.nextEntry = g_DevelopQueue.entryCount; }
+void CloseDevelopmentQueue()
+{
+    g_DevelopQueue.nextEntry = g_DevelopQueue.entryCount;
+    AppendDevelopmentQueueRecord();  // a replay closes it where the run did
+}
 
 // "Korvane needs to turn on >>>name, name<<< in this time step ..." for the next queue entry.
 std::string ShortfallQuestion(double shortfall)
@@ -125,7 +131,7 @@ std::string ShortfallQuestion(double shortfall)
 enum class Development { None, Drilled, Resume };
 
 // Automatic development after a sub-step's solve.
-Development DevelopAfterSolve(double endTime)
+Development DecideDevelopment(double endTime)
 {
     if (DevelopmentQueueOpen()) {
         const double shortfall = CalcShortfall();
@@ -169,6 +175,34 @@ Development DevelopAfterSolve(double endTime)
         return Development::Resume;
     }
     return Development::None;
+}
+
+// The records from `first` on of a contract maximum raised to the demand ("<name> MAX <value>")
+// get the comment that their change is taken in by the next step: no re-solve followed the raise
+// here, so a replay that re-solved on it would book the raised maximum a step before the run did.
+void MarkRaisesTakenInByNextStep(int first)
+{
+    const std::string comment = std::string(" ;") + kTakenInByNextStep;
+    for (int i = std::max(first, 0); i < std::clamp(g_HistoryCount, 0, kMaxHistoryRecords); ++i) {
+        const std::string record = HistoryRecordText(i);
+        const std::size_t max = record.find(" MAX ");
+        if (max == std::string::npos || record.find(';') != std::string::npos
+            || record.size() + comment.size() >= static_cast<std::size_t>(kHistoryRecordLength))
+            continue;
+        std::snprintf(g_HistoryRecords->record[i], kHistoryRecordLength, "%s%s", record.c_str(), comment.c_str());
+    }
+}
+
+// Automatic development after a sub-step's solve. A well drilled is solved for at once; anything
+// else the development changed (the contract node's maximum raised) waits for the next step, or,
+// while the opening is unsettled, for the opening's own re-solve.
+Development DevelopAfterSolve(double endTime)
+{
+    const int firstRecord = g_HistoryCount;
+    const Development development = DecideDevelopment(endTime);
+    if (development != Development::Drilled && !OpeningUnsettled())
+        MarkRaisesTakenInByNextStep(firstRecord);
+    return development;
 }
 
 // After a solve of the sub-step: the streams and roll-ups the logs and views read.
@@ -364,6 +398,7 @@ void RunForecast()
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
     bool refused = false;
+    bool resolveRefused = false;  // a solve at the present time was refused: its rows show no flow
     bool openingRefused = false;  // the opening solve could not balance the network
     bool rowStored = false;       // a row of the live chart was stored or replaced
 
@@ -457,6 +492,19 @@ void RunForecast()
                 } else {
                     beforeSubStep.Restore();
                 }
+                if (subStep <= 0.0f) {
+                    // The present time's solve was asked for and refused: the flows of an
+                    // earlier solve no longer belong to the data, so nothing flows until a solve
+                    // succeeds, as after an opening that was refused; the rows of this time and
+                    // the chart's show that state.
+                    ClearNetworkFlows();
+                    // The network's members hold the refused passes' streams: built afresh from
+                    // the blocks, they carry nothing, as the members of a project just read.
+                    g_NetworkChanged = 1;
+                    EnsureNetworkBuilt();
+                    resolveRefused = true;
+                    rowStored = StoreResultRow() || rowStored;
+                }
                 if (i == 0)
                     SayNotRun(why);
                 else
@@ -513,7 +561,7 @@ void RunForecast()
     // A refused opening leaves the state the project was read in: no rows of it to write.
     if (!openingRefused && !initialCall && OpeningUnsettled())
         RecordSettledOpening();
-    else if (!openingRefused && !initialCall && !steppedBack && !refused)
+    else if (!openingRefused && !initialCall && !steppedBack && (!refused || resolveRefused))
         WriteStepResults();
     SayReportedTraverses(g_StepLength > 0.0f ? "in this step" : "in this solve");
     // A solve that moved no clock (an edit's, the opening one) says what its wells' solves left,

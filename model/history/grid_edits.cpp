@@ -182,6 +182,15 @@ std::string WellValueRecord(int well, int column)
     }
 }
 
+std::string NodeMaximumRecord(int level, int node)
+{
+    if (!IsNodeInUse(level, node))
+        return {};
+    const NodeBlock& b = *g_NodeBlocks[level];
+    return FormatText("%s MAX %7.3f", std::string(FieldText(b.name[node])).c_str(),
+                      static_cast<double>(b.maximum[node]));
+}
+
 std::string NodeValueRecord(int level, int node, int column)
 {
     if (!IsNodeInUse(level, node))
@@ -198,7 +207,7 @@ std::string NodeValueRecord(int level, int node, int column)
         if (b.nodeType[node] == NodeSplit)
             return FormatText("%s SPLITVOL %7.3f", name.c_str(),
                               static_cast<double>(b.splitVolume[node][CurrentSplitRow(level, node)]));
-        return FormatText("%s MAX %7.3f", name.c_str(), static_cast<double>(b.maximum[node]));
+        return NodeMaximumRecord(level, node);
     case NodeColumnDowntime:
         return FormatText("%s DWNTME %7.3f", name.c_str(), static_cast<double>(b.downtimePercent[node]));
     case NodeColumnFuel: return FormatText("%s FUEL %7.3f", name.c_str(), static_cast<double>(b.gasUse[node]));

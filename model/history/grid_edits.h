@@ -44,6 +44,9 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
 // a record or an item not in use.
 std::string WellValueRecord(int well, int column);
 std::string NodeValueRecord(int level, int node, int column);
+// The record of a node's maximum ("<name> MAX <value>") of any node, a SPLIT node's too, whose
+// maximum no grid column shows; "" for a node not in use.
+std::string NodeMaximumRecord(int level, int node);
 
 // ---- rules shared with the replay ----------------------------------------------------------
 

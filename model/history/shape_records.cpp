@@ -81,6 +81,7 @@ using ReservoirDataEntry =
 constexpr std::string_view kItemData = "ITEMDATA";
 constexpr std::string_view kReservoirData = "RESDATA";
 constexpr std::string_view kDevelopmentData = "DEVDATA";
+constexpr std::string_view kDevelopmentQueue = "DEVQUEUE";
 constexpr std::string_view kAddWell = "ADDWELL";
 constexpr std::string_view kAddNode = "ADDNODE";
 constexpr std::string_view kRelink = "RELINK";
@@ -567,6 +568,19 @@ void ReplayDevelopmentData(const std::vector<std::string_view>& words)
     g_DevelopQueue = queue;
 }
 
+// How far the development has drilled down its order, and whether the user answered to drill all
+// of it: the replay leaves drilling to the records, so without these the run stepped on after a
+// replay would drill the order's first entries again, and ask again where it was told not to.
+void ReplayDevelopmentQueue(const std::vector<std::string_view>& words)
+{
+    int next = 0;
+    int drillAll = 0;
+    if (!Integer(words, 1, next) || !Integer(words, 2, drillAll) || next < 0 || (drillAll != 0 && drillAll != 1))
+        return CannotReplay(words, "incomplete");
+    g_DevelopQueue.nextEntry = std::min(next, std::clamp(g_DevelopQueue.entryCount, 0, kMaxDevelopEntries));
+    g_DrillAll = drillAll;
+}
+
 // The reservoir's data as the form stored it, then its tables built and every reservoir's pressure
 // following them at the present time, as the form's OK does.
 void ReplayReservoirData(const std::vector<std::string_view>& words)
@@ -681,6 +695,12 @@ void AppendDevelopmentDataRecord()
         FormatText("%.*s %zu", static_cast<int>(kDevelopmentData.size()), kDevelopmentData.data(), bytes.size()));
 }
 
+void AppendDevelopmentQueueRecord()
+{
+    AppendHistoryRecord(FormatText("%.*s %d %d", static_cast<int>(kDevelopmentQueue.size()), kDevelopmentQueue.data(),
+                                   g_DevelopQueue.nextEntry, g_DrillAll));
+}
+
 void NoteNetworkShape()
 {
     g_NotedShape = CurrentShape();
@@ -724,7 +744,8 @@ bool RecordNetworkShapeChanges(bool resolveAfter)
 bool IsShapeRecord(std::string_view firstWord)
 {
     return firstWord == kItemData || firstWord == kAddWell || firstWord == kAddNode || firstWord == kRelink
-        || firstWord == kReservoirData || firstWord == kDevelopmentData || firstWord == kNotRecorded;
+        || firstWord == kReservoirData || firstWord == kDevelopmentData || firstWord == kDevelopmentQueue
+        || firstWord == kNotRecorded;
 }
 
 void ExecuteShapeRecord(const std::vector<std::string_view>& words)
@@ -744,6 +765,8 @@ void ExecuteShapeRecord(const std::vector<std::string_view>& words)
         ReplayReservoirData(words);
     } else if (words[0] == kDevelopmentData) {
         ReplayDevelopmentData(words);
+    } else if (words[0] == kDevelopmentQueue) {
+        ReplayDevelopmentQueue(words);
     } else if (words[0] == kNotRecorded) {
         AddStatusMessage("Not reproduced by this history: " + JoinedFrom(words, 1));
     }

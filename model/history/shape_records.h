@@ -18,6 +18,9 @@
 //   "DEVDATA <bytes>"                            the automatic development's data (its switch,
 //                                                contract node, demand schedule and drilling
 //                                                order), from the ITEMDATA records before it
+//   "DEVQUEUE <next entry> <drill all>"          how far the development has drilled down its
+//                                                order (0-based) and whether it drills the rest
+//                                                without asking (1) or asks (0)
 //   "NOTRECORDED <text>"                         a change the history does not reproduce
 #include <cstddef>
 #include <string>
@@ -49,6 +52,9 @@ void AppendReservoirDataRecord(int reservoir);
 // the records that replay them (ITEMDATA and DEVDATA).
 std::vector<std::byte> DevelopmentFormData();
 void AppendDevelopmentDataRecord();
+// The record of the drilling order's position and the "drill all" answer as they stand (DEVQUEUE),
+// appended each time the development moves on down the order or closes it.
+void AppendDevelopmentQueueRecord();
 
 // True when the record's first word is one of the records above.
 bool IsShapeRecord(std::string_view firstWord);

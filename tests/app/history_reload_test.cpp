@@ -193,12 +193,15 @@ TEST_F(HistoryReloadTest, WellsDrilledDuringAStepComeOnAtThatStepInTheReplay)
     ASSERT_GT(g_WellBlock->numWells[14], before) << "N-04 was drilled during the run";
     const double cumulative = g_WellBlock->cumGas[14];
     const float drilled = g_WellBlock->numWells[14];
-    // Each step's DATE record comes before the drilling its step did.
+    // Each step's DATE record comes before the drilling its step did (the wells and the drilling
+    // order's position after each entry).
     for (int i = firstRecord; i < g_HistoryCount; ++i)
         if (HistoryRecordText(i).find(" WL# ") != std::string::npos) {
             ASSERT_GT(i, firstRecord);
             const std::string before = HistoryRecordText(i - 1);
-            EXPECT_TRUE(before.starts_with("DATE") || before.find(" WL# ") != std::string::npos) << before;
+            EXPECT_TRUE(before.starts_with("DATE") || before.starts_with("DEVQUEUE")
+                        || before.find(" WL# ") != std::string::npos)
+                << before;
         }
     prompts.fileChoices.push_back(work.path() + "run.hst");
     command(Cmd::SaveHistoryAs);

@@ -30,7 +30,8 @@ TEST_F(AddWellTest, WellEntryAddsOneWellAndRecordsIt)
     EXPECT_FLOAT_EQ(Mult(w1), 0.0f);
     EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
     // ";%s": no space between the semicolon and the name.
-    EXPECT_EQ(HistoryTexts(), (Texts{"WELL  2  WL#    2.0 ;W2"}));
+    // The well's record, then the order's position after it (for a replay to go on from).
+    EXPECT_EQ(HistoryTexts(), (Texts{"WELL  2  WL#    2.0 ;W2", "DEVQUEUE 1 0"}));
     EXPECT_EQ(StatusTexts(), (Texts{"W2: one more well drilled to meet the contract (2 in all)"}));
     EXPECT_TRUE(ui.boxes().empty());
 
@@ -64,7 +65,7 @@ TEST_F(AddWellTest, EveryNameOfTheEntryCarriesTheEntrysFirstName)
     EXPECT_FLOAT_EQ(Mult(w1), 1.0f);
     EXPECT_FLOAT_EQ(Mult(w3), 1.0f);
     EXPECT_FLOAT_EQ(Mult(w2), 1.0f) << "the next entry waits";
-    EXPECT_EQ(HistoryTexts(), (Texts{"WELL  1  WL#    1.0 ;W1", "WELL  3  WL#    1.0 ;W1"}));
+    EXPECT_EQ(HistoryTexts(), (Texts{"WELL  1  WL#    1.0 ;W1", "WELL  3  WL#    1.0 ;W1", "DEVQUEUE 1 0"}));
     EXPECT_EQ(AddWellToMeetContract(), 1);
     EXPECT_FLOAT_EQ(Mult(w2), 2.0f);
 }
@@ -158,9 +159,11 @@ TEST_F(NodeEntryTest, TurnsOnItsWellsAndThoseOfNodesAssignedDirectlyToIt)
         EXPECT_FLOAT_EQ(Mult(e.well), e.mult);
         EXPECT_EQ(g_WellBlock->developmentFlag[e.well], e.turnOns);
     }
-    // One record per well: the node's own wells, then those of the nodes feeding it, level by level.
+    // One record per well: the node's own wells, then those of the nodes feeding it, level by level;
+    // then the order's position.
     EXPECT_EQ(HistoryTexts(),
-              (Texts{"WELL  1 WL#  1.0000", "WELL  4 WL#  1.0000", "WELL  2 WL#  2.0000", "WELL  6 WL#  1.0000"}));
+              (Texts{"WELL  1 WL#  1.0000", "WELL  4 WL#  1.0000", "WELL  2 WL#  2.0000", "WELL  6 WL#  1.0000",
+                     "DEVQUEUE 1 0"}));
     EXPECT_TRUE(StatusTexts().empty());
 }
 

@@ -76,9 +76,11 @@ TEST_F(DevelopmentDriverTest, DrillingIsRecordedInTheHistory)
     const int before = g_HistoryCount;
     ui.queueAnswer(AnswerNo);
     step(60.0f);
-    ASSERT_EQ(g_HistoryCount, before + 1);
+    ASSERT_EQ(g_HistoryCount, before + 2);
     EXPECT_EQ(std::string(g_HistoryRecords->record[before]).rfind("WELL  2  WL#    1.0 ;W2", 0), 0u)
         << g_HistoryRecords->record[before];
+    // The queue's position after it, with the answer ("no": keep asking), for a replay to go on from.
+    EXPECT_EQ(std::string(g_HistoryRecords->record[before + 1]), "DEVQUEUE 1 0");
 }
 
 TEST_F(DevelopmentDriverTest, ReplayedHistoryDoesNotDrill)

@@ -30,6 +30,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/split_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plant_step_length_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recompletion_step_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/refused_resolve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reopened_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reported_traverses_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/restart_file_test.cpp

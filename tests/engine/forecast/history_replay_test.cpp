@@ -322,4 +322,99 @@ TEST_F(HistoryReplayTest, TheDevelopmentsDataChangedBetweenStepsComeBackWithTheR
     EXPECT_EQ(logs().nodes1, liveLogs.nodes1);
 }
 
+// W1 alone meets the first demand; the queue drills W2 when the demand reaches 8 MMscf/d and W3
+// when it reaches 13 (half a year in). Every drilled well is answered "drill all".
+std::string TwoEntryDrillingProject()
+{
+    std::string wells;
+    for (const char* name : {"W1", "W2", "W3"})
+        wells += std::string("WELLNAME ") + name + "\nASGNRES R1\nLINKTO N1\nRTEMAXWELL 5.0\nPSEP 500.0\n"
+            + (name[1] == '1' ? "" : "NUMWELLS 0.00\n") + "USECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n\n";
+    return "SOURCE Korvane\nDATESTART 01/01/2024\n\n" + wells
+        + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
+          "GRPLEVEL1\nGRPNAME N1\nRTEMAXGRP 100\nLINKTO N2\nGATHER\nINITPRSOUT 500\n\n"
+          "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\n\n"
+          "AUTODRILL N2\nDRILLINGORDER W2\nDRILLINGORDER W3\nDEMANDTAB\nELAPSEDYEARS\tGASDEMANDMMSCFPD\n"
+          " 0.0 3.0\n 0.1 8.0\n 0.4 8.0\n 0.5 13.0\n 10.0 13.0\n\nEND\n";
+}
+
+// A run replayed from its history and stepped on develops as the live run stepped on does: the
+// replay leaves the drilling queue where the run had it (the next entry, and the "drill all"
+// answer), so the step after it drills the queue's next entry and not its first one again.
+TEST_F(HistoryReplayTest, AReplayedRunSteppedOnDrillsTheQueuesNextEntry)
+{
+    constexpr int kRecordedMonths = 3;  // W2 drilled, W3 not yet
+    constexpr int kFurtherMonths = 5;
+    ASSERT_EQ(openText(TwoEntryDrillingProject()), 0);
+    ui.queueAnswer(AnswerYes);
+    for (int month = 0; month < kRecordedMonths; ++month)
+        toolbarStep(g_StepUnitDays);
+    ASSERT_EQ(g_WellBlock->numWells[1], 1.0f) << "W2 drilled in the recorded months";
+    ASSERT_EQ(g_WellBlock->numWells[2], 0.0f);
+    g_HistoryPath = folder.path() + "drilled.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+    for (int month = 0; month < kFurtherMonths; ++month)
+        toolbarStep(g_StepUnitDays);
+    const std::vector<float> liveWells(g_WellBlock->numWells, g_WellBlock->numWells + g_WellCount);
+    ASSERT_EQ(liveWells, (std::vector<float>{1.0f, 1.0f, 1.0f})) << "the live run drilled W3 next";
+    const Logs live = logs();
+
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
+    EXPECT_EQ(g_DevelopQueue.nextEntry, 1);
+    EXPECT_EQ(g_DrillAll, 1);
+    for (int month = 0; month < kFurtherMonths; ++month)
+        toolbarStep(g_StepUnitDays);
+    EXPECT_EQ(std::vector<float>(g_WellBlock->numWells, g_WellBlock->numWells + g_WellCount), liveWells);
+    EXPECT_EQ(logs().wells, live.wells);
+    EXPECT_EQ(logs().nodes1, live.nodes1);
+    EXPECT_EQ(logs().reservoirs, live.reservoirs);
+}
+
+// W1 sends its gas through the SPLIT node S (maximum 2.5 MMscf/d, nothing diverted) to the
+// delivery D; S is the contract node, and the demand (3, then 4 MMscf/d from a quarter year on)
+// lies above its maximum. W1 meets it: W2, the drilling order's one entry, is never drilled.
+std::string SplitContractProject()
+{
+    return "SOURCE Korvane\nDATESTART 01/01/2024\n\n"
+           "WELLNAME W1\nASGNRES R1\nLINKTO S\nRTEMAXWELL 10.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n\n"
+           "WELLNAME W2\nASGNRES R1\nLINKTO S\nRTEMAXWELL 10.0\nPSEP 500.0\nNUMWELLS 0.00\nUSECNDATA\nCFACTOR 0.5\n"
+           "NFACTOR 0.8\n\n"
+           "RESNAME R1\nPRSRES 3000\nOGIPMMCF 50000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
+           "GRPLEVEL1\nGRPNAME S\nRTEMAXGRP 2.5\nLINKTO X\nSPLIT 3 0\nSPLITTAB\nTIME DIVERTEDVOLUME\n"
+           " 0.0 0.0\n 24.0 0.0\nINITPRSOUT 500\n\n"
+           "GRPLEVEL2\nGRPNAME X\nRTEMAXGRP 100\nLINKTO D\nGATHER\nINITPRSOUT 450\n\n"
+           "GRPLEVEL3\nGRPNAME D\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 400\n\n"
+           "AUTODRILL S\nDRILLINGORDER W2\nDEMANDTAB\nELAPSEDYEARS\tGASDEMANDMMSCFPD\n 0.0 3.0\n 0.25 4.0\n 10.0 "
+           "4.0\n\nEND\n";
+}
+
+// The development raises a SPLIT contract node's maximum to the demand as any other's, and the
+// history records each raise: the replay reaches the run's maximum and its rates, with nothing
+// said to be left unreproduced.
+TEST_F(HistoryReplayTest, ARaisedMaximumOfASplitContractNodeIsReplayed)
+{
+    ASSERT_EQ(openText(SplitContractProject()), 0);
+    ASSERT_EQ(g_NodeBlocks[1]->nodeType[0], NodeSplit);
+    for (int month = 0; month < 6; ++month)
+        toolbarStep(g_StepUnitDays);
+    const float raised = g_NodeBlocks[1]->maximum[0];
+    EXPECT_EQ(raised, 4.0f);
+    EXPECT_EQ(g_NodeBlocks[1]->maximumOwn[0], 2.5f);
+    EXPECT_EQ(UnreproducedChanges(g_HistoryCount), std::vector<std::string>{});
+    const Logs live = logs();
+    const std::string delivery = log(RunLog::Node, 3);
+    g_HistoryPath = folder.path() + "split.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
+    EXPECT_EQ(g_NodeBlocks[1]->maximum[0], raised);
+    EXPECT_EQ(g_NodeBlocks[1]->maximumRaised[0], 1);
+    EXPECT_EQ(g_NodeBlocks[1]->maximumOwn[0], 2.5f) << "the user's own maximum, for a save";
+    EXPECT_EQ(logs().wells, live.wells);
+    EXPECT_EQ(logs().nodes1, live.nodes1);
+    EXPECT_EQ(log(RunLog::Node, 3), delivery);
+}
+
 }  // namespace
