@@ -155,6 +155,23 @@ bool Opened(CheckSession& session, const std::string& path, const char* invarian
     return false;
 }
 
+// Saves the project as it stands under `name` in `folder`, opens the saved file and runs it on:
+// its logs must be `expected`. A save or an open that fails is reported as such.
+void SavedAndReopenedRunsAs(CheckSession& session, const std::string& folder, const char* name, int months,
+                            const RunLogSet& expected, InvariantFailures& out)
+{
+    const std::string saved = folder + name;
+    g_ProjectPath = saved;
+    if (SaveData(1) != 1) {
+        out.push_back({"", "project " + saved + " not saved", PathInvariant::kSaveReopen, 1.0, 0.0});
+        return;
+    }
+    if (!Opened(session, saved, PathInvariant::kSaveReopen, out))
+        return;
+    Months(session, months);
+    CompareLogs(expected, ClosedLogs(), PathInvariant::kSaveReopen, out);
+}
+
 // A step as the toolbar takes it: the DATE record of the time it reached follows the changes the
 // step took in and comes before what the step recorded itself (a drilled well).
 void ToolbarStep(CheckSession& session)
@@ -214,16 +231,7 @@ InvariantFailures CheckOpenReloadSave(CheckSession& session, const std::string& 
 
     if (!Opened(session, path, PathInvariant::kSaveReopen, out))
         return out;
-    const std::string saved = folder + "saved.pro";
-    g_ProjectPath = saved;
-    if (SaveData(1) != 1) {
-        out.push_back({"", "project " + saved + " not saved", PathInvariant::kSaveReopen, 1.0, 0.0});
-        return out;
-    }
-    if (!Opened(session, saved, PathInvariant::kSaveReopen, out))
-        return out;
-    Months(session, months);
-    CompareLogs(opened, ClosedLogs(), PathInvariant::kSaveReopen, out);
+    SavedAndReopenedRunsAs(session, folder, "saved.pro", months, opened, out);
     return out;
 }
 
@@ -247,16 +255,7 @@ InvariantFailures CheckResolveThenSave(CheckSession& session, const std::string&
     if (!Opened(session, path, PathInvariant::kSaveReopen, out))
         return out;
     session.Step(0.0f);
-    const std::string resolved = folder + "resolved.pro";
-    g_ProjectPath = resolved;
-    if (SaveData(1) != 1) {
-        out.push_back({"", "project " + resolved + " not saved", PathInvariant::kSaveReopen, 1.0, 0.0});
-        return out;
-    }
-    if (!Opened(session, resolved, PathInvariant::kSaveReopen, out))
-        return out;
-    Months(session, months);
-    CompareLogs(opened, ClosedLogs(), PathInvariant::kSaveReopen, out);
+    SavedAndReopenedRunsAs(session, folder, "resolved.pro", months, opened, out);
     return out;
 }
 

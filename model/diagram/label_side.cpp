@@ -14,6 +14,9 @@ constexpr long long kMostCellsFiled = 256;
 constexpr int kLabelCharacters = 10;
 // More links than any place is crossed by: the count given to a place on another item's symbol.
 constexpr int kCrowded = 1 << 30;
+// How many symbols' widths a label hemmed in by symbols is moved right at most: past a few
+// neighbours it would name another node.
+constexpr int kMostShiftsRight = 3;
 
 int CellOf(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -((-pixel + kCellPixels - 1) / kCellPixels); }
 
@@ -162,6 +165,17 @@ LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, c
             fewest = crossed;
             place = candidate;
         }
+    }
+    if (fewest < kCrowded)
+        return place;
+    // Pushed off by symbols on every side (a node at the drawing's left edge, the level above
+    // standing over it): the label stays below the node and moves right, a symbol's width at a
+    // time, to the first place no symbol stands.
+    const int symbolWidth = 2 * m.symbolHalf + 1;
+    for (int shift = 1; shift <= kMostShiftsRight; ++shift) {
+        const int moveLeft = -shift * symbolWidth;
+        if (!symbols.meets(box(right - moveLeft, belowTop), anchor))
+            return {0, moveLeft};
     }
     return place;
 }

@@ -42,7 +42,7 @@ private:
 bool SegmentMeetsBox(PixelPoint a, PixelPoint b, const SceneBox& box);
 
 // Where a node's label is written: this far above and left of its place below and right of the
-// node.
+// node (a negative `moveLeft` moves it right).
 struct LabelPlace {
     int rise = 0;
     int moveLeft = 0;
@@ -53,6 +53,7 @@ struct LabelPlace {
 // else on its left, or below it on its left, where it meets no other item's symbol (a label ten characters wide is
 // looked at, the numbers it shows being written later). Above, the label ends as far above the node's centre as it
 // begins below it, or begins at the drawing's top (pixel 0) where that comes first. `offset` is the label's offset from
-// the node's centre; `pitch` the distance between its lines.
+// the node's centre; `pitch` the distance between its lines. Where symbols stand in all those places, the
+// label stays below the node and moves right past them (a negative `moveLeft`).
 LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
                           const LinkCrossings& links, const SymbolCells& symbols);

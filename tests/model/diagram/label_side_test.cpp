@@ -45,7 +45,9 @@ TEST(SegmentMeetsBox, CrossingTouchingAndPassingBy)
 TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
 {
     const SceneMetrics m;
-    const PixelPoint node{200, 200};
+    constexpr int kNodeX = 200;
+    constexpr int kNearTheLeftEdge = 30;
+    const PixelPoint node{kNodeX, 200};
     const int lines = 2;
     const int pitch = m.textHeight - 2;
     // Links arriving at the node from below on either side, and leaving it up on either side.
@@ -61,12 +63,19 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
     const SceneSymbol symbolAboveLeft{SymbolWell, {node.x - 50, node.y - 25}};
     // A neighbour dragged up against the node, where its label would stand.
     const SceneSymbol symbolBelowRight{SymbolWell, {node.x + 20, node.y + 12}};
-    enum Side { Below, AboveRight, AboveLeft, BelowLeft };
+    // A node at the drawing's left edge has no room on its left: with symbols below right and above
+    // it, its label moves right along its line.
+    const PixelPoint edgeNode{kNearTheLeftEdge, node.y};
+    const SceneSymbol edgeBelowRight{SymbolWell, {edgeNode.x + 20, edgeNode.y + 12}};
+    const SceneSymbol edgeAbove{SymbolWell, {edgeNode.x + 10, edgeNode.y - 25}};
+    const SceneSymbol edgeAboveRight{SymbolWell, {edgeNode.x + 60, edgeNode.y - 25}};
+    enum Side { Below, AboveRight, AboveLeft, BelowLeft, BelowMovedRight };
     struct Case {
         const char* note;
         std::vector<SceneLink> links;
         Side side;
         std::vector<SceneSymbol> symbols{};
+        int nodeX = kNodeX;
     } cases[] = {
         {"no link near", {elsewhere}, Below},
         {"links only from below", {belowRight, farBelowRight}, AboveRight},
@@ -87,14 +96,28 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
          {elsewhere},
          BelowLeft,
          {symbolBelowRight, symbolAboveRight, symbolAboveLeft}},
+        {"symbols where the label stands and above, no room on the left",
+         {elsewhere},
+         BelowMovedRight,
+         {edgeBelowRight, edgeAbove, edgeAboveRight},
+         kNearTheLeftEdge},
     };
     for (const Case& c : cases) {
+        const PixelPoint at{c.nodeX, node.y};
         const LinkCrossings crossings({&c.links});
         const SymbolCells symbols({&c.symbols}, m.symbolHalf);
-        const LabelPlace place = NodeLabelPlace(node, m.labelOffset, lines, pitch, m, crossings, symbols);
-        const Side side = place.rise == 0 ? (place.moveLeft == 0 ? Below : BelowLeft)
+        const LabelPlace place = NodeLabelPlace(at, m.labelOffset, lines, pitch, m, crossings, symbols);
+        const Side side = place.rise == 0 ? (place.moveLeft == 0      ? Below
+                                                 : place.moveLeft > 0 ? BelowLeft
+                                                                      : BelowMovedRight)
                                           : (place.moveLeft == 0 ? AboveRight : AboveLeft);
         EXPECT_EQ(side, c.side) << c.note;
+        // Wherever it goes, the label stands on the drawing and on no other item's symbol.
+        const int left = at.x + m.labelOffset - place.moveLeft;
+        const int top = at.y + m.labelOffset + 1 - place.rise;
+        EXPECT_GE(left, 0) << c.note;
+        const SceneBox label{left, top, left + 10 * m.charWidth - 1, top + (lines - 1) * pitch + m.textHeight - 1};
+        EXPECT_FALSE(symbols.meets(label, at)) << c.note;
         if (place.rise > 0) {
             // The raised label ends above the node's centre, clear of its symbol, and a label on
             // the left ends left of the symbol.
@@ -284,8 +307,9 @@ TEST_F(SalesLabelTest, ANodeDraggedAgainstANeighbourKeepsItsWholeName)
             const LabelItem& item = scene.layout->room.item(label);
             if (item.lines == 0)
                 continue;  // a transfer drawn without a label
-            // At the drawing's left edge a label has no room on the left, and above it the level
-            // above may stand: there the name may still be cut.
+            // At the drawing's left edge a label has no room on the left; with the level above over
+            // it and its neighbours' symbols all along its line, no place is free and the room cuts
+            // the name (G1).
             if (item.anchor.x - item.offset - kLabelRoomLeft * metrics.charWidth < 0)
                 continue;
             bool named = false;
