@@ -9,6 +9,7 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/evaluation_settings.h"
 #include "engine/snapshots/model_snapshot.h"
+#include "engine/wells/rate_stream_shut_ins.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -97,6 +98,7 @@ bool RunInitialSolve(CNetwork& net)
 
     int r = 0;
     BeginOverconstrainedNotice();
+    BeginRateStreamShutIns();
     for (;;) {
         CalcWellRates();
         g_InitialSolveDone = 1;

@@ -23,6 +23,7 @@
 #include "engine/wells/converged_well_rates.h"
 #include "engine/wells/inflow_table_reuse.h"
 #include "engine/wells/lift_table_range.h"
+#include "engine/wells/rate_stream_shut_ins.h"
 #include "engine/wells/well_solve_notes.h"
 #include "model/files/project_keywords.h"
 #include "model/history/field_records.h"
@@ -307,6 +308,7 @@ int IterateStep(CNetwork& net)
 int SolveStep(CNetwork& net)
 {
     BeginOverconstrainedNotice();
+    BeginRateStreamShutIns();
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);

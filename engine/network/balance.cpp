@@ -171,11 +171,8 @@ bool CNodeSimple::ApplyCapacity()
     }
 
     g_LastExcess = excess;
-    // A node whose fuel took all it received passes no gas, and no CO2 either: the CO2 went with
-    // the gas it burnt. Kept, it would leave by an outlet that carries nothing.
-    const bool jumpers = NodeJumperOutflow(b, n) > 0.0f || NodeJumperInflow(b, n) > 0.0f;
-    if (burns && inlet > 0.0f && fuel >= inlet && !jumpers && DivertedGas() <= 0.0)
-        b.co2Rate[n] = 0.0f;
+    if (burns && inlet > 0.0f)
+        KeepCo2WithinPassedGas();
     NodeEnergyRate(b, n) = outlet * b.heatingValue[n];
     if (cutMode)
         ScaleLiquidTotals();
@@ -271,6 +268,24 @@ void CNodeSimple::ScaleLiquidTotals()
     b.waterRate[m_index] *= ratio;
     m_oilLost = static_cast<double>(oil) - b.oilRate[m_index];
     m_waterLost = static_cast<double>(water) - b.waterRate[m_index];
+}
+
+void CNodeSimple::KeepCo2WithinPassedGas()
+{
+    NodeBlock& b = Block();
+    const int n = m_index;
+    // The fuel burns and the shrinkage takes hydrocarbon gas, so the CO2 stays in the stream; but
+    // once they have taken all of its hydrocarbon, what more they take is CO2. The gas the node's
+    // equipment passes, before its jumpers take and bring theirs, never carries more CO2 than
+    // itself: a node whose fuel took all it received passes none.
+    double passed = static_cast<double>(b.outletRate[n]) + DivertedGas();
+    if (NodeJumperOutflow(b, n) > 0.0f)
+        passed += NodeJumperOutflow(b, n);
+    if (NodeJumperInflow(b, n) > 0.0f)
+        passed -= NodeJumperInflow(b, n);
+    passed = std::max(passed, 0.0);
+    if (b.co2Rate[n] > passed)
+        b.co2Rate[n] = static_cast<float>(passed);
 }
 
 void CNodeSimple::BeginJumperStreams()

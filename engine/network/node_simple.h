@@ -58,6 +58,9 @@ public:
     // The oil and water follow the gas: what the node passes on keeps the share of its liquids
     // that its outlet is of its inlet; the rest leaves with the gas it burnt, shrank or flared.
     virtual void ScaleLiquidTotals();
+    // Caps the node's CO2 at the gas its equipment passes: its fuel and shrinkage take CO2 only
+    // once they have taken all the hydrocarbon gas it received.
+    void KeepCo2WithinPassedGas();
     // The oil and water that left with the gas the node burnt, shrank or flared at its last
     // balance (0 when its liquids were not scaled).
     double OilLost() const { return m_oilLost; }

@@ -3,6 +3,7 @@
 #include "engine/properties/reservoir_gas_tables.h"
 #include "engine/tables/interpolation.h"
 #include "engine/tables/table_sorting.h"
+#include "engine/wells/rate_stream_shut_ins.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/setting_values.h"
@@ -164,7 +165,8 @@ float RateStreamRate(int well)
     }
     if (!std::isfinite(rate))
         return 0.0f;
-    if (g_WellBlock->useDnstrmPrs[well] == 0 && g_WellBlock->prsSepInit[well] < WellNodePressure(well))
+    if (g_WellBlock->useDnstrmPrs[well] == 0
+        && RateStreamShutIn(well, g_WellBlock->prsSepInit[well] < WellNodePressure(well)))
         return 0.0f;
     const float maximum = g_WellBlock->rteMaxWell[well];
     if (rate < 0.0f && maximum > 0.0f)

@@ -41,6 +41,7 @@ float WellNodePressure(int well);
 
 // The rate of the well's rate stream at the current time, MMscf/d: 0 after the table's last time,
 // the table read by steps when rate streams are held flat, else linearly; in pressure mode 0 an
-// FTP below the node's pressure gives 0; the sign follows the well's maximum rate (a producer
+// FTP below the node's pressure gives 0 (and, once the well has flowed in this solve, for the rest
+// of the solve: rate_stream_shut_ins.h); the sign follows the well's maximum rate (a producer
 // never injects, an injector never produces).
 float RateStreamRate(int well);

@@ -21,6 +21,8 @@ struct ConvergedWellSolve {
     float waterRate = 0.0f;
     float share[kMaxWellZones] = {};
     std::vector<std::string> notes;  // what the solve has for the Status window
+    double liftOil = 0.0;            // bbl/d, the liquids the lift table was read with at `rate`
+    double liftWater = 0.0;
 };
 
 using ConvergedWellRates = KeptPerWell<ConvergedWellSolve>;

@@ -14,5 +14,20 @@ double LiftTableTopRate(const VfpTable& table);
 // MMscf/d, table up to 20.00 MMscf/d", at most once for the well at the forecast's current time.
 void NoteRateBeyondLiftTable(int well, double gasRate, double liquidRate);
 
+// The solve of `well` against its lift table, at a wellhead pressure of `wellheadPressure`, gave
+// `gasRate` Mscf/d with `oilRate` and `waterRate` bbl/d (`liquidsBooked`: the liquids count for a
+// liquid-rate table). Kept, in place of the well's earlier solves, until SayLiftTableRanges: the
+// network's passes solve each well at a score of trial pressures, and the network may hold the
+// well below its solve's rate (its maximum, a cut-back).
+void NoteLiftTableSolve(int well, double wellheadPressure, double gasRate, double oilRate, double waterRate,
+                        bool liquidsBooked);
+
+// For each well noted since the last call, at the rate it flows: its solve's rate, or the rate
+// booked for one of its wells when the network holds it lower (its liquids in the same share):
+// NoteRateBeyondLiftTable, then the lift table's lines for an axis queried far beyond the table
+// ("<well>: A rate (77974.391) was just requested way outside the table boundaries"). Forgets the
+// wells noted.
+void SayLiftTableRanges();
+
 // A forecast run starts: every well may be noted again.
 void ForgetRateBeyondLiftTableNotes();

@@ -157,8 +157,8 @@ float SolveCommingledWellRate(int well)
         }
         const int connections = WellConnectionCount(well);
         std::copy_n(converged->share, connections, b.completion[well].share);
-        NoteRateBeyondLiftTable(well, converged->rate,
-                                converged->liquidsBooked ? converged->oilRate + converged->waterRate : 0.0f);
+        NoteLiftTableSolve(well, wellhead, converged->rate, converged->liftOil, converged->liftWater,
+                           converged->liquidsBooked);
         SetWellSolveNotes(well, converged->notes);
         return converged->rate;
     }
@@ -270,8 +270,6 @@ float SolveCommingledWellRate(int well)
                                    std::string(FieldText(g_WellBlock->name[well])).c_str(), minimum / kMscfPerMmscf,
                                    wellhead));
     }
-    for (std::string& line : LiftTableWarningsAt(well, wellhead, result, oil, water))
-        notes.push_back(std::string(FieldText(g_WellBlock->name[well])) + ": " + std::move(line));
     g_WellBlock->flowingBhp[well] = static_cast<float>(bottomHole);
     SetConnectionSharesAt(well, static_cast<float>(bottomHole));
 
@@ -284,9 +282,11 @@ float SolveCommingledWellRate(int well)
     solve.waterRate = g_WellBlock->waterRate[well];
     std::copy_n(g_WellBlock->completion[well].share, kMaxWellZones, solve.share);
     solve.notes = notes;
+    solve.liftOil = oil;
+    solve.liftWater = water;
     ConvergedWellRatesOfStep().Remember(well, std::move(inputs), solve);
     SetWellSolveNotes(well, std::move(notes));
-    NoteRateBeyondLiftTable(well, result, liquidsBooked ? oil + water : 0.0);
+    NoteLiftTableSolve(well, wellhead, result, oil, water, liquidsBooked);
     return static_cast<float>(result);
 }
 

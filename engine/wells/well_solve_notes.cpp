@@ -1,5 +1,6 @@
 #include "engine/wells/well_solve_notes.h"
 
+#include "engine/wells/lift_table_range.h"
 #include "model/util/status_messages.h"
 
 #include <map>
@@ -30,6 +31,7 @@ void SayWellSolveNotes()
         for (const std::string& line : lines)
             AddStatusMessage(line);
     Notes().clear();
+    SayLiftTableRanges();
 }
 
 void ForgetWellSolveNotes() { Notes().clear(); }

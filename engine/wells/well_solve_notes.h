@@ -8,7 +8,8 @@
 // The lines of the well's latest solve, in place of what an earlier solve of it left.
 void SetWellSolveNotes(int well, std::vector<std::string> lines);
 
-// Says the lines the wells' latest solves left, well by well, and forgets them.
+// Says the lines the wells' latest solves left, well by well, then what the lift tables have to say
+// at the rates the wells flow (SayLiftTableRanges), and forgets them.
 void SayWellSolveNotes();
 
 // Forgets every well's lines unsaid (a run starts).

@@ -27,6 +27,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/out_of_range_values_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_log_pressures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rate_deflater_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/rate_stream_shut_in_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/split_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plant_step_length_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recompletion_step_test.cpp

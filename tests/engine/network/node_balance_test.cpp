@@ -172,14 +172,17 @@ private:
 
 // A platform whose fuel (0.063 MMscf/d) burns all of the 0.0103 MMscf/d its well sends passes no
 // gas and none of the well's 0.00089 MMscf/d of CO2; one whose fuel leaves gas passes all of its
-// CO2 on (the fuel burns hydrocarbon gas).
+// CO2 on (the fuel burns hydrocarbon gas), but never more CO2 than gas: of 0.1 MMscf/d with 0.08
+// of CO2 the fuel burns the 0.02 of hydrocarbon and 0.043 of the CO2, and the 0.037 passed on is
+// all CO2 (kept whole, 0.08 of CO2 would leave in 0.037 of gas).
 TEST_F(NodeKindLiquidsTest, PlatformBurningAllItsGasPassesNoCo2)
 {
     struct Case {
         float wellRate, wellCo2;
         float outlet, co2;
     };
-    for (const Case& c : {Case{0.0103f, 0.00089f, 0.0f, 0.0f}, Case{1.0f, 0.08f, 0.937f, 0.08f}}) {
+    for (const Case& c :
+         {Case{0.0103f, 0.00089f, 0.0f, 0.0f}, Case{1.0f, 0.08f, 0.937f, 0.08f}, Case{0.1f, 0.08f, 0.037f, 0.037f}}) {
         SCOPED_TRACE(c.wellRate);
         NetworkTest::TearDown();
         NetworkTest::SetUp();

@@ -51,6 +51,9 @@ protected:
     }
 
     // The status lines that speak of the lift table, without their dates.
+    // The network books the well's rate, Mscf/d, as the rate pass does (in MMscf/d).
+    static void Book(float rateMscf) { g_WellBlock->gasRate[0] = rateMscf / 1000.0f; }
+
     static std::vector<std::string> Notes()
     {
         std::vector<std::string> notes;
@@ -65,31 +68,74 @@ protected:
 };
 
 // The well solves to about 3 MMscf/d; a table that stops at 2 MMscf/d gives the same rate (its
-// last interval carried on) and says so, once for the step however often the well is solved in it,
-// and again at the next step or the next forecast run.
+// last interval carried on) and says so when the step's notes are said, once for the step however
+// often the well is solved in it, and again at the next step or the next forecast run.
 TEST_F(LiftTableRangeTest, ARateBeyondTheTableIsNotedOncePerWellAndStep)
 {
     LinearLiftTable(20000.0);
     const float rate = SolveCommingledWellRate(0);
     ASSERT_GT(rate, 2000.0f);
     ASSERT_LT(rate, 4000.0f);
+    Book(rate);
+    SayWellSolveNotes();
     EXPECT_TRUE(Notes().empty());
 
     LinearLiftTable(2000.0);
     EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);
     EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);
+    EXPECT_TRUE(Notes().empty()) << "said before the step's solve ends";
+    SayWellSolveNotes();
     const std::string note = FormatText("D-03: rate beyond the lift table: %.2f MMscf/d, table up to 2.00 MMscf/d",
                                         static_cast<double>(rate) / 1000.0);
+    EXPECT_EQ(Notes(), std::vector<std::string>{note});
+    SolveCommingledWellRate(0);
+    SayWellSolveNotes();
     EXPECT_EQ(Notes(), std::vector<std::string>{note});
 
     g_CurrentTime += 30.0f;
     SolveCommingledWellRate(0);
     SolveCommingledWellRate(0);
+    SayWellSolveNotes();
     EXPECT_EQ(Notes(), (std::vector<std::string>{note, note}));
 
     ForgetRateBeyondLiftTableNotes();
     SolveCommingledWellRate(0);
+    SayWellSolveNotes();
     EXPECT_EQ(Notes().size(), 3u);
+}
+
+// The network holds the well below its solve's rate (its maximum, a cut-back): the lift table is
+// read at the rate the well flows. Held at 1.5 MMscf/d, within a table up to 2, nothing is said of
+// the solve's 3; held at 2.5, the line names 2.5, and a table up to 1 is far beyond only at 2.5.
+TEST_F(LiftTableRangeTest, TheRateTheNetworkHoldsTheWellToIsTheOneSaid)
+{
+    struct Case {
+        double top;     // Mscf/d
+        double booked;  // Mscf/d
+        bool beyond, farBeyond;
+    };
+    for (const Case& c : {Case{2000.0, 1500.0, false, false}, Case{2000.0, 2500.0, true, false},
+                          Case{1000.0, 2500.0, true, true}, Case{1000.0, 1500.0, true, false}}) {
+        SCOPED_TRACE(FormatText("table up to %g, booked %g Mscf/d", c.top, c.booked));
+        ClearStatusMessages();
+        ForgetRateBeyondLiftTableNotes();
+        LinearLiftTable(c.top);
+        const float rate = SolveCommingledWellRate(0);
+        ASSERT_GT(rate, 2500.0f);
+        Book(static_cast<float>(c.booked));
+        SayWellSolveNotes();
+        const std::vector<std::string> notes = Notes();
+        ASSERT_EQ(notes.size(), (c.beyond ? 1u : 0u) + (c.farBeyond ? 1u : 0u));
+        if (c.beyond) {
+            EXPECT_EQ(notes[0],
+                      FormatText("D-03: rate beyond the lift table: %.2f MMscf/d, table up to %.2f MMscf/d",
+                                 c.booked / 1000.0, c.top / 1000.0));
+        }
+        if (c.farBeyond) {
+            EXPECT_EQ(notes[1].rfind("D-03: A rate (2500", 0), 0u) << notes[1];
+            EXPECT_NE(notes[1].find(") was just requested way outside the table boundaries"), std::string::npos);
+        }
+    }
 }
 
 // The solve walks the inflow table's rates down from the open-flow rate, a score of them far past a
@@ -105,6 +151,7 @@ TEST_F(LiftTableRangeTest, OnlyTheRateTheSolveSettlesOnIsSaid)
         LinearLiftTable(top);
         const float rate = SolveCommingledWellRate(0);
         EXPECT_FLOAT_EQ(SolveCommingledWellRate(0), rate);  // the kept answer, solved again
+        Book(rate);
         SayWellSolveNotes();
         std::vector<std::string> expected = {FormatText(
             "D-03: rate beyond the lift table: %.2f MMscf/d, table up to %.2f MMscf/d", rate / 1000.0, top / 1000.0)};
