@@ -179,6 +179,35 @@ TEST_F(SavesReadBack, CurvePointsApartInTheFileReadBackAsSaved)
     SetStoreHooks(previous);
 }
 
+// A node's curves are ordered by their outlet pressure on the first read as on the next, whatever
+// line ends the node: the next level's GRPLEVEL, or a GRPLEVEL1 after the network's first levels
+// (which the reader moves on to the next level).
+TEST_F(SavesReadBack, NodeCurvesReadBackInTheirOrder)
+{
+    const std::string curvesOutOfOrder = "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 100\nLINKTO N3\nGATHER\nINITPRSOUT 400\n"
+                                         "PRSOUT 300\nPERFORMANCETAB\nINLETPRS RTEG\n 1500 20\n 800 10\n"
+                                         "PRSOUT 200\nPERFORMANCETAB\nINLETPRS RTEG\n 1400 20\n 700 10\n";
+    const std::string delivery = "GRPNAME N3\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 150\n";
+    const struct Case {
+        const char* what;
+        std::string nextLevel;
+    } cases[] = {
+        {"the next level's line", "GRPLEVEL3\n"},
+        {"a first level's line after the second", "GRPLEVEL1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text =
+            kHead + kCompleteWell + kReservoirR1 + kGatherN1 + curvesOutOfOrder + c.nextLevel + delivery + "END\n";
+        ASSERT_EQ(readText(CrLf(text)), 0);
+        const NodeCurves curves = NodeCurvesOf(2, 0);
+        ASSERT_EQ(curves.count, 2);
+        EXPECT_EQ(curves.key[0], 200.0f);
+        EXPECT_EQ(curves.key[1], 300.0f);
+        readBack(text);
+    }
+}
+
 // A node holds the record its type's line gives, and no other, on the first read as on the next:
 // a line of another kind that took the record (a liquids table after a JUMPER), or a type line
 // after a record's line (TRANSFER after JUMPER), is settled the same on every read. A compressor
