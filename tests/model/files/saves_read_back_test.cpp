@@ -3,6 +3,7 @@
 // the round-trip fuzzing found reading back as another project.
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/forecast/engine_store_hooks.h"
+#include "engine/reservoirs/reservoir_tables.h"
 #include "engine/tables/table_sorting.h"
 #include "model/store/node_curves.h"
 #include "model/store/node_type_data.h"
@@ -295,6 +296,23 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
         EXPECT_EQ(g_ReservoirBlock->prsRes[0], c.pressure);
         EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], c.gasInPlace) << back.saved;
     }
+}
+
+// A coal-bed reservoir on the recoverable-gas model desorbs from the gas in place the file gives,
+// which its RGIPMMCF and abandonment pressure do not give: its save reads back with that gas in place,
+// not a new reservoir's.
+TEST_F(SavesReadBack, ACoalBedReservoirKeepsItsGasInPlace)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion tables
+    const Result back = readBack(kHead + kCompleteWell
+                                 + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 20000\nRGIPMMCF 15000\nPRSABANDON 500\n"
+                                   "PLANG 600\nVLANG 450\nSPGCOAL 0.57\nYIELD 1\nRGIP\n"
+                                 + kGatherN1 + kDeliveryN2 + "END\n");
+    ASSERT_TRUE(back.read);
+    EXPECT_EQ(g_ReservoirBlock->model[0], ReservoirRgip);
+    EXPECT_EQ(g_ReservoirBlock->rgipMmcf[0], 15000.0f);
+    EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 20000.0f) << back.saved;
+    EXPECT_EQ(g_ReservoirBlock->tableCumGas[0][kLineTableRows - 1], 20000.0f);
 }
 
 // A pressure table's row is kept only whole, and only with a p/z the next read takes: the engine
