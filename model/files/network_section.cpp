@@ -230,8 +230,10 @@ void ReadPerformanceTab(ReaderState& state)
 
 void StartLevel(ReaderState& state, int level)
 {
-    if (level > 1)
-        FinishNodeCurves();
+    // The node read last ends here whatever level the line asks for: a GRPLEVEL1 after the
+    // network's first levels (moved on to the next level below) would otherwise leave that node's
+    // curves in the file's order, where its save, read again, orders them by outlet pressure.
+    FinishNodeCurves();
     if (level != g_CurrentLevel + 1) {
         ReaderMessage(
             "It appears you have nonconsecutive levels.  Please\nuse consecutive levels until this feature is "

@@ -663,6 +663,11 @@ void WriteReservoir(std::string& out, int r)
     // in place then follows from that line on every read, as it did on this one.
     if (b.rgipMmcf[r] != 0.0f && (b.prsAbandon[r] != 0.0f || b.model[r] == ReservoirRgip)) {
         AppendFormatted(out, "RGIPMMCF    \t%10.3Ff\r\n", D(b.rgipMmcf[r]));
+        // A coal-bed reservoir (a Langmuir pressure) desorbs from the gas in place it holds, which
+        // its recoverable gas never gives: without the line it would read back with a new
+        // reservoir's gas in place.
+        if (b.pLang[r] > 0.0f)
+            WritePlainKeyword(out, KeyOgipMmcf, 0, r);
     } else {
         if (b.ogipMmcf[r] == 0.0f)
             b.ogipMmcf[r] = b.rgipMmcf[r];

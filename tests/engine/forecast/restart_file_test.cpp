@@ -185,7 +185,8 @@ TEST_F(RestartFileTest, OpenedAndSteppedItContinuesTheRun)
     };
     // The example's restart file is written into another folder than the example's: the lift table
     // its well names relative to the example's folder is still found from there.
-    std::vector<Case> cases = {{"example", ExampleProject("brackwater_field.pro")}};
+    std::vector<Case> cases = {{"example", ExampleProject("brackwater_field.pro")},
+                               {"tubing wells", std::string(KORVANE_TEST_DATA) + "/projects/tubing_wells.pro"}};
     // Automatic development that drills in the year after the restart: the demand rises above what
     // the first well gives 18 months on, and the second well of the queue is drilled then.
     folder.write("development.pro", AutomaticDevelopmentProject());
@@ -206,6 +207,10 @@ TEST_F(RestartFileTest, OpenedAndSteppedItContinuesTheRun)
         {"coal bed",
          "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nPLANG 600\nVLANG 450\nSPGCOAL 0.57\n"
          "OGIPONLY\n"},
+        // Desorbed from the gas in place it is given, which its recoverable gas does not give.
+        {"coal bed on recoverable gas",
+         "PRSRES 3000\nOGIPMMCF 20000\nRGIPMMCF 15000\nPRSABANDON 500\nCUMGASTODATE 5000\nPLANG 600\n"
+         "VLANG 450\nSPGCOAL 0.57\nRGIP\n"},
         {"water influx",
          "PRSRES 3000\nOGIPMMCF 20000\nCUMGASTODATE 5000\nWICONPOT 5\nVOLDEPTAB\nVOLUME DEPTH\n"
          " 0.0 8000.0\n 50.0 8200.0\n 100.0 8400.0\nOGIPONLY\n"},

@@ -3,6 +3,7 @@
 // the round-trip fuzzing found reading back as another project.
 #include "engine/depletion/reservoir_pressures.h"
 #include "engine/forecast/engine_store_hooks.h"
+#include "engine/reservoirs/reservoir_tables.h"
 #include "engine/tables/table_sorting.h"
 #include "model/store/node_curves.h"
 #include "model/store/node_type_data.h"
@@ -179,6 +180,35 @@ TEST_F(SavesReadBack, CurvePointsApartInTheFileReadBackAsSaved)
     SetStoreHooks(previous);
 }
 
+// A node's curves are ordered by their outlet pressure on the first read as on the next, whatever
+// line ends the node: the next level's GRPLEVEL, or a GRPLEVEL1 after the network's first levels
+// (which the reader moves on to the next level).
+TEST_F(SavesReadBack, NodeCurvesReadBackInTheirOrder)
+{
+    const std::string curvesOutOfOrder = "GRPLEVEL2\nGRPNAME N2\nRTEMAXGRP 100\nLINKTO N3\nGATHER\nINITPRSOUT 400\n"
+                                         "PRSOUT 300\nPERFORMANCETAB\nINLETPRS RTEG\n 1500 20\n 800 10\n"
+                                         "PRSOUT 200\nPERFORMANCETAB\nINLETPRS RTEG\n 1400 20\n 700 10\n";
+    const std::string delivery = "GRPNAME N3\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 150\n";
+    const struct Case {
+        const char* what;
+        std::string nextLevel;
+    } cases[] = {
+        {"the next level's line", "GRPLEVEL3\n"},
+        {"a first level's line after the second", "GRPLEVEL1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text =
+            kHead + kCompleteWell + kReservoirR1 + kGatherN1 + curvesOutOfOrder + c.nextLevel + delivery + "END\n";
+        ASSERT_EQ(readText(CrLf(text)), 0);
+        const NodeCurves curves = NodeCurvesOf(2, 0);
+        ASSERT_EQ(curves.count, 2);
+        EXPECT_EQ(curves.key[0], 200.0f);
+        EXPECT_EQ(curves.key[1], 300.0f);
+        readBack(text);
+    }
+}
+
 // A node holds the record its type's line gives, and no other, on the first read as on the next:
 // a line of another kind that took the record (a liquids table after a JUMPER), or a type line
 // after a record's line (TRANSFER after JUMPER), is settled the same on every read. A compressor
@@ -266,6 +296,23 @@ TEST_F(SavesReadBack, AReservoirTableModelStandsOnItsTable)
         EXPECT_EQ(g_ReservoirBlock->prsRes[0], c.pressure);
         EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], c.gasInPlace) << back.saved;
     }
+}
+
+// A coal-bed reservoir on the recoverable-gas model desorbs from the gas in place the file gives,
+// which its RGIPMMCF and abandonment pressure do not give: its save reads back with that gas in place,
+// not a new reservoir's.
+TEST_F(SavesReadBack, ACoalBedReservoirKeepsItsGasInPlace)
+{
+    InstallEngineStoreHooks();  // the reservoir's depletion tables
+    const Result back = readBack(kHead + kCompleteWell
+                                 + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 20000\nRGIPMMCF 15000\nPRSABANDON 500\n"
+                                   "PLANG 600\nVLANG 450\nSPGCOAL 0.57\nYIELD 1\nRGIP\n"
+                                 + kGatherN1 + kDeliveryN2 + "END\n");
+    ASSERT_TRUE(back.read);
+    EXPECT_EQ(g_ReservoirBlock->model[0], ReservoirRgip);
+    EXPECT_EQ(g_ReservoirBlock->rgipMmcf[0], 15000.0f);
+    EXPECT_EQ(g_ReservoirBlock->ogipMmcf[0], 20000.0f) << back.saved;
+    EXPECT_EQ(g_ReservoirBlock->tableCumGas[0][kLineTableRows - 1], 20000.0f);
 }
 
 // A pressure table's row is kept only whole, and only with a p/z the next read takes: the engine
