@@ -50,7 +50,10 @@ void AddWellToReservoirs(int w, ReservoirYields& yields, int only = -1)
         const float rate = commingled ? completion.share[0] / 1000.0f : b.gasRate[w];
         if (rate > 0.0f)
             res.oilRate[r] += commingled ? yields.liquid(r) * rate : b.oilRate[w];
-        if (rate < 0.0f)
+        // Only a well that injects adds to the injection sum: gas crossing from a producing
+        // commingled well's other zones into this one is no injection, and counted as one it
+        // freed the reservoir from its recoverable volume while its other wells drew it down.
+        if (rate < 0.0f && b.gasRate[w] < 0.0f)
             ReservoirInjectionSum(r) += rate;
         res.gasRate[r] += rate;
         if (rate > 0.0f)

@@ -91,6 +91,12 @@ void BuildSingleWellInflow(int well, float ftp)
     FinishCombinedTable(count);
 }
 
+bool InflowTableOfFirstZoneOnly(int well)
+{
+    const int model = g_WellBlock->deliverabilityModel[well];
+    return model == WellUseCnBhData || model == WellUseAbBhData || model == WellUseWellTestData;
+}
+
 void BuildWellInflow(int well)
 {
     ClearWork();
@@ -99,7 +105,7 @@ void BuildWellInflow(int well)
         return;
     const int model = g_WellBlock->deliverabilityModel[well];
     const int first = ConnectionReservoir(well, 0);
-    if (model == WellUseCnBhData || model == WellUseAbBhData || model == WellUseWellTestData) {
+    if (InflowTableOfFirstZoneOnly(well)) {
         float* pressures = ConnectionPressures(0);
         float* rates = ConnectionRates(0);
         FillDescending(pressures, kInflowPoints, g_ReservoirBlock->currentPressure[first], 0.0f);

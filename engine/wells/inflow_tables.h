@@ -12,6 +12,10 @@ void BuildSingleWellInflow(int well, float ftp);
 // otherwise the pseudo-pressure equation on every connection).
 void BuildWellInflow(int well);
 
+// True for the bottom-hole models (C and n, A and B, well test), whose table BuildWellInflow builds
+// from the well's first connection alone, whatever the connections.
+bool InflowTableOfFirstZoneOnly(int well);
+
 // Sums `count` connection tables of the work block into one table at common pressures: the axis of
 // the connection reaching highest, the others resampled onto it. A production table whose sum
 // crosses zero below the top is given a new axis from that zero-rate pressure down to 0; an

@@ -7,11 +7,17 @@
 #include "model/store/data_store.h"
 #include "model/util/field_units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kTablePoints = 25;
+// The zones' bottom-hole pressure for a rate: the lowest pressure tried, psia, the bisection's
+// end, psi, and its most halvings (from 10,000 psi to the end takes about 24).
+constexpr float kLowestZonePressure = 1.0f;
+constexpr float kZonePressureTolerance = 0.001f;
+constexpr int kMostZonePressureHalvings = 64;
 
 void ClearRates(float* rates, int n)
 {
@@ -136,4 +142,37 @@ void ConnectionRatesAtPressure(int well, float pressure)
                                    true);
         g_WellBlock->completion[well].share[k] = rate;
     }
+}
+
+float ZonesPressureForRate(int well, float rate)
+{
+    const int count = WellConnectionCount(well);
+    if (count == 0)
+        return kLowestZonePressure;
+    const auto total = [&](float pressure) {
+        ConnectionRatesAtPressure(well, pressure);
+        double sum = 0.0;
+        for (int k = 0; k < count; ++k)
+            sum += g_WellBlock->completion[well].share[k];
+        return sum;
+    };
+    // At or above every zone's pressure no zone gives gas: the sum falls as the pressure rises.
+    float high = kLowestZonePressure;
+    for (int k = 0; k < count; ++k)
+        high = std::max(high, ConnectionReservoirPressure(well, k));
+    float low = kLowestZonePressure;
+    if (!(total(low) > rate))
+        return low;  // total(low) left the shares of `low`
+    if (!(total(high) < rate))
+        return high;  // total(high) left the shares of `high`
+    for (int i = 0; i < kMostZonePressureHalvings && high - low > kZonePressureTolerance; ++i) {
+        const float middle = 0.5f * (low + high);
+        if (total(middle) > rate)
+            low = middle;
+        else
+            high = middle;
+    }
+    const float pressure = 0.5f * (low + high);
+    ConnectionRatesAtPressure(well, pressure);
+    return pressure;
 }

@@ -33,3 +33,9 @@ InflowReservoir ConnectionInflowReservoir(int well, int k);
 // The rate of every connection of `well` at bottom-hole pressure p (pseudo-pressure equation) goes
 // to the connection's share word (Mscf/d).
 void ConnectionRatesAtPressure(int well, float pressure);
+
+// The bottom-hole pressure at which the connections of `well` together give `rate` Mscf/d (each
+// by the pseudo-pressure equation), within 0.001 psi; 1 psia when they cannot give that much,
+// the highest zone's pressure when the rate is 0 or less. Leaves each connection's rate at that
+// pressure in its share word.
+float ZonesPressureForRate(int well, float rate);

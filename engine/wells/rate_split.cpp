@@ -29,6 +29,28 @@ void SetWellReservoirShares(int well, float rate)
         sum += completion.share[k];
     if (sum == 0.0)
         return;
+    // Zones flowing against the rate (gas crossing into a zone below the bottom-hole pressure)
+    // keep their shares, and the zones flowing with it take the difference in proportion: scaled
+    // by the sum of all shares, a sum near zero multiplied every zone's share, the crossflow too,
+    // by thousands.
+    const bool producing = target >= 0.0;
+    double with = 0.0;
+    bool against = false;
+    for (int k = 0; k < count; ++k) {
+        const double share = completion.share[k];
+        if (producing ? share > 0.0 : share < 0.0)
+            with += share;
+        else if (share != 0.0)
+            against = true;
+    }
+    if (against && with != 0.0) {
+        for (int k = 0; k < count; ++k) {
+            const double share = completion.share[k];
+            if (producing ? share > 0.0 : share < 0.0)
+                completion.share[k] += static_cast<float>((target - sum) * share / with);
+        }
+        return;
+    }
     for (int k = 0; k < count; ++k) {
         if (sum > 0.0)
             completion.share[k] += static_cast<float>((target - sum) * completion.share[k] / sum);

@@ -9,7 +9,8 @@ int ListedConnections(const WellCompletion& completion);
 
 // Sets the shares so that they add up to `rate` MMscf/d: one connection takes it all; several
 // keep their proportions (their shares summing to 0 stay unchanged; a negative sum, an
-// injection, spreads the difference evenly).
+// injection, spreads the difference evenly). Where some shares flow against the rate's sign
+// (crossflow), those stay and the shares of the rate's sign take the difference in proportion.
 void SetWellReservoirShares(int well, float rate);
 
 // Every share of the well times `factor`.

@@ -126,7 +126,13 @@ float SetSharesForRate(int well, float rate)
         Interpolate(CombinedRates(), CombinedPressures(), PerWellRateMscf(well, rate), kInflowPoints, 0, 0, nullptr);
     if (!(bottomHole >= 1.0f))
         bottomHole = 1.0f;
-    ConnectionRatesAtPressure(well, bottomHole);
+    // The bottom-hole models build their inflow table from the first zone alone: at its pressure
+    // for the rate the other zones may give far more or far less, or take gas in, so the zones
+    // share the rate at the pressure at which they together give it.
+    if (InflowTableOfFirstZoneOnly(well) && WellConnectionCount(well) > 1)
+        ZonesPressureForRate(well, PerWellRateMscf(well, rate));
+    else
+        ConnectionRatesAtPressure(well, bottomHole);
     SetWellReservoirShares(well, rate);
     return bottomHole;
 }

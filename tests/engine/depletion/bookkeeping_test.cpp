@@ -176,6 +176,25 @@ TEST_F(BookkeepingTest, InjectionIsNeverHeldAndDilutesTheYields)
     EXPECT_FLOAT_EQ(res().yieldValue[0][1], static_cast<float>(10.0 * factor));
 }
 
+// Gas crossing into a zone of a producing commingled well is no injection: the reservoir its
+// other wells draw down is still held to its recoverable volume.
+TEST_F(BookkeepingTest, CrossflowIntoAZoneIsNoInjection)
+{
+    // A tubing well on reservoirs 0 and 1 making 10 MMscf/d: 12 from reservoir 1, of which 2 cross
+    // into reservoir 0; and a well making 30 from reservoir 0.
+    AddWell(WellUseTbgData, 10.0f, {0, 1}, {-2000.0f, 12000.0f});
+    const int producer = AddWell(WellUseCnData, 30.0f, {0});
+    UpdateReservoirRates();
+    ASSERT_FLOAT_EQ(res().gasRate[0], 28.0f);
+    EXPECT_EQ(ReservoirInjectionSum(0), 0.0f);
+
+    ReservoirRecoverableVolume(0) = 100.0f;
+    res().cumGas[0] = 95.0f;
+    EXPECT_EQ(CheckReservoirRecoveryLimits(g_StepLength), 1);
+    EXPECT_FLOAT_EQ(res().cumGas[0], 100.0f);
+    EXPECT_FLOAT_EQ(wells().gasRate[producer], 30.0f * 5.0f / 28.0f);
+}
+
 TEST_F(BookkeepingTest, WellCumulativeLimit)
 {
     struct Case {

@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // brought to a pipeline that sends all of it on by its own jumper), whose last destination gets
 // 311.2 bbl/d of oil with 40.0 MMscf/d: the pipeline's own 233.7 and the 77.5 brought to it;
 // 535, a platform whose fuel (0.063 MMscf/d) burns all of its 0.0103 MMscf/d, and sent on the
-// 0.00089 MMscf/d of CO2 that gas carried with no gas at all.
-INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606, 55, 237, 535));
+// 0.00089 MMscf/d of CO2 that gas carried with no gas at all; 228, a well-test well on four
+// zones held to 9.9 MMscf/d, whose zones were given the rate at the first zone's pressure for it,
+// where two zones took gas in and the four summed to 2.9 Mscf/d: scaled by that sum the shares grew
+// 3,383-fold, and a reservoir booked 14,383 MMscf/d, reached its recoverable gas and fell to 0 psia;
+// 1004, a commingled well whose first zone took gas in from its others, which counted as an
+// injection and freed that reservoir from its recoverable volume: its other wells drew it to 0 psia
+// and 172 % recovered.
+INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606, 55, 237, 535, 228, 1004));
 
 }  // namespace

@@ -53,6 +53,23 @@ TEST_F(RateSplitTest, SharesSummingToZeroStayUnchanged)
     EXPECT_FLOAT_EQ(g_WellBlock->completion[0].share[1], -500.0f);
 }
 
+// A commingled well held to 9.911 MMscf/d at a bottom-hole pressure between its zones' pressures:
+// two zones give gas, two take it in, and the four sum to 2.93 Mscf/d. Scaled by that sum, every
+// share grew 3,383-fold (14.3 MMMscf/d from the first zone, 8.5 taken into the second); the zones
+// taking gas in keep their shares and the two giving it take the rest in proportion.
+TEST_F(RateSplitTest, CrossflowSharesStayAndTheProducingZonesTakeTheRest)
+{
+    Connect(0, {0, 1, 2, 3}, {4228.14f, -2519.01f, -2033.88f, 327.68f});
+    SetWellReservoirShares(0, 9.911f);
+    const WellCompletion& c = g_WellBlock->completion[0];
+    const double scale = (9911.0 + 2519.01 + 2033.88) / (4228.14 + 327.68);
+    EXPECT_NEAR(c.share[0], 4228.14 * scale, 0.05);
+    EXPECT_FLOAT_EQ(c.share[1], -2519.01f);
+    EXPECT_FLOAT_EQ(c.share[2], -2033.88f);
+    EXPECT_NEAR(c.share[3], 327.68 * scale, 0.05);
+    EXPECT_NEAR(SumWellShares(0), 9.911, 1e-4);
+}
+
 // An injector's shares sum below zero: the difference is spread evenly.
 TEST_F(RateSplitTest, NegativeSumSpreadsTheDifferenceEvenly)
 {

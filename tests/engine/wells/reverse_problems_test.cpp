@@ -2,6 +2,7 @@
 #include "engine/reservoirs/liquid_yield.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/inflow_work.h"
+#include "engine/wells/radial_inflow.h"
 #include "engine/wells/well_deliverability.h"
 #include "tests/engine/wells/well_fixture.h"
 
@@ -108,4 +109,31 @@ TEST_F(LiquidYieldTest, YieldTableAndWellRates)
     r.c4Yld[0] = 6.0f;
     UpdateWellLiquidRates(0, 2.0f);
     EXPECT_FLOAT_EQ(g_WellBlock->oilRate[0], 20.0f);
+}
+
+// A well-test well on two zones (3,000 and 2,000 psi) held to 0.5 MMscf/d: the table of its first
+// zone alone puts the bottom-hole pressure at 2,978 psi, where the first zone gives 60 Mscf/d and the
+// second takes in 1,943, and scaled to the rate from there the first gave 1,251. The zones share
+// the rate at the one pressure at which they together give it; the pressure returned, which the
+// tubing is read from, stays the table's.
+TEST_F(ReverseProblemsTest, BottomHoleModelZonesShareTheRateAtTheirCommonPressure)
+{
+    AddConnection(0, 1, 1);
+    g_WellBlock->deliverabilityModel[0] = WellUseWellTestData;
+    g_WellBlock->aFactor[0] = 300.0f;
+    g_WellBlock->bFactor[0] = 5.0f;
+    const float common = ZonesPressureForRate(0, 500.0f);
+    const WellCompletion& c = g_WellBlock->completion[0];
+    const float first = c.share[0], second = c.share[1];
+    EXPECT_NEAR(first + second, 500.0f, 0.5f);
+    EXPECT_GT(common, 2000.0f);
+    EXPECT_LT(common, 3000.0f);
+
+    const float bottom = SetSharesForRate(0, 0.5f);
+    EXPECT_EQ(bottom, Interpolate(CombinedRates(), CombinedPressures(), 500.0f, kInflowPoints, 0, 0));
+    EXPECT_GT(bottom, common);
+    EXPECT_NEAR(c.share[0], first, 0.5f);
+    EXPECT_NEAR(c.share[1], second, 0.5f);
+    EXPECT_LT(c.share[1], 0.0f);  // above its own pressure the second zone still takes gas in
+    EXPECT_FLOAT_EQ(c.share[0] + c.share[1], 500.0f);
 }
