@@ -24,15 +24,21 @@ struct Cuttable {
     ISource* source;
     int priority;
     double rate;
+    double limit;  // the most the source can give (GetCuttableLimit), at most its rate
 };
 
 struct ClassTotals {
     std::vector<Cuttable> sources;  // the sources with a non-zero cuttable rate, in list order
     double byClass[kPriorityClasses] = {};
     double total = 0.0;
+    // What the sources of each class can give at most (their limits), and of all classes.
+    double limitByClass[kPriorityClasses] = {};
+    double limitTotal = 0.0;
 };
 
-ClassTotals CollectCuttable(const std::vector<ISource*>& sources)
+// `withLimits`: a cut reads how far each source can really be cut; a give-back needs only the
+// cuttable rates.
+ClassTotals CollectCuttable(const std::vector<ISource*>& sources, bool withLimits)
 {
     ClassTotals t;
     for (ISource* s : sources) {
@@ -40,11 +46,48 @@ ClassTotals CollectCuttable(const std::vector<ISource*>& sources)
         if (c == 0.0)
             continue;
         const int k = std::clamp(s->GetPriority(), 0, kPriorityClasses - 1);
-        t.sources.push_back({s, k, c});
+        // A negative cuttable rate (gas flowing back) keeps its own weight in the class.
+        const double limit = withLimits && c > 0.0 ? std::clamp(s->GetCuttableLimit(), 0.0, c) : c;
+        t.sources.push_back({s, k, c, limit});
         t.byClass[k] += c;
         t.total += c;
+        t.limitByClass[k] += limit;
+        t.limitTotal += limit;
     }
     return t;
+}
+
+// The cut of `share` over the sources of class k: in proportion to their cuttable rates, except
+// that a source never gives more than its limit; what a source at its limit cannot give is spread
+// over the others in the same proportion. Without a source at its limit each cut is the
+// proportional one, rate x share / class total.
+std::vector<double> SharesOfClass(const ClassTotals& t, int k, double share)
+{
+    std::vector<double> cuts(t.sources.size(), 0.0);
+    std::vector<bool> fixed(t.sources.size(), false);  // held at its limit
+    double left = share;
+    double freeTotal = t.byClass[k];
+    for (bool fixedOne = true; fixedOne && freeTotal > 0.0;) {
+        fixedOne = false;
+        for (std::size_t i = 0; i < t.sources.size(); ++i) {
+            const Cuttable& c = t.sources[i];
+            if (c.priority != k || fixed[i] || c.rate <= 0.0)
+                continue;
+            if (c.rate * left / freeTotal > c.limit) {
+                fixed[i] = true;
+                cuts[i] = c.limit;
+                left -= c.limit;
+                freeTotal -= c.rate;
+                fixedOne = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < t.sources.size(); ++i) {
+        const Cuttable& c = t.sources[i];
+        if (c.priority == k && !fixed[i])
+            cuts[i] = freeTotal > 0.0 ? c.rate * left / freeTotal : 0.0;
+    }
+    return cuts;
 }
 
 // Every refresh of a solve that is overconstrained meets it again: the Status window says it once
@@ -76,25 +119,29 @@ void BeginOverconstrainedNotice() { g_saidOverconstrained = false; }
 
 void CNode::CutBack(double amount)
 {
-    const ClassTotals t = CollectCuttable(m_sources);
-    if (t.total + kCutBackSlack < amount) {
+    // The sources' limits, not their outlets, say whether the cut can be had: a node whose outlet
+    // carries gas its own sources cannot give up (a split's diverted gas, a well without a maximum
+    // rate) would accept a cut here and meet the overconstrained error on passing it upstream.
+    const ClassTotals t = CollectCuttable(m_sources, true);
+    if (t.limitTotal + kCutBackSlack < amount) {
         ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
         Overconstrained(*this);
     }
     CountCutBack(*this);
     for (int k = 0; k < kPriorityClasses; ++k) {
-        const double classTotal = t.byClass[k];
-        const double share = std::min(classTotal, amount);
+        const double share = std::min(t.limitByClass[k], amount);
         if (share <= 0.0)
             continue;
-        for (const Cuttable& c : t.sources) {
+        const std::vector<double> cuts = SharesOfClass(t, k, share);
+        for (std::size_t i = 0; i < t.sources.size(); ++i) {
+            const Cuttable& c = t.sources[i];
             if (c.priority != k)
                 continue;
-            if (share < g_CutBackTolerance && share <= c.rate) {
+            if (share < g_CutBackTolerance && share <= c.limit) {
                 c.source->CutBack(share);
                 return;
             }
-            c.source->CutBack(c.rate * share / classTotal);
+            c.source->CutBack(cuts[i]);
         }
         amount -= share;
         if (std::fabs(amount) < g_CutBackTolerance)
@@ -104,7 +151,7 @@ void CNode::CutBack(double amount)
 
 void CNode::GiveBack(double amount)
 {
-    const ClassTotals t = CollectCuttable(m_sources);
+    const ClassTotals t = CollectCuttable(m_sources, false);
     if (t.total - kCutBackSlack > amount)
         Overconstrained(*this);
     CountCutBack(*this);

@@ -5,6 +5,8 @@
 #include "engine/network/node_fields.h"
 #include "model/store/data_store.h"
 
+#include <algorithm>
+
 bool CNodeOutlet::LinkOutlets(CNetwork& network)
 {
     const NodeBlock& b = Block();
@@ -28,6 +30,46 @@ double CNodeOutlet::GetResidueFraction() { return Block().residueFactor[m_index]
 double CNodeOutlet::GetOutletPressure() { return Block().initPrsOut[m_index]; }
 int CNodeOutlet::GetPriority() { return Block().priorityGrp[m_index]; }
 double CNodeOutlet::GetCuttableRate() { return Block().outletRate[m_index]; }
+
+namespace {
+// The sources are walked upstream; a network deeper than this is not one the build lets through,
+// and a walk that reaches it (a loop of jumpers, say) answers with the outlet as it stands.
+constexpr int kMaxCuttableDepth = 4096;
+int g_cuttableDepth = 0;
+
+struct CuttableWalk {
+    CuttableWalk() { ++g_cuttableDepth; }
+    ~CuttableWalk() { --g_cuttableDepth; }
+    CuttableWalk(const CuttableWalk&) = delete;
+    CuttableWalk& operator=(const CuttableWalk&) = delete;
+};
+}  // namespace
+
+double CNodeOutlet::OutletSourcesCanGive()
+{
+    const CuttableWalk walk;
+    double canGive = 0.0;
+    for (ISource* source : Sources()) {
+        const double rate = source->GetRate();
+        if (rate > 0.0)
+            canGive += std::clamp(source->GetCuttableLimit(), 0.0, rate);
+    }
+    const NodeBlock& b = Block();
+    // Each MMscf/d less at the inlet is this much less at the outlet once the node's fuel and
+    // shrinkage have taken their part of it.
+    const double passedOn = std::clamp(1.0 - VarFuel() - static_cast<double>(b.shrinkage[m_index]), 0.0, 1.0);
+    return canGive * passedOn;
+}
+
+double CNodeOutlet::GetCuttableLimit()
+{
+    const double cuttable = GetCuttableRate();
+    // A give-back, a node that flares its excess (it needs no cut upstream) and a walk gone too
+    // deep keep the cuttable rate.
+    if (cuttable <= 0.0 || Block().flareExcess[m_index] == 1 || g_cuttableDepth >= kMaxCuttableDepth)
+        return cuttable;
+    return std::min(cuttable, OutletSourcesCanGive());
+}
 
 double CNodeOutlet::Component(int k) { return Block().composition[m_index].component[k]; }
 

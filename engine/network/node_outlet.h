@@ -29,6 +29,7 @@ public:
     double GetOutletPressure() override;
     int GetPriority() override;
     double GetCuttableRate() override;
+    double GetCuttableLimit() override;
     double GetMultiplier() override { return 1.0; }
     // The downstream node's cut: the outlet drops by the amount, the step capacity becomes what
     // lets the node deliver exactly that outlet, and the node is marked, so its next evaluation
@@ -45,6 +46,9 @@ protected:
     // would have a shrinking node cut (or flare) its shrinkage once more and deliver less than its
     // downstream node was balanced for.
     virtual double CapacityAfterCut(double outlet);
+    // What the node's outlet can lose when its sources are cut as far as they can be: their
+    // cuttable limits, less the fuel and shrinkage that gas would have paid.
+    double OutletSourcesCanGive();
 };
 
 // The single-outlet nodes.

@@ -43,6 +43,11 @@ public:
     // rate can be given back).
     virtual int GetPriority() = 0;
     virtual double GetCuttableRate() = 0;
+    // The most of that rate a cut can really take away: a node's outlet can lose only what its own
+    // sources can be cut by (a well without a maximum rate, a split's second outlet and a jumper's
+    // inflow hold theirs), so a cut spread by the cuttable rates never asks a node for gas only
+    // its held sources carry.
+    virtual double GetCuttableLimit() { return GetCuttableRate(); }
     virtual double GetMultiplier() = 0;
     // Reduces the rate by `amount` (a negative amount restores rate).
     virtual void CutBack(double amount) = 0;

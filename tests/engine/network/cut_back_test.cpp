@@ -69,6 +69,47 @@ TEST_F(CutBackTest, CutPassesUpstreamThroughNodeOutlets)
     EXPECT_NEAR(NodeStepCapacity(Level(1), 0), 4.0f, 0.02);
 }
 
+// A cut at a delivery reaches two gathers of one class. Gather B carries 12 MMscf/d, but 10 of
+// them are a well without a maximum rate, which no cut takes: B can give 2, gather A all its 5.
+// A cut of 3 spread by the outlets alone (5:12) asks B for 2.118, more than it has to give, and
+// the network is refused as overconstrained. By hand: B gives its 2, A the other 1.
+TEST_F(CutBackTest, NodeGivesNoMoreThanItsOwnSourcesCanBeCut)
+{
+    AddNode(1, 0, NodeGather, 2, 0, 1000.0f, 0);
+    AddNode(1, 1, NodeGather, 2, 0, 1000.0f, 0);
+    AddNode(2, 0, NodeDelivery, 0, 0, 14.0f);
+    const int a = AddWell(1, 0, 5.0f);
+    const int held = AddWell(1, 1, 10.0f, 0, 0.0f);
+    const int b = AddWell(1, 1, 2.0f);
+    Pass();
+    Pass();
+    EXPECT_NEAR(WellRate(a), 4.0f, 0.02);
+    EXPECT_NEAR(WellRate(b), 0.0f, 0.02);
+    EXPECT_FLOAT_EQ(WellRate(held), 10.0f);
+    EXPECT_NEAR(Inlet(2, 0), 14.0f, 0.02);
+}
+
+// The same through a node that burns 10 % of its gas: B passes on 10.8 of its 12 MMscf/d and can
+// give 2 x 0.9 = 1.8 of them, A passes its 6. The delivery's cut of 16.8 - 13.8 = 3 by the outlets
+// (6:10.8) asks B for 1.93. By hand: B gives its 1.8 (outlet 9.0), A the other 1.2 (well 4.8).
+TEST_F(CutBackTest, NodeLimitCountsItsFuel)
+{
+    AddNode(1, 0, NodeGather, 2, 0, 1000.0f, 0);
+    AddNode(1, 1, NodeGather, 2, 0, 1000.0f, 0);
+    AddNode(2, 0, NodeDelivery, 0, 0, 13.8f);
+    Level(1).varFuel[1] = 0.1f;
+    const int a = AddWell(1, 0, 6.0f);
+    const int held = AddWell(1, 1, 10.0f, 0, 0.0f);
+    const int b = AddWell(1, 1, 2.0f);
+    Pass();
+    Pass();
+    EXPECT_NEAR(WellRate(b), 0.0f, 0.02);
+    EXPECT_FLOAT_EQ(WellRate(held), 10.0f);
+    EXPECT_NEAR(Outlet(1, 1), 9.0f, 0.02);
+    EXPECT_NEAR(WellRate(a), 4.8f, 0.03);
+    EXPECT_NEAR(Inlet(2, 0), 13.8f, 0.03);
+}
+
 // Capacities along three levels with fuel: every node ends at or under its capacity (checked by
 // the invariants of each pass), and the terminal within 0.02 of it.
 TEST_F(CutBackTest, CapacitiesHoldAlongTheNetwork)
