@@ -129,7 +129,10 @@ bool CNodeSimple::ApplyCapacity()
         b.recycle[n] = static_cast<float>(CapacityAt(g_CurrentTime));
 
     float excess = inlet - cap;
-    if ((cutMode && inlet > 0.0f) || (!cutMode && inlet < 0.0f))
+    // A split that flares diverts from the gas its flare leaves: flared and diverted both, the
+    // same excess would leave the node twice and drive its outlet below zero.
+    const bool flareFirst = b.flareExcess[n] == 1 && excess > 0.0f && cutMode && DivertsAfterFlare();
+    if (!flareFirst && ((cutMode && inlet > 0.0f) || (!cutMode && inlet < 0.0f)))
         excess = static_cast<float>(NetRate(excess));
     NodeFuelUsed(b, n) = inlet - outlet;
 
@@ -145,6 +148,8 @@ bool CNodeSimple::ApplyCapacity()
             fuel = gasUse + passed * varFuel;
             shrunk = passed * shrink;
         }
+        if (flareFirst)
+            NetRate(0.0);
         NodeFuelUsed(b, n) = inlet - outlet;
         excess = 0.0f;
     } else {

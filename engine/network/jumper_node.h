@@ -18,6 +18,7 @@ public:
     bool LinkOutlets(CNetwork& network) override;
     // No diverted rate: the node's own gas passes as through a single-outlet node.
     double NetRate(double x) override { return CNodeSimple::NetRate(x); }
+    bool DivertsAfterFlare() override { return false; }
     double GetCuttableRate() override { return CNodeOutlet::GetCuttableRate(); }
     // At the start of a refresh (after every node's BeginJumperStreams): the gas the jumper
     // control moves in it brings its source end's CO2, oil, water and energy to its destination

@@ -49,6 +49,9 @@ public:
     virtual double CapacityAt(double) { return 0.0; }
     // The excess x over the step capacity net of the fuel that passing the capacity takes.
     virtual double NetRate(double x);
+    // A node whose NetRate hands part of its gas to a second outlet: when it flares its excess,
+    // the excess leaves first and the node diverts from what is left.
+    virtual bool DivertsAfterFlare() { return false; }
     // The inverse of the default NetRate: the step capacity at which the node admits `inlet` and
     // no more.
     double CapacityAdmitting(double inlet) const;

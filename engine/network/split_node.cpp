@@ -60,7 +60,10 @@ bool CNodeSplit::UsesDownstreamPressure() { return Block().useDnstrmPrs[m_index]
 double CNodeSplit::GetCuttableRate()
 {
     NodeBlock& b = Block();
-    return std::min(NodeStepCapacity(b, m_index) - DivertedRate(), static_cast<double>(b.outletRate[m_index]));
+    // A step capacity below the diverted volume leaves the primary outlet nothing to give; a
+    // negative room would be cut as gas flowing back and drive the outlet below zero.
+    const double room = std::max(NodeStepCapacity(b, m_index) - DivertedRate(), 0.0);
+    return std::min(room, static_cast<double>(b.outletRate[m_index]));
 }
 
 int CNodeSplit::SplitRows() const { return std::clamp(static_cast<int>(Block().splitRows[m_index]), 0, kMaxSplitRows); }
@@ -144,7 +147,9 @@ double CNodeSplit::NetRate(double x)
         d = outletOnEntry;
     // The excess over the step capacity (x above 0) is cut back upstream, and the diverted rate
     // comes out of what is left: the gas the node then passes on.
-    const double passes = x <= d ? outletOnEntry : outletOnEntry - x;
+    // An excess above the gas the node has (a capacity below its fuel, say) leaves nothing to pass
+    // on, never a negative stream: that would send gas back up the second outlet.
+    const double passes = x <= d ? outletOnEntry : std::max(outletOnEntry - x, 0.0);
     // The step capacity becomes the inlet that gives that gas, the node's fuel and shrinkage
     // with it, as every capacity is reckoned at the inlet: the balance after the cut then finds
     // no excess. Set to the outlet, each balance would find the fuel and shrinkage over it and

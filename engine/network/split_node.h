@@ -60,6 +60,7 @@ public:
     // up to what the node has) and fills the second outlet with that gas and its share of the
     // liquids and the CO2; returns x unchanged. A split without a node or well to take its gas diverts nothing.
     double NetRate(double x) override;
+    bool DivertsAfterFlare() override { return true; }
     double GetDownstreamPressure() override;
     bool UsesDownstreamPressure() override;
     // The step capacity less the diverted rate now, never above the outlet rate.

@@ -3,6 +3,7 @@
 // the rest, so that a primary outlet left without gas carries none of them.
 #include "tests/engine/forecast/forecast_fixture.h"
 
+#include "engine/invariants/step_invariants.h"
 #include "tests/model/files/project_texts.h"
 
 #include <string>
@@ -13,21 +14,21 @@ constexpr int kMonths = 12;
 constexpr double kRateTolerance = 2e-3;  // MMscf/d: a node's balance closes to its floats
 
 // Two wells of 10 MMscf/d with 8 % CO2 and 10 bbl/MMscf of condensate on gather G (level 1), whose
-// gas goes to the split P (level 2). P shrinks 2 % of what it receives and diverts `diverted`
-// MMscf/d by its second outlet to B (at most what it has), sending the rest to A.
-std::string Field(double diverted)
+// gas goes to the split P (level 2), of `capacity` MMscf/d. P shrinks 2 % of what it receives and
+// diverts `diverted` MMscf/d by its second outlet to B (at most what it has), sending the rest to A.
+std::string Field(double diverted, double capacity = 100.0, const std::string& splitExtra = "")
 {
     const std::string well = "ASGNRES R1\nLINKTO G\nRTEMAXWELL 10.0\nPSEP 500.0\nUSECNDATA\nCFACTOR 0.5\nNFACTOR 0.8\n";
     const std::string volume = std::to_string(diverted);
-    return ProjectText(
-        {kSourceAndStart, "WELLNAME W1\n" + well, "WELLNAME W2\n" + well,
-         "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
-         "GASHCCOMP 0.92 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0.08 0 0 0 0\nOGIPONLY\n",
-         "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO P\nGATHER\nINITPRSOUT 900\n",
-         "GRPLEVEL2\n\nGRPNAME P\nRTEMAXGRP 100\nLINKTO A\nSPLIT 3 1\nSPLITTAB\nTIME DIVERTEDVOLUME\n  0.000 " + volume
-             + "\n  30.000 " + volume + "\nINITPRSOUT 600\nSHRINKAGE 0.02\n",
-         "GRPLEVEL3\n\nGRPNAME A\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n\n"
-         "GRPNAME B\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n"});
+    return ProjectText({kSourceAndStart, "WELLNAME W1\n" + well, "WELLNAME W2\n" + well,
+                        "RESNAME R1\nPRSRES 3000\nOGIPMMCF 5000000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\n"
+                        "GASHCCOMP 0.92 0 0 0 0 0 0 0 0 0\nGASIMPCOMP 0 0 0.08 0 0 0 0\nOGIPONLY\n",
+                        "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO P\nGATHER\nINITPRSOUT 900\n",
+                        "GRPLEVEL2\n\nGRPNAME P\nRTEMAXGRP " + std::to_string(capacity)
+                            + "\nLINKTO A\nSPLIT 3 1\nSPLITTAB\nTIME DIVERTEDVOLUME\n  0.000 " + volume + "\n  30.000 "
+                            + volume + "\nINITPRSOUT 600\nSHRINKAGE 0.02\n" + splitExtra,
+                        "GRPLEVEL3\n\nGRPNAME A\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n\n"
+                        "GRPNAME B\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 300\n"});
 }
 
 class SplitStreamsTest : public ForecastTest {
@@ -77,6 +78,31 @@ TEST_F(SplitStreamsTest, OutletsShareWhatTheSplitPassesOn)
         EXPECT_NEAR(level3.waterRate[0], (1.0 - share) * 0.98 * water, 1e-4 * water) << "water at A";
         // One gas at one heating value on both outlets.
         EXPECT_NEAR(level3.heatingValue[1], level2.heatingValue[0], 1e-3 * level2.heatingValue[0]) << "B";
+        CloseRunLogs();
+    }
+}
+
+// P held to 12 MMscf/d and flaring its excess: the 8 over its capacity leave before its equipment,
+// which shrinks 2 % of the 12 it passes (0.24), and the split diverts from the 11.76 left. Hand
+// numbers: a table volume of 6 sends 6 to B and 5.76 to A; one of 15 sends all 11.76 to B and none to
+// A. Flared and diverted both, the same excess left twice and drove A's gas below zero.
+TEST_F(SplitStreamsTest, AFlaringSplitDivertsWhatItsFlareLeaves)
+{
+    const struct {
+        double table, toB, toA;
+    } cases[] = {
+        {6.0, 6.0, 5.76},
+        {15.0, 11.76, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("table volume " + std::to_string(c.table));
+        ASSERT_EQ(openText(Field(c.table, 12.0, "FLAREEXCESS\n")), 0);
+        const StepStart start = TakeStepStart();
+        step(MonthStepDays);
+        const NodeBlock& level3 = *g_NodeBlocks[3];
+        EXPECT_NEAR(level3.inletRate[1], c.toB, kRateTolerance) << "B";
+        EXPECT_NEAR(level3.inletRate[0], c.toA, kRateTolerance) << "A";
+        EXPECT_TRUE(CheckStepInvariants(start).empty()) << "every balance closes, no flow below zero";
         CloseRunLogs();
     }
 }
