@@ -2,6 +2,7 @@
 
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
+#include "model/history/history_text.h"
 #include "model/history/shape_records.h"
 #include "model/store/curve_blocks.h"
 #include "model/store/data_store.h"
@@ -39,6 +40,7 @@ struct RecordedField {
     Bytes bytes;
     bool reproduced = true;
     const char* what = "";  // named in NOTRECORDED when the record cannot reproduce it
+    std::string note;       // the comment the record carries besides kTakenInByNextStep
 };
 
 // A field no record replays: what it is, as NOTRECORDED names it, and its bytes.
@@ -160,10 +162,12 @@ ItemFields NodeFields(int level, int node)
     outlet.reproduced = b.useDnstrmPrs[node] == (b.initPrsOut[node] == 0.0f ? 1 : 0);
     item.recorded.push_back(std::move(outlet));
     // A SPLIT node's maximum column is its current split row's volume.
-    if (split)
+    if (split) {
         recorded(NodeColumnMaximum, row, b.splitVolume[node][row]);
-    else
+    } else {
         recorded(NodeColumnMaximum, b.maximum[node]);
+        item.recorded.back().note = UserMaximumNote(level, node);
+    }
     // ITEMS sets the machines or lines in parallel of a compressor or pipeline only.
     if (b.record[node] && b.nodeType[node] == NodeCompressor && b.recordKind[node] == NodeCompressor)
         recorded(NodeColumnItems, b.record[node]->compressor.numberInParallel);
@@ -316,6 +320,14 @@ std::string RecordWithoutComment(const std::string& record)
     return semicolon == std::string::npos ? record : record.substr(0, semicolon);
 }
 
+// The comment of a field record: that the next step took its change in, and the field's own note.
+std::string RecordCommentOf(bool solvedAfter, const std::string& note)
+{
+    if (solvedAfter)
+        return note.empty() ? std::string() : " ;" + note;
+    return " ;" + std::string(kTakenInByNextStep) + (note.empty() ? std::string() : "; " + note);
+}
+
 bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const std::string& item, bool solvedAfter)
 {
     bool any = false;
@@ -331,7 +343,7 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
         if (!field.reproduced)
             AppendHistoryRecord(NotRecorded(field.what, item));
         else
-            AppendHistoryRecord(solvedAfter ? field.record : field.record + " ;" + kTakenInByNextStep);
+            AppendHistoryRecord(field.record + RecordCommentOf(solvedAfter, field.note));
         any = true;
     }
     for (std::size_t f = 0; f < now.unrecorded.size() && f < before.unrecorded.size(); ++f)
@@ -343,6 +355,28 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
 }
 
 }  // namespace
+
+bool RecordHasNote(std::string_view record, std::string_view note)
+{
+    const std::size_t semicolon = record.find(';');
+    if (semicolon == std::string_view::npos)
+        return false;
+    std::string_view comment = record.substr(semicolon + 1);
+    while (true) {
+        const std::size_t end = comment.find(';');
+        if (TrimHistoryText(comment.substr(0, end)) == note)
+            return true;
+        if (end == std::string_view::npos)
+            return false;
+        comment = comment.substr(end + 1);
+    }
+}
+
+std::string UserMaximumNote(int level, int node)
+{
+    const bool contract = g_AutoDevelop == 1 && level == g_ContractLevel && node == g_ContractNode;
+    return contract ? kSetByTheUser : std::string();
+}
 
 void NoteDataFields()
 {

@@ -11,6 +11,9 @@
 // The fields are noted as a run leaves them, with the network's shape, and compared when the next
 // run starts; items added, deleted or renamed in between are the shape records' (shape_records.h).
 
+#include <string>
+#include <string_view>
+
 // Notes the data fields of every well, node and reservoir as they stand, and where the history
 // ends.
 void NoteDataFields();
@@ -28,3 +31,17 @@ bool RecordDataFieldChanges(bool solvedAfter);
 // The comment of a field record whose change no re-solve followed (the step after it took it in).
 // A comment, so that the record's words stay those every reader of a history knows.
 inline constexpr const char* kTakenInByNextStep = "taken in by the next step";
+
+// The comment of a maximum the user set on the contract node while the automatic development is
+// on. The development records the maximum it raises to the demand in the same words; a replay
+// takes a record with this comment as the user's own maximum (the one a save writes), and one
+// without it, as histories written before held, as before.
+inline constexpr const char* kSetByTheUser = "set by the user";
+
+// Whether the comment of `record` (after its first ';') holds `note` as one of its notes, which
+// are separated by ';'.
+bool RecordHasNote(std::string_view record, std::string_view note);
+
+// The comment a record of the contract node's maximum the user set carries ("" for any other
+// node, or while no development runs).
+std::string UserMaximumNote(int level, int node);

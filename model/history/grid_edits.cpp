@@ -1,5 +1,6 @@
 #include "model/history/grid_edits.h"
 
+#include "model/history/field_records.h"
 #include "model/history/history_records.h"
 #include "model/history/history_text.h"
 #include "model/history/shape_records.h"
@@ -290,12 +291,15 @@ bool SetNodeValueAndRecord(int level, int node, int column, int diagramNode, flo
     }
     case NodeColumnPriority: b.priorityGrp[node] = ClampPriority(value); break;
     case NodeColumnOutletPressure: ApplyNodeOutletPressure(level, node, value); break;
-    case NodeColumnMaximum:
-        if (!ApplySplitVolume(level, node, value)) {
-            b.maximum[node] = value;
-            b.maximumRaised[node] = 0;
-        }
-        break;
+    case NodeColumnMaximum: {
+        if (ApplySplitVolume(level, node, value))
+            break;
+        b.maximum[node] = value;
+        b.maximumRaised[node] = 0;
+        const std::string note = UserMaximumNote(level, node);
+        AppendHistoryRecord(NodeValueRecord(level, node, column) + (note.empty() ? "" : " ;" + note));
+        return true;
+    }
     case NodeColumnDowntime: b.downtimePercent[node] = value; break;
     case NodeColumnFuel: b.gasUse[node] = value; break;
     case NodeColumnItems: {

@@ -271,10 +271,12 @@ bool ReplayNode(int level, int node, bool byNumber, const Words& words, std::siz
     case 'M':
         // The run raises the contract node's maximum to the demand and records each raise, since a
         // replay leaves the development to the records (the replay's opening raises nothing). A
-        // record that takes the contract node's maximum higher is replayed as such a raise: the
-        // maximum the node held before stays kept as the user's own, for the project file. Any
-        // other record is a maximum the user set, and becomes the node's own.
-        if (level == g_ContractLevel && node == g_ContractNode && value > b.maximum[node]) {
+        // record that takes the contract node's maximum higher while the development runs is
+        // replayed as such a raise: the maximum the node held before stays kept as the user's own,
+        // for the project file. A maximum the user set says so in its comment; it, and any other
+        // record, becomes the node's own.
+        if (g_AutoDevelop == 1 && level == g_ContractLevel && node == g_ContractNode && value > b.maximum[node]
+            && !RecordHasNote(record, kSetByTheUser)) {
             if (b.maximumRaised[node] == 0)
                 b.maximumOwn[node] = b.maximum[node];
             b.maximumRaised[node] = 1;
@@ -406,7 +408,10 @@ int ExecuteRecord(std::string_view record, int depth)
         return 0;
     // A change the run recorded as the step after it took it in: that step solves with it, as the
     // run did; a re-solve here would move the rates the step starts from.
-    if (TrimHistoryText(RecordComment(text)) == kTakenInByNextStep)
+    // A DTIME record's comment is a record of its own, run after the step.
+    const bool takenIn = code == HistoryDeltaTime ? TrimHistoryText(RecordComment(text)) == kTakenInByNextStep
+                                                  : RecordHasNote(text, kTakenInByNextStep);
+    if (takenIn)
         return 0;
     RunReplayStep();
     if (code == HistoryDeltaTime && depth < kMaxChainedRecords) {

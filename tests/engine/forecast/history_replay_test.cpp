@@ -2,8 +2,10 @@
 // them), saved, read back on a fresh start and replayed to its end gives the same run logs.
 #include "tests/engine/forecast/forecast_fixture.h"
 
+#include "engine/forms/node_form.h"
 #include "model/edit/deletion.h"
 #include "model/edit/diagram_copies.h"
+#include "model/files/project_writer.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_file.h"
 #include "model/history/history_player.h"
@@ -415,6 +417,66 @@ TEST_F(HistoryReplayTest, ARaisedMaximumOfASplitContractNodeIsReplayed)
     EXPECT_EQ(logs().wells, live.wells);
     EXPECT_EQ(logs().nodes1, live.nodes1);
     EXPECT_EQ(log(RunLog::Node, 3), delivery);
+}
+
+// The first line where two texts part, both versions (a whole project text is too long to show).
+std::string FirstDifferentLine(const std::string& a, const std::string& b)
+{
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t start = at == 0 ? 0 : a.rfind('\n', at - 1) + 1;
+    const auto line = [&](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
+    return "\"" + line(a) + "\" against \"" + line(b) + "\"";
+}
+
+// The user takes the contract node's maximum above its own between steps, in the node dialog
+// (the next step takes it in) or in the grid (solved at once), while the development, which
+// records its own raises of that maximum in the same words, runs. The replay keeps the typed
+// maximum as the node's own, as the live run did, and a save after the replay writes what the
+// live run's save writes.
+TEST_F(HistoryReplayTest, AContractMaximumTypedBetweenStepsIsReplayedAsTyped)
+{
+    struct Case {
+        const char* name;
+        bool grid;
+    };
+    for (const Case& c : {Case{"node dialog", false}, Case{"grid", true}}) {
+        SCOPED_TRACE(c.name);
+        ClearStepBack();
+        ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
+        ASSERT_EQ(g_AutoDevelop, 1);
+        const int level = g_ContractLevel;
+        const int node = g_ContractNode;
+        for (int month = 0; month < 2; ++month)
+            toolbarStep(g_StepUnitDays);
+        const float typed = g_NodeBlocks[level]->maximum[node] + 10.0f;
+        if (c.grid) {
+            ASSERT_TRUE(SetNodeValueAndRecord(level, node, NodeColumnMaximum, node, typed));
+            step(0.0f);
+        } else {
+            NodeForm form = LoadNodeForm(level, node, 0);
+            form.maximum = typed;
+            ASSERT_EQ(StoreNodeForm(form, NodeFormEnd::Close).refusals, std::vector<std::string>{});
+        }
+        for (int month = 0; month < 2; ++month)
+            toolbarStep(g_StepUnitDays);
+        ASSERT_EQ(g_NodeBlocks[level]->maximum[node], typed);
+        const std::string liveSave = ComposeProjectText();
+        const Logs live = logs();
+        g_HistoryPath = folder.path() + "typed.hst";
+        ASSERT_EQ(WriteHistoryFile(), 0);
+
+        ASSERT_NO_FATAL_FAILURE(readHistory());
+        playToEnd();
+        EXPECT_EQ(g_NodeBlocks[level]->maximum[node], typed);
+        EXPECT_EQ(g_NodeBlocks[level]->maximumRaised[node], 0);
+        const std::string replayedSave = ComposeProjectText();
+        EXPECT_TRUE(replayedSave == liveSave) << FirstDifferentLine(replayedSave, liveSave);
+        EXPECT_EQ(logs().wells, live.wells);
+        EXPECT_EQ(logs().nodes1, live.nodes1);
+        EXPECT_EQ(logs().nodes2, live.nodes2);
+    }
 }
 
 }  // namespace

@@ -111,6 +111,33 @@ TEST_F(HistoryTest, DiagramEditsNameTheDiagramsNode)
     EXPECT_EQ(g_NodeBlocks[1]->maximum[1], 8.0f);
 }
 
+// A maximum typed for the contract node while the development runs is recorded as the user's:
+// the development records its raises of that maximum in the same words.
+TEST_F(HistoryTest, AContractMaximumTypedIsRecordedAsTheUsers)
+{
+    g_ContractLevel = 1;
+    g_ContractNode = 0;
+    struct Case {
+        int autoDevelop;
+        int node;
+        const char* record;
+    };
+    const Case cases[] = {
+        {1, 0, "N1 MAX  42.000 ;set by the user"},
+        {0, 0, "N1 MAX  42.000"},
+        {1, 1, "N2 MAX  42.000"},
+    };
+    for (const Case& c : cases) {
+        g_AutoDevelop = c.autoDevelop;
+        g_NodeBlocks[1]->maximumRaised[c.node] = 1;
+        const int before = g_HistoryCount;
+        ASSERT_TRUE(SetNodeValueAndRecord(1, c.node, NodeColumnMaximum, -1, 42.0f));
+        ASSERT_EQ(g_HistoryCount, before + 1);
+        EXPECT_EQ(HistoryRecordText(before), c.record);
+        EXPECT_EQ(g_NodeBlocks[1]->maximumRaised[c.node], 0) << c.record;
+    }
+}
+
 TEST_F(HistoryTest, BadEditsChangeAndRecordNothing)
 {
     g_CurrentWell = 5;  // no such well

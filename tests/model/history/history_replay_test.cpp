@@ -75,6 +75,47 @@ TEST_F(HistoryTest, RecordsChangeTheirFieldAndSolveAgain)
     EXPECT_TRUE(ui.boxes().empty());
 }
 
+// N1 is the contract node, its own maximum 10. The development records each raise of it to the
+// demand in the words a typed maximum has; a maximum the user set says so in its comment and
+// becomes the node's own, the one a save writes. A record without the comment reads as histories
+// written before it always read.
+TEST_F(HistoryTest, AContractMaximumSetByTheUserIsReplayedAsTheNodesOwn)
+{
+    struct Case {
+        const char* record;
+        int autoDevelop;
+        float maximum;
+        int raised;
+        float own;  // kept for the save while raised
+        bool solved;
+    };
+    const Case cases[] = {
+        {"N1 MAX  40.000", 1, 40.0f, 1, 10.0f, true},
+        {"N1 MAX  40.000 ;taken in by the next step", 1, 40.0f, 1, 10.0f, false},
+        {"N1 MAX  40.000 ;set by the user", 1, 40.0f, 0, 0.0f, true},
+        {"N1 MAX  40.000 ;taken in by the next step; set by the user", 1, 40.0f, 0, 0.0f, false},
+        {"N1 MAX  40.000", 0, 40.0f, 0, 0.0f, true},  // no development: nothing raises
+        {"N1 MAX   5.000", 1, 5.0f, 0, 0.0f, true},
+    };
+    NodeBlock& l1 = *g_NodeBlocks[1];
+    g_ContractLevel = 1;
+    g_ContractNode = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        g_AutoDevelop = c.autoDevelop;
+        l1.maximum[0] = 10.0f;
+        l1.maximumRaised[0] = 0;
+        l1.maximumOwn[0] = 0.0f;
+        ForecastSteps().clear();
+        ExecuteHistoryRecord(c.record);
+        EXPECT_EQ(l1.maximum[0], c.maximum);
+        EXPECT_EQ(l1.maximumRaised[0], c.raised);
+        if (c.raised)
+            EXPECT_EQ(l1.maximumOwn[0], c.own);
+        EXPECT_EQ(ForecastSteps().size(), c.solved ? 1u : 0u);
+    }
+}
+
 struct StepCase {
     const char* record;
     float now;     // g_CurrentTime before
