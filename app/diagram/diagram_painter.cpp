@@ -197,7 +197,7 @@ void PaintDiagramLink(QPainter& painter, const SceneLink& link, int lineScale)
 }
 
 void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale,
-                       const QRegion* visible)
+                       const QRegion* visible, bool plain)
 {
     // Each pen draws all its lines at once: the grey shading, then the black lines, then the
     // arrowheads over them.
@@ -210,8 +210,9 @@ void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t co
         const SceneLink& link = links[i];
         if (visible && !visible->intersects(SpanOf(link.from, link.to, reach)))
             continue;
-        if (!link.arrow.drawn) {
-            // A plain line (the wells' links drawn past ignored transfers); nothing for length 0.
+        if (plain || !link.arrow.drawn) {
+            // A plain line (the wells' links drawn past ignored transfers, every link of a crowded
+            // drawing); nothing for length 0.
             if (link.from.x != link.to.x || link.from.y != link.to.y)
                 black.emplace_back(ToQPoint(link.from), ToQPoint(link.to));
             continue;
@@ -224,8 +225,10 @@ void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t co
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(DiagramColour::LightGrey, lineScale));
     painter.drawLines(grey.data(), static_cast<int>(grey.size()));
-    painter.setPen(QPen(DiagramColour::Black, lineScale));
+    painter.setPen(QPen(plain ? DiagramColour::PlainLink : DiagramColour::Black, lineScale));
     painter.drawLines(black.data(), static_cast<int>(black.size()));
+    if (plain)
+        return;
     painter.setBrush(DiagramColour::LightGrey);
     for (std::size_t i = 0; i < count; ++i) {
         const ArrowHead& a = links[i].arrow;
@@ -268,8 +271,9 @@ void PaintDiagramGeometry(QPainter& painter, const DiagramScene& scene, const Di
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale, geometry.symbolShare);
 
-    PaintDiagramLinks(painter, geometry.links.data(), geometry.links.size(), scale, visible);
-    PaintDiagramLinks(painter, geometry.equipmentLinks.data(), geometry.equipmentLinks.size(), scale, visible);
+    PaintDiagramLinks(painter, geometry.links.data(), geometry.links.size(), scale, visible, geometry.plainLinks);
+    PaintDiagramLinks(painter, geometry.equipmentLinks.data(), geometry.equipmentLinks.size(), scale, visible,
+                      geometry.plainLinks);
     for (const SceneSymbol& symbol : geometry.symbols)
         if (symbolShows(symbol))
             DrawDiagramSymbol(painter, symbol.kind, ToQPoint(symbol.at), scale, geometry.symbolShare);

@@ -62,7 +62,8 @@ void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const Diag
 void MeasureDiagramTitleBlock();
 
 // One link as the diagram draws it: a black line beside two light grey ones, and the arrowhead
-// (black outline, light grey fill) a fifth of the way along.
+// (black outline, light grey fill) a fifth of the way along; `plain`: one grey line alone, as
+// a crowded drawing's links are drawn (DiagramGeometry::plainLinks).
 void PaintDiagramLink(QPainter& painter, const SceneLink& link, int lineScale);
 void PaintDiagramLinks(QPainter& painter, const SceneLink* links, std::size_t count, int lineScale,
-                       const QRegion* visible = nullptr);
+                       const QRegion* visible = nullptr, bool plain = false);

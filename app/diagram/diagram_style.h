@@ -13,6 +13,7 @@ inline const QColor LightGreen{0, 255, 0};     // the connect rubber band
 inline const QColor Green{0, 128, 0};          // a jumper's ring
 inline const QColor ValueText{0, 0, 255};      // value boxes
 inline const QColor Shadow{128, 128, 128};     // the value boxes' bevel
+inline const QColor PlainLink{150, 150, 150};  // links of a crowded drawing, lighter than its symbols
 inline const QColor White{255, 255, 255};
 }  // namespace DiagramColour
 

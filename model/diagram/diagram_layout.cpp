@@ -425,6 +425,7 @@ std::shared_ptr<const DiagramLayout> LayOutDiagram(const SceneMetrics& metrics)
         smaller.arrowScale = metrics.arrowScale * share;
         layout = LayOutAtSize(smaller);
         layout->geometry.symbolShare = share;
+        layout->geometry.plainLinks = share < kLeastShadedLinkShare;
     }
     return layout;
 }

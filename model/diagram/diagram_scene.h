@@ -76,6 +76,7 @@ struct DiagramGeometry {
     bool showTitle = false;
     PixelPoint titleAt;        // where the title box is drawn (title_placement.h)
     double symbolShare = 1.0;  // symbols are drawn at this share of their size (symbol_crowding.h)
+    bool plainLinks = false;   // links drawn as single lines without arrowheads (symbol_crowding.h)
 };
 
 struct DiagramLayout;

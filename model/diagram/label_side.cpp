@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -135,47 +136,65 @@ LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, c
 {
     if (lines <= 0)
         return {};
-    const int height = (lines - 1) * pitch + m.textHeight;
     const int width = kLabelCharacters * m.charWidth;
     const int belowTop = anchor.y + offset + 1;
     const int right = anchor.x + offset;
-    auto box = [&](int left, int top) { return SceneBox{left, top, left + width - 1, top + height - 1}; };
-    // A label on another item's symbol (a node dragged up against its neighbour) would be cut to
-    // nothing: any free place is better than that one, however many links cross it.
-    const bool crowded = symbols.meets(box(right, belowTop), anchor);
-    int fewest = crowded ? kCrowded : links.count(box(right, belowTop));
-    LabelPlace place;
-    if (fewest == 0)
-        return place;
-    // Above the node as far as it is below, or from the drawing's first pixel where that comes
-    // first; right of the node, then left of it; a label pushed off by a symbol also below and
-    // left of the node.
-    const int aboveTop = std::max(0, anchor.y - offset - height);
-    const int left = anchor.x - offset - width;
-    const LabelPlace candidates[] = {{belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}, {0, right - left}};
-    for (const LabelPlace& candidate : candidates) {
-        if (candidate.rise == 0 && !crowded)
-            continue;
-        const int at = right - candidate.moveLeft;
-        const int top = belowTop - candidate.rise;
-        if (at < 0 || symbols.meets(box(at, top), anchor))
-            continue;
-        const int crossed = links.count(box(at, top));
-        if (crossed < fewest) {
-            fewest = crossed;
-            place = candidate;
+    auto box = [&](int left, int top, int height) { return SceneBox{left, top, left + width - 1, top + height - 1}; };
+    // The place for a label `height` pixels high that the fewest links cross, and how many do
+    // (kCrowded: every place holds another item's symbol).
+    auto fewestCrossed = [&](int height, LabelPlace& place) {
+        // A label on another item's symbol (a node dragged up against its neighbour) would be cut
+        // to nothing: any free place is better than that one, however many links cross it.
+        const bool crowded = symbols.meets(box(right, belowTop, height), anchor);
+        int fewest = crowded ? kCrowded : links.count(box(right, belowTop, height));
+        place = {};
+        if (fewest == 0)
+            return fewest;
+        // Above the node as far as it is below, or from the drawing's first pixel where that comes
+        // first; right of the node, then left of it; a label pushed off by a symbol also below and
+        // left of the node.
+        const int aboveTop = std::max(0, anchor.y - offset - height);
+        const int left = anchor.x - offset - width;
+        const LabelPlace candidates[] = {
+            {belowTop - aboveTop, 0}, {belowTop - aboveTop, right - left}, {0, right - left}};
+        for (const LabelPlace& candidate : candidates) {
+            if (candidate.rise == 0 && !crowded)
+                continue;
+            const int at = right - candidate.moveLeft;
+            const int top = belowTop - candidate.rise;
+            if (at < 0 || symbols.meets(box(at, top, height), anchor))
+                continue;
+            const int crossed = links.count(box(at, top, height));
+            if (crossed < fewest) {
+                fewest = crossed;
+                place = candidate;
+            }
         }
-    }
-    if (fewest < kCrowded)
-        return place;
+        return fewest;
+    };
     // Pushed off by symbols on every side (a node at the drawing's left edge, the level above
     // standing over it): the label stays below the node and moves right, a symbol's width at a
     // time, to the first place no symbol stands.
-    const int symbolWidth = 2 * m.symbolHalf + 1;
-    for (int shift = 1; shift <= kMostShiftsRight; ++shift) {
-        const int moveLeft = -shift * symbolWidth;
-        if (!symbols.meets(box(right - moveLeft, belowTop), anchor))
-            return {0, moveLeft};
-    }
+    auto movedRight = [&](int height) -> std::optional<LabelPlace> {
+        const int symbolWidth = 2 * m.symbolHalf + 1;
+        for (int shift = 1; shift <= kMostShiftsRight; ++shift) {
+            const int moveLeft = -shift * symbolWidth;
+            if (!symbols.meets(box(right - moveLeft, belowTop, height), anchor))
+                return LabelPlace{0, moveLeft};
+        }
+        return std::nullopt;
+    };
+    LabelPlace place;
+    if (fewestCrossed((lines - 1) * pitch + m.textHeight, place) < kCrowded)
+        return place;
+    if (const auto moved = movedRight((lines - 1) * pitch + m.textHeight))
+        return *moved;
+    // No place holds the whole label: one that holds its first line keeps the node named (the
+    // lines after it show where the label room finds them free).
+    LabelPlace named;
+    if (lines > 1 && fewestCrossed(m.textHeight, named) < kCrowded)
+        return named;
+    if (const auto moved = movedRight(m.textHeight))
+        return *moved;
     return place;
 }

@@ -54,6 +54,8 @@ struct LabelPlace {
 // looked at, the numbers it shows being written later). Above, the label ends as far above the node's centre as it
 // begins below it, or begins at the drawing's top (pixel 0) where that comes first. `offset` is the label's offset from
 // the node's centre; `pitch` the distance between its lines. Where symbols stand in all those places, the
-// label stays below the node and moves right past them (a negative `moveLeft`).
+// label stays below the node and moves right past them (a negative `moveLeft`); where none of those
+// holds the whole label, the first place that holds its first line (the name) is taken, so that a
+// node dragged up against its neighbours keeps its name.
 LabelPlace NodeLabelPlace(PixelPoint anchor, int offset, int lines, int pitch, const SceneMetrics& m,
                           const LinkCrossings& links, const SymbolCells& symbols);

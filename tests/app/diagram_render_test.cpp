@@ -2,6 +2,7 @@
 #include "tests/app/diagram_test_fixture.h"
 
 #include "app/commands.h"
+#include "app/diagram/diagram_painter.h"
 #include "app/diagram/diagram_style.h"
 #include "app/printing/print_setup.h"
 #include "app/qt/file_dialogs.h"
@@ -177,6 +178,29 @@ TEST_F(DiagramRenderTest, TheLinkIsABlackLineBesideTwoGreyOnes)
     EXPECT_TRUE(IsColour(image, {well.x() - 2, y}, DiagramColour::LightGrey));
     EXPECT_TRUE(IsColour(image, {well.x() - 1, y}, DiagramColour::Window));
     EXPECT_TRUE(IsColour(image, {well.x() + 2, y}, DiagramColour::Window));
+}
+
+// A crowded drawing's link (DiagramGeometry::plainLinks) is one grey line: no shading beside
+// it and no arrowhead where a link's arrowhead stands, a fifth of the way along.
+TEST(PlainDiagramLink, IsOneLineWithoutShadingOrArrowhead)
+{
+    constexpr int kX = 50;
+    const PixelPoint from{kX, 10};
+    const PixelPoint to{kX, 90};
+    const SceneLink link{from, to, ComputeArrowHead(from, to)};
+    ASSERT_TRUE(link.arrow.drawn);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(DiagramColour::Window);
+    {
+        QPainter painter(&image);
+        PaintDiagramLinks(painter, &link, 1, 1, nullptr, true);
+    }
+    const int arrowAt = from.y + (to.y - from.y) / 5;
+    for (const int y : {20, arrowAt, 50, 80}) {
+        EXPECT_EQ(image.pixelColor(kX, y), DiagramColour::PlainLink) << y;
+        for (const int x : {kX - 5, kX - 2, kX - 1, kX + 1, kX + 2, kX + 5})
+            EXPECT_EQ(image.pixelColor(x, y), DiagramColour::Window) << x << "," << y;
+    }
 }
 
 TEST_F(DiagramRenderTest, SymbolsAreDrawnOnTheirItemsAndCanBeHidden)

@@ -69,6 +69,10 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
     const SceneSymbol edgeBelowRight{SymbolWell, {edgeNode.x + 20, edgeNode.y + 12}};
     const SceneSymbol edgeAbove{SymbolWell, {edgeNode.x + 10, edgeNode.y - 25}};
     const SceneSymbol edgeAboveRight{SymbolWell, {edgeNode.x + 60, edgeNode.y - 25}};
+    // Where the whole label finds no place, above it and all along its line, but its name does:
+    // just above the node, under a symbol that stands in the way of the label's second line.
+    const SceneSymbol edgeHighAbove{SymbolWell, {edgeNode.x + 40, edgeNode.y - 45}};
+    const SceneSymbol edgeAlongTheLine{SymbolWell, {edgeNode.x + 70, edgeNode.y + 30}};
     enum Side { Below, AboveRight, AboveLeft, BelowLeft, BelowMovedRight };
     struct Case {
         const char* note;
@@ -76,6 +80,7 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
         Side side;
         std::vector<SceneSymbol> symbols{};
         int nodeX = kNodeX;
+        int freeLines = lines;  // the lines the place found is free for
     } cases[] = {
         {"no link near", {elsewhere}, Below},
         {"links only from below", {belowRight, farBelowRight}, AboveRight},
@@ -101,6 +106,12 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
          BelowMovedRight,
          {edgeBelowRight, edgeAbove, edgeAboveRight},
          kNearTheLeftEdge},
+        {"no place for the whole label, one for its name above",
+         {elsewhere},
+         AboveRight,
+         {edgeBelowRight, edgeHighAbove, edgeAlongTheLine},
+         kNearTheLeftEdge,
+         1},
     };
     for (const Case& c : cases) {
         const PixelPoint at{c.nodeX, node.y};
@@ -116,12 +127,13 @@ TEST(NodeLabelPlace, TheLabelGoesWhereFewerLinksRun)
         const int left = at.x + m.labelOffset - place.moveLeft;
         const int top = at.y + m.labelOffset + 1 - place.rise;
         EXPECT_GE(left, 0) << c.note;
-        const SceneBox label{left, top, left + 10 * m.charWidth - 1, top + (lines - 1) * pitch + m.textHeight - 1};
+        const SceneBox label{left, top, left + 10 * m.charWidth - 1,
+                             top + (c.freeLines - 1) * pitch + m.textHeight - 1};
         EXPECT_FALSE(symbols.meets(label, at)) << c.note;
         if (place.rise > 0) {
             // The raised label ends above the node's centre, clear of its symbol, and a label on
             // the left ends left of the symbol.
-            const int bottom = node.y + m.labelOffset + 1 - place.rise + (lines - 1) * pitch + m.textHeight;
+            const int bottom = node.y + m.labelOffset + 1 - place.rise + (c.freeLines - 1) * pitch + m.textHeight;
             EXPECT_LE(bottom, node.y - m.symbolHalf) << c.note;
         }
         if (place.moveLeft > 0) {
@@ -287,8 +299,6 @@ TEST_F(SalesLabelTest, ANodeDraggedAgainstANeighbourKeepsItsWholeName)
     // Where the dragged node stands from its neighbour's centre: up and left, its label's place
     // then on the neighbour's symbol.
     constexpr int kUpLeftOfNeighbour = 20;
-    // The characters a label's side is chosen for.
-    constexpr int kLabelRoomLeft = 10;
     int dragged = 0;
     for (int level = 1; level <= g_LevelCount; ++level)
         for (int n = 0; n + 1 < g_NodeCounts[level]; ++n) {
@@ -307,11 +317,6 @@ TEST_F(SalesLabelTest, ANodeDraggedAgainstANeighbourKeepsItsWholeName)
             const LabelItem& item = scene.layout->room.item(label);
             if (item.lines == 0)
                 continue;  // a transfer drawn without a label
-            // At the drawing's left edge a label has no room on the left; with the level above over
-            // it and its neighbours' symbols all along its line, no place is free and the room cuts
-            // the name (G1).
-            if (item.anchor.x - item.offset - kLabelRoomLeft * metrics.charWidth < 0)
-                continue;
             bool named = false;
             for (const SceneText& text : scene.texts)
                 named = named || (text.label == label && text.text == name);

@@ -11,6 +11,9 @@
 #include "model/store/setting_values.h"
 #include "tools/project_generator/project_generator.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +106,8 @@ TEST_F(SymbolCrowdingTest, TheLargeGeneratedProjectDrawsSmallerSymbolsAtTheFitAl
     const double share = crowded->geometry.symbolShare;
     EXPECT_LT(share, 0.5);
     EXPECT_GE(share, kLeastSymbolShare);
+    // So close that a link's shading and arrowhead would fill the gaps: the links are single lines.
+    EXPECT_TRUE(crowded->geometry.plainLinks);
     // The arrowheads shrink with the symbols: none is wider than a symbol drawn at that share.
     const double widest = 2 * metrics.symbolHalf * share + 1;
     for (const SceneLink& link : crowded->geometry.links) {
@@ -116,12 +121,71 @@ TEST_F(SymbolCrowdingTest, TheLargeGeneratedProjectDrawsSmallerSymbolsAtTheFitAl
     // Zoomed in far enough, the same items stand apart and take their full size again.
     g_ZoomWindow = {0.0, 0.0, 0.05, 0.05};
     EXPECT_EQ(layout()->geometry.symbolShare, 1.0);
+    EXPECT_FALSE(layout()->geometry.plainLinks);
+}
+
+// At the fit-all zoom of the largest generated project most labels have no room: they are left out
+// rather than written over each other or over the symbols, in a small window and a maximised one.
+TEST_F(SymbolCrowdingTest, TheLargeProjectsLabelsOverlapNeitherEachOtherNorASymbol)
+{
+    const std::string path = folder.path() + "large.pro";
+    ASSERT_TRUE(ProjectGenerator::WriteProject(
+        ProjectGenerator::MakeProject(ProjectGenerator::kBenchmarkSeed, ProjectGenerator::Size::Large), path));
+    ASSERT_EQ(open(path), 0);
+    // The diagram maximised in the frame at 1366 x 768.
+    constexpr int kMaximisedWidth = 1346;
+    constexpr int kMaximisedHeight = 690;
+    for (const auto& [width, height] :
+         {std::pair{kClientWidth, kClientHeight}, std::pair{kMaximisedWidth, kMaximisedHeight}}) {
+        SCOPED_TRACE(width);
+        SetScreenDrawingArea(width, height);
+        SceneMetrics window = metrics;
+        window.rightEdge = width;
+        window.titleRoom = {0, 0, width - 1, height - 1};
+        const DiagramScene scene = BuildDiagramScene(window);
+        const DiagramGeometry& geometry = scene.geometry();
+        ASSERT_LT(geometry.symbolShare, 1.0);
+        struct Drawn {
+            SceneBox box;
+            int label;
+        };
+        std::vector<Drawn> texts;
+        for (const SceneText& text : scene.texts)
+            texts.push_back(
+                {{text.at.x, text.at.y, text.at.x + static_cast<int>(text.text.size()) * window.charWidth - 1,
+                  text.at.y + window.textHeight - 1},
+                 text.label});
+        EXPECT_GT(texts.size(), 0u) << "not one label shown";
+        EXPECT_LT(texts.size(), static_cast<std::size_t>(scene.layout->room.count()) / 10)
+            << "most labels have no room";
+        auto meets = [](const SceneBox& a, const SceneBox& b) {
+            return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].label != texts[j].label) {
+                    ASSERT_FALSE(meets(texts[i].box, texts[j].box))
+                        << scene.texts[i].text << " / " << scene.texts[j].text;
+                }
+        // The symbols as they are drawn, at their share of the full size.
+        const int half = std::max(1, static_cast<int>(std::lround(window.symbolHalf * geometry.symbolShare)));
+        for (const Drawn& text : texts) {
+            const PixelPoint own = scene.layout->anchors[static_cast<std::size_t>(text.label)];
+            for (const SceneSymbol& symbol : geometry.symbols) {
+                if (symbol.at.x == own.x && symbol.at.y == own.y)
+                    continue;
+                ASSERT_FALSE(
+                    meets(text.box, {symbol.at.x - half, symbol.at.y - half, symbol.at.x + half, symbol.at.y + half}));
+            }
+        }
+    }
 }
 
 TEST_F(SymbolCrowdingTest, TheExampleFieldKeepsItsFullSizeSymbols)
 {
     ASSERT_EQ(open(ExampleProject("brackwater_field.pro")), 0);
     EXPECT_EQ(layout()->geometry.symbolShare, 1.0);
+    EXPECT_FALSE(layout()->geometry.plainLinks);
 }
 
 }  // namespace
