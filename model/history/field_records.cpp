@@ -76,11 +76,11 @@ ItemFields WellFields(int well)
     ItemFields item;
     item.name = std::string(FieldText(w.name[well]));
     const auto recorded = [&](int column, auto... fields) {
-        RecordedField field{WellValueRecord(well, column), {}, true, ""};
+        RecordedField field{WellValueRecord(well, column), {}, true, "", ""};
         (Add(field.bytes, fields), ...);
         item.recorded.push_back(std::move(field));
     };
-    RecordedField ftp{WellValueRecord(well, WellColumnFtp), {}, true, "the flowing tubing pressure"};
+    RecordedField ftp{WellValueRecord(well, WellColumnFtp), {}, true, "the flowing tubing pressure", ""};
     Add(ftp.bytes, w.prsSepInit[well]);
     Add(ftp.bytes, w.useDnstrmPrs[well]);
     ftp.reproduced = w.useDnstrmPrs[well] == SeparatorPressureMode(w.prsSepInit[well]);
@@ -92,7 +92,7 @@ ItemFields WellFields(int well)
     recorded(WellColumnReservoir, w.firstReservoir[well], w.completion[well].zone);
     recorded(WellColumnCandN, w.cFactor[well], w.nFactor[well]);
     RecordedField minimum{
-        FormatText("%s G %7.3f", item.name.c_str(), static_cast<double>(w.rteMinWell[well])), {}, true, ""};
+        FormatText("%s G %7.3f", item.name.c_str(), static_cast<double>(w.rteMinWell[well])), {}, true, "", ""};
     Add(minimum.bytes, w.rteMinWell[well]);
     item.recorded.push_back(std::move(minimum));
 
@@ -149,14 +149,14 @@ ItemFields NodeFields(int level, int node)
     const bool split = b.nodeType[node] == NodeSplit;
     const int row = CurrentSplitRow(level, node);
     const auto recorded = [&](int column, auto... fields) {
-        RecordedField field{NodeValueRecord(level, node, column), {}, true, ""};
+        RecordedField field{NodeValueRecord(level, node, column), {}, true, "", ""};
         (Add(field.bytes, fields), ...);
         item.recorded.push_back(std::move(field));
     };
     recorded(NodeColumnPriority, b.priorityGrp[node]);
     recorded(NodeColumnDowntime, b.downtimePercent[node]);
     recorded(NodeColumnFuel, b.gasUse[node]);
-    RecordedField outlet{NodeValueRecord(level, node, NodeColumnOutletPressure), {}, true, "the outlet pressure"};
+    RecordedField outlet{NodeValueRecord(level, node, NodeColumnOutletPressure), {}, true, "the outlet pressure", ""};
     Add(outlet.bytes, b.initPrsOut[node]);
     Add(outlet.bytes, b.useDnstrmPrs[node]);
     outlet.reproduced = b.useDnstrmPrs[node] == (b.initPrsOut[node] == 0.0f ? 1 : 0);

@@ -110,8 +110,9 @@ TEST_F(HistoryTest, AContractMaximumSetByTheUserIsReplayedAsTheNodesOwn)
         ExecuteHistoryRecord(c.record);
         EXPECT_EQ(l1.maximum[0], c.maximum);
         EXPECT_EQ(l1.maximumRaised[0], c.raised);
-        if (c.raised)
+        if (c.raised) {
             EXPECT_EQ(l1.maximumOwn[0], c.own);
+        }
         EXPECT_EQ(ForecastSteps().size(), c.solved ? 1u : 0u);
     }
 }
