@@ -95,6 +95,16 @@ bool EnsureNetworkBuilt()
     return true;
 }
 
+// The state a solve refused at the present time leaves: the user's data as they stand, and
+// nothing flowing anywhere, in the blocks or in the network's members, which built afresh from the
+// blocks carry nothing, as the members of a project just read.
+void LeaveNothingFlowing()
+{
+    ClearNetworkFlows();
+    g_NetworkChanged = 1;
+    EnsureNetworkBuilt();
+}
+
 bool DevelopmentQueueOpen()
 {
     return g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0 && g_DevelopQueue.nextEntry < g_DevelopQueue.entryCount;
@@ -399,6 +409,9 @@ void RunForecast()
     // A sub-step whose network cannot be balanced is not booked: the state goes back to the one it
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
+    // The network's members keep values of their own from the last solve (a split's second outlet,
+    // a removal's gas): they go back with the blocks, or they would report the refused passes'.
+    NetworkFlows flowsBeforeSubStep;
     bool refused = false;
     bool resolveRefused = false;  // a solve at the present time was refused: its rows show no flow
     bool openingRefused = false;  // the opening solve could not balance the network
@@ -423,6 +436,7 @@ void RunForecast()
             }
             if (LastPassOverconstrained()) {
                 beforeOpening.Restore();
+                LeaveNothingFlowing();
                 SayNotRun(kOverconstrainedReason);
                 openingRefused = true;
                 break;
@@ -462,6 +476,7 @@ void RunForecast()
             const bool startIsPushed = subStep > 0.0f && i == 0 && blocksAsPushed != nullptr;
             if (!startIsPushed)
                 beforeSubStep.Take(&NewestStepBackSnapshot());
+            flowsBeforeSubStep = g_Network.SaveFlows();
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
             if (subStep > 0.0f) {
@@ -494,16 +509,16 @@ void RunForecast()
                 } else {
                     beforeSubStep.Restore();
                 }
+                // Members built again within the sub-step cannot take back the values of the
+                // ones before them: then nothing flows, as after a refused present-time solve.
+                if (!g_Network.RestoreFlows(flowsBeforeSubStep))
+                    LeaveNothingFlowing();
                 if (subStep <= 0.0f) {
                     // The present time's solve was asked for and refused: the flows of an
                     // earlier solve no longer belong to the data, so nothing flows until a solve
                     // succeeds, as after an opening that was refused; the rows of this time and
                     // the chart's show that state.
-                    ClearNetworkFlows();
-                    // The network's members hold the refused passes' streams: built afresh from
-                    // the blocks, they carry nothing, as the members of a project just read.
-                    g_NetworkChanged = 1;
-                    EnsureNetworkBuilt();
+                    LeaveNothingFlowing();
                     resolveRefused = true;
                     rowStored = StoreResultRow() || rowStored;
                 }
