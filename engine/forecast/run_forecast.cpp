@@ -95,6 +95,16 @@ bool EnsureNetworkBuilt()
     return true;
 }
 
+// The state a solve refused at the present time leaves: the user's data as they stand, and
+// nothing flowing anywhere, in the blocks or in the network's members, which built afresh from the
+// blocks carry nothing, as the members of a project just read.
+void LeaveNothingFlowing()
+{
+    ClearNetworkFlows();
+    g_NetworkChanged = 1;
+    EnsureNetworkBuilt();
+}
+
 bool DevelopmentQueueOpen()
 {
     return g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0 && g_DevelopQueue.nextEntry < g_DevelopQueue.entryCount;
@@ -131,6 +141,8 @@ std::string ShortfallQuestion(double shortfall)
 // done and the rest of the step runs on as a step of its own.
 enum class Development { None, Drilled, Resume };
 
+Development ResumeAfterResolve(double endTime);
+
 // Automatic development after a sub-step's solve.
 Development DecideDevelopment(double endTime)
 {
@@ -162,11 +174,16 @@ Development DecideDevelopment(double endTime)
             }
         }
     }
-    // In the re-solve that follows a drilled well, the rest of the step runs on as a step of its
-    // own, whatever became of the queue, unless less than half a step unit remains: then the
-    // step ends with that re-solve, as the month after it would start from it. Either way the
-    // state goes on from the same re-solve, so a well drilled in the last month of a step or in
-    // the middle of a longer one leaves the same months behind.
+    return ResumeAfterResolve(endTime);
+}
+
+// In the re-solve that follows a drilled well, the rest of the step runs on as a step of its
+// own, whatever became of the queue, unless less than half a step unit remains: then the
+// step ends with that re-solve, as the month after it would start from it. Either way the
+// state goes on from the same re-solve, so a well drilled in the last month of a step or in
+// the middle of a longer one leaves the same months behind.
+Development ResumeAfterResolve(double endTime)
+{
     if (g_LastStep > 0.0f && g_StepLength == 0.0f) {
         const float rest = static_cast<float>(endTime - g_CurrentTime);
         g_LastStep = 0.0f;
@@ -219,6 +236,47 @@ void BookSubStep()
 // The Status window's reasons for a sub-step that is not booked.
 constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
 constexpr std::string_view kJumpersUnsettledReason = "the jumpers did not settle within the passes allowed";
+
+// A solved state that automatic development may drill wells into, kept until the re-solve with
+// the new wells is known to balance: a re-solve that is refused goes back to it, the wells not
+// drilled, and the next step may drill them again.
+struct BeforeDrilling {
+    ModelSnapshot model;
+    NetworkFlows flows;
+    int historyCount = 0;  // the drilling's records go with it
+
+    void Take()
+    {
+        model.Take(&NewestStepBackSnapshot());
+        flows = g_Network.SaveFlows();
+        historyCount = g_HistoryCount;
+    }
+    // False, with nothing changed, when nothing was kept or the network was built again since
+    // (its members could not report the state kept).
+    bool Restore()
+    {
+        if (!model.Taken() || !g_Network.RestoreFlows(flows))
+            return false;
+        model.Restore();
+        g_HistoryCount = historyCount;
+        model.Clear();
+        return true;
+    }
+};
+
+std::string DrillingNotKeptText(std::string_view why)
+{
+    return std::string(kDrilledWellsNotKept) + ": with them " + std::string(why);
+}
+
+// The wells on line, summed over the well entries: what drilling changes.
+double WellsOnLine()
+{
+    double total = 0.0;
+    for (int w = 0; g_WellBlock != nullptr && w < std::clamp(g_WellCount, 0, kMaxWells); ++w)
+        total += g_WellBlock->numWells[w];
+    return total;
+}
 
 // The reason a solve's answer refuses its sub-step; empty for an answer that books it.
 std::string_view RefusalReason(int solved)
@@ -399,6 +457,13 @@ void RunForecast()
     // A sub-step whose network cannot be balanced is not booked: the state goes back to the one it
     // started from, kept here (the first sub-step of a forward step has it in the step-back stack).
     ModelSnapshot beforeSubStep;
+    // The network's members keep values of their own from the last solve (a split's second outlet,
+    // a removal's gas): they go back with the blocks, or they would report the refused passes'.
+    NetworkFlows flowsBeforeSubStep;
+    BeforeDrilling beforeDrilling;
+    // The wells drilled in this call could not be solved with: the rest of the step drills none,
+    // and the next step may try again.
+    bool drillingNotKept = false;
     bool refused = false;
     bool resolveRefused = false;  // a solve at the present time was refused: its rows show no flow
     bool openingRefused = false;  // the opening solve could not balance the network
@@ -417,13 +482,21 @@ void RunForecast()
             // nowhere: the model goes back to the state it was read in, as a step not booked does.
             ModelSnapshot beforeOpening;
             beforeOpening.Take();
+            const int historyBeforeOpening = g_HistoryCount;
+            const double wellsBeforeOpening = WellsOnLine();
             if (!RunInitialSolve(g_Network)) {
                 SayNotRun("the opening solve did not converge within the passes allowed");
                 return;
             }
             if (LastPassOverconstrained()) {
+                // Wells the opening drilled go with it, their records too.
+                const bool drilled = WellsOnLine() != wellsBeforeOpening;
                 beforeOpening.Restore();
+                g_HistoryCount = historyBeforeOpening;
+                LeaveNothingFlowing();
                 SayNotRun(kOverconstrainedReason);
+                if (drilled)
+                    AddStatusMessage(DrillingNotKeptText(kOverconstrainedReason));
                 openingRefused = true;
                 break;
             }
@@ -462,6 +535,7 @@ void RunForecast()
             const bool startIsPushed = subStep > 0.0f && i == 0 && blocksAsPushed != nullptr;
             if (!startIsPushed)
                 beforeSubStep.Take(&NewestStepBackSnapshot());
+            flowsBeforeSubStep = g_Network.SaveFlows();
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
             if (subStep > 0.0f) {
@@ -486,7 +560,22 @@ void RunForecast()
             const int solved = SolveStep(g_Network);
             if (subStep <= 0.0f)
                 r = solved;
-            if (const std::string_view why = RefusalReason(solved); !why.empty()) {
+            const std::string_view why = RefusalReason(solved);
+            if (!why.empty() && subStep <= 0.0f && g_LastStep > 0.0f && beforeDrilling.Restore()) {
+                // The re-solve with the wells just drilled is refused: the state solved before the
+                // drilling stands, booked as the sub-step would have been without it.
+                AddStatusMessage(DrillingNotKeptText(why));
+                drillingNotKept = true;
+                const Development resumed = ResumeAfterResolve(endTime);
+                BookSubStep();
+                rowStored = StoreResultRow() || rowStored;
+                if (resumed == Development::Resume) {
+                    UpdateWellBackPressures();
+                    restart = true;
+                }
+                break;
+            }
+            if (!why.empty()) {
                 refused = true;
                 if (startIsPushed) {
                     DropPushedStep();
@@ -494,16 +583,16 @@ void RunForecast()
                 } else {
                     beforeSubStep.Restore();
                 }
+                // Members built again within the sub-step cannot take back the values of the
+                // ones before them: then nothing flows, as after a refused present-time solve.
+                if (!g_Network.RestoreFlows(flowsBeforeSubStep))
+                    LeaveNothingFlowing();
                 if (subStep <= 0.0f) {
                     // The present time's solve was asked for and refused: the flows of an
                     // earlier solve no longer belong to the data, so nothing flows until a solve
                     // succeeds, as after an opening that was refused; the rows of this time and
                     // the chart's show that state.
-                    ClearNetworkFlows();
-                    // The network's members hold the refused passes' streams: built afresh from
-                    // the blocks, they carry nothing, as the members of a project just read.
-                    g_NetworkChanged = 1;
-                    EnsureNetworkBuilt();
+                    LeaveNothingFlowing();
                     resolveRefused = true;
                     rowStored = StoreResultRow() || rowStored;
                 }
@@ -514,7 +603,9 @@ void RunForecast()
                 break;
             }
             if (r != -1) {
-                const Development development = DevelopAfterSolve(endTime);
+                if (DevelopmentQueueOpen() && !drillingNotKept)
+                    beforeDrilling.Take();
+                const Development development = drillingNotKept ? Development::None : DevelopAfterSolve(endTime);
                 if (ReopenWithDevelopment()) {
                     g_StepLength = 0.0f;
                     g_LastStep = 0.0f;

@@ -9,6 +9,8 @@
 //   < 0  undoes the last step from the step-back stack, the run logs cut back with it.
 // Each snapshot carries the run logs' lengths and the step number, pushed and popped here with it,
 // so callers neither push the step-number stack nor rewind the logs themselves.
+#include <string_view>
+
 class CNetwork;
 
 extern float g_LastStep;      // days of the sub-step that automatic development interrupted, else 0
@@ -24,6 +26,10 @@ void RunForecast();
 // step back, which cuts the history from that DATE record on, keeps the changes the state
 // returned to holds.
 int FirstHistoryRecordOfRun();
+
+// The Status line's start when the re-solve with wells automatic development just drilled could
+// not be solved: the state solved before the drilling is booked, without those wells.
+inline constexpr std::string_view kDrilledWellsNotKept = "The wells drilled to meet the contract were not kept";
 
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
 // converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out,

@@ -1,6 +1,8 @@
 // The invariants after a step, put together, and what they need of the step's start.
 #include "engine/invariants/step_invariants.h"
 
+#include "engine/forecast/run_forecast.h"
+
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/util/dates.h"
@@ -83,8 +85,13 @@ InvariantFailures CheckStepInvariants(const StepStart& start, const std::vector<
     const std::string date = DateNow();
     std::vector<std::string> said = NewStatusLines(start.statusLines, StatusLines());
     said.insert(said.end(), shown.begin(), shown.end());
-    // A step the network could not solve must leave the clock where it was.
-    if (g_CurrentTime != start.time) {
+    // A step the network could not solve must leave the clock where it was. A re-solve with wells
+    // just drilled that could not be solved is not booked; the step solved before the drilling
+    // is, and says so.
+    const bool drillingNotKept = std::any_of(said.begin(), said.end(), [](const std::string& line) {
+        return line.find(kDrilledWellsNotKept) != std::string::npos;
+    });
+    if (g_CurrentTime != start.time && !drillingNotKept) {
         for (const std::string& line : said) {
             if (std::any_of(std::begin(kUnsolvedWords), std::end(kUnsolvedWords),
                             [&](const char* word) { return line.find(word) != std::string::npos; })) {

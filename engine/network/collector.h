@@ -18,6 +18,9 @@ public:
 
     const SourceTotals& Totals() const { return m_totals; }
     const CompositionRecord& Composition() const { return m_composition; }
+    // Its pressure and totals with the node's own.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 private:
     double m_pressure = 0.0;

@@ -1,5 +1,6 @@
 #include "engine/network/line_loop_node.h"
 
+#include "engine/network/member_flows.h"
 #include "engine/network/network.h"
 #include "model/store/data_store.h"
 #include "model/store/node_type_data.h"
@@ -58,4 +59,23 @@ void CNodeLineLoop::DownstreamNodes(std::vector<CNode*>& out) const
     for (const auto& line : m_lines)
         if (line->Owner() != nullptr)
             out.push_back(line->Owner());
+}
+
+void CNodeLineLoop::SaveFlows(MemberFlows& flows) const
+{
+    CNodeSimple::SaveFlows(flows);
+    for (const auto& line : m_lines)
+        flows.Put(line->Fraction());
+    m_system.SaveFlows(flows);
+}
+
+void CNodeLineLoop::LoadFlows(MemberFlows& flows)
+{
+    CNodeSimple::LoadFlows(flows);
+    for (const auto& line : m_lines) {
+        double fraction = line->Fraction();
+        flows.Get(fraction);
+        line->SetFraction(fraction);
+    }
+    m_system.LoadFlows(flows);
 }

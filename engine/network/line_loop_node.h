@@ -76,6 +76,9 @@ public:
     CNodeLLSystem& System() { return m_system; }
     // True after a set-up that found the reconvergence node.
     bool IsSetUp() const { return m_setUp; }
+    // With the node's own: each line's fraction and the system's values.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     // The first node of every line (the extra's owner, which the set-up may have moved to the

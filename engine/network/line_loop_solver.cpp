@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/network/member_flows.h"
 #include "engine/network/newton_step.h"
 #include "model/util/status_messages.h"
 
@@ -291,4 +292,22 @@ bool CLineLoopSolver::SolveForInflow(double target, double pressure)
     if (m_lastLine >= 0)
         Fallback(q0, pressure);
     return false;
+}
+
+void CLineLoopSolver::SaveFlows(MemberFlows& flows) const
+{
+    flows.Put(m_Qo);
+    flows.Put(m_Pi);
+    flows.Put(m_Qi);
+    flows.PutRates(m_balanced);
+    flows.Put(m_converged);
+}
+
+void CLineLoopSolver::LoadFlows(MemberFlows& flows)
+{
+    flows.Get(m_Qo);
+    flows.Get(m_Pi);
+    flows.Get(m_Qi);
+    flows.GetRates(m_balanced);
+    flows.Get(m_converged);
 }

@@ -7,6 +7,8 @@
 // the network's line-loop system and any stand-in loop.
 #include <vector>
 
+class MemberFlows;
+
 #include "analysis/eq_system.h"
 
 // What the solver moves and reads in the loop it balances.
@@ -98,6 +100,9 @@ public:
     double Pi() const { return m_Pi; }
     int PathCount() const { return static_cast<int>(m_paths.size()); }
     bool Converged() const { return m_converged; }
+    // The loop's rates, inlet pressure and last balanced split, out and back.
+    void SaveFlows(MemberFlows& flows) const;
+    void LoadFlows(MemberFlows& flows);
 
 private:
     // Adapters that let the solver's own fields stand as unknowns and equations.

@@ -1,6 +1,7 @@
 #include "engine/network/line_loop_system.h"
 
 #include "engine/network/line_loop_node.h"
+#include "engine/network/member_flows.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
@@ -95,4 +96,36 @@ void CNodeLLSystem::EvaluateLoop(double inflow)
     m_collector.EvaluateFlow();
     m_loop.MarkDownstreamDirty();
     m_loop.EvaluateDownstream();
+}
+
+void CLineLoopFeeder::SaveFlows(MemberFlows& flows) const
+{
+    for (const double value :
+         {m_gas, m_summedGas, m_oil, m_water, m_heatingValue, m_co2, m_c3Yield, m_c4Yield, m_residueFraction})
+        flows.Put(value);
+    flows.Put(m_composition);
+}
+
+void CLineLoopFeeder::LoadFlows(MemberFlows& flows)
+{
+    for (double* value :
+         {&m_gas, &m_summedGas, &m_oil, &m_water, &m_heatingValue, &m_co2, &m_c3Yield, &m_c4Yield, &m_residueFraction})
+        flows.Get(*value);
+    flows.Get(m_composition);
+}
+
+void CNodeLLSystem::SaveFlows(MemberFlows& flows) const
+{
+    CNode::SaveFlows(flows);
+    m_collector.SaveFlows(flows);
+    m_feeder.SaveFlows(flows);
+    m_solver.SaveFlows(flows);
+}
+
+void CNodeLLSystem::LoadFlows(MemberFlows& flows)
+{
+    CNode::LoadFlows(flows);
+    m_collector.LoadFlows(flows);
+    m_feeder.LoadFlows(flows);
+    m_solver.LoadFlows(flows);
 }

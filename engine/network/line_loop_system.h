@@ -24,6 +24,9 @@ public:
     void SetGasRate(double rate) { m_gas = rate; }
     // Zeroes every stored value.
     void Reset();
+    // The stored values, out and back.
+    void SaveFlows(MemberFlows& flows) const;
+    void LoadFlows(MemberFlows& flows);
 
     void EvaluateFlow() override {}
     CNode* UpstreamNode() override { return nullptr; }
@@ -108,6 +111,9 @@ public:
     CNodeCollector& Collector() { return m_collector; }
     CLineLoopFeeder& Feeder() { return m_feeder; }
     CLineLoopSolver& Solver() { return m_solver; }
+    // With the node's own: the collector's, the feeder's and the solver's.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     void DownstreamNodes(std::vector<CNode*>& out) const override;

@@ -134,6 +134,7 @@ void CNetwork::Build()
 {
     BeginOverconstrainedNotice();
     m_neverBuilt = false;
+    ++m_build;
     g_RefreshCount = 0;
     Clear();
     for (int level = kMaxLevels; level >= 0; --level) {
@@ -201,4 +202,23 @@ void CNetwork::Refresh()
             node->SetState(CNode::Marked);
         throw;
     }
+}
+
+NetworkFlows CNetwork::SaveFlows() const
+{
+    NetworkFlows kept;
+    kept.build = m_build;
+    for (const auto& member : m_members)
+        member->SaveFlows(kept.flows);
+    return kept;
+}
+
+bool CNetwork::RestoreFlows(NetworkFlows& kept)
+{
+    if (kept.build == 0 || kept.build != m_build)
+        return false;
+    kept.flows.Rewind();
+    for (const auto& member : m_members)
+        member->LoadFlows(kept.flows);
+    return true;
 }

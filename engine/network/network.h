@@ -2,15 +2,23 @@
 // The one network object: the graph of nodes and wells built from the model blocks, and the
 // refresh that evaluates it once per network pass. The step driver rebuilds it whenever
 // g_NetworkChanged is set or the counts no longer match.
+#include "engine/network/member_flows.h"
 #include "engine/network/network_member.h"
 #include "engine/network/upstream_order.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class CNode;
 class CWell;
 class ISource;
+
+// The members' own values as a refresh left them, for the build that made those members.
+struct NetworkFlows {
+    std::uint64_t build = 0;  // 0: nothing kept
+    MemberFlows flows;
+};
 
 class CNetwork {
 public:
@@ -42,6 +50,11 @@ public:
     // the node: the shares fixed at its start still hold at its end.
     bool JumperSharesSettled() const;
 
+    // The members' own values now (SaveFlows of each), and back: false, with nothing changed,
+    // when the network was built again since they were kept (its members are others).
+    NetworkFlows SaveFlows() const;
+    bool RestoreFlows(NetworkFlows& kept);
+
 private:
     CNode* GetOrCreate(int level, int node);
     void Clear();
@@ -55,6 +68,7 @@ private:
     std::vector<CNode*> m_grid;  // 20 levels x 300 nodes of the last build
     UpstreamOrder m_flow;        // the nodes the flow pass marks and evaluates
     bool m_neverBuilt = true;
+    std::uint64_t m_build = 0;  // counts the builds
 };
 
 extern CNetwork g_Network;

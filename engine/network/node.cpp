@@ -1,6 +1,7 @@
 #include "engine/network/node.h"
 
 #include "engine/network/loop_exception.h"
+#include "engine/network/member_flows.h"
 
 #include <functional>
 #include <tuple>
@@ -127,4 +128,16 @@ void CNode::ReplaceSources(ISourceReplace& replace, ISource* newSource)
     if (newSource != nullptr)
         m_sources.push_back(newSource);
     ++s_shapeVersion;
+}
+
+void CNode::SaveFlows(MemberFlows& flows) const
+{
+    flows.Put(m_state);
+    flows.PutRates(m_summedRates);
+}
+
+void CNode::LoadFlows(MemberFlows& flows)
+{
+    flows.Get(m_state);
+    flows.GetRates(m_summedRates);
 }

@@ -113,6 +113,9 @@ public:
     // The pressure search runs for this node (cleared inside a line loop, whose solver sets them).
     bool PressureSearch() const { return m_pressureSearch; }
     void SetPressureSearch(bool on) { m_pressureSearch = on; }
+    // The evaluation state and the rates the node last summed.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     // The node's downstream nodes in the order the pressure pass visits them.

@@ -1,5 +1,6 @@
 #include "engine/network/node_simple.h"
 
+#include "engine/network/member_flows.h"
 #include "engine/network/node_fields.h"
 #include "model/store/data_store.h"
 
@@ -32,4 +33,30 @@ double CNodeSimple::VarFuel() const
 {
     const float v = Block().varFuel[m_index];
     return v >= 1.0f ? 0.0 : v;
+}
+
+void CNodeSimple::SaveFlows(MemberFlows& flows) const
+{
+    CNode::SaveFlows(flows);
+    flows.Put(m_oilLost);
+    flows.Put(m_waterLost);
+    flows.Put(m_streamShares);
+    flows.Put(m_jumperShares);
+    flows.Put(m_jumperReceived);
+    flows.Put(m_jumperSent);
+    flows.Put(m_jumperBroughtLast);
+    flows.Put(m_streamKnown);
+}
+
+void CNodeSimple::LoadFlows(MemberFlows& flows)
+{
+    CNode::LoadFlows(flows);
+    flows.Get(m_oilLost);
+    flows.Get(m_waterLost);
+    flows.Get(m_streamShares);
+    flows.Get(m_jumperShares);
+    flows.Get(m_jumperReceived);
+    flows.Get(m_jumperSent);
+    flows.Get(m_jumperBroughtLast);
+    flows.Get(m_streamKnown);
 }

@@ -97,6 +97,9 @@ public:
     // left it (or it sends nothing by jumper): a stream that changed within the refresh, as when
     // a well comes in, has its jumpers take a stale make-up until the next refresh.
     bool JumperSharesHeld() const;
+    // The liquids lost and the jumpers' streams of the last balance, with the node's own.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     // True when this balance shares the node's liquids out by its gas: in cut mode with an inlet

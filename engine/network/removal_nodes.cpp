@@ -1,5 +1,6 @@
 #include "engine/network/removal_nodes.h"
 
+#include "engine/network/member_flows.h"
 #include "engine/network/network.h"
 #include "engine/network/node_fields.h"
 #include "model/store/data_store.h"
@@ -77,4 +78,32 @@ void CNodeCO2Removal::AfterEvaluation()
     m_extra.gasRate = static_cast<float>(m_removed);
     m_extra.co2Rate = static_cast<float>(m_removed);
     m_extra.heatingValue = 0.0f;
+}
+
+void CNodeLiquidRemoval::SaveFlows(MemberFlows& flows) const
+{
+    CNodeSplit::SaveFlows(flows);
+    flows.Put(m_liquidsMade);
+}
+
+void CNodeLiquidRemoval::LoadFlows(MemberFlows& flows)
+{
+    CNodeSplit::LoadFlows(flows);
+    flows.Get(m_liquidsMade);
+}
+
+void CNodeCO2Removal::SaveFlows(MemberFlows& flows) const
+{
+    CNodeSplit::SaveFlows(flows);
+    flows.Put(m_gasPassed);
+    flows.Put(m_co2Left);
+    flows.Put(m_removed);
+}
+
+void CNodeCO2Removal::LoadFlows(MemberFlows& flows)
+{
+    CNodeSplit::LoadFlows(flows);
+    flows.Get(m_gasPassed);
+    flows.Get(m_co2Left);
+    flows.Get(m_removed);
 }

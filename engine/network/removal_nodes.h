@@ -13,6 +13,8 @@ public:
     void UpdateHeatingValue() override {}
     // The liquids the process made at the last balance.
     double LiquidsMade() const { return m_liquidsMade; }
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 private:
     double m_liquidsMade = 0.0;
@@ -35,6 +37,8 @@ public:
     double GetCO2Rate() override { return m_co2Left; }
     // The CO2 taken out of the gas at the last evaluation.
     double RemovedCO2() const { return m_removed; }
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     void AfterEvaluation() override;

@@ -2,6 +2,7 @@
 // level, to a well as its rate stream); the rest goes on through the primary outlet.
 #include "engine/network/split_node.h"
 
+#include "engine/network/member_flows.h"
 #include "engine/network/network.h"
 #include "engine/network/node_fields.h"
 #include "engine/network/pressure_search.h"
@@ -224,4 +225,34 @@ void CNodeSplit::DivertToWell(double rate)
     stream.rate[0] = static_cast<float>(rate);
     stream.rate[1] = static_cast<float>(rate);
     m_divertedToWell = rate;
+}
+
+void CNodeSplit::SaveFlows(MemberFlows& flows) const
+{
+    CNodeOutlet::SaveFlows(flows);
+    flows.Put(m_divertedToWell);
+    flows.Put(m_divertedGas);
+    flows.Put(m_divertedOil);
+    flows.Put(m_divertedWater);
+    flows.Put(m_divertedCo2);
+    const CSplitExtra& e = m_extra;
+    for (const float value :
+         {e.gasRate, e.oilRate, e.waterRate, e.heatingValue, e.co2Rate, e.c3Yield, e.c4Yield, e.residueFraction})
+        flows.Put(value);
+    flows.Put(e.composition);
+}
+
+void CNodeSplit::LoadFlows(MemberFlows& flows)
+{
+    CNodeOutlet::LoadFlows(flows);
+    flows.Get(m_divertedToWell);
+    flows.Get(m_divertedGas);
+    flows.Get(m_divertedOil);
+    flows.Get(m_divertedWater);
+    flows.Get(m_divertedCo2);
+    CSplitExtra& e = m_extra;
+    for (float* value : {&e.gasRate, &e.oilRate, &e.waterRate, &e.heatingValue, &e.co2Rate, &e.c3Yield, &e.c4Yield,
+                         &e.residueFraction})
+        flows.Get(*value);
+    flows.Get(e.composition);
 }

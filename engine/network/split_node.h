@@ -82,6 +82,9 @@ public:
     double DivertedGas() const override { return m_divertedGas; }
     // The diverted gas takes its share of what the node passes on, the primary outlet the rest.
     void ShareDiverted(const StreamTotals& passedOn, double gas) override;
+    // What the last balance diverted, and the second outlet's stored values.
+    void SaveFlows(MemberFlows& flows) const override;
+    void LoadFlows(MemberFlows& flows) override;
 
 protected:
     void DownstreamNodes(std::vector<CNode*>& out) const override;

@@ -2,11 +2,15 @@
 // same time and the rest of the step resumed as one step, one snapshot for it all.
 #include "tests/engine/forecast/forecast_fixture.h"
 
+#include "engine/forecast/run_forecast.h"
+#include "engine/invariants/step_invariants.h"
+
 #include "model/commands/restart_file.h"
 #include "model/files/project_writer.h"
 #include "model/history/grid_edits.h"
 #include "model/history/history_records.h"
 #include "model/store/object_lookup.h"
+#include "model/util/status_messages.h"
 
 #include <fstream>
 #include <iterator>
@@ -135,6 +139,119 @@ TEST_F(ContractMaximumTest, ASaveWritesTheUsersMaximumAndARestartTheRaisedOne)
 
     ASSERT_TRUE(SetNodeValueAndRecord(n2.level, n2.index, NodeColumnMaximum, n2.index, 9.0f));
     EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 9.0f);
+}
+
+// W2, the queue's entry, sends all its gas by the split S straight into the contract node N3,
+// past X, where nothing can be cut: with W2 drilled N3 receives 10 MMscf/d that no cut brings
+// within its 8, and the re-solve is overconstrained. W1 alone (5 MMscf/d) solves.
+constexpr const char* kDrillingOverconstrains = R"(SOURCE Korvane
+DATESTART 01/01/2024
+
+WELLNAME W1
+ASGNRES R1
+LINKTO N1
+RTEMAXWELL 5.0
+PSEP 500.0
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+
+WELLNAME W2
+ASGNRES R1
+LINKTO S
+RTEMAXWELL 10.0
+PSEP 500.0
+NUMWELLS 0.00
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+
+RESNAME R1
+PRSRES 3000
+OGIPMMCF 50000
+TEMRES 200
+SPGGAS 0.65
+YIELD 10
+OGIPONLY
+
+GRPLEVEL1
+GRPNAME N1
+RTEMAXGRP 100
+LINKTO N3
+GATHER
+INITPRSOUT 500
+
+GRPNAME S
+RTEMAXGRP 100
+LINKTO X
+SPLIT 3 0
+SPLITTAB
+TIME DIVERTEDVOLUME
+ 0.0 19.0
+ 24.0 19.0
+INITPRSOUT 500
+
+GRPLEVEL2
+GRPNAME X
+RTEMAXGRP 100
+LINKTO N3
+GATHER
+INITPRSOUT 450
+
+GRPLEVEL3
+GRPNAME N3
+RTEMAXGRP 8
+LINKTO
+DELIVERY
+INITPRSOUT 400
+
+AUTODRILL N3
+DRILLINGORDER W2
+DEMANDTAB
+ELAPSEDYEARS	GASDEMANDMMSCFPD
+ 0.0 3.0
+ 0.1 8.0
+ 10.0 8.0
+
+END
+)";
+
+// The re-solve with the well just drilled cannot be balanced: the step books the state solved
+// before the drilling, without the well or its records, says so, and the next step asks again.
+TEST_F(DevelopmentDriverTest, ARefusedResolveAfterDrillingKeepsTheStateBeforeIt)
+{
+    ASSERT_EQ(openText(kDrillingOverconstrains), 0);
+    useDayUnits();
+    ASSERT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 alone solves";
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat);
+        const float start = g_CurrentTime;
+        const int history = g_HistoryCount;
+        ui.clearRecord();
+        ui.queueAnswer(AnswerNo);
+        ClearStatusMessages();
+        step(60.0f);
+        int asked = 0;
+        for (const auto& box : ui.boxes())
+            asked += box.text.find("Korvane needs to turn on >>>W2<<<") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(asked, 1) << "the question is asked once in the step, and again in the next";
+        EXPECT_NEAR(g_CurrentTime, start + 60.0f, 1e-3) << "the step before the drilling is booked";
+        EXPECT_EQ(g_WellBlock->numWells[1], 0.0f) << "the drilled well is not kept";
+        EXPECT_EQ(g_WellBlock->gasRate[1], 0.0f);
+        EXPECT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 flows as solved before the drilling";
+        EXPECT_EQ(g_DevelopQueue.nextEntry, 0) << "the entry stays for the next step";
+        for (int i = history; i < g_HistoryCount; ++i)
+            EXPECT_EQ(std::string(g_HistoryRecords->record[i]).find("WL#"), std::string::npos)
+                << g_HistoryRecords->record[i];
+        bool said = false;
+        for (int i = 0; i < g_StatusMessages->count; ++i)
+            said = said || std::string(g_StatusMessages->line[i]).find(kDrilledWellsNotKept) != std::string::npos;
+        EXPECT_TRUE(said);
+        InvariantFailures failures;
+        CheckFlowInvariants("", failures);
+        for (const InvariantFailure& f : failures)
+            ADD_FAILURE() << f.Text();
+    }
 }
 
 }  // namespace

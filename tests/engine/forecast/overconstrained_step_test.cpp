@@ -6,6 +6,7 @@
 #include "tests/engine/forecast/model_image.h"
 #include "tests/model/files/project_texts.h"
 
+#include "engine/invariants/step_invariants.h"
 #include "model/util/status_messages.h"
 
 #include <string>
@@ -63,6 +64,17 @@ protected:
         EXPECT_EQ(a.stepNumber, b.stepNumber);
         EXPECT_EQ(a.stepBackDepth, b.stepBackDepth);
         EXPECT_EQ(a.model.firstDifference(b.model), "");
+    }
+
+    // The network as its members report it, node by node: every balance holds.
+    static std::string flowFailures()
+    {
+        InvariantFailures failures;
+        CheckFlowInvariants("", failures);
+        std::string text;
+        for (const InvariantFailure& f : failures)
+            text += f.Text() + "\n";
+        return text;
     }
 
     static std::string lastStatusLine()
@@ -159,6 +171,7 @@ TEST_F(OverconstrainedStepTest, ALongStepEndsAfterTheMonthsThatCouldBeSolved)
     ClearStatusMessages();
     step(12 * g_StepUnitDays);
     expectSame(capture(), threeMonths);
+    EXPECT_EQ(flowFailures(), "") << "the nodes report the three months, not the refused fourth";
     EXPECT_TRUE(lastStatusLine().ends_with("The step stopped after 3 of 12 months: the network is overconstrained "
                                            "(increase the maximum rates)"))
         << lastStatusLine();
@@ -168,6 +181,23 @@ TEST_F(OverconstrainedStepTest, ALongStepEndsAfterTheMonthsThatCouldBeSolved)
     const Outcome undone = capture();
     EXPECT_TRUE(undone.logs == start.logs);
     EXPECT_EQ(undone.time, start.time);
+}
+
+// A month that cannot be balanced after three that could: the network's nodes report the state
+// the step started from, the second outlet of S its 2 MMscf/d, not the 19 the refused passes tried,
+// and the next step from there meets the same refusal.
+TEST_F(OverconstrainedStepTest, ARefusedStepLeavesTheNetworkReportingTheStateBefore)
+{
+    ASSERT_EQ(openText(SplitIntoDelivery(kOverconstrainedFromMonthFour)), 0);
+    step(3 * g_StepUnitDays);
+    const Outcome threeMonths = capture();
+    ASSERT_EQ(flowFailures(), "");
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        SCOPED_TRACE(repeat);
+        step(g_StepUnitDays);
+        expectSame(capture(), threeMonths);
+        EXPECT_EQ(flowFailures(), "");
+    }
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // 1004, a commingled well whose first zone took gas in from its others, which counted as an
 // injection and freed that reservoir from its recoverable volume: its other wells drew it to 0 psia
 // and 172 % recovered.
-INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606, 55, 237, 535, 228, 1004));
+// 1517, 1536, 9211 and 2327, openings refused (overconstrained, or jumpers that did not settle)
+// after which the blocks stood as read but the nodes still reported the refused passes' gas to the
+// nodes they feed: 10.461 MMscf/d (1517, after drilling), 27.43 (1536), a split's second outlet
+// at -8.643 (9211) and -6.957 (2327), with oil and water balances off; the steps after, refused in
+// turn, kept them; 6088, a first step whose re-solve after drilling was refused, which booked the
+// step with the drilled wells and nothing flowing.
+INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
+                         ::testing::Values(606, 55, 237, 535, 228, 1004, 1517, 1536, 9211, 2327, 6088));
 
 }  // namespace
