@@ -16,6 +16,18 @@ bool CNodeJumper::LinkOutlets(CNetwork& network)
     return linked;
 }
 
+void CNodeJumper::DownstreamNodes(std::vector<CNode*>& out) const
+{
+    if (Owner() != nullptr)
+        out.push_back(Owner());
+}
+
+void CNodeJumper::TiedNodes(std::vector<CNode*>& out) const
+{
+    if (m_extra.Owner() != nullptr)
+        out.push_back(m_extra.Owner());
+}
+
 void CNodeJumper::ShareStream()
 {
     const NodeTypeData* record = Record(NodeJumper);

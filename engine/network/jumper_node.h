@@ -24,7 +24,13 @@ public:
     // control moves in it brings its source end's CO2, oil, water and energy to its destination
     // end. A record that no longer describes the node's two links moves nothing, as in the control.
     void ShareStream();
+    // The far end's link only ties the two ends together: the jumper control moves the gas through
+    // the ends' own balances. Two jumpers whose far ends are each other's nodes are thus no loop.
+    bool SecondOutletCarriesGas() const override { return false; }
 
 protected:
+    // The near end sets the node's pressure; the far end is only tied to it.
+    void DownstreamNodes(std::vector<CNode*>& out) const override;
+    void TiedNodes(std::vector<CNode*>& out) const override;
     double CapacityAfterCut(double outlet) override { return CNodeOutlet::CapacityAfterCut(outlet); }
 };

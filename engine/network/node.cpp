@@ -91,6 +91,7 @@ void CNode::MarkDownstreamDirty()
     m_state = Marked;
     std::vector<CNode*> downstream;
     DownstreamNodes(downstream);
+    TiedNodes(downstream);
     for (CNode* node : downstream)
         node->MarkDownstreamDirty();
 }
@@ -105,12 +106,17 @@ void CNode::EvaluateDownstream()
         EvaluateNeighbour(this, [node] { node->EvaluateDownstream(); });
     SolvePressure();
     m_state = Evaluated;
+    std::vector<CNode*> tied;
+    TiedNodes(tied);
+    for (CNode* node : tied)
+        EvaluateNeighbour(this, [node] { node->EvaluateDownstream(); });
 }
 
 bool CNode::AddDownstreamTo(NodeSet& set)
 {
     std::vector<CNode*> downstream;
     DownstreamNodes(downstream);
+    TiedNodes(downstream);
     set.insert(downstream.begin(), downstream.end());
     return !downstream.empty();
 }

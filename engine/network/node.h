@@ -120,6 +120,9 @@ public:
 protected:
     // The node's downstream nodes in the order the pressure pass visits them.
     virtual void DownstreamNodes(std::vector<CNode*>& out) const;
+    // Nodes linked below this one whose pressure does not set this node's: the pressure pass and
+    // its marks reach them after the node is solved, so a link back from them closes no loop.
+    virtual void TiedNodes(std::vector<CNode*>&) const {}
     // Runs once at the end of each evaluation of the node in the flow pass (after the last round).
     virtual void AfterEvaluation() {}
 

@@ -19,7 +19,11 @@ namespace {
 constexpr float kRateStreamEndMonths = 500.0f;
 }
 
-void CSplitExtra::EvaluateFlow() { m_split.CNode::EvaluateFlow(); }
+void CSplitExtra::EvaluateFlow()
+{
+    if (m_split.SecondOutletCarriesGas())
+        m_split.CNode::EvaluateFlow();
+}
 CNode* CSplitExtra::UpstreamNode() { return &m_split; }
 double CSplitExtra::GetOutletPressure() { return m_split.GetOutletPressure(); }
 bool CSplitExtra::IsSameSource(const CNode* node) { return node == &m_split; }

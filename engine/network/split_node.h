@@ -71,6 +71,9 @@ public:
     // The SPLITTAB rows in use.
     int SplitRows() const;
     CSplitExtra& Extra() { return m_extra; }
+    // Whether gas leaves by the second outlet; an outlet that carries none needs nothing of this
+    // node evaluated before its far end sums it.
+    virtual bool SecondOutletCarriesGas() const { return true; }
     // The gas the last balance handed to a well as its rate stream (it leaves the network there).
     double DivertedToWell() const { return m_divertedToWell; }
     // The oil and water that left with that gas.

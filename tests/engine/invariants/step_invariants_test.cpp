@@ -167,6 +167,9 @@ TEST(StepInvariantsTest, AStationIsHeldToItsMachinesTogether)
 // deletion_network holds a node of every kind, among them a jumper whose far end is its own node:
 // linked to itself, it closed a loop and no step could build the network, while the wells' rates
 // as read stood booked against nothing delivered.
+// jumpers_facing_each_other has two jumper nodes, each the other's far end: their links to the far
+// ends closed a loop, every pass stopped on it, and the steps booked the wells' gas with nothing
+// through the nodes.
 class CleanFixtureTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CleanFixtureTest, KeepsEveryInvariant)
@@ -184,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CleanFixtureTest,
                                            "projects/contract_drilling.pro", "projects/jumper_into_split.pro",
                                            "projects/jumper_around_shrinkage.pro",
                                            "projects/commingled_well_held_off.pro",
-                                           "projects/jumper_from_ngl_plant.pro", "projects/deletion_network.pro"),
+                                           "projects/jumper_from_ngl_plant.pro", "projects/deletion_network.pro",
+                                           "projects/jumpers_facing_each_other.pro"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(name.rfind('/') + 1);
