@@ -110,11 +110,14 @@ int PressureConvergence(int pass, double tolerance)
 }
 
 bool g_lastPassOverconstrained = false;
+bool g_lastPassFoundLoop = false;
 bool g_lastPassConverged = false;  // the pressures of the last pass settled
 
 }  // namespace
 
 bool LastPassOverconstrained() { return g_lastPassOverconstrained; }
+
+bool LastPassFoundLoop() { return g_lastPassFoundLoop; }
 
 namespace {
 
@@ -146,10 +149,12 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
     }
 
     g_lastPassOverconstrained = false;
+    g_lastPassFoundLoop = false;
     try {
         net.Refresh();
     } catch (const CLoopException& loop) {
         ShowMessageBox(loop.Text(), "Korvane Error", BoxOk);
+        g_lastPassFoundLoop = true;
         return -1;
     } catch (const CSimpleException&) {
         // The overconstrained cut-back has shown its own message. The pass is unconverged, and the

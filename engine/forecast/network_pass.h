@@ -17,6 +17,10 @@ int NetworkPassHoldingJumpers(CNetwork& net);
 // way, so the flows it left balance nowhere and no step may be booked from them.
 bool LastPassOverconstrained();
 
+// True when the last network pass found a flow loop: its refresh stopped before the nodes in the
+// loop were balanced, so, as above, no step may be booked from it.
+bool LastPassFoundLoop();
+
 // Every jumper of the active levels back to the start of its search: undecided, nothing
 // transferred, a rate step of 1.0, no pass counted. Nothing of the solve before is kept, so each
 // solve's jumper rates follow from the model alone.

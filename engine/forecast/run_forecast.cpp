@@ -236,6 +236,8 @@ void BookSubStep()
 // The Status window's reasons for a sub-step that is not booked.
 constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
 constexpr std::string_view kJumpersUnsettledReason = "the jumpers did not settle within the passes allowed";
+constexpr std::string_view kLoopReason = "the network's links make a flow loop";
+constexpr std::string_view kOpeningGaveUpReason = "the opening solve did not converge within the passes allowed";
 
 // A solved state that automatic development may drill wells into, kept until the re-solve with
 // the new wells is known to balance: a re-solve that is refused goes back to it, the wells not
@@ -285,6 +287,8 @@ std::string_view RefusalReason(int solved)
         return kOverconstrainedReason;
     if (solved == kSolveJumpersUnsettled)
         return kJumpersUnsettledReason;
+    if (solved == kSolveLoop)
+        return kLoopReason;
     return {};
 }
 
@@ -370,9 +374,13 @@ int SolveStep(CNetwork& net)
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);
+    if (r == -1)
+        return kSolveLoop;
     if (r != 1)
         return r;
     const int passes = IterateStep(net);
+    if (LastPassFoundLoop())
+        return kSolveLoop;
     if (passes == kFailingStopIterations)
         return -1;
     if (LastPassOverconstrained())
@@ -484,19 +492,22 @@ void RunForecast()
             beforeOpening.Take();
             const int historyBeforeOpening = g_HistoryCount;
             const double wellsBeforeOpening = WellsOnLine();
-            if (!RunInitialSolve(g_Network)) {
-                SayNotRun("the opening solve did not converge within the passes allowed");
-                return;
-            }
-            if (LastPassOverconstrained()) {
+            // An opening that gave up, found a flow loop or could not cut back enough leaves flows
+            // that balance nowhere: none of them is kept.
+            const bool gaveUp = !RunInitialSolve(g_Network);
+            const std::string_view why = gaveUp ? kOpeningGaveUpReason
+                : LastPassFoundLoop()           ? kLoopReason
+                : LastPassOverconstrained()     ? kOverconstrainedReason
+                                                : std::string_view();
+            if (!why.empty()) {
                 // Wells the opening drilled go with it, their records too.
                 const bool drilled = WellsOnLine() != wellsBeforeOpening;
                 beforeOpening.Restore();
                 g_HistoryCount = historyBeforeOpening;
                 LeaveNothingFlowing();
-                SayNotRun(kOverconstrainedReason);
+                SayNotRun(why);
                 if (drilled)
-                    AddStatusMessage(DrillingNotKeptText(kOverconstrainedReason));
+                    AddStatusMessage(DrillingNotKeptText(why));
                 openingRefused = true;
                 break;
             }

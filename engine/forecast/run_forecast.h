@@ -32,7 +32,7 @@ int FirstHistoryRecordOfRun();
 inline constexpr std::string_view kDrilledWellsNotKept = "The wells drilled to meet the contract were not kept";
 
 // Well rates and one network pass, repeated by IterateStep when the pass did not converge: 0
-// converged, 1 not converged, -1 a flow loop was found or kFailingStopIterations passes ran out,
+// converged, 1 not converged, -1 kFailingStopIterations passes ran out, kSolveLoop a flow loop,
 // kSolveOverconstrained the last pass could not balance the network within its limits,
 // kSolveJumpersUnsettled the jumpers never settled.
 int SolveStep(CNetwork& net);
@@ -43,6 +43,9 @@ inline constexpr int kSolveOverconstrained = -2;
 // SolveStep's (and IterateStep's) answer when the jumpers never settled: the passes that
 // converged each left a jumper rate its ends' pressures do not hold, so no step is booked from them.
 inline constexpr int kSolveJumpersUnsettled = -3;
+// SolveStep's answer when the last pass found a flow loop: the nodes in the loop were never
+// balanced, so no step is booked from it.
+inline constexpr int kSolveLoop = -4;
 // The passes of the restarts a step's jumpers may take to settle.
 inline constexpr int kJumperRestartPasses = 100;
 
