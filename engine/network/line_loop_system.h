@@ -106,6 +106,8 @@ public:
     bool IsSameSource(const CNode* node) override { return node == this; }
 
     CNodeCollector& Collector() { return m_collector; }
+    // The line-loop node the system stands in for.
+    CNodeLineLoop& Loop() { return m_loop; }
     CLineLoopFeeder& Feeder() { return m_feeder; }
     CLineLoopSolver& Solver() { return m_solver; }
 
