@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // 3,383-fold, and a reservoir booked 14,383 MMscf/d, reached its recoverable gas and fell to 0 psia;
 // 1004, a commingled well whose first zone took gas in from its others, which counted as an
 // injection and freed that reservoir from its recoverable volume: its other wells drew it to 0 psia
-// and 172 % recovered.
-INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest, ::testing::Values(606, 55, 237, 535, 228, 1004));
+// and 172 % recovered; 1543, a priority split cut back through its primary outlet after the node
+// on its second outlet had summed it, which then sent on 1384.3 bbl/d of oil where its sources
+// brought 1378.1; 3060, a jumper from a line-loop node, whose gas left the loop with its CO2 and
+// reached the other end with none (the field lost 0.039 of its 0.732 MMscf/d of CO2); 416, a
+// shrinking split that sends its own gas and a jumper's on by a jumper: its shrinkage takes the
+// water of its own wells, richer than the mix, which the check took for a fault (21.1329 bbl/d
+// sent where it allowed 21.1353 at least).
+INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
+                         ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416));
 
 }  // namespace
