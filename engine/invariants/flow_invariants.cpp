@@ -156,7 +156,8 @@ private:
                 continue;
             // What the source received, with what the jumpers into it brought, at the make-up
             // the round before found for them.
-            Received received = it->second;
+            const Received& own = it->second;
+            Received received = own;
             Carried receivedHigh = received.carried;
             if (const auto into = m_jumperRatio.find(source); into != m_jumperRatio.end()) {
                 if (CNodeSimple* sourceNode = NodeAt(source)) {
@@ -193,9 +194,17 @@ private:
                 // A source that sends nothing on by its outlet sends its jumper what it received,
                 // less its losses, whose gas may or may not have taken its share of the CO2 and
                 // liquids; the heating value stays that of the gas received.
-                const double kept = received.gas - m_losses[source];
+                // The losses take the gas of the source's own sources, not what its jumpers
+                // brought: taking their share of the CO2 and liquids, they take them at the own
+                // sources' make-up, which may be richer than the mix.
+                const double losses = m_losses[source];
+                const double kept = received.gas - losses;
+                const double ownKept = own.gas - losses;
                 for (std::size_t q = 0; q < kQuantities; ++q) {
                     low[q] = received.carried[q] / received.gas;
+                    if (q != Energy && kept > kLeastGasForShares && own.gas > kLeastGasForShares && ownKept >= 0.0)
+                        low[q] = std::min(
+                            low[q], (own.carried[q] * ownKept / own.gas + received.carried[q] - own.carried[q]) / kept);
                     high[q] = q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept
                                                                        : receivedHigh[q] / received.gas;
                 }

@@ -27,9 +27,12 @@ SourceTotals CNode::SumSources(CompositionRecord* composition)
     double energy = 0.0;
     double weighted[kCompositionLogValues] = {};
     m_summedRates.clear();
+    m_summedStreams.clear();
     for (ISource* source : m_sources) {
         const double r = source->GetRate();
         m_summedRates.push_back(r);
+        m_summedStreams.push_back(
+            {source->GetCO2Rate(), source->GetOilRate(), source->GetWaterRate(), source->GetHeatingValue()});
         t.gas += r;
         energy += r * source->GetHeatingValue();
         t.co2 += source->GetCO2Rate();

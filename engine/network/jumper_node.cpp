@@ -1,5 +1,6 @@
 #include "engine/network/jumper_node.h"
 
+#include "engine/network/line_loop_node.h"
 #include "engine/network/network.h"
 #include "model/store/data_store.h"
 #include "model/store/node_type_data.h"
@@ -28,6 +29,21 @@ void CNodeJumper::TiedNodes(std::vector<CNode*>& out) const
         out.push_back(m_extra.Owner());
 }
 
+namespace {
+
+// The node at one end of a jumper, from the node its link feeds. A line loop's set-up hands every
+// source of the loop node to the loop's system, the jumper's link among them; the end is still the
+// loop node, whose slot the jumper control moves the gas from or to, and whose balance sends or
+// receives the jumper's share of the stream.
+CNodeSimple* JumperEnd(CNode* linkOwner)
+{
+    if (auto* system = dynamic_cast<CNodeLLSystem*>(linkOwner))
+        return &system->Loop();
+    return dynamic_cast<CNodeSimple*>(linkOwner);
+}
+
+}  // namespace
+
 void CNodeJumper::ShareStream()
 {
     const NodeTypeData* record = Record(NodeJumper);
@@ -40,8 +56,8 @@ void CNodeJumper::ShareStream()
     const double rate = jumper.transferRate;
     if (!(rate > 0.0) || (jumper.direction != 0 && jumper.direction != 1))
         return;
-    auto* nearEnd = dynamic_cast<CNodeSimple*>(Owner());
-    auto* farEnd = dynamic_cast<CNodeSimple*>(m_extra.Owner());
+    CNodeSimple* nearEnd = JumperEnd(Owner());
+    CNodeSimple* farEnd = JumperEnd(m_extra.Owner());
     if (nearEnd == nullptr || farEnd == nullptr || nearEnd == farEnd)
         return;
     const bool nearToFar = jumper.direction == 1;

@@ -109,6 +109,8 @@ public:
     bool IsSameSource(const CNode* node) override { return node == this; }
 
     CNodeCollector& Collector() { return m_collector; }
+    // The line-loop node the system stands in for.
+    CNodeLineLoop& Loop() { return m_loop; }
     CLineLoopFeeder& Feeder() { return m_feeder; }
     CLineLoopSolver& Solver() { return m_solver; }
     // With the node's own: the collector's, the feeder's and the solver's.

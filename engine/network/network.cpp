@@ -23,6 +23,13 @@ int g_RefreshCount = 0;
 
 namespace {
 
+// A node balanced again after a node it feeds summed it (a split cut back through its primary
+// outlet, whose second outlet keeps its gas but not its liquids) leaves that node's sums stale:
+// the nodes downstream of it are evaluated again. Each round settles a node that feeds another by
+// two outlets; the gas does not move in them, so a few rounds settle any network the generator
+// or a user draws.
+constexpr int kStaleStreamRounds = 4;
+
 std::unique_ptr<CNode> CreateNode(int level, int node)
 {
     switch (g_NodeBlocks[level]->nodeType[node]) {
@@ -180,6 +187,24 @@ bool CNetwork::JumperSharesSettled() const
     return true;
 }
 
+void CNetwork::EvaluateStaleStreams()
+{
+    for (int round = 0; round < kStaleStreamRounds; ++round) {
+        bool stale = false;
+        for (auto& member : m_members) {
+            auto* node = dynamic_cast<CNode*>(member.get());
+            if (node != nullptr && node->StreamsChangedSinceSum()) {
+                node->MarkDownstreamDirty();
+                stale = true;
+            }
+        }
+        if (!stale)
+            return;
+        for (auto& member : m_members)
+            member->EvaluateFlow();
+    }
+}
+
 void CNetwork::Refresh()
 {
     g_CutBackCount = 0;
@@ -191,6 +216,7 @@ void CNetwork::Refresh()
         m_flow.EvaluateFrom(m_terminals);
         for (auto& member : m_members)
             member->EvaluateFlow();
+        EvaluateStaleStreams();
         for (CWell* well : m_wells)
             well->MarkOwnerDownstreamDirty();
         for (CWell* well : m_wells)

@@ -61,6 +61,9 @@ private:
     // Before a refresh's flow pass: each jumper's gas of the refresh brings its source end's CO2,
     // oil, water and energy (CNodeSimple::BeginJumperStreams, CNodeJumper::ShareStream).
     void ShareJumperStreams();
+    // After the flow pass: evaluates again every node whose sources' streams moved after it
+    // summed them, and the nodes downstream of it.
+    void EvaluateStaleStreams();
 
     std::vector<std::unique_ptr<CNetworkMember>> m_members;  // downstream nodes first, then wells
     std::vector<CNode*> m_terminals;

@@ -75,6 +75,21 @@ bool CNode::SourcesChangedSinceSum() const
     return false;
 }
 
+bool CNode::StreamsChangedSinceSum() const
+{
+    if (m_summedStreams.size() != m_sources.size() || m_summedRates.size() != m_sources.size())
+        return false;  // never summed
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        ISource& source = *m_sources[i];
+        const SummedStream& summed = m_summedStreams[i];
+        if (source.GetRate() != m_summedRates[i] || source.GetCO2Rate() != summed.co2
+            || source.GetOilRate() != summed.oil || source.GetWaterRate() != summed.water
+            || source.GetHeatingValue() != summed.heatingValue)
+            return true;
+    }
+    return false;
+}
+
 void CNode::MarkDirty()
 {
     if (m_state == Marked)

@@ -96,6 +96,11 @@ public:
     // A source's rate differs from what the last SumSources took of it: a cut-back or an
     // evaluation has moved it since, and the node's balance is out of date.
     bool SourcesChangedSinceSum() const;
+    // A source's gas, CO2, oil, water or heating value differs from what the last SumSources took
+    // of it: the source was balanced again after this node summed it (a split cut back through its
+    // primary outlet sends other liquids by its second outlet at the same gas), and what this node
+    // passes on is out of date.
+    bool StreamsChangedSinceSum() const;
 
     // Distributes a cut-back (amount > 0) or a give-back (amount < 0) over the sources by priority
     // class 0..9, proportionally within a class. Both count toward the limit of cut-backs in one
@@ -138,4 +143,9 @@ private:
     bool m_pressureSearch = true;
     std::vector<ISource*> m_sources;
     std::vector<double> m_summedRates;  // each source's rate as the last SumSources took it
+    // And what it carried: its CO2, oil, water and heating value.
+    struct SummedStream {
+        double co2, oil, water, heatingValue;
+    };
+    std::vector<SummedStream> m_summedStreams;
 };

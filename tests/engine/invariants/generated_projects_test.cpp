@@ -57,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // 3,383-fold, and a reservoir booked 14,383 MMscf/d, reached its recoverable gas and fell to 0 psia;
 // 1004, a commingled well whose first zone took gas in from its others, which counted as an
 // injection and freed that reservoir from its recoverable volume: its other wells drew it to 0 psia
-// and 172 % recovered.
+// and 172 % recovered; 1543, a priority split cut back through its primary outlet after the node
+// on its second outlet had summed it, which then sent on 1384.3 bbl/d of oil where its sources
+// brought 1378.1; 3060, a jumper from a line-loop node, whose gas left the loop with its CO2 and
+// reached the other end with none (the field lost 0.039 of its 0.732 MMscf/d of CO2); 416, a
+// shrinking split that sends its own gas and a jumper's on by a jumper: its shrinkage takes the
+// water of its own wells, richer than the mix, which the check took for a fault (21.1329 bbl/d
+// sent where it allowed 21.1353 at least).
 // 1517, 1536, 9211 and 2327, openings refused (overconstrained, or jumpers that did not settle)
 // after which the blocks stood as read but the nodes still reported the refused passes' gas to the
 // nodes they feed: 10.461 MMscf/d (1517, after drilling), 27.43 (1536), a split's second outlet
@@ -65,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // turn, kept them; 6088, a first step whose re-solve after drilling was refused, which booked the
 // step with the drilled wells and nothing flowing.
 INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
-                         ::testing::Values(606, 55, 237, 535, 228, 1004, 1517, 1536, 9211, 2327, 6088));
+                         ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327,
+                                           6088));
 
 }  // namespace

@@ -340,3 +340,41 @@ TEST_F(LineLoopNetworkTest, TheSystemsNameIsCutToItsField)
     EXPECT_EQ(name.size(), 31u);
     EXPECT_EQ(name, std::string(31, 'N'));
 }
+
+// A jumper that takes gas from a line-loop node: the loop's set-up hands the node's sources, the
+// jumper's link among them, to the loop's system, yet the gas still leaves the loop node and takes
+// its share of the node's CO2 and oil. Hand numbers: a well of 50 MMscf/d with 1.0 of CO2 and
+// 100 bbl/d of oil into the loop; the jumper moves 10 of the 50 to a delivery node, so that node
+// receives 0.2 of CO2 and 20 bbl/d, and the lines carry the other 40 with 0.8 and 80.
+TEST_F(TwoLineLoop, AJumperFromTheLoopNodeTakesItsShareOfTheStream)
+{
+    AddNode(1, 1, NodeDelivery, 0, 0);
+    AddNode(3, 1, NodeJumper, 1, 1);
+    Level(3).secondOutletLevel[1] = 3;
+    Level(3).secondOutletNode[1] = 0;
+    g_CurrentLevel = 3;
+    g_CurrentNode = 1;
+    NodeTypeData* record = AllocNodeTypeData(NodeJumper);
+    ASSERT_NE(record, nullptr);
+    record->jumper.farLevel = 3;
+    record->jumper.farNode = 0;
+    record->jumper.direction = 0;  // from the far end, the loop node, to the near end
+    record->jumper.transferRate = 10.0f;
+    g_JumperCount = 1;  // as reading the node counts it
+    g_WellBlock->co2Rate[well] = 1.0f;
+    g_WellBlock->oilRate[well] = 100.0f;
+    // The shares a jumper takes are those its source's stream had at the pass before.
+    for (int pass = 0; pass < 2; ++pass) {
+        NodeJumperOutflow(Level(3), 0) = 10.0f;
+        NodeJumperInflow(Level(1), 1) = 10.0f;
+        Pass();
+    }
+    EXPECT_NEAR(Outlet(1, 1), 10.0, 1e-4);
+    EXPECT_NEAR(Level(1).co2Rate[1], 0.2, 1e-5);
+    EXPECT_NEAR(Level(1).oilRate[1], 20.0, 1e-3);
+    EXPECT_NEAR(Inlet(1, 0), 40.0, 0.01);
+    EXPECT_NEAR(Level(1).co2Rate[0], 0.8, 1e-4);
+    EXPECT_NEAR(Level(1).oilRate[0], 80.0, 1e-2);
+    EXPECT_NEAR(FieldCo2Of(network).Imbalance(), 0.0, 1e-4);
+    EXPECT_NEAR(FieldLiquidsOf(network, Liquid::Oil).Imbalance(), 0.0, 1e-2);
+}

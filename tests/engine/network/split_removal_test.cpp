@@ -465,4 +465,46 @@ TEST_F(SplitRemovalTest, ASplitWithoutGasDivertsNothing)
     EXPECT_FLOAT_EQ(Inlet(2, 0), 0.0f);
 }
 
+// Oil and CO2 per MMscf/d of the wells of the test below, by well: a cut moves them with the gas.
+constexpr float kOilYields[] = {0.0f, 50.0f, 0.0f};
+constexpr float kCo2Fractions[] = {0.0f, 0.1f, 0.0f};
+void OilAtItsYield(int w) { g_WellBlock->oilRate[w] = g_WellBlock->gasRate[w] * kOilYields[w]; }
+void Co2AtItsFraction(int w) { g_WellBlock->co2Rate[w] = g_WellBlock->gasRate[w] * kCo2Fractions[w]; }
+
+// A split cut back through its primary outlet after its second outlet's node has summed it: the
+// diverted gas is the same, but its share of the liquids and CO2 is not, and the node it feeds
+// must take the new share. Hand numbers: wells A 5 (dry) into a gather, B 10 (50 bbl and 0.1 CO2
+// per MMscf, class 0) and C 10 (dry, class 1) into a split that diverts 8 to the gather's node;
+// the delivery takes 21 of 25 and cuts the split's side (class 0) by 4, which cuts B to 6. The
+// split then passes 16 carrying 300 bbl and 0.6 CO2: the diverted 8 carry half, 150 bbl and 0.3,
+// not the 200 and 0.4 of the 20 it had before the cut.
+TEST_F(SplitRemovalTest, ASplitCutBackAfterItsSecondOutletWasSummedSendsItsNewShare)
+{
+    SetWellCutBackHooks({&OilAtItsYield, nullptr, &Co2AtItsFraction});
+    AddNode(1, 0, NodeGather, 2, 0);
+    AddNode(1, 1, NodeSplitPri, 2, 1, 100.0f);
+    Level(1).secondOutletLevel[1] = 2;
+    Level(1).secondOutletNode[1] = 0;
+    SplitTable(1, 1, {{0.0f, 8.0f}, {10.0f, 8.0f}});
+    AddNode(2, 0, NodeTransfer, 3, 0, 1000.0f, 5);
+    AddNode(2, 1, NodeGather, 3, 0, 1000.0f, 0);
+    AddNode(3, 0, NodeDelivery, 0, 0, 21.0f);
+    AddWell(1, 0, 5.0f);
+    const int oily = AddWell(1, 1, 10.0f, 0);
+    AddWell(1, 1, 10.0f, 1);
+    for (int w = 0; w < g_WellCount; ++w) {
+        OilAtItsYield(w);
+        Co2AtItsFraction(w);
+    }
+    Pass();
+    EXPECT_NEAR(WellRate(oily), 6.0f, 1e-4);
+    EXPECT_NEAR(Inlet(2, 0), 13.0f, 1e-4);
+    EXPECT_NEAR(Level(2).oilRate[0], 150.0f, 1e-2);
+    EXPECT_NEAR(Level(2).co2Rate[0], 0.3f, 1e-5);
+    EXPECT_NEAR(Level(3).oilRate[0], 300.0f, 1e-2);
+    EXPECT_NEAR(Level(3).co2Rate[0], 0.6f, 1e-5);
+    EXPECT_NEAR(FieldLiquidsOf(network, Liquid::Oil).Imbalance(), 0.0, 1e-2);
+    EXPECT_NEAR(FieldCo2Of(network).Imbalance(), 0.0, 1e-5);
+}
+
 }  // namespace
