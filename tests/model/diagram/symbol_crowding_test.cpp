@@ -167,15 +167,15 @@ TEST_F(SymbolCrowdingTest, TheLargeProjectsLabelsOverlapNeitherEachOtherNorASymb
                     ASSERT_FALSE(meets(texts[i].box, texts[j].box))
                         << scene.texts[i].text << " / " << scene.texts[j].text;
                 }
-        // The symbols as they are drawn, at their share of the full size.
+        // The symbols as they are drawn, at their share of the full size: a label starts its offset
+        // away from its own symbol, beyond that symbol's half size, so it meets no symbol at all.
         const int half = std::max(1, static_cast<int>(std::lround(window.symbolHalf * geometry.symbolShare)));
+        ASSERT_LT(half, window.labelOffset);
         for (const Drawn& text : texts) {
-            const PixelPoint own = scene.layout->anchors[static_cast<std::size_t>(text.label)];
             for (const SceneSymbol& symbol : geometry.symbols) {
-                if (symbol.at.x == own.x && symbol.at.y == own.y)
-                    continue;
                 ASSERT_FALSE(
-                    meets(text.box, {symbol.at.x - half, symbol.at.y - half, symbol.at.x + half, symbol.at.y + half}));
+                    meets(text.box, {symbol.at.x - half, symbol.at.y - half, symbol.at.x + half, symbol.at.y + half}))
+                    << "label " << text.label << " on the symbol at " << symbol.at.x << "," << symbol.at.y;
             }
         }
     }
