@@ -4,6 +4,7 @@
 #include "tests/model/files/project_texts.h"
 
 #include "engine/network/solve_control.h"
+#include "model/util/status_messages.h"
 
 namespace {
 
@@ -147,4 +148,27 @@ TEST_F(ForecastTest, AFaultOfEveryPassIsShownOncePerStep)
     EXPECT_EQ(ui.boxes()[0].caption, "Korvane Error");
     step(g_StepUnitDays);
     EXPECT_EQ(loopBoxes(), 2) << "the next step tells it again";
+}
+
+// A pass that finds a flow loop never balances the nodes in it: A and B receive their wells' gas
+// and send nothing on. The step is not booked: the clock stays, and the Status window says why.
+TEST_F(ForecastTest, AStepWhosePassesFindAFlowLoopIsNotBooked)
+{
+    ASSERT_EQ(openText(TwoGatherProject()), 0);
+    NodeBlock& level1 = *g_NodeBlocks[1];
+    level1.flowToLevel[0] = 1;
+    level1.flowToNode[0] = 1;
+    level1.flowToLevel[1] = 1;
+    level1.flowToNode[1] = 0;
+    g_NetworkChanged = 1;
+    g_StepUnitDays = MonthStepDays;
+    const float before = g_CurrentTime;
+    ClearStatusMessages();
+    step(g_StepUnitDays);
+    EXPECT_EQ(g_CurrentTime, before);
+    const int count = g_StatusMessages->count;
+    ASSERT_GT(count, 0);
+    EXPECT_TRUE(std::string(g_StatusMessages->line[count - 1])
+                    .ends_with("The step did not run: the network's links make a flow loop"))
+        << g_StatusMessages->line[count - 1];
 }
