@@ -136,6 +136,17 @@ void WriteEquipment(RandomDraws& draw, std::string& out, const ProjectPlan& plan
     }
 }
 
+// Whether node `n` of `level` is the only node of its level linked to its downstream node.
+bool FeedsItsDownstreamAlone(const ProjectPlan& plan, int level, int n)
+{
+    const std::vector<NodePlan>& nodes = plan.levels[level];
+    if (level + 1 >= static_cast<int>(plan.levels.size()))
+        return true;
+    return std::count_if(nodes.begin(), nodes.end(),
+                         [&](const NodePlan& other) { return other.downstream == nodes[n].downstream; })
+        == 1;
+}
+
 }  // namespace
 
 void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
@@ -164,7 +175,9 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
                 const double percent = draw.Uniform(60.0, 100.0);
                 // A split's table volume is never cut: the node it goes to has a rate limit with
                 // room for it, where a percentage gives a capacity of no relation to that volume.
-                if (node.takesDivertedGas)
+                // The nodes feeding one node share one unit, or no step runs: a percentage stands
+                // only on a node that feeds its downstream node alone.
+                if (node.takesDivertedGas || !FeedsItsDownstreamAlone(plan, level, n))
                     Line(out, "RTEMAXGRP %.3f", room);
                 else
                     Line(out, "MAXGASPCT %.1f", percent);
