@@ -3,6 +3,7 @@
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
 #include "engine/invariants/step_invariants.h"
+#include "model/store/model_state.h"
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -16,6 +17,9 @@
 #include <sstream>
 
 namespace {
+
+// The long run's own check on a generated project, beside the invariants.
+constexpr const char* kNoStepRan = "no step ran (months asked, run)";
 
 // Set by SIGINT or SIGTERM: no further run starts, the running ones finish, and the summary of the
 // runs so far is printed, so a long run can be cut short without losing what it found.
@@ -99,6 +103,10 @@ int CheckOneRun(const RunPlan& plan, std::size_t index, const std::string& folde
     std::filesystem::create_directories(logs);
     CheckSession session(logs);
     InvariantFailures failures = session.ForecastAndCheck(path, plan.months);
+    // A generated project is one whose forecast runs: one whose every step is refused (its network
+    // overconstrained from the start, say) keeps every invariant without testing any.
+    if (plan.useSeeds && plan.months > 0 && g_CurrentTime == 0.0f)
+        failures.push_back({"", "field", kNoStepRan, static_cast<double>(plan.months), 0.0});
     if (plan.status)
         for (const std::string& line : StatusLines())
             std::fprintf(stderr, "%s: %s\n", RunName(plan, index).c_str(), line.c_str());
