@@ -79,8 +79,10 @@ double CNodeCompressor::GetHorsepower()
 double CompressorHorsepower(double rate, double gravity, double temperatureF, double ratio, bool polytropic,
                             double efficiency)
 {
-    // A discharge at or below the suction needs no compression: the gas passes the machine.
-    if (!(ratio > 1.0) || efficiency <= 0.0)
+    // A discharge at or below the suction needs no compression: the gas passes the machine. Nor
+    // does no gas, or an outlet a hair below zero after a cut (a float's rounding): a machine
+    // moves gas one way, and never gives power back.
+    if (!(ratio > 1.0) || efficiency <= 0.0 || !(rate > 0.0))
         return 0.0;
     const double m = gravity * 28.96;
     if (m <= 0.0)

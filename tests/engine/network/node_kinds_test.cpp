@@ -162,6 +162,10 @@ TEST_F(NodeKindsTest, HorsepowerNearTheRuleOfThumb)
         for (const bool polytropic : {false, true})
             EXPECT_EQ(CompressorHorsepower(10.0, 0.65, 100.0, ratio, polytropic, 0.8), 0.0) << ratio;
     EXPECT_GT(CompressorHorsepower(10.0, 0.65, 100.0, 1.01, false, 0.8), 0.0);
+    // No gas, or an outlet a rounding below zero (seed 2800's station after a cut): no horsepower.
+    for (const double rate : {0.0, -3.2e-6})
+        for (const bool polytropic : {false, true})
+            EXPECT_EQ(CompressorHorsepower(rate, 0.65, 100.0, 2.0, polytropic, 0.8), 0.0) << rate;
 }
 
 // A compressor whose one curve puts its suction above its discharge passes the gas without
