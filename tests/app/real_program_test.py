@@ -144,7 +144,44 @@ class Session:
         raise Failure(f"the program took no input for {WINDOW_TIMEOUT:.0f} s during: {step}")
 
 
-def start_display(env):
+# A window manager that has not taken the screen in this time is started again: under a loaded
+# machine openbox has been seen to stay silent for the whole of a longer wait.
+MANAGER_TIMEOUT = 30.0
+MANAGER_ATTEMPTS = 3
+
+
+def tail(path, length=2000):
+    try:
+        with open(path, errors="replace") as text:
+            return text.read()[-length:].strip()
+    except OSError:
+        return ""
+
+
+def start_manager(env, log_path):
+    """Starts openbox and waits until it has taken the screen. Returns the process, or None with
+    what was seen when it did not."""
+    with open(log_path, "a") as log:
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+    last_probe = "no answer yet"
+    end = time.monotonic() + MANAGER_TIMEOUT
+    while time.monotonic() < end:
+        # The desktops are counted once the window manager has taken the screen.
+        probe = subprocess.run(["xdotool", "get_num_desktops"], env=env, capture_output=True, text=True)
+        answer = probe.stdout.strip()
+        if probe.returncode == 0 and answer not in ("", "0"):
+            return manager, ""
+        last_probe = f"xdotool get_num_desktops: status {probe.returncode}, {answer or probe.stderr.strip() or 'nothing'}"
+        status = manager.poll()
+        if status is not None:
+            return None, f"openbox ended with status {status}; last {last_probe}"
+        time.sleep(POLL)
+    manager.kill()
+    manager.wait()
+    return None, f"openbox took no screen in {MANAGER_TIMEOUT:.0f} s; last {last_probe}"
+
+
+def start_display(env, folder):
     """Xvfb on a display it chooses, and openbox on it; returns both processes."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
@@ -160,17 +197,25 @@ def start_display(env):
         server.kill()
         raise Failure("Xvfb did not start")
     env["DISPLAY"] = ":" + number
-    manager = subprocess.Popen(
-        ["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
-    )
-    end = time.monotonic() + WINDOW_TIMEOUT
-    while time.monotonic() < end:
-        # The desktops are counted once the window manager has taken the screen.
-        probe = subprocess.run(["xdotool", "get_num_desktops"], env=env, capture_output=True, text=True)
-        if probe.returncode == 0 and probe.stdout.strip() not in ("", "0"):
+    log_path = os.path.join(folder, "openbox.log")
+    reasons = []
+    for attempt in range(1, MANAGER_ATTEMPTS + 1):
+        if server.poll() is not None:
+            reasons.append(f"Xvfb on {env['DISPLAY']} ended with status {server.returncode}")
+            break
+        manager, reason = start_manager(env, log_path)
+        if manager:
+            if reasons:
+                print(f"openbox took the screen at attempt {attempt} after: {'; '.join(reasons)}")
             return server, manager
-        time.sleep(POLL)
-    raise Failure("openbox did not take the screen")
+        reasons.append(f"attempt {attempt}: {reason}")
+    if server.poll() is None:
+        server.kill()
+        server.wait()
+    output = tail(log_path)
+    raise Failure(
+        "openbox did not take the screen: " + "; ".join(reasons) + (f"\nopenbox said:\n{output}" if output else "")
+    )
 
 
 def drive(session, folder):
@@ -306,7 +351,7 @@ def main():
                 "LSAN_OPTIONS": "suppressions=" + suppressions,
             }
         )
-        processes.extend(start_display(env))
+        processes.extend(start_display(env, folder))
         log_path = os.path.join(folder, "program.log")
         with open(log_path, "w") as log:
             # Started in the project's folder, where the file dialogs open: a name is typed, not a
