@@ -14,8 +14,10 @@
 #include <QLine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -27,6 +29,9 @@ constexpr int kFirstGreyShift = -2;
 constexpr int kSecondGreyShift = 0;
 constexpr int kTitleBoxPadding = 20;  // pixels beyond the longest title line
 constexpr int kTitleShadow = 2;
+// A label's patch of window colour reaches this far beyond its first and last characters, within
+// the clearance the labels keep from other items' symbols (label_room.h).
+constexpr double kLabelGroundMargin = 1.0;
 
 QPoint ToQPoint(PixelPoint p) { return {p.x, p.y}; }
 
@@ -119,6 +124,47 @@ struct VisiblePart {
     const QRegion* region() const { return bounded ? &area : nullptr; }
     bool shows(const QRect& box) const { return !bounded || area.intersects(box); }
 };
+
+// An item's label is written on a patch of the window's colour as wide and high as its characters:
+// the links, their arrowheads and the reservoirs' lines that run under it stop at its edge rather
+// than cross its letters. The patches go down before any text, so that no patch covers another
+// label's letters. A pipeline's details, written beside its arrowhead, get none: they would hide
+// the arrowhead they describe.
+void PaintLabelGrounds(QPainter& painter, const std::vector<const SceneText*>& texts, const QFont& font)
+{
+    // Each character's advance, looked up the first time it is met: thousands of labels use a
+    // few dozen characters.
+    const QFontMetricsF metrics(font);
+    constexpr int kCharacters = 256;
+    double advance[kCharacters];
+    std::fill(std::begin(advance), std::end(advance), -1.0);
+    auto width = [&](const std::string& s, std::size_t count) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (advance[c] < 0.0)
+                advance[c] = metrics.horizontalAdvance(QChar(QLatin1Char(static_cast<char>(c))));
+            sum += advance[c];
+        }
+        return sum;
+    };
+    std::vector<QRectF> grounds;
+    grounds.reserve(texts.size());
+    for (const SceneText* text : texts) {
+        // The spaces that right-align a number are covered too: a piece of an arrowhead left just
+        // before the digits would read as a minus sign.
+        const std::string& s = text->text;
+        const std::size_t last = s.find_last_not_of(' ');
+        if (text->label < 0 || last == std::string::npos)
+            continue;
+        grounds.emplace_back(text->at.x - kLabelGroundMargin, text->at.y, width(s, last + 1) + 2 * kLabelGroundMargin,
+                             metrics.height());
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(DiagramColour::Window);
+    painter.drawRects(grounds.data(), static_cast<int>(grounds.size()));
+    painter.setBrush(Qt::NoBrush);
+}
 
 }  // namespace
 
@@ -287,25 +333,31 @@ void PaintDiagramLabels(QPainter& painter, const DiagramScene& scene, const Diag
     const VisiblePart part(painter, style.exposed);
     auto shows = [&](const QRect& box) { return part.shows(box); };
     const QFontMetrics metrics(style.font);
+    // A text shows where its characters or its patch (PaintLabelGrounds) reach.
+    const int margin = static_cast<int>(std::ceil(kLabelGroundMargin));
     auto textShows = [&](const SceneText& text) {
         const int width = static_cast<int>(text.text.size()) * (metrics.averageCharWidth() + 1);
-        return shows(QRect(text.at.x, text.at.y, width, metrics.height()));
+        return shows(QRect(text.at.x - margin, text.at.y, width + 2 * margin, metrics.height()));
     };
+    std::vector<const SceneText*> shown;
+    shown.reserve(scene.texts.size());
+    for (const SceneText& text : scene.texts)
+        if (textShows(text))
+            shown.push_back(&text);
+    PaintLabelGrounds(painter, shown, style.font);
     painter.setFont(style.font);
     painter.setPen(DiagramColour::Black);
     // Screens and images take the labels as one run of glyphs; a printer writes them one by one.
     DiagramLabelGlyphs* glyphs = style.glyphs;
     if (glyphs && painter.device() && painter.device()->devType() != QInternal::Printer
         && glyphs->prepare(style.font)) {
-        for (const SceneText& text : scene.texts)
-            if (textShows(text))
-                glyphs->add(text.text, text.at.x, text.at.y + metrics.ascent());
+        for (const SceneText* text : shown)
+            glyphs->add(text->text, text->at.x, text->at.y + metrics.ascent());
         glyphs->draw(painter);
     } else {
-        for (const SceneText& text : scene.texts)
-            if (textShows(text))
-                painter.drawText(text.at.x, text.at.y + metrics.ascent(),
-                                 QString::fromLatin1(text.text.data(), static_cast<qsizetype>(text.text.size())));
+        for (const SceneText* text : shown)
+            painter.drawText(text->at.x, text->at.y + metrics.ascent(),
+                             QString::fromLatin1(text->text.data(), static_cast<qsizetype>(text->text.size())));
     }
 
     if (geometry.showTitle)

@@ -50,7 +50,8 @@ struct DiagramPaintStyle {
 SceneMetrics DiagramSceneMetrics(const DiagramPaintStyle& style, int labelOffsetScale);
 
 // Draws the scene: background picture, reservoir lines and symbols, links with arrowheads,
-// equipment links, symbols, labels and the description box, in that order. It is the geometry
+// equipment links, symbols, labels (each on a patch of the window's colour, over whatever runs
+// under it) and the description box, in that order. It is the geometry
 // followed by the labels; the window keeps the geometry as a picture (diagram_layer.h) and draws
 // only the labels, whose numbers change with each step, over it.
 void PaintDiagramScene(QPainter& painter, const DiagramScene& scene, const DiagramPaintStyle& style);

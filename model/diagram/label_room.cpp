@@ -8,8 +8,12 @@ namespace {
 
 // The grid that finds an item's neighbours: cells of this many pixels.
 constexpr int kCellPixels = 64;
-// A name shortened to fewer characters than this says too little: the label is left out.
-constexpr std::size_t kShortestName = 3;
+// A name this short is shown whole or not at all: cut, it no longer tells which item it is ("L18N043"
+// cut to "L18N~" names a level of a large network, not a node), and hovering shows it whole.
+constexpr std::size_t kWholeName = 12;
+// A longer name is cut to no fewer characters than this: fewer say too little, and the label is
+// left out.
+constexpr std::size_t kShortestCut = 8;
 constexpr char kShortened = '~';
 // Labels are not placed right up against another's region or symbol.
 constexpr int kClearance = 2;
@@ -186,8 +190,10 @@ std::vector<LabelLine> LabelRoom::fit(int self, const std::vector<LabelLine>& li
     }
     if (!shown.empty() || lines.empty())
         return shown;
-    // Not even the first line fits whole: as much of it as fits, marked as shortened.
-    for (std::size_t chars = lines[0].text.size(); chars-- > kShortestName;) {
+    // Not even the first line fits whole: as much of a long one as fits, marked as shortened.
+    if (lines[0].text.size() <= kWholeName)
+        return {};
+    for (std::size_t chars = lines[0].text.size(); chars-- > kShortestCut;) {
         if (lineFits(self, 0, lines[0].shiftLeft, chars + 1))
             return {{lines[0].text.substr(0, chars) + kShortened, lines[0].shiftLeft}};
     }

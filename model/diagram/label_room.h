@@ -1,8 +1,8 @@
 #pragma once
 // Room for the diagram's labels. Many items in one row at the fit-all zoom leave too little room
-// for every label in full; a label is then cut to the lines that fit (the name first), and a name
-// that does not fit whole is shortened. The rule keeps any two labels, and a label and another
-// item's symbol, apart:
+// for every label in full; a label is then cut to the lines that fit (the name first), and a long
+// name that does not fit whole is shortened (a short one is left out rather than cut to a stub).
+// The rule keeps any two labels, and a label and another item's symbol, apart:
 //  - the items are ordered by x, then y, then the order they were added;
 //  - each label keeps out of the region that any later item's label may take (from its first
 //    column rightwards, over the lines its flags give it) and off every other item's symbol.
@@ -45,9 +45,10 @@ public:
     // Lines that would run past this pixel do not fit (0: no edge).
     void setRightEdge(int edge) { m_rightEdge = edge; }
 
-    // The lines of `lines` that item `self` can show: as many of the first lines as fit, the first
-    // shortened (ending in '~') when it does not fit whole, none when not even three of its
-    // characters fit.
+    // The lines of `lines` that item `self` can show: as many of the first lines as fit; when the
+    // first does not fit whole, a long one shortened (ending in '~') to what fits of it, but none
+    // when that would leave fewer than eight of its characters, and none for a short one (twelve
+    // characters or fewer), whose stub would not tell which item it is.
     std::vector<LabelLine> fit(int self, const std::vector<LabelLine>& lines) const;
     // Whether `line`, as line `k` of item `self`'s label, fits whole.
     bool fitsWhole(int self, std::size_t k, const LabelLine& line) const;

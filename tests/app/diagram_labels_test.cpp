@@ -5,12 +5,16 @@
 #include "app/diagram/diagram_painter.h"
 #include "app/diagram/diagram_style.h"
 #include "model/diagram/diagram_scene.h"
+#include "model/diagram/diagram_transforms.h"
 #include "model/diagram/label_room.h"
+#include "model/util/text_utils.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,6 +79,35 @@ TEST(LabelRoom, ANameTooLongForItsRoomIsShortened)
     EXPECT_LT(shown[0].text.size(), std::string("COMPRESSOR-STATION-NORTH").size());
     EXPECT_TRUE(shown[0].text.ends_with("~")) << shown[0].text;
     EXPECT_TRUE(std::string("COMPRESSOR-STATION-NORTH").starts_with(shown[0].text.substr(0, shown[0].text.size() - 1)));
+}
+
+// A name cut to a stub no longer tells which item it is: a short one shows whole or not at all, a
+// long one keeps at least eight of its characters. The neighbour's symbol stops the name 13 pixels
+// left of the neighbour.
+TEST(LabelRoom, ANameIsCutOnlyWhereWhatIsLeftStillNamesTheItem)
+{
+    struct Case {
+        const char* name;
+        int neighbour;  // the x of the item to the right, on the same row
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"L18N043", 190, "L18N043"},
+        {"L18N043", 150, nullptr},  // five characters fit: "L18N~" would name a level, not a node
+        {"NodeL1N12", 150, nullptr},
+        {"COMPRESSOR-STATION-NORTH", 240, "COMPRESSOR-ST~"},
+        {"COMPRESSOR-STATION-NORTH", 200, "COMPRESS~"},
+        {"COMPRESSOR-STATION-NORTH", 190, nullptr},  // seven characters and the mark would fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " beside " + std::to_string(c.neighbour));
+        LabelRoom room(kCharWidth, kTextHeight, kPitch, kSymbolHalf);
+        const int self = room.add({{100, 100}, kOffset, 1, 0, -1, true});
+        room.add({{c.neighbour, 100}, kOffset, 1, 0, -1, true});
+        const std::vector<std::string> expected =
+            c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{};
+        EXPECT_EQ(Texts(room.fit(self, {{c.name}})), expected);
+    }
 }
 
 // A room kept from one paint to the next remembers what fitted; each answer must still be what a
@@ -161,6 +194,71 @@ TEST_F(DiagramLabelsTest, NoLabelOverlapsAnotherAtTheFitAllZoom)
     for (const SceneText& text : scene().texts)
         pressures += text.text.find("psi") != std::string::npos ? 1 : 0;
     EXPECT_GT(pressures, 20);
+}
+
+// A well moved so that the arrowhead of its link lies on another well's name (a well's label keeps
+// its place, where a node's would move away from the link): the name is written over the arrowhead
+// and the link, its letters as on an empty window.
+TEST_F(DiagramLabelsTest, ANameIsWrittenClearOverTheArrowheadUnderIt)
+{
+    // The reservoirs below the wells keep the drawing's extents while a well moves under its row.
+    g_ShowWhatFlags = ShowNames | ShowReservoirs;
+    const QFontMetrics metrics(DiagramFont());
+    auto nameOf = [&](const DiagramScene& laid, const std::string& name) -> std::optional<QRect> {
+        for (const SceneText& text : laid.texts)
+            if (text.text == name)
+                return QRect(text.at.x, text.at.y, metrics.horizontalAdvance(QString::fromStdString(name)),
+                             metrics.height());
+        return std::nullopt;
+    };
+    auto arrowBox = [](const ArrowHead& a) {
+        return QRectF(QPointF(std::min({a.leftX, a.apexX, a.rightX}), std::min({a.leftY, a.apexY, a.rightY})),
+                      QPointF(std::max({a.leftX, a.apexX, a.rightX}), std::max({a.leftY, a.apexY, a.rightY})));
+    };
+    WellBlock& w = *g_WellBlock;
+    // Moves well `mover` so that its link's arrowhead has its base on the middle of `target`'s
+    // name; true when the arrowhead then meets the name where it was. Else the well goes back.
+    auto putArrowOnName = [&](int mover, const std::string& target) {
+        render();
+        const std::optional<QRect> name = nameOf(scene(), target);
+        if (!name || w.rteMaxWell[mover] < 0.0f || !IsLinkTarget(w.flowToLevel[mover], w.flowToNode[mover]))
+            return false;
+        const QPointF middle = QRectF(*name).center();
+        const PixelPoint node = NodePixel(w.flowToLevel[mover], w.flowToNode[mover]);
+        const float x = w.x[mover];
+        const float y = w.y[mover];
+        w.x[mover] = ScreenToWorldX(static_cast<int>((middle.x() - kArrowPosition * node.x) / (1.0 - kArrowPosition)));
+        w.y[mover] = ScreenToWorldY(static_cast<int>((middle.y() - kArrowPosition * node.y) / (1.0 - kArrowPosition)));
+        render();
+        const DiagramScene laid = scene();
+        const PixelPoint well = WellPixel(mover);
+        for (const SceneLink& link : laid.geometry().links)
+            if (link.from.x == well.x && link.from.y == well.y && link.arrow.drawn && nameOf(laid, target) == name
+                && arrowBox(link.arrow).intersects(QRectF(*name)))
+                return true;
+        w.x[mover] = x;
+        w.y[mover] = y;
+        return false;
+    };
+    std::string target;
+    for (int t = 0; t < g_WellCount && target.empty(); ++t)
+        for (int mover = 0; mover < g_WellCount && target.empty(); ++mover)
+            if (mover != t && putArrowOnName(mover, std::string(FieldText(w.name[t]))))
+                target = FieldText(w.name[t]);
+    ASSERT_FALSE(target.empty()) << "no well's arrowhead could be put on another's name";
+    const QImage drawn = render();
+    const std::optional<QRect> name = nameOf(scene(), target);
+    ASSERT_TRUE(name);
+    // The same name on a window without links or symbols.
+    g_ShowConnections = 0;
+    g_ShowSymbols = 0;
+    const QImage alone = render();
+    ASSERT_EQ(nameOf(scene(), target), name);
+    int differing = 0;
+    for (int y = name->top(); y <= name->bottom(); ++y)
+        for (int x = name->left(); x <= name->right(); ++x)
+            differing += drawn.pixel(x, y) != alone.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << target;
 }
 
 TEST_F(DiagramLabelsTest, HoverShowsTheWholeLabel)
