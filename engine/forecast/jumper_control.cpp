@@ -23,9 +23,12 @@
 
 namespace {
 
-constexpr float kSmallestStep = 0.01f;   // MMscf/d: the step stops halving here
-constexpr float kRateSettled = 0.01f;    // a rate at or below this counts as no flow
-constexpr int kMovesBeforeDoubling = 2;  // moves one way after which the step doubles
+constexpr float kSmallestStep = 0.01f;  // MMscf/d: the step stops halving here
+constexpr float kRateSettled = 0.01f;   // a rate at or below this counts as no flow
+// Moves one way after which the step doubles. Doubled on the second move, the step grew back after
+// every turn as fast as the turns halved it: a rate between two turns was circled, each move a
+// network solve of several passes, until the step ran out of passes.
+constexpr int kMovesBeforeDoubling = 3;
 
 // Levels 1..19 up to the first level out of use.
 template <typename Visit>

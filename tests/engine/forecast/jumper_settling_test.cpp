@@ -6,7 +6,9 @@
 #include "engine/forecast/jumper_control.h"
 #include "model/util/status_messages.h"
 #include "tests/model/files/project_texts.h"
+#include "tools/project_generator/project_generator.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -109,6 +111,23 @@ TEST_F(JumperSettlingTest, JumperBelowItsOwnHeadSettlesAtNoFlow)
     EXPECT_NEAR(level1.inletRate[2], 10.0, kRateTolerance) << "D, its own wells";
     EXPECT_NEAR(level2.inletRate[0], 10.0, kRateTolerance) << "A, all of G's gas";
     EXPECT_NEAR(level2.inletRate[1], 10.0, kRateTolerance) << "S, all of D's gas";
+}
+
+// Generated projects none of whose steps ran because their jumpers never settled, by cause: a
+// jumper that filled its destination while the node below it cut the destination's wells (681), a
+// jumper asking for less than no flow (7137), and a search that circled its rate with a step
+// doubled back after every turn (6789).
+TEST_F(JumperSettlingTest, GeneratedProjectsWhoseJumpersNeverSettledStep)
+{
+    for (const std::uint64_t seed : {681u, 7137u, 6789u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::string path = folder.path() + "generated.pro";
+        ASSERT_TRUE(
+            ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(seed, ProjectGenerator::Size::Small), path));
+        ASSERT_EQ(open(path), 0);
+        EXPECT_TRUE(runMonths());
+        CloseRunLogs();
+    }
 }
 
 }  // namespace
