@@ -23,9 +23,12 @@
 
 namespace {
 
-constexpr float kSmallestStep = 0.01f;   // MMscf/d: the step stops halving here
-constexpr float kRateSettled = 0.01f;    // a rate at or below this counts as no flow
-constexpr int kMovesBeforeDoubling = 2;  // moves one way after which the step doubles
+constexpr float kSmallestStep = 0.01f;  // MMscf/d: the step stops halving here
+constexpr float kRateSettled = 0.01f;   // a rate at or below this counts as no flow
+// Moves one way after which the step doubles. Doubled on the second move, the step grew back after
+// every turn as fast as the turns halved it: a rate between two turns was circled, each move a
+// network solve of several passes, until the step ran out of passes.
+constexpr int kMovesBeforeDoubling = 3;
 
 // Levels 1..19 up to the first level out of use.
 template <typename Visit>
@@ -131,6 +134,7 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
                                   float rate)
 {
     const float tolerance = JumperSettleTolerance();
+    const float start = rate;
     float difference = InletPressure(source) - InletPressure(destination);
     record.pressureDifference = difference;
     if (difference == 0.0f && rate == 0.0f) {
@@ -169,6 +173,14 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
             if (rate < 0.0f) {
                 rate = 0.0f;
                 record.direction = -1;
+                // A jumper already at no flow whose ends stand apart by less than its own drop at
+                // no flow (the head of its rise, say) asks for less than nothing: no flow is its
+                // answer. Searched on, it took the step down again pass after pass, doubling it,
+                // and never settled.
+                if (start <= 0.0f) {
+                    SettleJumper(record);
+                    return rate;
+                }
             }
             // The step halves each time the rate turns back, so the rate closes in on the one its
             // ends balance at, and doubles while the rate keeps going one way, so that a search
@@ -187,6 +199,36 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
     }
 
     return rate;
+}
+
+// A path down the network passes through each level at most once; a walk longer than this has met
+// links that turn back on themselves and stops.
+constexpr int kMaxPathNodes = kMaxLevels + 1;
+
+// The room the jumper's gas finds at its destination and on down the path the destination's gas
+// takes: the destination's capacity less what its own sources send it, and each node below it the
+// same, less what it receives, but counting back the gas this jumper sent it in the last pass
+// (`lastRate`, the jumper's gas being what this rate replaces). A node below the destination that
+// is at its limit cuts its wells, never the jumper, so a jumper that filled the destination alone
+// displaced the wells the node below cut, a little each pass, and searched for more room forever;
+// where nothing is left to cut, the network was overconstrained. A node that flares its excess or
+// is not held to its maximum cuts nothing, and the path ends at the source, whose gas the jumper
+// takes out again.
+float RoomOnDestinationPath(JumperEnd destination, JumperEnd source, float lastRate)
+{
+    float room = Finite(Capacity(destination)) - Finite(GasRate(destination));
+    JumperEnd at = destination;
+    for (int hop = 0; hop < kMaxPathNodes; ++hop) {
+        const NodeBlock& b = BlockOf(at);
+        const JumperEnd next{b.flowToLevel[at.node], b.flowToNode[at.node]};
+        if (!IsNode(next) || SameEnd(next, source) || SameEnd(next, destination))
+            break;
+        const NodeBlock& nb = BlockOf(next);
+        if (nb.maximum[next.node] >= 0.0f && nb.flareExcess[next.node] != 1)
+            room = std::min(room, Finite(Capacity(next)) - Finite(GasRate(next)) + lastRate);
+        at = next;
+    }
+    return std::max(room, 0.0f);
 }
 
 // A node's jumpers may send what it has within this share of it (float rounding of the sums).
@@ -346,13 +388,12 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
             HoldJumperAtLimit(record, from, held, stepBefore);
     };
 
-    // Room left at the destination. A jumper held at that room has settled, as one held at its own
-    // maximum or at the gas its source has: the pressures cannot move it further, and the step's
-    // passes wait for a settled jumper.
-    const float destinationRate = Finite(GasRate(destination));
-    const float destinationCapacity = Finite(Capacity(destination));
-    if (rate + destinationRate > destinationCapacity) {
-        rate = destinationRate >= destinationCapacity ? 0.0f : destinationCapacity - destinationRate;
+    // Room left at the destination and below it. A jumper held at that room has settled, as one
+    // held at its own maximum or at the gas its source has: the pressures cannot move it further,
+    // and the step's passes wait for a settled jumper.
+    const float room = RoomOnDestinationPath(destination, source, from);
+    if (rate > room) {
+        rate = room;
         atLimit(rate);
     }
 
