@@ -74,7 +74,7 @@ void SetHydraulicsDefaults()
     hs.gaslft_opt = 0;
 }
 
-double CallHydraulics(double knownPressure)
+double CallHydraulics(double knownPressure, bool* reported)
 {
     double answer = knownPressure;
     // The library's error report goes with the run logs, whatever folder the program started in
@@ -85,7 +85,10 @@ double CallHydraulics(double knownPressure)
     const std::uintmax_t reportSize = report.empty() ? 0 : HydraulicsErrorReportSize(report);
     // The engine reads the far-end pressure alone: the points' rows are not worked out.
     zidodizAnswer(&g_HydraulicsInput, &answer, &g_HydraulicsResults, &g_PvtTableBlock, &g_ProfileTableBlock);
-    if (!report.empty() && HydraulicsErrorReportSize(report) > reportSize)
+    const bool wrote = !report.empty() && HydraulicsErrorReportSize(report) > reportSize;
+    if (reported != nullptr)
+        *reported = wrote;
+    else if (wrote)
         CountReportedTraverse();
     return answer;
 }
@@ -137,10 +140,18 @@ float TubingPressureDrop(const WellTubing& tubing, double wellheadPressure, doub
     hs.tmpbeg[0] = hs.tbh;
 
     TubingTraverseReuse& traverses = TubingTraversesOfStep();
-    if (const std::optional<double> answer = traverses.Find(in))
-        return AnswerAsFloat(*answer);
-    const double answer = CallHydraulics(wellheadPressure);
-    traverses.Remember(in, answer);
+    // A traverse that wrote to the error report is told of by the solve that takes it, whether
+    // it runs here or was run by an earlier pass of the step.
+    if (const std::optional<TubingTraverseReuse::Kept> kept = traverses.Find(in)) {
+        if (kept->reported)
+            traverses.NoteReported(in);
+        return AnswerAsFloat(kept->answer);
+    }
+    bool reported = false;
+    const double answer = CallHydraulics(wellheadPressure, &reported);
+    traverses.Remember(in, answer, reported);
+    if (reported)
+        traverses.NoteReported(in);
     return AnswerAsFloat(answer);
 }
 

@@ -34,8 +34,10 @@ void SetHydraulicsDefaults();
 
 // Runs the library's traverse on g_HydraulicsInput with `knownPressure` and returns its answer (a
 // pressure or one of the library's sentinels), the answer `zidodiz` gives, without the points'
-// rows. The library's error report goes to the work folder g_WorkDir.
-double CallHydraulics(double knownPressure);
+// rows. The library's error report goes to the work folder g_WorkDir. Whether the traverse wrote
+// to the report goes to `reported`; without it, a traverse that wrote is counted for the Status
+// window (CountReportedTraverse).
+double CallHydraulics(double knownPressure, bool* reported = nullptr);
 
 // The pressure at the other end of the tubing, psia: the bottom when tvd is positive. Rates in
 // Mscf/d (gas) and bbl/d (oil, water). The gas rate reaches the library at least 10 Mscf/d (a

@@ -1,5 +1,6 @@
 #include "engine/bridge/traverse_problems.h"
 
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "model/store/setting_values.h"
 #include "model/util/status_messages.h"
 
@@ -40,7 +41,7 @@ void CountReportedTraverse() { ++g_ReportedTraverses; }
 
 int TakeReportedTraverseCount()
 {
-    const int count = g_ReportedTraverses;
+    const int count = g_ReportedTraverses + static_cast<int>(TubingTraversesOfStep().TakeReported());
     g_ReportedTraverses = 0;
     return count;
 }

@@ -2,7 +2,9 @@
 // The hydraulics library writes what went wrong in a traverse (a correlation that did not converge,
 // most often) to its error report, a file the user never looks at unless told. The bridge counts
 // the traverses that wrote to it, and the step driver says after each step how many there were and
-// where their detail is.
+// where their detail is. Each pass of a solve starts the count again: the line tells of the
+// traverses the solve that is booked took, not of the trial states of the passes before it; a
+// tubing traverse counts once however often the pass takes it.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,8 @@ std::uintmax_t HydraulicsErrorReportSize(const std::string& path);
 // Counts one traverse that wrote to the error report.
 void CountReportedTraverse();
 
-// Traverses counted since the count was last taken; taking it starts the count again at 0.
+// Traverses counted since the count was last taken (the tubing traverses the bridge noted, each
+// once); taking it starts the count again at 0.
 int TakeReportedTraverseCount();
 
 // One Status line when traverses wrote to the error report since the count was last taken: how

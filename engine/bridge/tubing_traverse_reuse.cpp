@@ -2,6 +2,7 @@
 
 #include "engine/bridge/reuse_switch.h"
 
+#include <algorithm>
 #include <bit>
 
 TubingTraverseReuse::Key TubingTraverseReuse::KeyOf(const TubingTraverseInputs& inputs)
@@ -43,7 +44,7 @@ void TubingTraverseReuse::Stop()
     m_active = false;
 }
 
-std::optional<double> TubingTraverseReuse::Find(const TubingTraverseInputs& inputs) const
+std::optional<TubingTraverseReuse::Kept> TubingTraverseReuse::Find(const TubingTraverseInputs& inputs) const
 {
     if (!m_active)
         return std::nullopt;
@@ -54,18 +55,38 @@ std::optional<double> TubingTraverseReuse::Find(const TubingTraverseInputs& inpu
     return found->second;
 }
 
-void TubingTraverseReuse::Remember(const TubingTraverseInputs& inputs, double answer)
+void TubingTraverseReuse::Remember(const TubingTraverseInputs& inputs, double answer, bool reported)
 {
     ++m_run;
     if (!m_active)
         return;
-    m_answers.insert_or_assign(KeyOf(inputs), answer);
+    m_answers.insert_or_assign(KeyOf(inputs), Kept{answer, reported});
+}
+
+void TubingTraverseReuse::NoteReported(const TubingTraverseInputs& inputs)
+{
+    m_reported.insert(KeyOf(inputs));
+    m_noted.push_back(inputs);
+}
+
+std::size_t TubingTraverseReuse::TakeReported()
+{
+    const std::size_t count = m_reported.size();
+    m_reported.clear();
+    m_noted.clear();
+    return count;
+}
+
+std::vector<TubingTraverseInputs> TubingTraverseReuse::NotedSince(std::size_t mark) const
+{
+    const auto from = m_noted.begin() + static_cast<std::ptrdiff_t>(std::min(mark, m_noted.size()));
+    return {from, m_noted.end()};
 }
 
 void TubingTraverseReuse::Forget()
 {
     // A fresh table: the old one's buckets go back to the heap at once.
-    std::unordered_map<Key, double, KeyHash>().swap(m_answers);
+    std::unordered_map<Key, Kept, KeyHash>().swap(m_answers);
 }
 
 TubingTraverseReuse& TubingTraversesOfStep()

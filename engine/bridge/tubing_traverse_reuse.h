@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Everything a tubing traverse is given beyond the fixed defaults.
@@ -33,9 +34,14 @@ public:
     // (a dialog's calculation, say) every traverse runs.
     void Start();
     void Stop();
-    // The answer of an earlier traverse of this step with exactly these inputs.
-    std::optional<double> Find(const TubingTraverseInputs& inputs) const;
-    void Remember(const TubingTraverseInputs& inputs, double answer);
+    // The answer of an earlier traverse of this step with exactly these inputs, and whether it
+    // wrote to the library's error report.
+    struct Kept {
+        double answer;
+        bool reported;
+    };
+    std::optional<Kept> Find(const TubingTraverseInputs& inputs) const;
+    void Remember(const TubingTraverseInputs& inputs, double answer, bool reported);
     // Drops every traverse.
     void Forget();
     std::size_t Size() const { return m_answers.size(); }
@@ -43,6 +49,16 @@ public:
     // handed to Remember, in a step or not).
     std::uint64_t Reused() const { return m_reused; }
     std::uint64_t Run() const { return m_run; }
+
+    // Traverses that wrote to the error report, each counted once however often it is taken, run
+    // or found here alike (in a step or not), until TakeReported: the count is the same whether
+    // kept answers are used or every traverse runs.
+    void NoteReported(const TubingTraverseInputs& inputs);
+    std::size_t TakeReported();
+    // The traverses noted since NotedCount gave `mark`, in the order noted (repeats included): a
+    // well solve kept for later passes keeps these, to note them again when it is taken.
+    std::size_t NotedCount() const { return m_noted.size(); }
+    std::vector<TubingTraverseInputs> NotedSince(std::size_t mark) const;
 
 private:
     // The inputs as the exact bits of their numbers, so that equal keys are equal inputs.
@@ -56,7 +72,9 @@ private:
     };
     static Key KeyOf(const TubingTraverseInputs& inputs);
 
-    std::unordered_map<Key, double, KeyHash> m_answers;
+    std::unordered_map<Key, Kept, KeyHash> m_answers;
+    std::unordered_set<Key, KeyHash> m_reported;
+    std::vector<TubingTraverseInputs> m_noted;
     bool m_active = false;
     mutable std::uint64_t m_reused = 0;
     std::uint64_t m_run = 0;

@@ -1,5 +1,6 @@
 #include "engine/forecast/well_rate_pass.h"
 
+#include "engine/bridge/traverse_problems.h"
 #include "engine/depletion/step_bookkeeping.h"
 #include "engine/development/development.h"
 #include "engine/network/well_member.h"
@@ -275,6 +276,9 @@ float PassWell(int w, ReservoirRollUp& rollUp)
 int CalcWellRates()
 {
     InstallCutBackHooks();
+    // A pass starts: the traverses the passes before it took to reach it are no part of the solve
+    // that will be booked, and the Status window tells of that solve's alone.
+    TakeReportedTraverseCount();
     // The reservoirs stand still through the pass: their yields are read once for all wells, and
     // each well's roll-up sums again only what changed.
     ReservoirRollUp rollUp;

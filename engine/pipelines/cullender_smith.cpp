@@ -41,6 +41,30 @@ double Integrand(const TraverseGas& gas, double p, double T_F, bool floorViscosi
     return a / (a * a * gas.ratio + gas.F2 * f);
 }
 
+// Whether the gas can reach the 1.0 psia floor at all: on a traverse whose pressure falls both by
+// the column and by the friction (a rate of the other sign along a line that rises, as up a well),
+// the integrand keeps one sign, so the length the whole fall from p1 to the floor takes, in the
+// units of the elevation term, bounds every length the traverse can cover. A line longer than
+// that cannot pass the rate from p1: no pressure at the other end answers it. Composite Simpson's
+// rule, the temperature moving with the pressure as in the passes.
+bool CarriedToFloor(const TraverseGas& gas, double p1, double T1, double T2, double EL)
+{
+    constexpr int kIntervals = 60;  // even, for Simpson's rule
+    constexpr double kFloor = 1.0;
+    if (!(p1 > kFloor))
+        return false;
+    const double h = (kFloor - p1) / kIntervals;
+    double sum = 0.0;
+    for (int k = 0; k <= kIntervals; ++k) {
+        const double fraction = static_cast<double>(k) / kIntervals;
+        const double I = Integrand(gas, p1 + k * h, T1 + fraction * (T2 - T1), k > 0);
+        const double weight = k == 0 || k == kIntervals ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+        sum += weight * I;
+    }
+    const double reach = sum * h / 3.0;
+    return !std::isfinite(reach) || reach >= EL;
+}
+
 }  // namespace
 
 double PipeFrictionFactor(double Re, double e)
@@ -78,9 +102,9 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
     const double s = q > 0.0 ? 1.0 : -1.0;
     q = std::fabs(q);
     if (!(D > 0.0))
-        return {0.0, true, 0};
+        return {0.0, true, 0, false};
     if (md == 0.0 || (q == 0.0 && tvd == 0.0))
-        return {p1, true, 0};
+        return {p1, true, 0, false};
 
     TraverseGas gas{};
     gas.gCapped = std::min(g, 1.1);
@@ -114,22 +138,30 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
         }
         double next = guess + (EL - (guess - p1) * S) / I3;
         if (!std::isfinite(next))
-            return {guess, false, pass};  // the integrand has no value here: keep the last pressure
+            return {guess, false, pass, false};  // the integrand has no value here: keep the last pressure
         next = std::min(next, kTraversePressureCap);
         const double r = std::fabs(next - guess) / guess;
         if (pass == kDampedPass)
             next = (next + guess) / 2.0;
-        if (s > 0.0 && next < p1)
-            next = p1;  // a producing rate never gives a pressure below the known one
+        const bool held = s > 0.0 && next < p1;
+        if (held) {
+            // A producing rate never gives a pressure below the known one. On a line that falls,
+            // the gas column may outweigh the friction at the known pressure: each pass from there
+            // asks for a lower pressure again, so a guess held there twice running has settled.
+            if (guess == p1)
+                return {p1, true, pass, false};
+            next = p1;
+        }
         guess = next;
         if (r < kTolerance) {
             // An injection that no pressure can carry settles below vacuum: no traverse.
             if (guess < 1.0)
-                return {1.0, false, pass};
-            return {guess, true, pass};
+                return {1.0, false, pass, true};
+            return {guess, true, pass, false};
         }
     }
-    return {std::max(guess, 1.0), false, kMaxPasses};
+    return {std::max(guess, 1.0), false, kMaxPasses,
+            s < 0.0 && gas.ratio <= 0.0 && !CarriedToFloor(gas, p1, T1, T2, EL)};
 }
 
 double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
@@ -137,7 +169,14 @@ double CullenderSmithPipeline(double p_known, double q, double tvd, double md, d
 {
     const GasTraverse traverse =
         CullenderSmithTraverse(p_known, q, tvd, md, diameter, roughness, T_known, T_other, g, yCO2);
-    if (!traverse.converged) {
+    if (traverse.cannotFlow) {
+        // Kept within a Status line: the rate is more than the line can pass from that pressure.
+        char text[132];
+        std::snprintf(text, sizeof text,
+                      "The dry gas traverse cannot flow %.2f MMscf/d from %.1f psia; %.1f psia is used",
+                      std::fabs(q) / 1000.0, std::max(p_known, 1.0), traverse.pressure);
+        AddStatusMessage(text);
+    } else if (!traverse.converged) {
         char text[132];
         std::snprintf(text, sizeof text, "The dry gas traverse did not converge; its last pressure, %.1f psia, is used",
                       traverse.pressure);

@@ -12,11 +12,15 @@ inline constexpr double kTraversePressureCap = 25000.0;
 
 // The outcome of a traverse: the pressure at the other end (psia), whether the iteration met its
 // 0.3% tolerance, and the passes used. A traverse that does not converge keeps its last iterate,
-// held at 1.0 psia or above, as it keeps its guesses.
+// held at 1.0 psia or above, as it keeps its guesses. `cannotFlow`: the rate, of the other sign,
+// loses more than the known pressure on the way (too much for the line, or a known pressure of
+// next to nothing): no pressure at the other end carries it, the answer is the 1.0 psia floor,
+// and the traverse did not fail to converge on an answer that exists.
 struct GasTraverse {
     double pressure;
     bool converged;
     int passes;
+    bool cannotFlow = false;
 };
 
 // p_known psia at the end with temperature T_known (deg F), q Mscf/d (negative: injection, the
@@ -27,6 +31,7 @@ GasTraverse CullenderSmithTraverse(double p_known, double q, double tvd, double 
                                    double T_known, double T_other, double g, double yCO2);
 
 // The pressure of CullenderSmithTraverse. A traverse that does not converge posts a status message
-// and returns its last iterate, which is a pressure.
+// and returns its last iterate, which is a pressure; one that cannot flow says so and returns the
+// 1.0 psia floor.
 double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
                               double T_known, double T_other, double g, double yCO2);

@@ -5,6 +5,7 @@
 // instead of searching again. The search walks down from the open-flow rate, so its answer
 // depends on those inputs alone. Inputs are compared bit for bit, so a kept answer is the answer
 // a search would give.
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/wells/kept_per_well.h"
 #include "model/store/capacities.h"
 
@@ -21,7 +22,10 @@ struct ConvergedWellSolve {
     float waterRate = 0.0f;
     float share[kMaxWellZones] = {};
     std::vector<std::string> notes;  // what the solve has for the Status window
-    double liftOil = 0.0;            // bbl/d, the liquids the lift table was read with at `rate`
+    // The tubing traverses of the search that wrote to the library's error report: a pass that
+    // takes the kept answer takes them too, and the Status window counts them for it.
+    std::vector<TubingTraverseInputs> reportedTraverses;
+    double liftOil = 0.0;  // bbl/d, the liquids the lift table was read with at `rate`
     double liftWater = 0.0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/wells/nodal_solve.h"
 
 #include "engine/bridge/bottom_hole_pressure.h"
+#include "engine/bridge/tubing_traverse_reuse.h"
 #include "engine/reservoirs/liquid_yield.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/interpolation.h"
@@ -160,8 +161,11 @@ float SolveCommingledWellRate(int well)
         NoteLiftTableSolve(well, wellhead, converged->rate, converged->liftOil, converged->liftWater,
                            converged->liquidsBooked);
         SetWellSolveNotes(well, converged->notes);
+        for (const TubingTraverseInputs& reported : converged->reportedTraverses)
+            TubingTraversesOfStep().NoteReported(reported);
         return converged->rate;
     }
+    const std::size_t reportedMark = TubingTraversesOfStep().NotedCount();
 
     bool liquidsBooked = false;
     // A trial rate at or below the well's minimum unloading rate at which the tubing would lift
@@ -282,6 +286,7 @@ float SolveCommingledWellRate(int well)
     solve.waterRate = g_WellBlock->waterRate[well];
     std::copy_n(g_WellBlock->completion[well].share, kMaxWellZones, solve.share);
     solve.notes = notes;
+    solve.reportedTraverses = TubingTraversesOfStep().NotedSince(reportedMark);
     solve.liftOil = oil;
     solve.liftWater = water;
     ConvergedWellRatesOfStep().Remember(well, std::move(inputs), solve);

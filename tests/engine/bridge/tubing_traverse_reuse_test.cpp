@@ -55,8 +55,9 @@ TEST(TubingTraverseReuse, AnyInputChangedIsANewTraverse)
     };
     TubingTraverseReuse reuse;
     reuse.Start();
-    reuse.Remember(SomeInputs(), 1234.5);
-    ASSERT_EQ(reuse.Find(SomeInputs()), 1234.5);
+    reuse.Remember(SomeInputs(), 1234.5, false);
+    ASSERT_TRUE(reuse.Find(SomeInputs()).has_value());
+    EXPECT_EQ(reuse.Find(SomeInputs())->answer, 1234.5);
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         TubingTraverseInputs changed = SomeInputs();
         changes[i](changed);
@@ -65,7 +66,7 @@ TEST(TubingTraverseReuse, AnyInputChangedIsANewTraverse)
     // -0 and +0 are different inputs too: nothing is rounded together.
     TubingTraverseInputs zero = SomeInputs();
     zero.co2Fraction = 0.0;
-    reuse.Remember(zero, 1.0);
+    reuse.Remember(zero, 1.0, false);
     zero.co2Fraction = -0.0;
     EXPECT_FALSE(reuse.Find(zero).has_value());
 }
@@ -74,7 +75,7 @@ TEST(TubingTraverseReuse, ANewStepForgetsEveryTraverse)
 {
     TubingTraverseReuse reuse;
     reuse.Start();
-    reuse.Remember(SomeInputs(), 1234.5);
+    reuse.Remember(SomeInputs(), 1234.5, false);
     reuse.Start();  // the next step
     EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
     EXPECT_EQ(reuse.Size(), 0u);
@@ -84,10 +85,10 @@ TEST(TubingTraverseReuse, ANewStepForgetsEveryTraverse)
 TEST(TubingTraverseReuse, NothingIsReusedOutsideAStep)
 {
     TubingTraverseReuse reuse;
-    reuse.Remember(SomeInputs(), 1234.5);
+    reuse.Remember(SomeInputs(), 1234.5, false);
     EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
     reuse.Start();
-    reuse.Remember(SomeInputs(), 1234.5);
+    reuse.Remember(SomeInputs(), 1234.5, false);
     reuse.Stop();
     EXPECT_FALSE(reuse.Find(SomeInputs()).has_value());
     EXPECT_EQ(reuse.Size(), 0u);

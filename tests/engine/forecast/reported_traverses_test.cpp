@@ -4,7 +4,9 @@
 #include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/files/project_texts.h"
 
+#include "engine/bridge/reuse_switch.h"
 #include "engine/bridge/traverse_problems.h"
+#include "engine/forecast/well_rate_pass.h"
 #include "model/util/status_messages.h"
 
 #include <cstdlib>
@@ -83,6 +85,42 @@ TEST_F(ReportedTraversesTest, EachStepSaysHowManyTraversesReportedAndWhere)
         EXPECT_GT(count, 0) << g_StatusMessages->line[i];
     }
     EXPECT_EQ(TakeReportedTraverseCount(), 0);  // each line took its count
+}
+
+// The count in a step's line: the number at the start of the line that tells of the traverses.
+int CountSaid()
+{
+    for (int i = 0; i < g_StatusMessages->count; ++i) {
+        const std::string line = g_StatusMessages->line[i];
+        if (line.find("did not converge or met a problem") != std::string::npos)
+            return std::atoi(line.c_str() + 13);  // after "MM/DD/YYYY : "
+    }
+    return 0;
+}
+
+// The step's solve tries its well at the node pressures of several passes before it settles, and
+// every traverse of the method-0 well writes to the report. The line counts the traverses of the
+// solve that is booked: those its last pass takes, as one more pass at the booked state takes
+// them again, each once. Kept answers change nothing: with every traverse run afresh the count is
+// the same, where counting the runs told of every trial pass's traverses and of each repeat.
+TEST_F(ReportedTraversesTest, TheCountIsOfTheBookedSolveAlone)
+{
+    int said[2] = {0, 0};
+    for (const bool kept : {true, false}) {
+        SetKeptAnswersUsed(kept);
+        ASSERT_EQ(openText(TubingProject(12)), 0);
+        g_WellBlock->completion[0].tbg2pMethod = 0;
+        ClearStatusMessages();
+        g_StepUnitDays = MonthStepDays;
+        step(g_StepUnitDays);
+        said[kept ? 0 : 1] = CountSaid();
+        ASSERT_GT(said[kept ? 0 : 1], 0) << StatusLines();
+        // One more pass at the booked state, outside any step: every traverse runs.
+        CalcWellRates();
+        EXPECT_EQ(TakeReportedTraverseCount(), said[kept ? 0 : 1]) << (kept ? "kept answers" : "afresh");
+    }
+    SetKeptAnswersUsed(true);
+    EXPECT_EQ(said[0], said[1]);
 }
 
 TEST_F(ReportedTraversesTest, CleanTraversesSayNothing)

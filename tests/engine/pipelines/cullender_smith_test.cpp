@@ -59,6 +59,64 @@ TEST(CullenderSmith, FlowingWellMatchesTheAverageForm)
     EXPECT_NEAR(t.pressure, pw, 0.005 * pw);
 }
 
+// The average-temperature-and-z form above, for a line at any inclination: cos = tvd/md, the
+// outlet pressure p_out known, the inlet pressure returned. Friction and column as the traverse
+// takes them, at the mean pressure.
+double AverageFormInlet(double pOut, double q, double tvd, double md, double d, double e, double T, double g)
+{
+    const double TR = T + 460.0, cosine = tvd / md;
+    double pIn = pOut;
+    for (int pass = 0; pass < 50; ++pass) {
+        const double pbar = (pOut + pIn) / 2.0;
+        const double z = GasZFactor(TR, TpcFromGravity(g), pbar, PpcFromGravity(g), 0.0);
+        const double mu = GasViscosity(T, pbar, g, z, 0.0);
+        const double fM = 4.0 * PipeFrictionFactor(20011.0 * g * q / 1000.0 / mu / d, e / d);
+        const double s = 0.0375 * g * md * cosine / (z * TR);
+        pIn = std::sqrt(std::exp(s) * pOut * pOut
+                        + 6.67e-4 * (std::exp(s) - 1.0) / cosine * fM * q * q * z * z * TR * TR / std::pow(d, 5.0));
+    }
+    return pIn;
+}
+
+// A 17-inch line of 7.4 miles that falls 39 ft (a generated field's pipeline, read into its table
+// from 202 to 903 psia and up to 51 MMscf/d): at the rates it carries, friction outweighs the gas
+// column, and the traverse meets the average form at the corners of its table.
+TEST(CullenderSmith, GentlyFallingLineMatchesTheAverageForm)
+{
+    const double d = 17.005, md = 39196.0, tvd = -39.0, e = 0.0006, T = 94.0, g = 0.677;
+    struct Case {
+        double pOut, q;
+    };
+    for (const Case c : {Case{202.0, 51000.0}, Case{502.4, 24000.0}, Case{903.0, 51000.0}, Case{202.0, 24000.0}}) {
+        const GasTraverse t = CullenderSmithTraverse(c.pOut, c.q, tvd, md, d, e, T, T, g, 0.0);
+        const double hand = AverageFormInlet(c.pOut, c.q, tvd, md, d, e, T, g);
+        EXPECT_TRUE(t.converged) << c.pOut << " psia, " << c.q << " Mscf/d";
+        // The drop itself, not just the pressure, within a few percent and a tenth of a psi.
+        EXPECT_NEAR(t.pressure - c.pOut, hand - c.pOut, 0.03 * (hand - c.pOut) + 0.1) << c.pOut << ", " << c.q;
+    }
+}
+
+// A 36-inch line of 5,523 ft that falls 92 ft, 1,175 psia at its outlet: its gas column gains
+// about 3.4 psi on the way down, more than the friction of any rate its table reads loses, so the
+// inlet would lie below the outlet (the average form says so). A producing rate is held to the
+// outlet pressure, and the traverse settles there, converged, and says nothing.
+class CullenderSmithFalling : public StoreTest {};
+
+TEST_F(CullenderSmithFalling, ColumnOutweighingFrictionSettlesAtTheKnownPressure)
+{
+    const double d = 36.0, md = 5523.0, tvd = -92.0, e = 0.0006, T = 60.0, g = 0.693, pOut = 1175.0;
+    ClearStatusMessages();
+    for (const double q : {1.0, 33000.0, 135000.0, 169500.0}) {
+        EXPECT_LT(AverageFormInlet(pOut, q, tvd, md, d, e, T, g), pOut) << q;
+        const GasTraverse t = CullenderSmithTraverse(pOut, q, tvd, md, d, e, T, T, g, 0.0);
+        EXPECT_TRUE(t.converged) << q;
+        EXPECT_FALSE(t.cannotFlow) << q;
+        EXPECT_EQ(t.pressure, pOut) << q;
+        EXPECT_EQ(CullenderSmithPipeline(pOut, q, tvd, md, d, e, T, T, g, 0.0), pOut);
+    }
+    EXPECT_EQ(g_StatusMessages->count, 0);
+}
+
 TEST(CullenderSmith, DegenerateLines)
 {
     EXPECT_EQ(CullenderSmithPipeline(800.0, 2000.0, 5000, 5000, 0.0, 0.0018, 100, 150, 0.7, 0.0), 0.0);
@@ -98,18 +156,56 @@ TEST(CullenderSmith, AnswersAreAlwaysPressures)
 }
 
 // Injecting 50 MMscf/d down half-inch pipe cannot be carried: the iteration runs away below
-// vacuum. The answer is a failed traverse at the 1.0 psia floor, never a negative pressure.
+// vacuum. The answer is the 1.0 psia floor, never a negative pressure, and the line says the rate
+// cannot flow, not that an answer was missed.
 class CullenderSmithMessages : public StoreTest {};
 
-TEST_F(CullenderSmithMessages, RunawayInjectionFailsAtTheFloorAndSaysSo)
+TEST_F(CullenderSmithMessages, RunawayInjectionCannotFlowAndSaysSo)
 {
     const GasTraverse t = CullenderSmithTraverse(500.0, -50000.0, -8000.0, 10000.0, 0.5, 0.0018, 100, 200, 0.7, 0.0);
     EXPECT_FALSE(t.converged);
+    EXPECT_TRUE(t.cannotFlow);
     EXPECT_EQ(t.pressure, 1.0);
     ClearStatusMessages();
     EXPECT_EQ(CullenderSmithPipeline(500.0, -50000.0, -8000.0, 10000.0, 0.5, 0.0018, 100, 200, 0.7, 0.0), 1.0);
     ASSERT_EQ(g_StatusMessages->count, 1);
-    EXPECT_NE(std::string(g_StatusMessages->line[0]).find("The dry gas traverse did not converge"), std::string::npos);
+    EXPECT_NE(std::string(g_StatusMessages->line[0])
+                  .find("The dry gas traverse cannot flow 50.00 MMscf/d from 500.0 psia; 1.0 psia is used"),
+              std::string::npos)
+        << g_StatusMessages->line[0];
+}
+
+// A generated field's well read up its tubing (2.441 in, 13,755 ft, 250 deg F at the bottom,
+// 123 at the wellhead) from a bottom-hole pressure of 3,956 psia: the tubing carries 22 MMscf/d
+// to a wellhead pressure above 700 psia, and no wellhead pressure at all from 23 MMscf/d on, where
+// the whole fall to vacuum is shorter than the tubing. Those rates cannot flow; the traverse has
+// not failed to find a pressure that exists. From a bottom-hole pressure of 1 psia nothing flows.
+TEST(CullenderSmith, RateTheTubingCannotCarryUpwardCannotFlow)
+{
+    const double pBottom = 3956.3457, tvd = -13755.0, md = 13756.0, d = 2.441, e = 0.0006;
+    const double Tb = 250.2, Tw = 123.0, g = 0.6849, y = 0.0066;
+    struct Case {
+        double q;
+        bool flows;
+    };
+    double last = pBottom;
+    for (const Case c :
+         {Case{10000.0, true}, Case{20000.0, true}, Case{22000.0, true}, Case{23000.0, false}, Case{28971.0, false}}) {
+        const GasTraverse t = CullenderSmithTraverse(pBottom, -c.q, tvd, md, d, e, Tb, Tw, g, y);
+        EXPECT_EQ(t.converged, c.flows) << c.q;
+        EXPECT_EQ(t.cannotFlow, !c.flows) << c.q;
+        if (c.flows) {
+            EXPECT_LT(t.pressure, last) << c.q;  // more gas, less pressure left at the top
+            EXPECT_GT(t.pressure, 1.0) << c.q;
+            last = t.pressure;
+        } else {
+            EXPECT_EQ(t.pressure, 1.0) << c.q;
+        }
+    }
+    const GasTraverse fromVacuum =
+        CullenderSmithTraverse(1.0, -7701.0, -9837.0, 10249.0, d, e, 216.2, 87.0, 0.6309, 0.0);
+    EXPECT_TRUE(fromVacuum.cannotFlow);
+    EXPECT_EQ(fromVacuum.pressure, 1.0);
 }
 
 }  // namespace
