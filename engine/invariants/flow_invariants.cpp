@@ -28,6 +28,9 @@ constexpr double kRelativeTolerance = 1e-4;
 constexpr double kAbsoluteTolerance = 1e-4;
 // The longest chain of jumpers followed, each taking gas a jumper brought its source.
 constexpr int kJumperChainRounds = 4;
+// A rate the blocks hold is the difference of two others to a few roundings of a float's last
+// figure (2^-24) of the larger.
+constexpr double kFloatCancellation = 8.0 / 16777216.0;
 // Below this much gas a node's ratios are noise.
 constexpr double kLeastGasForShares = 1e-3;
 
@@ -178,8 +181,18 @@ private:
             Carried low{}, high{};
             if (const auto sent = m_outletMakeUp.find(source);
                 sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares) {
-                for (std::size_t q = 0; q < kQuantities; ++q)
-                    low[q] = high[q] = sent->second.carried[q] / sent->second.gas;
+                // An outlet that is what is left of a large stream after the jumper took its part
+                // holds its gas and liquids to the floats of that stream, not of itself: its
+                // make-up is known the less the smaller a part of the stream it is. Its energy
+                // is its rate times the heating value, whatever the rate.
+                const double out = std::max(NodeJumperOutflowAt(source), 0.0);
+                const double spread = kFloatCancellation * (sent->second.gas + out) / sent->second.gas;
+                for (std::size_t q = 0; q < kQuantities; ++q) {
+                    const double ratio = sent->second.carried[q] / sent->second.gas;
+                    const double within = q == Energy ? 0.0 : spread * std::fabs(ratio);
+                    low[q] = ratio - within;
+                    high[q] = ratio + within;
+                }
             } else if (CNodeSimple* plant = PlantAt(source)) {
                 // A plant that sends all it passes by its jumper sends the gas it made: its
                 // residue's heating value, without the liquids it took out. The field's balances
@@ -487,6 +500,11 @@ private:
     {
         const auto it = m_byKey.find(key);
         return it != m_byKey.end() ? it->second : nullptr;
+    }
+    double NodeJumperOutflowAt(const std::pair<int, int>& key) const
+    {
+        const CNodeSimple* node = NodeAt(key);
+        return node != nullptr ? static_cast<double>(NodeJumperOutflow(node->Block(), node->Index())) : 0.0;
     }
     CNodeSimple* PlantAt(const std::pair<int, int>& key) const
     {
