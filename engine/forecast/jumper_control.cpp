@@ -10,6 +10,7 @@
 // as any node's does.
 #include "engine/forecast/jumper_control.h"
 
+#include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/network_pass.h"
 #include "engine/network/node_fields.h"
 #include "engine/network/solve_control.h"
@@ -278,6 +279,7 @@ void ResetJumpers()
     // Every solve starts the search from nothing transferred, whatever the solve before it left:
     // the rate it finds is then a function of the model alone, so a project saved and opened again
     // (no file holds this state), a re-solve at the same time and the live run all find the same.
+    ForgetJumperCeilings();
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
@@ -353,6 +355,13 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
     const float destinationCapacity = Finite(Capacity(destination));
     if (rate + destinationRate > destinationCapacity) {
         rate = destinationRate >= destinationCapacity ? 0.0f : destinationCapacity - destinationRate;
+        atLimit(rate);
+    }
+
+    // What the nodes below the destination were found to have room for in this solve.
+    const float ceiling = JumperCeiling(level, node, destination);
+    if (ceiling >= 0.0f && rate > ceiling) {
+        rate = ceiling;
         atLimit(rate);
     }
 
