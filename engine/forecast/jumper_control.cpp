@@ -10,6 +10,7 @@
 // as any node's does.
 #include "engine/forecast/jumper_control.h"
 
+#include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/network_pass.h"
 #include "engine/network/node_fields.h"
 #include "engine/network/solve_control.h"
@@ -320,6 +321,7 @@ void ResetJumpers()
     // Every solve starts the search from nothing transferred, whatever the solve before it left:
     // the rate it finds is then a function of the model alone, so a project saved and opened again
     // (no file holds this state), a re-solve at the same time and the live run all find the same.
+    ForgetJumperCeilings();
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
@@ -394,6 +396,13 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
     const float room = RoomOnDestinationPath(destination, source, from);
     if (rate > room) {
         rate = room;
+        atLimit(rate);
+    }
+
+    // What the nodes below the destination were found to have room for in this solve.
+    const float ceiling = JumperCeiling(level, node, destination);
+    if (ceiling >= 0.0f && rate > ceiling) {
+        rate = ceiling;
         atLimit(rate);
     }
 

@@ -2,6 +2,7 @@
 // refresh of the network objects, and the convergence test over the node pressure changes.
 #include "engine/forecast/network_pass.h"
 
+#include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/jumper_control.h"
 #include "engine/network/evaluation_settings.h"
 #include "engine/network/loop_exception.h"
@@ -159,7 +160,10 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
     } catch (const CSimpleException&) {
         // The overconstrained cut-back has shown its own message. The pass is unconverged, and the
         // step's solve may yet find a pass that balances (jumpers and cuts move between passes);
-        // a solve that ends on this pass is refused by the step.
+        // a solve that ends on this pass is refused by the step. A cut that jumper gas kept from
+        // being had lowers those jumpers for the passes after.
+        const OverconstrainedCut cut = LastOverconstrainedCut();
+        LowerJumpersAbove(cut.level, cut.node, cut.shortfall);
         g_lastPassOverconstrained = true;
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/depletion/step_bookkeeping.h"
 #include "engine/development/development.h"
+#include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/network_pass.h"
 #include "engine/forecast/run_forecast.h"
 #include "engine/forecast/step_back.h"
@@ -97,6 +98,7 @@ bool RunInitialSolve(CNetwork& net)
         g_opening.opened.Clear();
 
     int r = 0;
+    ForgetJumperCeilings();
     BeginOverconstrainedNotice();
     BeginRateStreamShutIns();
     for (;;) {

@@ -3,6 +3,7 @@
 // limit of one refresh, so a network that cannot be balanced ends with the overconstrained error
 // instead of running on.
 #include "engine/network/evaluation_settings.h"
+#include "engine/network/jumper_reach.h"
 #include "engine/network/node.h"
 #include "model/util/simple_exception.h"
 #include "model/util/status_messages.h"
@@ -93,11 +94,13 @@ std::vector<double> SharesOfClass(const ClassTotals& t, int k, double share)
 // Every refresh of a solve that is overconstrained meets it again: the Status window says it once
 // a solve.
 bool g_saidOverconstrained = false;
+OverconstrainedCut g_lastOverconstrainedCut;
 
 // The overconstrained error: its text goes to the Status window once a step, naming the node
 // that could not cut back enough (the network pass does not show it), then the exception.
-[[noreturn]] void Overconstrained(const CNode& node)
+[[noreturn]] void Overconstrained(const CNode& node, double shortfall)
 {
+    g_lastOverconstrainedCut = {node.Level(), node.Index(), shortfall};
     const CSimpleException error(StringNetworkOverconstrained);
     if (!g_saidOverconstrained) {
         g_saidOverconstrained = true;
@@ -106,16 +109,24 @@ bool g_saidOverconstrained = false;
     throw error;
 }
 
-void CountCutBack(const CNode& node)
+void CountCutBack(const CNode& node, double amount)
 {
     g_CutBackCount += 1;
-    if (g_CutBackCount > kMaxCutBacksPerRefresh)
-        Overconstrained(node);
+    if (g_CutBackCount <= kMaxCutBacksPerRefresh)
+        return;
+    // Cuts that never take hold where jumper gas passes: the jumpers are lowered by the cut.
+    if (amount > 0.0 && JumperGasReaches(node.Level(), node.Index())) {
+        g_lastOverconstrainedCut = {node.Level(), node.Index(), amount};
+        throw CSimpleException(StringNetworkOverconstrained);
+    }
+    Overconstrained(node, 0.0);
 }
 
 }  // namespace
 
 void BeginOverconstrainedNotice() { g_saidOverconstrained = false; }
+
+OverconstrainedCut LastOverconstrainedCut() { return g_lastOverconstrainedCut; }
 
 void CNode::CutBack(double amount)
 {
@@ -124,10 +135,16 @@ void CNode::CutBack(double amount)
     // rate) would accept a cut here and meet the overconstrained error on passing it upstream.
     const ClassTotals t = CollectCuttable(m_sources, true);
     if (t.limitTotal + kCutBackSlack < amount) {
+        // Jumper gas reaching the node is what the cut cannot take: the network pass lowers those
+        // jumpers and tries again, and says nothing unless the network stays overconstrained.
+        if (JumperGasReaches(Level(), Index())) {
+            g_lastOverconstrainedCut = {Level(), Index(), amount - t.limitTotal};
+            throw CSimpleException(StringNetworkOverconstrained);
+        }
         ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
-        Overconstrained(*this);
+        Overconstrained(*this, amount - t.limitTotal);
     }
-    CountCutBack(*this);
+    CountCutBack(*this, amount);
     for (int k = 0; k < kPriorityClasses; ++k) {
         const double share = std::min(t.limitByClass[k], amount);
         if (share <= 0.0)
@@ -153,8 +170,8 @@ void CNode::GiveBack(double amount)
 {
     const ClassTotals t = CollectCuttable(m_sources, false);
     if (t.total - kCutBackSlack > amount)
-        Overconstrained(*this);
-    CountCutBack(*this);
+        Overconstrained(*this, 0.0);
+    CountCutBack(*this, 0.0);
     for (int k = 0; k < kPriorityClasses; ++k) {
         const double classTotal = t.byClass[k];
         const double share = std::max(classTotal, amount);

@@ -13,3 +13,15 @@ extern int g_TrackComposition;  // 1: nodes carry the rate-weighted composition 
 // A solve begins: the first refresh of it that finds the network overconstrained says so in the
 // Status window, naming the node; the refreshes after it in the same solve do not repeat it.
 void BeginOverconstrainedNotice();
+
+// The node whose cut-back last found the network overconstrained (level 1..19, node 0-based) and
+// what of the cut its sources could not give. A refresh that ran out of cut-backs at a node jumper
+// gas reaches gives the whole cut it was making there (the cuts never took hold); otherwise a
+// refresh out of cut-backs, or a give-back that could not be had, gives 0: no amount says what is
+// missing.
+struct OverconstrainedCut {
+    int level = 0;
+    int node = -1;
+    double shortfall = 0.0;
+};
+OverconstrainedCut LastOverconstrainedCut();

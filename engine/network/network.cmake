@@ -5,6 +5,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cut_back.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inlet_pressure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jumper_node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/jumper_reach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/network.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_kinds.cpp

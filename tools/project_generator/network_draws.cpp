@@ -134,6 +134,29 @@ double InletPressure(const NodePlan& node)
     }
 }
 
+// The gas each node carries that a cut-back cannot take: a node's limit must leave room for it,
+// or the network is overconstrained from the first step. A second outlet's gas (a split's, a
+// removal's) is never cut where it arrives, nor at the nodes its gas passes on to; a line loop's
+// node and lines are fed through the loop's system, whose cuts are made below the loop.
+void MarkHeldFlows(ProjectPlan& plan)
+{
+    const int levels = static_cast<int>(plan.levels.size());
+    for (int level = 0; level + 1 < levels; ++level)
+        for (NodePlan& node : plan.levels[level]) {
+            node.heldFlow = std::min(node.heldFlow, node.maximumFlow);
+            plan.levels[level + 1][node.downstream].heldFlow += node.heldFlow;
+            if (node.secondLevel > 0 && node.kind != NodeKind::Jumper)
+                plan.levels[node.secondLevel - 1][node.secondNode].heldFlow += node.maximumFlow;
+            if (node.kind == NodeKind::LineLoop && node.branchB >= 0) {
+                node.inLineLoop = true;
+                plan.levels[level + 1][node.downstream].inLineLoop = true;
+                plan.levels[level + 1][node.branchB].inLineLoop = true;
+            }
+        }
+    for (NodePlan& node : plan.levels.back())
+        node.heldFlow = std::min(node.heldFlow, node.maximumFlow);
+}
+
 }  // namespace
 
 void DrawNetworkShape(RandomDraws& draw, ProjectPlan& plan)
@@ -225,6 +248,7 @@ void DrawNodeKinds(RandomDraws& draw, ProjectPlan& plan)
             if (node.secondLevel > 0 && (node.kind == NodeKind::Split || node.kind == NodeKind::SplitByPriority))
                 plan.levels[node.secondLevel - 1][node.secondNode].takesDivertedGas = true;
         }
+    MarkHeldFlows(plan);
     // Pressures from the deliveries up: a node runs at what its downstream node takes in.
     for (int level = levels - 1; level >= 0; --level)
         for (NodePlan& node : plan.levels[level])

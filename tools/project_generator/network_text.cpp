@@ -9,6 +9,9 @@ namespace ProjectGenerator {
 
 namespace {
 
+// A binding limit stands this far above the gas the node carries that no cut-back can take.
+constexpr double kHeldRoom = 1.1;
+
 // A node's performance curves: inlet pressure against rate at one or two outlet pressures.
 void WriteCurves(RandomDraws& draw, std::string& out, const NodePlan& node)
 {
@@ -177,12 +180,19 @@ void WriteNetwork(RandomDraws& draw, const ProjectPlan& plan, std::string& out)
                 // room for it, where a percentage gives a capacity of no relation to that volume.
                 // The nodes feeding one node share one unit, or no step runs: a percentage stands
                 // only on a node that feeds its downstream node alone.
-                if (node.takesDivertedGas || !FeedsItsDownstreamAlone(plan, level, n))
+                // Nor does it stand on a priority split, whose capacity reads its maximum as a
+                // rate less the table's volume, nor on a node carrying gas no cut can take.
+                if (node.takesDivertedGas || !FeedsItsDownstreamAlone(plan, level, n)
+                    || node.kind == NodeKind::SplitByPriority || node.heldFlow > 0.0 || node.inLineLoop)
                     Line(out, "RTEMAXGRP %.3f", room);
                 else
                     Line(out, "MAXGASPCT %.1f", percent);
+            } else if (limit < 0.25) {
+                // A limit that binds, but leaves room for the gas the node's cut-backs cannot take.
+                const double binding = room * draw.Uniform(0.5, 0.9);
+                Line(out, "RTEMAXGRP %.3f", node.inLineLoop ? room : std::max(binding, node.heldFlow * kHeldRoom));
             } else
-                Line(out, "RTEMAXGRP %.3f", limit < 0.25 ? room * draw.Uniform(0.5, 0.9) : room);
+                Line(out, "RTEMAXGRP %.3f", room);
             if (draw.Chance(0.4))
                 Line(out, "PRIORITYGRP %d", draw.Between(0, 9));
             if (level + 1 < levels)

@@ -45,6 +45,12 @@ struct NodePlan {
     double maximumFlow = 0.0;       // MMscf/d the wells above can send through it
     double outletPressure = 0.0;    // psia the node is expected to run at
     bool takesDivertedGas = false;  // a split's second outlet leads here
+    // MMscf/d of maximumFlow that no cut-back can take from the node: gas a second outlet brings
+    // (it reaches the node's outlet, and the nodes below, as held gas), at most maximumFlow.
+    double heldFlow = 0.0;
+    // A line loop's node or one of its lines: the loop's set-up feeds them through the loop's
+    // system, which a cut-back at them never reaches.
+    bool inLineLoop = false;
 };
 
 struct ReservoirPlan {

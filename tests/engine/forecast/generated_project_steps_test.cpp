@@ -7,6 +7,7 @@
 #include "tools/make_largest_project.h"
 #include "tools/project_generator/project_generator.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -59,4 +60,40 @@ TEST_F(GeneratedProjectStepsTest, ItsLineLoopsStopEveryStepAndSaySo)
     ASSERT_EQ(g_StatusMessages->count, 1);
     EXPECT_NE(std::string(g_StatusMessages->line[0]).find("The step did not run: Line loop "), std::string::npos)
         << g_StatusMessages->line[0];
+}
+
+// Seeds whose generated limits left no room for gas that no cut-back can take, so that every step
+// was refused as overconstrained: a binding limit on a line loop's node or line (fed through the
+// loop's system, which their cuts never reach), and a percentage limit on a priority split (whose
+// capacity reads its maximum as a rate less the table's volume).
+TEST_F(GeneratedProjectStepsTest, LimitsLeaveRoomForGasNoCutCanTake)
+{
+    const struct {
+        std::uint64_t seed;
+        const char* node;
+    } cases[] = {
+        {4601, "a line loop's node below its well"},
+        {3232, "a line loop's node below its well"},
+        {1748, "a line loop's line"},
+        {2919, "a line loop's line"},
+        {3555, "a line loop's line"},
+        {2327, "a priority split with a percentage"},
+        {9211, "a priority split with a percentage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ": " + c.node);
+        const std::string path = folder.path() + "seed.pro";
+        ASSERT_TRUE(
+            ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, ProjectGenerator::Size::Small), path));
+        ClearStatusMessages();
+        ASSERT_EQ(open(path), 0);
+        step(g_StepUnitDays);
+        EXPECT_GT(g_CurrentTime, 0.0f);
+        for (int i = 0; i < g_StatusMessages->count; ++i) {
+            const std::string line = g_StatusMessages->line[i];
+            EXPECT_EQ(line.find("overconstrained"), std::string::npos) << line;
+            EXPECT_EQ(line.find("did not run"), std::string::npos) << line;
+        }
+        CloseRunLogs();
+    }
 }

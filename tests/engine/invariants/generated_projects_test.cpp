@@ -68,8 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // after which the blocks stood as read but the nodes still reported the refused passes' gas to the
 // nodes they feed: 10.461 MMscf/d (1517, after drilling), 27.43 (1536), a split's second outlet
 // at -8.643 (9211) and -6.957 (2327), with oil and water balances off; the steps after, refused in
-// turn, kept them; 6088, a first step whose re-solve after drilling was refused, which booked the
-// step with the drilled wells and nothing flowing.
+// turn, kept them (1517, 9211 and 2327 now open and step: the generator leaves their limits room for
+// the gas no cut can take, and the solve lowers 1517's jumper to what the node below takes; a
+// refused opening stays pinned by the overconstrained step test); 6088, a first step whose
+// re-solve after drilling was refused, which booked the step with the drilled wells and nothing
+// flowing.
 // 5295, a jumper that sends 104 of its pipeline's 125 MMscf/d back to the compressor feeding it:
 // the gas went round the loop five times over, its CO2 and liquids at the shares of the refresh
 // before, and the pipeline sent on 0.1544 MMscf/d of CO2 where the field's make-up gives 0.1522;

@@ -262,16 +262,15 @@ TEST(ContractMaximumAfterAReplay, IsSavedAsTheUsersOwn)
 }
 
 // A cut-back that holds a well below its minimum rate raises the well's priority for the rest of
-// the run. Seed 1019's opening solves raise W007's from 0 to 4: a save writes the project's own
-// priority, 0, so that the saved project opens and runs as the project does (saved as 4, it was
-// raised further on the next open), and a restart file goes on with the raised one, as the run
-// does.
+// the run. The opening solves of this project (small seed 1019 as generated before its
+// percentage limit gave way to a rate limit with room for a removal's gas) raise W007's from 0 to
+// 4: a save writes the project's own priority, 0, so that the saved project opens and runs as the
+// project does (saved as 4, it was raised further on the next open), and a restart file goes on
+// with the raised one, as the run does.
 TEST(SavedPriorities, ASaveWritesTheWellsOwnPrioritiesAndARestartTheRunsOnes)
 {
     TempFolder folder;
-    const std::string path = folder.path() + "generated.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(1019, ProjectGenerator::Size::Small), path));
+    const std::string path = std::string(KORVANE_TEST_DATA) + "/projects/raised_priority/raised_priority.pro";
     const std::string logs = folder.path() + "logs/";
     std::filesystem::create_directories(logs);
     CheckSession session(logs);
