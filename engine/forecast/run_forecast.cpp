@@ -64,10 +64,21 @@ int BuiltNodeCount()
     return total;
 }
 
+constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
+
+// A solve refused as overconstrained names the node its last cut-back could not cut enough at:
+// the notice its passes kept. A solve refused for another reason leaves it unsaid.
+void SayOverconstrainedNoticeFor(std::string_view why)
+{
+    if (why == kOverconstrainedReason)
+        SayOverconstrainedNotice();
+}
+
 // A call that ends before its step ran says so in the Status window, and why: the clock, the
 // toolbar and the results stay where they were, which alone would tell the user nothing.
 void SayNotRun(std::string_view why)
 {
+    SayOverconstrainedNoticeFor(why);
     const char* what = g_StepLength > 0.0f ? "The step did not run"
         : g_StepLength < 0.0f              ? "The step back did not run"
                                            : "The network was not solved";
@@ -233,8 +244,7 @@ void BookSubStep()
     UpdateReservoirRates();
 }
 
-// The Status window's reasons for a sub-step that is not booked.
-constexpr std::string_view kOverconstrainedReason = "the network is overconstrained (increase the maximum rates)";
+// The Status window's reasons for a sub-step that is not booked (kOverconstrainedReason above).
 constexpr std::string_view kJumpersUnsettledReason = "the jumpers did not settle within the passes allowed";
 constexpr std::string_view kLoopReason = "the network's links make a flow loop";
 constexpr std::string_view kOpeningGaveUpReason = "the opening solve did not converge within the passes allowed";
@@ -575,6 +585,7 @@ void RunForecast()
             if (!why.empty() && subStep <= 0.0f && g_LastStep > 0.0f && beforeDrilling.Restore()) {
                 // The re-solve with the wells just drilled is refused: the state solved before the
                 // drilling stands, booked as the sub-step would have been without it.
+                SayOverconstrainedNoticeFor(why);
                 AddStatusMessage(DrillingNotKeptText(why));
                 drillingNotKept = true;
                 const Development resumed = ResumeAfterResolve(endTime);

@@ -92,20 +92,19 @@ std::vector<double> SharesOfClass(const ClassTotals& t, int k, double share)
 }
 
 // Every refresh of a solve that is overconstrained meets it again: the Status window says it once
-// a solve.
+// a solve. A trial pass may meet it and a later pass balance within every limit: the notice waits
+// for the solve's answer and is said only when the solve is refused for it.
 bool g_saidOverconstrained = false;
+std::string g_overconstrainedNotice;
 OverconstrainedCut g_lastOverconstrainedCut;
 
-// The overconstrained error: its text goes to the Status window once a step, naming the node
-// that could not cut back enough (the network pass does not show it), then the exception.
+// The overconstrained error: the notice naming the node that could not cut back enough (the
+// network pass does not show it) is kept for the solve's answer, then the exception.
 [[noreturn]] void Overconstrained(const CNode& node, double shortfall)
 {
     g_lastOverconstrainedCut = {node.Level(), node.Index(), shortfall};
     const CSimpleException error(StringNetworkOverconstrained);
-    if (!g_saidOverconstrained) {
-        g_saidOverconstrained = true;
-        AddStatusMessage(std::string(error.GetError()) + " (at " + node.GetName() + ")");
-    }
+    g_overconstrainedNotice = std::string(error.GetError()) + " (at " + node.GetName() + ")";
     throw error;
 }
 
@@ -124,7 +123,20 @@ void CountCutBack(const CNode& node, double amount)
 
 }  // namespace
 
-void BeginOverconstrainedNotice() { g_saidOverconstrained = false; }
+void BeginOverconstrainedNotice()
+{
+    g_saidOverconstrained = false;
+    g_overconstrainedNotice.clear();
+}
+
+void SayOverconstrainedNotice()
+{
+    if (!g_saidOverconstrained && !g_overconstrainedNotice.empty()) {
+        g_saidOverconstrained = true;
+        AddStatusMessage(g_overconstrainedNotice);
+    }
+    g_overconstrainedNotice.clear();
+}
 
 OverconstrainedCut LastOverconstrainedCut() { return g_lastOverconstrainedCut; }
 

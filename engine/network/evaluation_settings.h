@@ -10,9 +10,11 @@ extern int g_CutBackCount;      // cut-backs and give-backs in the current refre
 extern float g_LastExcess;      // the last excess a node computed
 extern int g_TrackComposition;  // 1: nodes carry the rate-weighted composition of their sources
 
-// A solve begins: the first refresh of it that finds the network overconstrained says so in the
-// Status window, naming the node; the refreshes after it in the same solve do not repeat it.
+// A solve begins: a refresh of it that finds the network overconstrained keeps a notice naming
+// the node; the solve's caller says it once (SayOverconstrainedNotice) if the solve is refused for
+// it, and a solve whose later passes balance within the limits says nothing of it.
 void BeginOverconstrainedNotice();
+void SayOverconstrainedNotice();
 
 // The node whose cut-back last found the network overconstrained (level 1..19, node 0-based) and
 // what of the cut its sources could not give. A refresh that ran out of cut-backs at a node jumper
