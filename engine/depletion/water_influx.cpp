@@ -129,6 +129,13 @@ void UpdateWaterInfluxPressure(int r)
     // pressure) goes on from where it stopped, so the pressure is the balance's and not the
     // rounds' count.
     double from = b.currentPressure[r];
+    // A pot aquifer's balance is a function of the gas produced alone. Gas taken in since the last
+    // step (a well's cross-flow) lifts it above the current pressure, where a search that only
+    // goes down cannot reach, and the pressure would stay where the most gas was out: the search
+    // starts again from the initial pressure, as the opening of a project (a restart file) with
+    // the same gas produced does.
+    if (c.Error(from) >= kTolerance)
+        from = Pi;
     for (int pass = 0; pass < kSearchPasses; ++pass)
         if (SearchBalance(c, from, b.currentPressure[r]))
             break;

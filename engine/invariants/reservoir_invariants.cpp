@@ -1,6 +1,7 @@
 // The reservoirs after a step: their cumulatives never fall, their pressures never rise unless
 // water comes in, a hydrate layer releases gas or a commingled well cross-flows into them, %
-// recovered stays within 0-100, and pressures are finite and above zero.
+// recovered stays within 0-100, and pressures are finite and above zero until all the gas in place
+// is out.
 #include "engine/invariants/step_invariants.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -63,7 +64,12 @@ void CheckReservoirInvariants(const std::string& date, const StepStart& start, I
         const bool aboveDiscovery = static_cast<double>(b.cumGas[r]) + b.cumGasToDate[r] < 0.0;
         const std::string where = std::string("reservoir ") + b.name[r];
         const double pressure = b.currentPressure[r];
-        if (!std::isfinite(pressure) || !(pressure > 0.0))
+        // A reservoir whose wells have taken its whole gas in place (a hydrate reservoir is held
+        // to all of it, and a rate-time well produces whatever the pressure) stands where its
+        // material balance puts it, Pi (1 - Gp / G) = 0 psia.
+        const double inPlace = ReservoirGasInPlace(b, r);
+        const bool emptied = inPlace > 0.0 && ReservoirGasSinceDiscovery(b, r) >= inPlace * (1.0 - kRelativeTolerance);
+        if (!std::isfinite(pressure) || pressure < 0.0 || (pressure == 0.0 && !emptied))
             failures.push_back({date, where, Invariant::kPressureNotFinite, 0.0, pressure});
         const double recovered = b.percentRecovered[r];
         if (!std::isfinite(recovered) || (recovered < -kPercentTolerance && !takesGas && !aboveDiscovery)

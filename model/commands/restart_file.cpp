@@ -171,9 +171,11 @@ void ShiftDemandSchedule(DemandSchedule& demand, float elapsed)
 // passed would then stand before 0, where the table's time field takes no value; they give way to
 // one row at 0 holding what the table gives at the time run (the row reached where the table is
 // read as steps, the straight line between its rows otherwise), so the restarted run reads from
-// there what the run read. Returns the rows kept.
+// there what the run read. A table read past its last row on the line of its last two rows
+// (`extrapolated`) that the run has gone past keeps that line: a row at 0 and one a unit on, on it.
+// Returns the rows kept.
 std::int32_t ShiftTimeTableToStart(float* times, float* values, std::int32_t count, int capacity, float elapsed,
-                                   bool readAsSteps)
+                                   bool readAsSteps, bool extrapolated)
 {
     const int rows = std::clamp(static_cast<int>(count), 0, capacity);
     for (int i = 0; i < rows; ++i)
@@ -183,6 +185,16 @@ std::int32_t ShiftTimeTableToStart(float* times, float* values, std::int32_t cou
         ++passed;
     if (passed < 0)
         return rows;
+    if (extrapolated && !readAsSteps && passed == rows - 1 && rows >= 2 && capacity >= 2
+        && times[rows - 1] > times[rows - 2]) {
+        const float slope = (values[rows - 1] - values[rows - 2]) / (times[rows - 1] - times[rows - 2]);
+        const float reached = values[rows - 1] + slope * (0.0f - times[rows - 1]);
+        times[0] = 0.0f;
+        values[0] = reached;
+        times[1] = 1.0f;
+        values[1] = reached + slope;
+        return 2;
+    }
     float value = values[passed];
     if (!readAsSteps && passed + 1 < rows && times[passed + 1] > times[passed])
         value += (values[passed + 1] - values[passed]) * (0.0f - times[passed]) / (times[passed + 1] - times[passed]);
@@ -211,11 +223,13 @@ void RestoreReservoirValues()
     const float steps = g_StepUnitDays > 0.0f ? static_cast<float>(g_CurrentTime / g_StepUnitDays) : 0.0f;
     const bool splitsAsSteps = g_HoldRateStreamsFlat != 0;
     ForEachNode([years, steps, splitsAsSteps](NodeBlock& b, int node) {
+        // A split past its last row diverts that row's volume; a recycle goes on along its last
+        // two rows unless the preferences say tables are not extrapolated.
         b.splitRows[node] = ShiftTimeTableToStart(b.splitTime[node], b.splitVolume[node], b.splitRows[node],
-                                                  kMaxSplitRows, years, splitsAsSteps);
+                                                  kMaxSplitRows, years, splitsAsSteps, false);
         if (CompressorData* c = CompressorOf(b, node))
-            c->recycleRows =
-                ShiftTimeTableToStart(c->recycleTime, c->recycleVolume, c->recycleRows, kRecycleRows, steps, false);
+            c->recycleRows = ShiftTimeTableToStart(c->recycleTime, c->recycleVolume, c->recycleRows, kRecycleRows,
+                                                   steps, false, g_DontExtrapolate == 0);
     });
     // The run goes on with the priorities its cut-backs raised: the restart file holds them as the
     // wells' own.

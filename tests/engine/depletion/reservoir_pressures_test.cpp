@@ -100,6 +100,20 @@ TEST_F(ReservoirPressureTest, WaterInfluxKeepsPressureAboveVolumetric)
     }
 }
 
+// A pot aquifer's pressure is a function of the gas produced alone: a reservoir that takes gas
+// back in (a well's cross-flow) rises to the balance of what is left produced, the pressure a
+// project opened with that gas to date (a restart file) finds. It stayed where the most gas was
+// out, and a restart file parted from the run it continued by up to 33 psi.
+TEST_F(ReservoirPressureTest, WaterInfluxPressureRisesWithGasTakenBackIn)
+{
+    res().wiConPot[0] = 5.0f;
+    for (float cum : {5000.0f, 4000.0f, 4500.0f, 2000.0f}) {
+        res().cumGas[0] = cum;
+        UpdateReservoirPressures();
+        EXPECT_NEAR(res().currentPressure[0], BalancePressure(0, res().wiConPot[0]), 0.02) << cum;
+    }
+}
+
 // The influx moves the gas-water contact up through the volume-depth table: each interval holds
 // its percentage of the gas pore volume, of which the water displaces the swept, untrapped part.
 TEST_F(ReservoirPressureTest, InfluxMovesTheGasWaterContact)

@@ -225,6 +225,34 @@ TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
         ADD_FAILURE() << failure.Text();
 }
 
+// A compressor's recycle read past its last row goes on along the line of its last two rows, and
+// so it must from a restart file written past that row. Generated seed 193's L01N001 recycles
+// 0.118 at step 3 and 3.537 at step 6, 1.140 more a step; a year on the restart file held 3.537
+// from then on, and the compressor's inlet stood at 314.6 psia where the run had 372.8, 381.4 and
+// on. It now holds the line: the value reached at 0 and 1.140 more a step later.
+TEST(RestartOfARecyclePastItsTable, GoesOnAlongItsLastRows)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "generated.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(193, ProjectGenerator::Size::Small), path));
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 12))
+        ADD_FAILURE() << failure.Text();
+    std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> rows = NodeTableRows(text, "L01N001", "RECYCLETAB");
+    ASSERT_EQ(rows.size(), 2u);
+    double t0 = 0.0, v0 = 0.0, t1 = 0.0, v1 = 0.0;
+    ASSERT_EQ(std::sscanf(rows[0].c_str(), "%lf %lf", &t0, &v0), 2);
+    ASSERT_EQ(std::sscanf(rows[1].c_str(), "%lf %lf", &t1, &v1), 2);
+    EXPECT_EQ(t0, 0.0);
+    EXPECT_GT(v0, 3.537 + 1.1397 * 5.5);  // a year on: past step 11.5
+    EXPECT_NEAR((v1 - v0) / (t1 - t0), (3.537 - 0.118) / 3.0, 1e-3);
+}
+
 // The RTEMAXGRP line of node `node` in a project text.
 std::string NodeMaximumLine(const std::string& text, const std::string& node)
 {

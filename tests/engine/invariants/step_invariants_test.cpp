@@ -72,6 +72,8 @@ const PlantedFault kPlantedFaults[] = {
      Invariant::kRecoveryOutOfRange, "reservoir R1"},
     {"a pressure not finite", [](StepStart&) { g_ReservoirBlock->currentPressure[kR1] = -1.0f; },
      Invariant::kPressureNotFinite, "reservoir R1"},
+    {"a pressure of 0 with gas left", [](StepStart&) { g_ReservoirBlock->currentPressure[kR1] = 0.0f; },
+     Invariant::kPressureNotFinite, "reservoir R1"},
     {"an overconstrained step booked",
      [](StepStart&) { AddStatusMessage("The network is overconstrained.  Increase the maximum rates."); },
      Invariant::kUnsolvedStepBooked, "field"},
@@ -124,6 +126,24 @@ TEST(StepInvariantsTest, ALimitSaidAndAStepNotBookedAreNoFailures)
     AddStatusMessage("The network is overconstrained.  Increase the maximum rates.");
     for (const InvariantFailure& f : CheckStepInvariants(start))
         EXPECT_NE(f.invariant, std::string(Invariant::kUnsolvedStepBooked)) << f.Text();
+}
+
+// A reservoir whose wells have taken its whole gas in place (seed 8027: a hydrate reservoir, held
+// to all of it, drained by rate-time wells) stands at its material balance's 0 psia: no failure.
+TEST(StepInvariantsTest, AReservoirEmptiedOfItsGasStandsAtZero)
+{
+    TempFolder folder;
+    CheckSession session(folder.path());
+    ASSERT_TRUE(session.Open(Example("minimal.pro")));
+    StepStart start = TakeStepStart();
+    session.Step(g_StepUnitDays);
+    start.cumGas[kR1] = g_ReservoirBlock->cumGas[kR1];
+    g_ReservoirBlock->cumGas[kR1] = static_cast<float>(ReservoirGasInPlace(*g_ReservoirBlock, kR1));
+    g_ReservoirBlock->percentRecovered[kR1] = 100.0f;
+    g_ReservoirBlock->currentPressure[kR1] = 0.0f;
+    start.pressure[kR1] = 1.0f;
+    for (const InvariantFailure& f : CheckStepInvariants(start))
+        EXPECT_NE(f.invariant, std::string(Invariant::kPressureNotFinite)) << f.Text();
 }
 
 // A station's installed horsepower is its machines' rating times their number: three machines of
