@@ -92,10 +92,12 @@ std::vector<double> SharesOfClass(const ClassTotals& t, int k, double share)
 }
 
 // Every refresh of a solve that is overconstrained meets it again: the Status window says it once
-// a solve. A trial pass may meet it and a later pass balance within every limit: the notice waits
-// for the solve's answer and is said only when the solve is refused for it.
+// a solve. A trial pass may meet it and a later pass balance within every limit: the notice (and
+// the box of a cut-back that fell short) waits for the solve's answer and is said only when the
+// solve is refused for it.
 bool g_saidOverconstrained = false;
 std::string g_overconstrainedNotice;
+bool g_cutBackFellShort = false;  // a cut-back found less to cut than it was asked: the box says so
 OverconstrainedCut g_lastOverconstrainedCut;
 
 // The overconstrained error: the notice naming the node that could not cut back enough (the
@@ -127,15 +129,19 @@ void BeginOverconstrainedNotice()
 {
     g_saidOverconstrained = false;
     g_overconstrainedNotice.clear();
+    g_cutBackFellShort = false;
 }
 
 void SayOverconstrainedNotice()
 {
     if (!g_saidOverconstrained && !g_overconstrainedNotice.empty()) {
         g_saidOverconstrained = true;
+        if (g_cutBackFellShort)
+            ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
         AddStatusMessage(g_overconstrainedNotice);
     }
     g_overconstrainedNotice.clear();
+    g_cutBackFellShort = false;
 }
 
 OverconstrainedCut LastOverconstrainedCut() { return g_lastOverconstrainedCut; }
@@ -153,7 +159,7 @@ void CNode::CutBack(double amount)
             g_lastOverconstrainedCut = {Level(), Index(), amount - t.limitTotal};
             throw CSimpleException(StringNetworkOverconstrained);
         }
-        ShowMessageBox(" Not enough available to cut back.  The system is overconstrained.", "Fatal Error", BoxOk);
+        g_cutBackFellShort = true;
         Overconstrained(*this, amount - t.limitTotal);
     }
     CountCutBack(*this, amount);

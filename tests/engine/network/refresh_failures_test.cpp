@@ -3,6 +3,7 @@
 // give-back with wells as sources, and directed cycles on every pass.
 #include "tests/engine/network/network_fixture.h"
 
+#include "engine/network/evaluation_settings.h"
 #include "engine/network/loop_exception.h"
 #include "model/util/simple_exception.h"
 #include "model/util/status_messages.h"
@@ -32,6 +33,11 @@ protected:
         } catch (const CSimpleException& e) {
             EXPECT_STREQ(e.GetError(), "The network is overconstrained.  Increase the maximum rates.");
         }
+        // The notice waits for the solve's answer: a later pass may balance within every limit.
+        EXPECT_EQ(StatusCount("The network is overconstrained.  Increase the maximum rates."), 0);
+        EXPECT_TRUE(ui.boxes().empty());
+        SayOverconstrainedNotice();
+        SayOverconstrainedNotice();
         EXPECT_EQ(StatusCount("The network is overconstrained.  Increase the maximum rates."), 1);
     }
 };
