@@ -307,49 +307,6 @@ void CNodeSimple::BeginJumperStreams()
     }
     m_jumperShares = m_streamShares;
     m_jumperReceived = StreamTotals{};
-    m_sharesTried = false;
-}
-
-namespace {
-
-// The share a jumper takes next, from the share it took (`taken`) and the one that left
-// (`left`), and the try before. A stream share follows the share its jumpers took along a line
-// whose slope is the part of the jumper's gas that comes back round to it: below one, since
-// every loop loses gas to the node's outlet. A slope outside [0, kMostReturned] (the gas moved
-// between the tries, or loops cross) takes the share that left, as a plain round would.
-constexpr double kMostReturned = 0.999;
-constexpr double kLeastTriedStep = 1.0e-12;
-
-double NextShare(double taken, double left, double takenBefore, double leftBefore, bool tried)
-{
-    double next = left;
-    const double step = taken - takenBefore;
-    if (tried && std::fabs(step) > kLeastTriedStep) {
-        const double returned = (left - leftBefore) / step;
-        if (returned >= 0.0 && returned <= kMostReturned)
-            next = taken + (left - taken) / (1.0 - returned);
-    }
-    return std::max(next, 0.0);
-}
-
-}  // namespace
-
-void CNodeSimple::RetakeJumperShares()
-{
-    const StreamShares taken = m_jumperShares;
-    const StreamShares left = m_streamShares;
-    StreamShares next = left;
-    if (NodeJumperOutflow(Block(), m_index) > 0.0f) {
-        next.co2 = NextShare(taken.co2, left.co2, m_triedShares.co2, m_triedStream.co2, m_sharesTried);
-        next.oil = NextShare(taken.oil, left.oil, m_triedShares.oil, m_triedStream.oil, m_sharesTried);
-        next.water = NextShare(taken.water, left.water, m_triedShares.water, m_triedStream.water, m_sharesTried);
-        next.energy = NextShare(taken.energy, left.energy, m_triedShares.energy, m_triedStream.energy, m_sharesTried);
-    }
-    m_triedShares = taken;
-    m_triedStream = left;
-    m_sharesTried = true;
-    m_jumperShares = next;
-    m_jumperReceived = StreamTotals{};
 }
 
 void CNodeSimple::ReceiveJumperStream(const CNodeSimple& from, double rate)

@@ -7,7 +7,6 @@
 #include "engine/network/jumper_node.h"
 #include "engine/network/line_loop_node.h"
 #include "engine/network/loop_exception.h"
-#include "engine/network/node_fields.h"
 #include "engine/network/node_kinds.h"
 #include "engine/network/pipeline_node.h"
 #include "engine/network/removal_nodes.h"
@@ -30,9 +29,6 @@ namespace {
 // two outlets; the gas does not move in them, so a few rounds settle any network the generator
 // or a user draws.
 constexpr int kStaleStreamRounds = 4;
-// Rounds a refresh takes for its jumpers' shares to settle: a single loop settles in two or three,
-// loops that share their gas in a few more. A refresh that runs out leaves the pass unconverged.
-constexpr int kJumperStreamRounds = 40;
 
 std::unique_ptr<CNode> CreateNode(int level, int node)
 {
@@ -209,31 +205,6 @@ void CNetwork::EvaluateStaleStreams()
     }
 }
 
-void CNetwork::SettleJumperStreams()
-{
-    for (int round = 0; round < kJumperStreamRounds && !JumperSharesSettled(); ++round) {
-        for (auto& member : m_members) {
-            if (auto* node = dynamic_cast<CNodeSimple*>(member.get()))
-                node->RetakeJumperShares();
-        }
-        for (auto& member : m_members) {
-            if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get()))
-                jumper->ShareStream();
-        }
-        for (auto& member : m_members) {
-            auto* node = dynamic_cast<CNodeSimple*>(member.get());
-            if (node == nullptr)
-                continue;
-            NodeBlock& b = node->Block();
-            if (NodeJumperOutflow(b, node->Index()) > 0.0f || NodeJumperInflow(b, node->Index()) > 0.0f)
-                node->MarkDownstreamDirty();
-        }
-        for (auto& member : m_members)
-            member->EvaluateFlow();
-        EvaluateStaleStreams();
-    }
-}
-
 void CNetwork::Refresh()
 {
     g_CutBackCount = 0;
@@ -246,8 +217,6 @@ void CNetwork::Refresh()
         for (auto& member : m_members)
             member->EvaluateFlow();
         EvaluateStaleStreams();
-        if (g_JumperCount > 0)
-            SettleJumperStreams();
         for (CWell* well : m_wells)
             well->MarkOwnerDownstreamDirty();
         for (CWell* well : m_wells)

@@ -64,12 +64,6 @@ private:
     // After the flow pass: evaluates again every node whose sources' streams moved after it
     // summed them, and the nodes downstream of it.
     void EvaluateStaleStreams();
-    // After the flow pass of a network with jumpers: while a node's jumpers took shares of its
-    // stream other than those its balance left (gas sent back upstream of it by a jumper comes
-    // round to it again), they take new shares and the nodes they take from and bring to are
-    // evaluated again with their downstream nodes. The gas the refresh moves stays; its CO2,
-    // liquids and energy go where it goes.
-    void SettleJumperStreams();
 
     std::vector<std::unique_ptr<CNetworkMember>> m_members;  // downstream nodes first, then wells
     std::vector<CNode*> m_terminals;

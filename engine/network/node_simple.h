@@ -97,12 +97,6 @@ public:
     // left it (or it sends nothing by jumper): a stream that changed within the refresh, as when
     // a well comes in, has its jumpers take a stale make-up until the next refresh.
     bool JumperSharesHeld() const;
-    // Within a refresh whose shares did not hold: the node's jumpers take new shares, and nothing
-    // has been brought yet. Gas a jumper sends back upstream of its source comes round to it again,
-    // so the shares its balance leaves depend on those its jumpers took; each quantity's share
-    // moves along the secant of the last two tries, which lands on the share of a single loop
-    // at once, however much of the gas goes round it.
-    void RetakeJumperShares();
     // The liquids lost and the jumpers' streams of the last balance, with the node's own.
     void SaveFlows(MemberFlows& flows) const override;
     void LoadFlows(MemberFlows& flows) override;
@@ -130,7 +124,4 @@ protected:
     StreamTotals m_jumperSent;         // what its jumpers took at its last balance
     bool m_jumperBroughtLast = false;  // jumper gas reached it at its last balance
     bool m_streamKnown = false;        // balanced since the network was built
-    StreamShares m_triedShares;        // the jumper shares of the try before in this refresh
-    StreamShares m_triedStream;        // and the stream shares that try left
-    bool m_sharesTried = false;        // a try before this one in this refresh
 };

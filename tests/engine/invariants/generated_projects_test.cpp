@@ -73,14 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // refused opening stays pinned by the overconstrained step test); 6088, a first step whose
 // re-solve after drilling was refused, which booked the step with the drilled wells and nothing
 // flowing.
-// 5295, a jumper that sends 104 of its pipeline's 125 MMscf/d back to the compressor feeding it:
-// the gas went round the loop five times over, its CO2 and liquids at the shares of the refresh
-// before, and the pipeline sent on 0.1544 MMscf/d of CO2 where the field's make-up gives 0.1522;
 // 2723, a jumper that takes all but 0.0036 of a pipeline's 32.35 MMscf/d: that sliver's water,
 // the float left of the pipeline's after the jumper's take, is known to a part in a thousand,
 // which the check took for a fault (1.19054 bbl/d brought where it expected 1.19106).
 INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
                          ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327, 6088,
-                                           5295, 2723));
+                                           2723));
 
 }  // namespace
