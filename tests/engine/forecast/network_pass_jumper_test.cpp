@@ -28,6 +28,10 @@ protected:
         g_PressureSolveTolerance = 1.0f;
         AddNode(2, 0, NodeDelivery, 0, 0);
         AddNode(2, 1, NodeDelivery, 0, 0);
+        // The deliveries' room, as the capacity pass of a step leaves it: the jumper fills no more
+        // than the nodes below its destination take.
+        NodeStepCapacity(Level(2), 0) = Level(2).maximum[0];
+        NodeStepCapacity(Level(2), 1) = Level(2).maximum[1];
         AddNode(1, 0, NodeGather, 2, 0, 100.0f);
         AddNode(1, 1, NodeGather, 2, 1, 100.0f);
         AddNode(1, 2, NodeJumper, 1, 0, 50.0f);
@@ -138,8 +142,9 @@ TEST_F(JumperTest, OnePassOfTheControl)
 }
 
 // While the ends stand against the chosen direction the rate falls, its step doubling from the
-// second fall on; a rate that would go below 0 stops at 0 and leaves the direction open, to be
-// chosen again from the pressures.
+// third fall on (doubled from the second, it grew back after every turn as fast as the turns
+// halved it); a rate that would go below 0 stops at 0 and leaves the direction open, to be chosen
+// again from the pressures.
 TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
 {
     ResetJumpers();
@@ -148,11 +153,11 @@ TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
     SetEnd(0, 400.0f, 20.0f, 100.0f);
     SetEnd(1, 600.0f, 8.0f, 100.0f);
     std::vector<float> rates;
-    for (int pass = 0; pass < 5; ++pass) {
+    for (int pass = 0; pass < 6; ++pass) {
         ClearFlows();
         rates.push_back(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)));
     }
-    EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.0f, 6.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.0f, 7.0f, 5.0f, 1.0f, 0.0f}));
     EXPECT_EQ(record->direction, -1);
     ClearFlows();
     EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 2.0f);  // a quarter of the far end's 8

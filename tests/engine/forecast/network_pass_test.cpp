@@ -4,6 +4,7 @@
 // not converged, and the inlet pressure a node's curves give at a rate.
 #include "engine/forecast/network_pass.h"
 
+#include "engine/network/evaluation_settings.h"
 #include "engine/network/pressure_search.h"
 #include "tests/engine/network/network_fixture.h"
 
@@ -228,13 +229,16 @@ TEST_F(NetworkPassTest, FlowLoopIsShownAndReturnsMinusOneOnEveryPass)
     }
 }
 
-// The cut-back shows its own box; the pass reports "not converged" and shows nothing more.
+// The pass reports "not converged" and shows nothing: the cut-back's box waits for the solve's
+// answer (a later pass may balance) and comes once with a refusal.
 TEST_F(NetworkPassTest, OverconstrainedNetworkIsNotConverged)
 {
     AddNode(1, 0, NodeDelivery, 0, 0, 5.0f);
     AddWell(1, 0, 10.0f, 0, 0.0f);
     BuildIfChanged();
     EXPECT_EQ(NetworkPass(network), 1);
+    EXPECT_TRUE(ui.boxes().empty());
+    SayOverconstrainedNotice();
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].caption, "Fatal Error");
 }
