@@ -1,8 +1,8 @@
 // A jumper's gas reaches the nodes below its destination as gas no cut-back there can take: only
 // the destination's own wells can be cut. A jumper that brings more than a node further down has
 // room for leaves that node short, and the network used to be refused as overconstrained every
-// step, though a smaller jumper rate balances it. The solve lowers the jumper to what the node
-// below can take instead.
+// step, though a smaller jumper rate balances it. The jumper brings no more than the room the
+// nodes below its destination leave after their own wells.
 #include "tests/engine/forecast/forecast_fixture.h"
 #include "tests/model/files/project_texts.h"
 
@@ -48,18 +48,19 @@ bool StatusSays(const std::string& words)
 
 class JumperRoomTest : public ForecastTest {};
 
-// Hand numbers: with D at 20 the jumper runs at its 12 and W3 is cut to 8; with D at 15, W3 to 3.
-// With D at 8 (or 5) no cut of W3 makes room for the jumper's 12: W3 is shut in and the jumper
-// brings D its maximum, the rest of G's gas going to E. Every step runs and balances.
+// Hand numbers: W3 keeps its 10 while D has room for them, and the jumper brings the rest of D's
+// room: 10 with D at 20, 5 with D at 15. With D at 8 (or 5) no room is left for the jumper, which
+// stands at 0, and D's limit cuts W3 to 8 (or 5). G's gas the jumper leaves goes by H to E. Every
+// step runs and balances.
 TEST_F(JumperRoomTest, AJumperBringsNoMoreThanTheNodesBelowItsDestinationTake)
 {
     const struct {
         double deliveryMaximum, jumper, w3;
     } cases[] = {
-        {20.0, 12.0, 8.0},
-        {15.0, 12.0, 3.0},
-        {8.0, 8.0, 0.0},
-        {5.0, 5.0, 0.0},
+        {20.0, 10.0, 10.0},
+        {15.0, 5.0, 10.0},
+        {8.0, 0.0, 8.0},
+        {5.0, 0.0, 5.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("D at " + std::to_string(c.deliveryMaximum));
