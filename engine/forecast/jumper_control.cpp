@@ -135,7 +135,6 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
                                   float rate)
 {
     const float tolerance = JumperSettleTolerance();
-    const float start = rate;
     float difference = InletPressure(source) - InletPressure(destination);
     record.pressureDifference = difference;
     if (difference == 0.0f && rate == 0.0f) {
@@ -174,14 +173,6 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
             if (rate < 0.0f) {
                 rate = 0.0f;
                 record.direction = -1;
-                // A jumper already at no flow whose ends stand apart by less than its own drop at
-                // no flow (the head of its rise, say) asks for less than nothing: no flow is its
-                // answer. Searched on, it took the step down again pass after pass, doubling it,
-                // and never settled.
-                if (start <= 0.0f) {
-                    SettleJumper(record);
-                    return rate;
-                }
             }
             // The step halves each time the rate turns back, so the rate closes in on the one its
             // ends balance at, and doubles while the rate keeps going one way, so that a search

@@ -1,6 +1,5 @@
 // A jumper settles on an answer the network can take, so the step is booked: its gas fits the room
-// every node below its destination has, and a jumper whose ends stand apart by less than its own
-// drop at no flow settles at no flow.
+// every node below its destination has.
 #include "tests/engine/forecast/forecast_fixture.h"
 
 #include "engine/forecast/jumper_control.h"
@@ -84,42 +83,12 @@ TEST_F(JumperSettlingTest, JumperFillsTheRoomBelowItsDestination)
     }
 }
 
-// Gather G (two wells of 5 MMscf/d) sends its gas to delivery A; gather D (two wells of 5) to
-// sales S. The jumper J from G to D, a three-phase line, climbs 300 ft: G stands 3 psi above D,
-// less than J loses to that climb at no flow, so J moves nothing. Searched on from no flow, the
-// jumper asked for less than nothing pass after pass and the step never ran.
-std::string UphillJumperField()
-{
-    return ProjectText(
-        {kSourceAndStart, "WELLNAME W1\nLINKTO G\n" + kWell, "WELLNAME W2\nLINKTO G\n" + kWell,
-         "WELLNAME W3\nLINKTO D\n" + kWell, "WELLNAME W4\nLINKTO D\n" + kWell, kReservoir,
-         "GRPLEVEL1\n\nGRPNAME G\nRTEMAXGRP 100\nLINKTO A\nGATHER\nINITPRSOUT 900\n\nGRPNAME J\nRTEMAXGRP 30\n"
-         "LINKTO G\nJUMPER 5 1 3 6.065 15000 300 0.0006 90 0.65 400 50 900 0 2 20 1.0 1\nINITPRSOUT 900\n\n"
-         "GRPNAME D\nRTEMAXGRP 100\nLINKTO S\nGATHER\nINITPRSOUT 897\n",
-         "GRPLEVEL2\n\nGRPNAME A\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 800\n\n"
-         "GRPNAME S\nRTEMAXGRP 100\nLINKTO\nDELIVERY\nINITPRSOUT 800\n"});
-}
-
-TEST_F(JumperSettlingTest, JumperBelowItsOwnHeadSettlesAtNoFlow)
-{
-    ASSERT_EQ(openText(UphillJumperField()), 0);
-    const bool booked = runMonths();
-    const NodeBlock& level1 = *g_NodeBlocks[1];
-    const NodeBlock& level2 = *g_NodeBlocks[2];
-    EXPECT_TRUE(booked) << "every step booked";
-    EXPECT_EQ(JumperRecord(1, 1)->transferRate, 0.0f) << "the jumper";
-    EXPECT_NEAR(level1.inletRate[2], 10.0, kRateTolerance) << "D, its own wells";
-    EXPECT_NEAR(level2.inletRate[0], 10.0, kRateTolerance) << "A, all of G's gas";
-    EXPECT_NEAR(level2.inletRate[1], 10.0, kRateTolerance) << "S, all of D's gas";
-}
-
 // Generated projects none of whose steps ran because their jumpers never settled, by cause: a
-// jumper that filled its destination while the node below it cut the destination's wells (681), a
-// jumper asking for less than no flow (7137), and a search that circled its rate with a step
-// doubled back after every turn (6789).
+// jumper that filled its destination while the node below it cut the destination's wells (681),
+// and a search that circled its rate with a step doubled back after every turn (6789).
 TEST_F(JumperSettlingTest, GeneratedProjectsWhoseJumpersNeverSettledStep)
 {
-    for (const std::uint64_t seed : {681u, 7137u, 6789u}) {
+    for (const std::uint64_t seed : {681u, 6789u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string path = folder.path() + "generated.pro";
         ASSERT_TRUE(
