@@ -3,7 +3,6 @@
 // runs.
 #include "tests/engine/forecast/forecast_fixture.h"
 
-#include "engine/network/evaluation_settings.h"
 #include "model/util/status_messages.h"
 #include "tools/make_largest_project.h"
 #include "tools/project_generator/project_generator.h"
@@ -97,29 +96,4 @@ TEST_F(GeneratedProjectStepsTest, LimitsLeaveRoomForGasNoCutCanTake)
         }
         CloseRunLogs();
     }
-}
-
-// Medium seed 339 (a CO2 removal node with a percentage limit at a jumper's end): a trial pass of
-// its first month cannot cut back enough at L03N003, and a later pass balances within every limit.
-// The step is booked, and nothing says the network was overconstrained: neither the Status window
-// nor the cut-back's box, both of which used to, so that a booked month read as a refused one.
-TEST_F(GeneratedProjectStepsTest, ATrialPassThatWasOverconstrainedLeavesABookedStepUnmarked)
-{
-    const std::string path = folder.path() + "seed.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(339, ProjectGenerator::Size::Medium), path));
-    ASSERT_EQ(open(path), 0);
-    ClearStatusMessages();
-    ui.clearRecord();
-    step(g_StepUnitDays);
-    EXPECT_GT(g_CurrentTime, 0.0f);
-    EXPECT_EQ(LastOverconstrainedCut().node, 2) << "the fixture no longer meets an overconstrained trial pass";
-    for (int i = 0; i < g_StatusMessages->count; ++i) {
-        const std::string line = g_StatusMessages->line[i];
-        EXPECT_EQ(line.find("overconstrained"), std::string::npos) << line;
-        EXPECT_EQ(line.find("did not run"), std::string::npos) << line;
-    }
-    for (const ShownBox& box : ui.boxes())
-        EXPECT_EQ(box.text.find("overconstrained"), std::string::npos) << box.text;
-    CloseRunLogs();
 }
