@@ -10,6 +10,7 @@
 // as any node's does.
 #include "engine/forecast/jumper_control.h"
 
+#include "engine/forecast/jumper_bracket.h"
 #include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/network_pass.h"
 #include "engine/network/node_fields.h"
@@ -131,11 +132,14 @@ bool JumperUsable(int level, int node)
 
 // One move of the search from `rate`, judged on the ends' pressures as the last pass left them;
 // nothing when the ends stand at one pressure with nothing flowing (the direction is open again).
+// `fresh`: the pressures are the ones the solve before left, which no rate of this solve gave, and
+// the move notes nothing of them in the bracket.
 std::optional<float> SearchedRate(JumperData& record, int level, int node, JumperEnd source, JumperEnd destination,
-                                  float rate)
+                                  float rate, bool fresh)
 {
     const float tolerance = JumperSettleTolerance();
-    float difference = InletPressure(source) - InletPressure(destination);
+    const float endsApart = InletPressure(source) - InletPressure(destination);
+    float difference = endsApart;
     record.pressureDifference = difference;
     if (difference == 0.0f && rate == 0.0f) {
         record.direction = -1;
@@ -153,43 +157,71 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
         record.slope = 0.0f;
 
     const bool withinTolerance = std::fabs(difference) < tolerance;
-    if (withinTolerance && record.switchState != -1 && record.passesSinceSettle > 0) {
+    if (withinTolerance) {
         SettleJumper(record);
-    } else {
-        record.switchState = 0;
-        if (!withinTolerance) {
-            float& step = record.rateStep;
-            step = std::max(Finite(step), 0.0f);
-            const bool reversed = difference > 0.0f ? record.negativePasses > 0 : record.positivePasses > 0;
-            if (difference > 0.0f) {
-                record.negativePasses = 0;
-                record.positivePasses += 1;
-                rate += step;
-            } else {
-                record.positivePasses = 0;
-                record.negativePasses += 1;
-                rate -= step;
+        return rate;
+    }
+    record.switchState = 0;
+    const bool asksMore = difference > 0.0f;
+    if (fresh)
+        ForgetJumperBracket(level, node);
+    JumperBracket& bracket = JumperBracketOf(level, node, record.direction);
+    if (!fresh)
+        NoteJumperJudgement(bracket, rate, asksMore);
+
+    float& step = record.rateStep;
+    step = std::max(Finite(step), 0.0f);
+    if (bracket.asksMore >= 0.0f && bracket.asksLess >= 0.0f) {
+        // Both ways judged: the balance lies between, and the search halves the gap. A gap the
+        // control resolves no further is its answer, the rate its ends still ask more of: where
+        // the pressures jump across the gap (a node below that can take no more, say) no rate
+        // balances the ends, and one that asks less would be pushed back past it for ever.
+        const float gap = bracket.asksLess - bracket.asksMore;
+        record.negativePasses = 0;
+        record.positivePasses = 0;
+        step = std::max(gap * 0.5f, kSmallestStep);
+        if (gap <= kSmallestStep) {
+            if (rate == bracket.asksMore) {
+                SettleJumper(record);
+                return rate;
             }
-            if (rate < 0.0f) {
-                rate = 0.0f;
-                record.direction = -1;
-            }
-            // The step halves each time the rate turns back, so the rate closes in on the one its
-            // ends balance at, and doubles while the rate keeps going one way, so that a search
-            // from nothing reaches any rate in a few passes. Turned back at the smallest step,
-            // the rate is found as closely as the control finds rates.
-            if (reversed) {
-                if (step <= kSmallestStep)
-                    SettleJumper(record);
-                step = std::max(step * 0.5f, kSmallestStep);
-            } else if (std::max(record.positivePasses, record.negativePasses) >= kMovesBeforeDoubling) {
-                step *= 2.0f;
-            }
-        } else {
-            SettleJumper(record);
+            return bracket.asksMore;
         }
+        return bracket.asksMore + gap * 0.5f;
     }
 
+    if (!asksMore && rate <= 0.0f && !fresh) {
+        // At no flow and asked for less: the ends stand apart by less than the jumper's own drop
+        // at no flow (the head of its rise, say). Where they stand the way the jumper sends, the
+        // other way stands lower still, and no flow is the answer; where they stand the other way,
+        // the direction is open again.
+        if (endsApart >= 0.0f) {
+            SettleJumper(record);
+            return 0.0f;
+        }
+        record.direction = -1;
+        return 0.0f;
+    }
+
+    // Only one way judged yet: the rate goes on that way by the step, which doubles while the rate
+    // keeps going one way, so that a search from nothing reaches any rate in a few passes.
+    if (asksMore) {
+        record.negativePasses = 0;
+        record.positivePasses += 1;
+        rate += step;
+    } else {
+        record.positivePasses = 0;
+        record.negativePasses += 1;
+        rate -= step;
+    }
+    if (std::max(record.positivePasses, record.negativePasses) >= kMovesBeforeDoubling)
+        step *= 2.0f;
+    if (rate < 0.0f) {
+        // Judged at no flow on the next move: it stands there if its ends ask for less there too.
+        rate = 0.0f;
+        if (fresh)
+            record.direction = -1;
+    }
     return rate;
 }
 
@@ -313,6 +345,7 @@ void ResetJumpers()
     // the rate it finds is then a function of the model alone, so a project saved and opened again
     // (no file holds this state), a re-solve at the same time and the live run all find the same.
     ForgetJumperCeilings();
+    ForgetJumperBrackets();
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
@@ -367,7 +400,8 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
     const float from = rate;
     const float stepBefore = std::max(Finite(record.rateStep), 0.0f);
     if (searching) {
-        const std::optional<float> searched = SearchedRate(record, level, node, source, destination, rate);
+        const std::optional<float> searched =
+            SearchedRate(record, level, node, source, destination, rate, freshSearch);
         if (!searched) {
             KeepSearchingOnStalePressures(record, freshSearch);
             return 0.0;
