@@ -458,6 +458,12 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
         atLimit(rate);
     }
 
+    // A held rate that a limit trimmed (the room below the destination or the source's gas moved
+    // as the network settled on it, or another jumper took the same room) is more than the network
+    // takes: the search bisects below it rather than climb back to it, round and round.
+    if (!searching && (record.direction == 0 || record.direction == 1) && rate < from - kSmallestStep)
+        NoteJumperJudgement(JumperBracketOf(level, node, record.direction), from, false);
+
     KeepSearchingOnStalePressures(record, freshSearch);
     record.transferRate = rate;
     NodeJumperOutflow(BlockOf(source), source.node) += rate;

@@ -85,10 +85,16 @@ TEST_F(JumperSettlingTest, JumperFillsTheRoomBelowItsDestination)
 
 // Generated projects none of whose steps ran because their jumpers never settled, by cause: a
 // jumper that filled its destination while the node below it cut the destination's wells (681),
-// and a search that circled its rate with a step doubled back after every turn (6789).
+// and a search that circled its rate with a step doubled back after every turn (6789); jumpers
+// whose ends stand apart by less than their own drop at no flow, which asked for less than nothing
+// and took the step down again and again, doubling it (7137: 1.26 psi apart against a 2.4 psi
+// drop; 8995, either way round; 3057, beside a second jumper); two jumpers that moved each other's
+// ends and stepped about their rates until the passes ran out (9646); and jumpers whose
+// destination's pressure jumps from 875 to 99999 psia within 0.1 MMscf/d of their rates, where no
+// rate balances the ends and the search stepped across the jump for ever (4283).
 TEST_F(JumperSettlingTest, GeneratedProjectsWhoseJumpersNeverSettledStep)
 {
-    for (const std::uint64_t seed : {681u, 6789u}) {
+    for (const std::uint64_t seed : {681u, 6789u, 7137u, 8995u, 3057u, 9646u, 4283u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::string path = folder.path() + "generated.pro";
         ASSERT_TRUE(
