@@ -149,10 +149,18 @@ void CNodeSimple::SolvePressure()
         if (SameSign(error[k], error[k - 1]) && k >= control.MaximumIterations() && k + 1 >= 4) {
             next = FitEstimate(control, trial, error, k, p, fitted);
         } else if (std::fabs(dP) > tol && std::fabs(dE) > tol) {
-            // A longer step than the share allowed goes that share of the way.
+            // A longer step than the share allowed goes that share of the way, unless the
+            // equipment gave the same pressure at both trials: its answer then does not hang on
+            // the trial (a compressor whose gas stopped answers its no-flow pressure at any
+            // suction), the secant points at that answer, and creeping towards it a fifth at a
+            // time would hold the step at the pass limit.
             const double step = -error[k] * dP / dE;
             const double longest = kLargestSecantShare * trial[k];
-            next = trial[k] + std::clamp(step, -longest, longest);
+            const double answerMoved = dP - dE;
+            if (std::fabs(step) > longest && std::fabs(answerMoved) <= tol)
+                next = p;
+            else
+                next = trial[k] + std::clamp(step, -longest, longest);
         }
         if (!std::isfinite(next) || next < 1.0)
             next = p;

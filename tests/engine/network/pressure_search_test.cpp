@@ -192,6 +192,31 @@ TEST_F(PressureSearchTest, LongSecantStepsAreShortenedAndSteepNodesSettle)
     EXPECT_NEAR(Pressure(1, 0), 300.0f, 1.0f);
 }
 
+// A node whose gas stops after the first pass of a step (its well shut in) answers its no-flow
+// pressure from then on at whatever trial: the search goes to that pressure once two trials have
+// given it, rather than a fifth of the trial a pass. Seed 2's compressor L04N227 (180 psig while
+// its well flowed, 965 without) crept 180, 216, 259 ... 927 and ran every step to the pass limit;
+// seed 4's L05N018 did the same from 29 to 150.
+TEST_F(PressureSearchTest, NodeWhoseAnswerHoldsGoesToItAtOnce)
+{
+    struct Case {
+        double flowing;  // the answer of pass 0
+        double held;     // the answer from pass 1 on, before its drift
+        double drift;    // how far the held answer moves each pass, within the tolerance
+    };
+    for (const Case c : {Case{179.65, 964.70, 0.0}, Case{28.63, 150.0, 0.0}, Case{900.0, 100.0, 0.0},
+                         Case{179.65, 964.70, 0.3}}) {
+        int pass = 0;
+        FakeNode node(1, 0, [&pass, c](double) {
+            const int k = pass++;
+            return k == 0 ? c.flowing : c.held + c.drift * k;
+        });
+        NodePressure(Level(1), 0) = static_cast<float>(c.held);  // settled there the step before
+        EXPECT_LE(Run(node, 10), 4) << c.flowing << " to " << c.held;
+        EXPECT_NEAR(Pressure(1, 0), c.held, 1.0 + 4.0 * c.drift) << c.flowing << " to " << c.held;
+    }
+}
+
 // The fit begins at pass MaximumIterations, while the error keeps its sign; from pass
 // WarnIterations on it is a fitted straight line rather than an interpolation.
 TEST_F(PressureSearchTest, IterationSettingsNameThePassesOfTheFit)
