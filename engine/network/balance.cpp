@@ -46,12 +46,12 @@ SourceTotals CNode::SumSources(CompositionRecord* composition)
             t.residue += r * source->GetResidueFraction();
         }
         // Liquids come with the gas, or alone from an outlet that carries only liquids (a liquids
-        // plant's second outlet, and the nodes it feeds); gas flowing back brings none. A well
+        // plant's second outlet, and the nodes it feeds). What a source's outlet holds of them it
+        // sends here whatever way its gas flows: a node whose jumper took all its gas holds a
+        // float's rounding below none of it, and liquids left on it would leave the field. A well
         // adds its C3 and C4 liquids to its oil in liquid-yield mode, so they are counted once.
-        if (r >= 0.0) {
-            t.oil += source->GetOilRate();
-            t.water += source->GetWaterRate();
-        }
+        t.oil += source->GetOilRate();
+        t.water += source->GetWaterRate();
     }
     if (t.gas > 0.0)
         t.heatingValue = energy / t.gas;
