@@ -98,9 +98,10 @@ TEST_F(JumperLoopTest, SharesFollowTheRefreshBeforeWhileTheJumperMoves)
         NodeJumperInflow(Level(1), 1) = 40.0f;
         Pass();
     }
-    // 40 of P's 60 MMscf/d go round: two thirds of the oil's distance to its share is left after
-    // each refresh (the first took none), so 100 x (2/3)^2 bbl/d short of it reach sales.
-    EXPECT_NEAR(Level(3).oilRate[0], 100.0 * (1.0 - 4.0 / 9.0), 0.5);
+    // 40 of P's 60 MMscf/d go round: two thirds of the oil's distance to its 5 bbl/MMscf is left
+    // after each refresh (the first took none), so the jumper brings G2 40 x 5 x (1 - (2/3)^2)
+    // bbl/d at the third, where the held passes bring it 200.
+    EXPECT_NEAR(Level(1).oilRate[1], 200.0 * (1.0 - 4.0 / 9.0), 1e-2);
     EXPECT_FALSE(network.JumperSharesSettled());
 }
 

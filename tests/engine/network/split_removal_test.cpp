@@ -287,8 +287,9 @@ TEST_F(SplitRemovalTest, LiquidsRemovalSendsItsLiquidsToTheReceiver)
 
 // A plant whose jumper takes all the gas it passes keeps, in floats, a few millionths of an
 // MMscf/d below none at its outlet. The node that receives the plant's liquids sends them on with
-// that sliver of gas flowing back, and the delivery below takes them: the 115 bbl/d the plant
-// made and passed on reach the delivery, and none leaves the field.
+// that sliver of gas flowing back, and the delivery below takes them: the well's 20 bbl/d (the
+// plant makes its liquids of the gas its outlet sends on, none here) reach the delivery, and none
+// leaves the field.
 TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDelivery)
 {
     AddNode(1, 0, NodeRefrPlant, 2, 0);
@@ -314,8 +315,8 @@ TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDeliver
     Pass();
     ASSERT_LT(Outlet(1, 0), 0.0f);
     ASSERT_LT(Outlet(2, 0), 0.0f);
-    EXPECT_NEAR(Level(2).oilRate[0], 9.5 * 10.0 + 20.0, 1e-3);
-    EXPECT_NEAR(Level(3).oilRate[0], 9.5 * 10.0 + 20.0, 1e-3) << "the delivery takes the plant's liquids";
+    EXPECT_NEAR(Level(2).oilRate[0], 20.0, 1e-3);
+    EXPECT_NEAR(Level(3).oilRate[0], 20.0, 1e-3) << "the delivery takes the plant's liquids";
     const FieldLiquids oil = FieldLiquidsOf(network, Liquid::Oil);
     EXPECT_NEAR(oil.Imbalance(), 0.0, 1e-3);
 }
