@@ -122,6 +122,19 @@ bool LastPassFoundLoop() { return g_lastPassFoundLoop; }
 
 namespace {
 
+// For the refresh of one pass only: a refresh run from elsewhere takes the shares the refresh
+// before left.
+class LoopSharesSolved {
+public:
+    LoopSharesSolved(CNetwork& net, bool held) : m_net(net) { m_net.SolveSharesRoundLoops(held); }
+    ~LoopSharesSolved() { m_net.SolveSharesRoundLoops(false); }
+    LoopSharesSolved(const LoopSharesSolved&) = delete;
+    LoopSharesSolved& operator=(const LoopSharesSolved&) = delete;
+
+private:
+    CNetwork& m_net;
+};
+
 int RunNetworkPass(CNetwork& net, bool holdJumpers)
 {
     if (g_WellBlock != nullptr) {
@@ -151,6 +164,9 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
 
     g_lastPassOverconstrained = false;
     g_lastPassFoundLoop = false;
+    // Held, the jumpers move the same gas as in the pass before: the shares round a loop are
+    // solved from the two refreshes.
+    const LoopSharesSolved solved(net, holdJumpers);
     try {
         net.Refresh();
     } catch (const CLoopException& loop) {

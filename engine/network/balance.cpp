@@ -16,6 +16,9 @@ constexpr float kLeastInletForShares = 1.0e-6f;
 // a refresh (floats of the block carry six figures), or less than the least share in absolute terms.
 constexpr double kShareTolerance = 1.0e-5;
 constexpr double kLeastShare = 1.0e-9;
+// The most of a jumper's gas that comes back round a loop and is still solved for: a loop that
+// returns all of it has no share at which it holds.
+constexpr double kMostReturned = 0.999;
 }  // namespace
 
 int g_TrackComposition = 1;
@@ -46,12 +49,12 @@ SourceTotals CNode::SumSources(CompositionRecord* composition)
             t.residue += r * source->GetResidueFraction();
         }
         // Liquids come with the gas, or alone from an outlet that carries only liquids (a liquids
-        // plant's second outlet, and the nodes it feeds); gas flowing back brings none. A well
+        // plant's second outlet, and the nodes it feeds). What a source's outlet holds of them it
+        // sends here whatever way its gas flows: a node whose jumper took all its gas holds a
+        // float's rounding below none of it, and liquids left on it would leave the field. A well
         // adds its C3 and C4 liquids to its oil in liquid-yield mode, so they are counted once.
-        if (r >= 0.0) {
-            t.oil += source->GetOilRate();
-            t.water += source->GetWaterRate();
-        }
+        t.oil += source->GetOilRate();
+        t.water += source->GetWaterRate();
     }
     if (t.gas > 0.0)
         t.heatingValue = energy / t.gas;
@@ -296,16 +299,54 @@ void CNodeSimple::KeepCo2WithinPassedGas()
         b.co2Rate[n] = static_cast<float>(passed);
 }
 
-void CNodeSimple::BeginJumperStreams()
+namespace {
+
+// The share at which a stream holds what its jumper took, from the last refresh's share taken
+// (`taken`) and the stream's share it left (`left`), and the refresh before's (`takenBefore`,
+// `leftBefore`). The stream's share moves along a line in the taken one, its slope the part of
+// the jumper's gas that comes back round: the line's crossing with "left = taken" is the share.
+// No more than all of the jumper's gas comes back (`mostReturned` of the mix): a slope a little
+// above it is that bound read through the floats of the blocks. A slope below 0 or near 1 is no
+// such line (the gas moved between the refreshes), and the share left stands, as it does for a
+// jumper whose gas does not come back.
+double ShareHeldRoundTheLoop(double taken, double left, double takenBefore, double leftBefore, double mostReturned)
 {
-    const NodeBlock& b = Block();
+    const double step = taken - takenBefore;
+    if (!(std::fabs(step) > kLeastShare * (1.0 + std::fabs(taken))))
+        return left;
+    const double returned = (left - leftBefore) / step;
+    if (!(returned >= 0.0 && returned <= kMostReturned))
+        return left;
+    return std::max(taken + (left - taken) / (1.0 - std::min(returned, mostReturned)), 0.0);
+}
+
+}  // namespace
+
+void CNodeSimple::BeginJumperStreams(bool comesBack)
+{
+    NodeBlock& b = Block();
     const double sent = b.outletRate[m_index];
     // A node not balanced since the network was built: what it sent at the last solve stands in.
     if (!m_streamKnown && sent > 0.0) {
         m_streamShares = StreamShares{b.co2Rate[m_index] / sent, b.oilRate[m_index] / sent, b.waterRate[m_index] / sent,
                                       b.heatingValue[m_index]};
     }
-    m_jumperShares = m_streamShares;
+    StreamShares next = m_streamShares;
+    const bool loop = comesBack && m_streamKnown && NodeJumperOutflow(b, m_index) > 0.0f;
+    if (loop && m_sharesTried) {
+        const StreamShares& taken = m_jumperShares;
+        const StreamShares& left = m_streamShares;
+        const double most = m_mostReturned;
+        next.co2 = ShareHeldRoundTheLoop(taken.co2, left.co2, m_triedShares.co2, m_triedStream.co2, most);
+        next.oil = ShareHeldRoundTheLoop(taken.oil, left.oil, m_triedShares.oil, m_triedStream.oil, most);
+        next.water = ShareHeldRoundTheLoop(taken.water, left.water, m_triedShares.water, m_triedStream.water, most);
+        next.energy =
+            ShareHeldRoundTheLoop(taken.energy, left.energy, m_triedShares.energy, m_triedStream.energy, most);
+    }
+    m_triedShares = m_jumperShares;
+    m_triedStream = m_streamShares;
+    m_sharesTried = loop;
+    m_jumperShares = next;
     m_jumperReceived = StreamTotals{};
 }
 
@@ -352,6 +393,7 @@ void CNodeSimple::ApplyJumperStreams()
                            passed * b.heatingValue[n] + in.energy};
     m_streamShares =
         gas > 0.0 ? StreamShares{mix.co2 / gas, mix.oil / gas, mix.water / gas, mix.energy / gas} : StreamShares{};
+    m_mostReturned = gas > 0.0 ? std::min(sent / gas, kMostReturned) : 0.0;
     m_streamKnown = true;
     m_jumperSent = StreamTotals{};
     if (sent <= 0.0 && brought <= 0.0) {

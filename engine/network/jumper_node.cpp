@@ -44,24 +44,32 @@ CNodeSimple* JumperEnd(CNode* linkOwner)
 
 }  // namespace
 
-void CNodeJumper::ShareStream()
+bool CNodeJumper::StreamEnds(Ends& ends) const
 {
     const NodeTypeData* record = Record(NodeJumper);
     if (record == nullptr || NodeTypeCode() != NodeJumper)
-        return;
+        return false;
     const JumperData& jumper = record->jumper;
     const NodeBlock& b = Block();
     if (jumper.farLevel != b.secondOutletLevel[m_index] || jumper.farNode != b.secondOutletNode[m_index])
-        return;
+        return false;
     const double rate = jumper.transferRate;
     if (!(rate > 0.0) || (jumper.direction != 0 && jumper.direction != 1))
-        return;
+        return false;
     CNodeSimple* nearEnd = JumperEnd(Owner());
     CNodeSimple* farEnd = JumperEnd(m_extra.Owner());
     if (nearEnd == nullptr || farEnd == nullptr || nearEnd == farEnd)
-        return;
+        return false;
     const bool nearToFar = jumper.direction == 1;
-    CNodeSimple& source = nearToFar ? *nearEnd : *farEnd;
-    CNodeSimple& destination = nearToFar ? *farEnd : *nearEnd;
-    destination.ReceiveJumperStream(source, rate);
+    ends.source = nearToFar ? nearEnd : farEnd;
+    ends.destination = nearToFar ? farEnd : nearEnd;
+    ends.rate = rate;
+    return true;
+}
+
+void CNodeJumper::ShareStream()
+{
+    Ends ends;
+    if (StreamEnds(ends))
+        ends.destination->ReceiveJumperStream(*ends.source, ends.rate);
 }

@@ -24,6 +24,14 @@ public:
     // control moves in it brings its source end's CO2, oil, water and energy to its destination
     // end. A record that no longer describes the node's two links moves nothing, as in the control.
     void ShareStream();
+    // The node whose stream the jumper takes, the node it brings it to, and its rate (MMscf/d);
+    // false when it moves nothing in this refresh.
+    struct Ends {
+        CNodeSimple* source = nullptr;
+        CNodeSimple* destination = nullptr;
+        double rate = 0.0;
+    };
+    bool StreamEnds(Ends& ends) const;
     // The far end's link only ties the two ends together: the jumper control moves the gas through
     // the ends' own balances. Two jumpers whose far ends are each other's nodes are thus no loop.
     bool SecondOutletCarriesGas() const override { return false; }

@@ -17,6 +17,7 @@
 #include "model/util/status_messages.h"
 
 #include <cstdio>
+#include <set>
 
 CNetwork g_Network;
 int g_RefreshCount = 0;
@@ -165,11 +166,55 @@ void CNetwork::Build()
         member->Initialise();
 }
 
+namespace {
+
+// The node a walk over the graph stands for as a jumper's end: a line loop's system is its loop node.
+CNode* AsJumperEnd(CNode* node)
+{
+    if (auto* system = dynamic_cast<CNodeLLSystem*>(node))
+        return &system->Loop();
+    return node;
+}
+
+// The jumper's destination lies upstream of its source: the gas it brings there flows back down
+// to the source, and the source's stream holds some of what its jumper took. A jumper's second
+// outlet ties its far end to it but carries no gas, so the walk does not follow it.
+bool GasComesBackRound(const CNodeJumper::Ends& ends)
+{
+    std::vector<CNode*> open{ends.source};
+    std::set<const CNode*> seen{ends.source};
+    while (!open.empty()) {
+        CNode* node = open.back();
+        open.pop_back();
+        for (ISource* source : node->Sources()) {
+            CNode* upstream = source->UpstreamNode();
+            if (upstream == nullptr)
+                continue;
+            if (auto* jumper = dynamic_cast<CNodeJumper*>(upstream); jumper != nullptr && source == &jumper->Extra())
+                continue;
+            if (AsJumperEnd(upstream) == ends.destination)
+                return true;
+            if (seen.insert(upstream).second)
+                open.push_back(upstream);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void CNetwork::ShareJumperStreams()
 {
+    std::set<const CNodeSimple*> loopSources;
+    for (auto& member : m_members) {
+        CNodeJumper::Ends ends;
+        if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get()); m_solveRoundLoops && jumper != nullptr
+            && jumper->StreamEnds(ends) && GasComesBackRound(ends))
+            loopSources.insert(ends.source);
+    }
     for (auto& member : m_members) {
         if (auto* node = dynamic_cast<CNodeSimple*>(member.get()))
-            node->BeginJumperStreams();
+            node->BeginJumperStreams(loopSources.count(node) != 0);
     }
     for (auto& member : m_members) {
         if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get()))

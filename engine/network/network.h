@@ -49,6 +49,11 @@ public:
     // Every node's jumpers took, in the last refresh, the shares of the stream that refresh left
     // the node: the shares fixed at its start still hold at its end.
     bool JumperSharesSettled() const;
+    // While the jumpers' rates are held from one refresh to the next, a jumper whose gas comes back
+    // round to its source takes the shares at which the source's stream holds what it took, found
+    // from the last two refreshes (CNodeSimple::BeginJumperStreams); otherwise the shares the
+    // refresh before left.
+    void SolveSharesRoundLoops(bool held) { m_solveRoundLoops = held; }
 
     // The members' own values now (SaveFlows of each), and back: false, with nothing changed,
     // when the network was built again since they were kept (its members are others).
@@ -72,6 +77,7 @@ private:
     UpstreamOrder m_flow;        // the nodes the flow pass marks and evaluates
     bool m_neverBuilt = true;
     std::uint64_t m_build = 0;  // counts the builds
+    bool m_solveRoundLoops = false;
 };
 
 extern CNetwork g_Network;

@@ -46,6 +46,10 @@ void CNodeSimple::SaveFlows(MemberFlows& flows) const
     flows.Put(m_jumperSent);
     flows.Put(m_jumperBroughtLast);
     flows.Put(m_streamKnown);
+    flows.Put(m_triedShares);
+    flows.Put(m_triedStream);
+    flows.Put(m_sharesTried);
+    flows.Put(m_mostReturned);
 }
 
 void CNodeSimple::LoadFlows(MemberFlows& flows)
@@ -59,4 +63,8 @@ void CNodeSimple::LoadFlows(MemberFlows& flows)
     flows.Get(m_jumperSent);
     flows.Get(m_jumperBroughtLast);
     flows.Get(m_streamKnown);
+    flows.Get(m_triedShares);
+    flows.Get(m_triedStream);
+    flows.Get(m_sharesTried);
+    flows.Get(m_mostReturned);
 }

@@ -87,7 +87,10 @@ public:
     // balance, and nothing has been brought yet. Fixed before the refresh, the figure a jumper's
     // source end gives is the one its destination end receives, whichever the refresh evaluates
     // first.
-    void BeginJumperStreams();
+    // A jumper whose gas comes back round to the node (`comesBack`: its destination lies upstream
+    // of it) takes the shares at which the stream holds what it took: the stream's shares follow
+    // the taken ones along a line (the make-up mixes linearly), known from the last two refreshes.
+    void BeginJumperStreams(bool comesBack);
     // A jumper brings `rate` MMscf/d of `from`'s stream to this node in this refresh.
     void ReceiveJumperStream(const CNodeSimple& from, double rate);
     // What the node's jumpers took from it and brought it at its last balance.
@@ -124,4 +127,12 @@ protected:
     StreamTotals m_jumperSent;         // what its jumpers took at its last balance
     bool m_jumperBroughtLast = false;  // jumper gas reached it at its last balance
     bool m_streamKnown = false;        // balanced since the network was built
+    // The refresh before the last round a loop: the shares its jumpers took and those its stream
+    // then had, for the line through them and the last refresh's.
+    StreamShares m_triedShares;
+    StreamShares m_triedStream;
+    bool m_sharesTried = false;
+    // The most of a change in the taken shares that the stream can show: the part of the node's
+    // mix that its jumpers take, when all of it comes back.
+    double m_mostReturned = 0.0;
 };

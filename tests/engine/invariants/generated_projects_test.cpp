@@ -76,8 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedProjectTest, ::testing::Range(kFirstSee
 // 2723, a jumper that takes all but 0.0036 of a pipeline's 32.35 MMscf/d: that sliver's water,
 // the float left of the pipeline's after the jumper's take, is known to a part in a thousand,
 // which the check took for a fault (1.19054 bbl/d brought where it expected 1.19106).
+// 5295, a jumper that sends up to 104 of its pipeline's 125 MMscf/d back to the compressor feeding
+// it: the step ran out of passes with the pipeline's oil and CO2 taken at the shares of the refresh
+// before, each refresh closing about a sixth of their distance to the stream's (157.9 bbl/d sent
+// on where its stream gave 153.7).
 INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
                          ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327, 6088,
-                                           2723));
+                                           2723, 5295));
 
 }  // namespace

@@ -7,6 +7,7 @@ korvane_add_test(engine_network_tests
     ${CMAKE_CURRENT_LIST_DIR}/node_kinds_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/node_balance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/split_removal_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jumper_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/upstream_order_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pressure_search_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/well_member_test.cpp

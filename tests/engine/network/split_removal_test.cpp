@@ -285,6 +285,42 @@ TEST_F(SplitRemovalTest, LiquidsRemovalSendsItsLiquidsToTheReceiver)
     EXPECT_NEAR(oil.Imbalance(), 0.0, 1e-3);
 }
 
+// A plant whose jumper takes all the gas it passes keeps, in floats, a few millionths of an
+// MMscf/d below none at its outlet. The node that receives the plant's liquids sends them on with
+// that sliver of gas flowing back, and the delivery below takes them: the well's 20 bbl/d (the
+// plant makes its liquids of the gas its outlet sends on, none here) reach the delivery, and none
+// leaves the field.
+TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDelivery)
+{
+    AddNode(1, 0, NodeRefrPlant, 2, 0);
+    AddNode(1, 1, NodeGather, 2, 1);
+    AddNode(1, 2, NodeJumper, 1, 0);
+    Level(1).secondOutletLevel[2] = 1;
+    Level(1).secondOutletNode[2] = 1;
+    AddNode(2, 0, NodeGather, 3, 0);
+    AddNode(2, 1, NodeDelivery, 0, 0);
+    AddNode(3, 0, NodeDelivery, 0, 0);
+    LiquidsRemovalData& d = GiveRecord(1, 0, NodeRefrPlant).liquidsRemoval;
+    d.receiverLevel = 2;
+    d.receiverNode = 0;
+    d.incrementalYield = 10.0f;
+    d.passHeatingValue = 1000.0f;
+    Level(1).gasUse[0] = 0.5f;
+    const int w = AddWell(1, 0, 10.0f);
+    g_WellBlock->oilRate[w] = 20.0f;
+    // The plant passes 9.5 MMscf/d; the jumper takes that and four millionths more.
+    const float sliver = 4.0e-6f;
+    NodeJumperOutflow(Level(1), 0) = 9.5f + sliver;
+    NodeJumperInflow(Level(1), 1) = 9.5f + sliver;
+    Pass();
+    ASSERT_LT(Outlet(1, 0), 0.0f);
+    ASSERT_LT(Outlet(2, 0), 0.0f);
+    EXPECT_NEAR(Level(2).oilRate[0], 20.0, 1e-3);
+    EXPECT_NEAR(Level(3).oilRate[0], 20.0, 1e-3) << "the delivery takes the plant's liquids";
+    const FieldLiquids oil = FieldLiquidsOf(network, Liquid::Oil);
+    EXPECT_NEAR(oil.Imbalance(), 0.0, 1e-3);
+}
+
 // A jumper's gas leaves its source node's outlet and joins the destination's; the jumper's own
 // second outlet carries nothing, so the gas is not counted twice.
 TEST_F(SplitRemovalTest, JumperMovesGasBetweenNodesOnce)
