@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 float g_LastStep = 0.0f;
 float g_SubStepCount = 0.0f;
@@ -114,6 +115,32 @@ void LeaveNothingFlowing()
     ClearNetworkFlows();
     g_NetworkChanged = 1;
     EnsureNetworkBuilt();
+}
+
+// Every node's gas maximum, level by level: what balancing the percentages changes.
+std::vector<float> NodeMaxima()
+{
+    std::vector<float> maxima;
+    for (int level = 1; level < kLevelSlots; ++level)
+        if (const NodeBlock* b = g_NodeBlocks[level])
+            maxima.insert(maxima.end(), b->maximum, b->maximum + std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel));
+    return maxima;
+}
+
+// A check of the node limits balances the percentages feeding one downstream node per level; the
+// forecast checks until none is left to balance, so the limits a solve uses are the same however
+// many calls came before it (a month at a time or a year at once, a project opened or saved and
+// reopened). 0 when the units are mixed.
+int CheckNodeLimitsBalanced()
+{
+    for (int check = 0; check <= kMaxNodesPerLevel; ++check) {
+        const std::vector<float> before = NodeMaxima();
+        if (CheckNodeLimits() == 0)
+            return 0;
+        if (NodeMaxima() == before)
+            break;
+    }
+    return 1;
 }
 
 bool DevelopmentQueueOpen()
@@ -490,7 +517,7 @@ void RunForecast()
     for (bool restart = true; restart;) {
         restart = false;
         passLength = g_StepLength;
-        if (CheckNodeLimits() == 0) {
+        if (CheckNodeLimitsBalanced() == 0) {
             SayNotRun("the nodes feeding one node mix Gmax units (% and rate)");
             return;
         }
@@ -509,6 +536,19 @@ void RunForecast()
                 : LastPassFoundLoop()           ? kLoopReason
                 : LastPassOverconstrained()     ? kOverconstrainedReason
                                                 : std::string_view();
+            if (!why.empty() && !initialCall && beforeDrilling.Restore()) {
+                // The opening solved again with what its re-solve drilled is refused: the state
+                // that re-solve reached before the drilling stands and settles the opening, as a
+                // step's refused re-solve after drilling books the state before it.
+                SayOverconstrainedNoticeFor(why);
+                if (WellsOnLine() != wellsBeforeOpening)
+                    AddStatusMessage(DrillingNotKeptText(why));
+                drillingNotKept = true;
+                BookSubStep();
+                rowStored = StoreResultRow() || rowStored;
+                UpdateWellBackPressures();
+                break;
+            }
             if (!why.empty()) {
                 // Wells the opening drilled go with it, their records too.
                 const bool drilled = WellsOnLine() != wellsBeforeOpening;
@@ -582,7 +622,10 @@ void RunForecast()
             if (subStep <= 0.0f)
                 r = solved;
             const std::string_view why = RefusalReason(solved);
-            if (!why.empty() && subStep <= 0.0f && g_LastStep > 0.0f && beforeDrilling.Restore()) {
+            // While the opening is unsettled a solve at the present time follows a drilling only
+            // after the opening was solved again with the wells (a reopen).
+            const bool afterDrilling = g_LastStep > 0.0f || OpeningUnsettled();
+            if (!why.empty() && subStep <= 0.0f && afterDrilling && beforeDrilling.Restore()) {
                 // The re-solve with the wells just drilled is refused: the state solved before the
                 // drilling stands, booked as the sub-step would have been without it.
                 SayOverconstrainedNoticeFor(why);

@@ -255,3 +255,48 @@ TEST_F(DevelopmentDriverTest, ARefusedResolveAfterDrillingKeepsTheStateBeforeIt)
 }
 
 }  // namespace
+
+namespace {
+
+// The opening's own re-solve may drill, and then solves the opening again with the well: when
+// that solve is refused, the opening keeps the state solved before the drilling, as a step does,
+// not the drilled well. Here the demand rises to 8 MMscf/d between the initial solve (3 MMscf/d,
+// which W1 meets) and the re-solve that settles the opening, so the re-solve drills W2, which
+// overconstrains N3.
+TEST_F(DevelopmentDriverTest, ARefusedOpeningAfterItsResolveDrilledKeepsTheStateBeforeIt)
+{
+    folder.write("overconstrains.pro", kDrillingOverconstrains);
+    NewProjectData();
+    ResetRunState();
+    ClearStepBack();
+    g_NetworkChanged = 1;
+    g_ProjectPath = folder.path() + "overconstrains.pro";
+    ASSERT_EQ(ReadProjectFile(0), 0);
+    g_StepLength = 0.0f;
+    RunForecast();  // the initial solve
+    ASSERT_EQ(g_WellBlock->numWells[1], 0.0f) << "W1 meets the opening's demand";
+    ASSERT_GT(g_DemandCurve.rowCount, 0);
+    g_DemandCurve.rate[0] = 8.0f;
+    const int history = g_HistoryCount;
+    ui.clearRecord();
+    ui.queueAnswer(AnswerYes);
+    ClearStatusMessages();
+    RunForecast();  // the re-solve that settles the opening
+    EXPECT_EQ(g_WellBlock->numWells[1], 0.0f) << "the drilled well is not kept";
+    EXPECT_EQ(g_WellBlock->gasRate[1], 0.0f);
+    EXPECT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 flows as solved before the drilling";
+    EXPECT_EQ(g_DevelopQueue.nextEntry, 0) << "the entry stays for the first step";
+    for (int i = history; i < g_HistoryCount; ++i)
+        EXPECT_EQ(std::string(g_HistoryRecords->record[i]).find("WL#"), std::string::npos)
+            << g_HistoryRecords->record[i];
+    bool said = false;
+    for (int i = 0; i < g_StatusMessages->count; ++i)
+        said = said || std::string(g_StatusMessages->line[i]).find(kDrilledWellsNotKept) != std::string::npos;
+    EXPECT_TRUE(said);
+    InvariantFailures failures;
+    CheckFlowInvariants("", failures);
+    for (const InvariantFailure& f : failures)
+        ADD_FAILURE() << f.Text();
+}
+
+}  // namespace

@@ -125,3 +125,113 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Three percent maxima at level 1 (90, 80 and 70), each the one node feeding its level-2 node: a
+// check of the limits brings one of them to 100 at a time, and the forecast checks until all are,
+// so the run's limits do not wait for as many calls as there are nodes to balance.
+constexpr const char* kPercentGroups = R"(SOURCE Korvane
+DATESTART 01/01/2024
+
+WELLNAME W1
+ASGNRES R1
+LINKTO A1
+RTEMAXWELL 5.0
+PSEP 500.0
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+
+WELLNAME W2
+ASGNRES R1
+LINKTO A2
+RTEMAXWELL 5.0
+PSEP 500.0
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+
+WELLNAME W3
+ASGNRES R1
+LINKTO A3
+RTEMAXWELL 5.0
+PSEP 500.0
+USECNDATA
+CFACTOR 0.5
+NFACTOR 0.8
+
+RESNAME R1
+PRSRES 3000
+OGIPMMCF 50000
+TEMRES 200
+SPGGAS 0.65
+YIELD 10
+OGIPONLY
+
+GRPLEVEL1
+GRPNAME A1
+MAXGASPCT 90
+LINKTO B1
+GATHER
+INITPRSOUT 500
+
+GRPNAME A2
+MAXGASPCT 80
+LINKTO B2
+GATHER
+INITPRSOUT 500
+
+GRPNAME A3
+MAXGASPCT 70
+LINKTO B3
+GATHER
+INITPRSOUT 500
+
+GRPLEVEL2
+GRPNAME B1
+RTEMAXGRP 100
+LINKTO C
+GATHER
+INITPRSOUT 450
+
+GRPNAME B2
+RTEMAXGRP 100
+LINKTO C
+GATHER
+INITPRSOUT 450
+
+GRPNAME B3
+RTEMAXGRP 100
+LINKTO C
+GATHER
+INITPRSOUT 450
+
+GRPLEVEL3
+GRPNAME C
+RTEMAXGRP 100
+LINKTO
+DELIVERY
+INITPRSOUT 400
+
+END
+)";
+
+class PercentMaximaTest : public ForecastTest {};
+
+TEST_F(PercentMaximaTest, AreAllBalancedFromTheOpeningOn)
+{
+    ASSERT_EQ(openText(kPercentGroups), 0);
+    ASSERT_EQ(g_NodeCounts[1], 3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_FLOAT_EQ(g_NodeBlocks[1]->maximum[n], 100.0f) << g_NodeBlocks[1]->name[n];
+    // Months stepped one at a time or together: the limits, and so the logs, are the same.
+    for (int month = 0; month < 3; ++month)
+        step(g_StepUnitDays);
+    const std::string monthly = log(RunLog::Node, 1);
+    ASSERT_EQ(openText(kPercentGroups), 0);
+    step(3.0f * g_StepUnitDays);
+    EXPECT_EQ(log(RunLog::Node, 1), monthly);
+}
+
+}  // namespace
