@@ -143,8 +143,8 @@ TEST_F(JumperTest, OnePassOfTheControl)
 
 // While the ends stand against the chosen direction the rate falls, its step doubling from the
 // third fall on (doubled from the second, it grew back after every turn as fast as the turns
-// halved it); a rate that would go below 0 stops at 0 and leaves the direction open, to be chosen
-// again from the pressures.
+// halved it); a rate that would go below 0 stops at 0 and is judged there: ends that stand the
+// other way leave the direction open, to be chosen again from the pressures.
 TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
 {
     ResetJumpers();
@@ -158,7 +158,10 @@ TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
         rates.push_back(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)));
     }
     EXPECT_EQ(rates, (std::vector<float>{9.0f, 8.0f, 7.0f, 5.0f, 1.0f, 0.0f}));
+    ClearFlows();
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 0.0f);
     EXPECT_EQ(record->direction, -1);
+    EXPECT_NE(record->switchState, 1) << "no flow this way, but the other way is still to be tried";
     ClearFlows();
     EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 2.0f);  // a quarter of the far end's 8
     EXPECT_EQ(record->direction, 0);
@@ -237,8 +240,9 @@ TEST_F(JumperTest, SendsNoMoreThanItsSourceHas)
 
 // A climb whose doubled step overshoots the jumper's maximum is held there, unsettled: the move
 // onto the limit (18 to 25 MMscf/d) is judged again once the pressures settle on it. Ends turned
-// against the held rate take it back by that move (to 18) and the step halves (3.5), so the search
-// closes in between; it does not fall by the whole doubled step to nothing and climb again.
+// against the held rate bracket the balance between 18 (where they asked for more) and 25, and
+// the search halves that gap (21.5, then 23.25 when 21.5 asks for more again); it does not fall by
+// the whole doubled step to nothing and climb again.
 TEST_F(JumperTest, ARateHeldAtALimitTurnsBackByTheMoveThatReachedIt)
 {
     ResetJumpers();
@@ -258,13 +262,13 @@ TEST_F(JumperTest, ARateHeldAtALimitTurnsBackByTheMoveThatReachedIt)
     SetEnd(0, 400.0f, 40.0f, 100.0f);
     SetEnd(1, 600.0f, 4.0f, 100.0f);
     ClearFlows();
-    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 18.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 21.5f);
     EXPECT_FLOAT_EQ(record->rateStep, 3.5f);
 
     SetEnd(0, 600.0f, 40.0f, 100.0f);
     SetEnd(1, 400.0f, 4.0f, 100.0f);
     ClearFlows();
-    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 21.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 23.25f);
     EXPECT_EQ(record->direction, 1);
 }
 
