@@ -1,14 +1,17 @@
 #include "engine/bridge/bottom_hole_pressure.h"
 
 #include "engine/bridge/liquid_loading.h"
+#include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/pipelines/cullender_smith.h"
 #include "engine/reservoirs/liquid_yield.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/lift_tables.h"
 #include "model/store/data_store.h"
 #include "model/store/setting_values.h"
+#include "model/util/text_utils.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -17,14 +20,21 @@ namespace {
 double LiquidGravity(double waterRate) { return waterRate > 0.0 ? 1.04 : 141.5 / (131.5 + 30.0); }
 
 // The known pressure is at the wellhead, or at the bottom when the traverse runs up (tvd < 0): its
-// temperature goes with it.
-double DryGasPressure(const WellTubing& t, double knownPressure, double gasRate)
+// temperature goes with it. What went wrong is told of as the well's (NoteTubingTraverse).
+double DryGasPressure(int well, const WellTubing& t, double knownPressure, double gasRate)
 {
     const bool upward = t.tvd < 0.0;
     const double knownTemperature = upward ? t.reservoirTemperature : t.wellheadTemperature;
     const double otherTemperature = upward ? t.wellheadTemperature : t.reservoirTemperature;
-    return CullenderSmithPipeline(knownPressure, gasRate, t.tvd, t.md, t.id, t.rough, knownTemperature,
-                                  otherTemperature, t.gasGravity, t.co2Fraction);
+    const GasTraverse traverse =
+        CullenderSmithTraverse(knownPressure, gasRate, t.tvd, t.md, t.id, t.rough, knownTemperature, otherTemperature,
+                               t.gasGravity, t.co2Fraction);
+    if (traverse.cannotFlow || !traverse.converged) {
+        const std::string subject =
+            IsWellSlot(well) ? std::string(FieldText(g_WellBlock->name[well])) + " tubing" : std::string("Tubing");
+        NoteTubingTraverse(well, GasTraverseProblem(traverse, knownPressure, gasRate, subject));
+    }
+    return traverse.pressure;
 }
 
 bool AxisUsable(int count) { return count >= 1 && count <= kVfpAxisValues; }
@@ -112,9 +122,9 @@ double BottomHolePressure(int well, const WellTubing& tubing, double wellheadPre
             return p;
     }
     if (oilRate == 0.0 && waterRate == 0.0)
-        return DryGasPressure(tubing, wellheadPressure, gasRate);
+        return DryGasPressure(well, tubing, wellheadPressure, gasRate);
     if (!WellMakesLiquids(well))
-        return DryGasPressure(tubing, wellheadPressure, gasRate);
+        return DryGasPressure(well, tubing, wellheadPressure, gasRate);
     if (g_CheckForLoading != 0) {
         const double minimum = UnloadingRate(tubing, wellheadPressure, waterRate);
         if (minimum >= gasRate) {

@@ -3,6 +3,7 @@
 // its tubing at the rate it was given.
 #include "engine/depletion/step_bookkeeping.h"
 
+#include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/depletion/depletion_fields.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/wells/closed_form_rates.h"
@@ -29,6 +30,9 @@ void UpdateWellBackPressures()
     if (!g_WellBlock)
         return;
     WellBlock& b = *g_WellBlock;
+    // The rates booked: what the tubing traverses find at them is kept for the step's Status lines,
+    // in place of what an earlier booking of the step found.
+    const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
     const int wells = std::clamp(g_WellCount, 0, kMaxWells);
     for (int w = 0; w < wells; ++w) {
         const float ftp = b.prsSepInit[w];

@@ -1,6 +1,7 @@
 #include "engine/forecast/well_rate_pass.h"
 
 #include "engine/bridge/traverse_problems.h"
+#include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/depletion/step_bookkeeping.h"
 #include "engine/development/development.h"
 #include "engine/network/well_member.h"
@@ -279,6 +280,9 @@ int CalcWellRates()
     // A pass starts: the traverses the passes before it took to reach it are no part of the solve
     // that will be booked, and the Status window tells of that solve's alone.
     TakeReportedTraverseCount();
+    // The pass solves the wells at trial rates and pressures: what their dry-gas traverses find is
+    // told of at the rates booked (the back pressures), not here.
+    const TubingTraverseNotesScope trials(TubingTraverseNotes::Dropped);
     // The reservoirs stand still through the pass: their yields are read once for all wells, and
     // each well's roll-up sums again only what changed.
     ReservoirRollUp rollUp;

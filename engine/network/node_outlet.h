@@ -48,7 +48,7 @@ protected:
     virtual double CapacityAfterCut(double outlet);
     // What the node's outlet can lose when its sources are cut as far as they can be: their
     // cuttable limits, less the fuel and shrinkage that gas would have paid.
-    double OutletSourcesCanGive();
+    virtual double OutletSourcesCanGive();
 };
 
 // The single-outlet nodes.

@@ -1,5 +1,6 @@
 #include "engine/network/removal_nodes.h"
 
+#include "engine/network/evaluation_settings.h"
 #include "engine/network/member_flows.h"
 #include "engine/network/network.h"
 #include "engine/network/node_fields.h"
@@ -74,10 +75,54 @@ void CNodeCO2Removal::AfterEvaluation()
     // The removed CO2 leaves through the second outlet, once per evaluation of this node.
     b.co2Rate[n] = static_cast<float>(m_co2Left);
     b.outletRate[n] = static_cast<float>(m_gasPassed);
-    NodeFirstInlet(b, n) -= static_cast<float>(m_removed);
+    // The first inlet of the refresh is what the plant was first sent, less the CO2 it takes out:
+    // once, however often a cut has the plant evaluated again within the refresh.
+    if (m_firstInletRefresh != g_RefreshCount) {
+        m_firstInletRefresh = g_RefreshCount;
+        NodeFirstInlet(b, n) -= static_cast<float>(m_removed);
+    }
     m_extra.gasRate = static_cast<float>(m_removed);
     m_extra.co2Rate = static_cast<float>(m_removed);
     m_extra.heatingValue = 0.0f;
+}
+
+double CNodeCO2Removal::PassedShare() const
+{
+    const double treated = m_gasPassed + m_removed;
+    return treated > 0.0 && m_gasPassed > 0.0 ? m_gasPassed / treated : 1.0;
+}
+
+double CNodeCO2Removal::GetCuttableRate() { return std::min(CNodeSplit::GetCuttableRate(), m_gasPassed); }
+
+double CNodeCO2Removal::OutletSourcesCanGive() { return CNodeSplit::OutletSourcesCanGive() * PassedShare(); }
+
+void CNodeCO2Removal::CutBack(double amount)
+{
+    NodeBlock& b = Block();
+    const int n = m_index;
+    // The stream keeps its CO2 fraction under the cut, so the removal takes the same share of each
+    // MMscf/d treated: the gas treated, the CO2 removed and the CO2 left all scale with the gas
+    // sent on. A plant that sends nothing on (all CO2) has nothing a cut can take.
+    const double passed = m_gasPassed - amount;
+    const double scale = m_gasPassed > 0.0 ? passed / m_gasPassed : 1.0;
+    const double treated = passed / PassedShare();
+    m_removed *= scale;
+    m_co2Left *= scale;
+    m_gasPassed = passed;
+    NodeLastCut(b, n) = static_cast<float>(amount);
+    const bool sendsRemoved = b.secondOutletLevel[n] > 0;
+    // With a second outlet the outlet is the gas sent on, and the removed CO2 leaves by the second
+    // outlet; without one the outlet is the gas treated.
+    b.outletRate[n] = static_cast<float>(sendsRemoved ? passed : treated);
+    if (sendsRemoved) {
+        b.co2Rate[n] = static_cast<float>(m_co2Left);
+        m_extra.gasRate = static_cast<float>(m_removed);
+        m_extra.co2Rate = static_cast<float>(m_removed);
+    }
+    // The plant's capacity is of the gas it receives: the inlet that, after its fuel and
+    // shrinkage, treats that gas (gas flowing back keeps the outlet, as a give-back leaves it).
+    NodeStepCapacity(b, n) = static_cast<float>(treated < 0.0 ? treated : InletForOutlet(treated));
+    SetState(Marked);
 }
 
 void CNodeLiquidRemoval::SaveFlows(MemberFlows& flows) const

@@ -5,6 +5,7 @@
 #include "model/util/status_messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -164,23 +165,36 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
             s < 0.0 && gas.ratio <= 0.0 && !CarriedToFloor(gas, p1, T1, T2, EL)};
 }
 
+std::string GasTraverseProblem(const GasTraverse& traverse, double p_known, double q, std::string_view subject)
+{
+    // Kept within a Status line, the subject's name cut short if it must be.
+    char text[StatusLineChars];
+    const std::string who = subject.empty() ? std::string() : std::string(subject) + ": ";
+    if (traverse.cannotFlow) {
+        // The rate is more than the line can pass from that pressure.
+        std::snprintf(text, sizeof text,
+                      "%.40sthe dry gas traverse cannot flow %.2f MMscf/d from %.1f psia; %.1f psia is used",
+                      who.c_str(), std::fabs(q) / 1000.0, std::max(p_known, 1.0), traverse.pressure);
+    } else if (!traverse.converged) {
+        std::snprintf(text, sizeof text,
+                      "%.40sthe dry gas traverse did not converge; its last pressure, %.1f psia, is used", who.c_str(),
+                      traverse.pressure);
+    } else {
+        return {};
+    }
+    // A line without a subject starts as a sentence.
+    if (who.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
-                              double T_known, double T_other, double g, double yCO2)
+                              double T_known, double T_other, double g, double yCO2, std::string_view subject)
 {
     const GasTraverse traverse =
         CullenderSmithTraverse(p_known, q, tvd, md, diameter, roughness, T_known, T_other, g, yCO2);
-    if (traverse.cannotFlow) {
-        // Kept within a Status line: the rate is more than the line can pass from that pressure.
-        char text[132];
-        std::snprintf(text, sizeof text,
-                      "The dry gas traverse cannot flow %.2f MMscf/d from %.1f psia; %.1f psia is used",
-                      std::fabs(q) / 1000.0, std::max(p_known, 1.0), traverse.pressure);
-        AddStatusMessage(text);
-    } else if (!traverse.converged) {
-        char text[132];
-        std::snprintf(text, sizeof text, "The dry gas traverse did not converge; its last pressure, %.1f psia, is used",
-                      traverse.pressure);
-        AddStatusMessage(text);
-    }
+    const std::string problem = GasTraverseProblem(traverse, p_known, q, subject);
+    if (!problem.empty())
+        AddStatusMessage(problem);
     return traverse.pressure;
 }

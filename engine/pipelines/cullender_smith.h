@@ -1,6 +1,8 @@
 #pragma once
 // Dry-gas pressure traverse of Cullender and Smith (Trans. AIME 207, 1956) over a vertical,
 // inclined or horizontal line, and the friction factor it uses.
+#include <string>
+#include <string_view>
 
 // Fanning friction factor (a quarter of the Moody value) at Reynolds number Re and relative
 // roughness e = roughness/diameter: 64/Re below 2000, the Colebrook form 1/sqrt(f) = 1.74 -
@@ -30,8 +32,13 @@ struct GasTraverse {
 GasTraverse CullenderSmithTraverse(double p_known, double q, double tvd, double md, double diameter, double roughness,
                                    double T_known, double T_other, double g, double yCO2);
 
+// The Status line of a traverse that cannot flow or did not converge, naming what it was run for
+// (`subject`: "W003 tubing", "L02N001 pipeline"; none when empty); empty for a traverse that found
+// its pressure. `p_known` and `q` (Mscf/d) as the traverse was given them.
+std::string GasTraverseProblem(const GasTraverse& traverse, double p_known, double q, std::string_view subject);
+
 // The pressure of CullenderSmithTraverse. A traverse that does not converge posts a status message
 // and returns its last iterate, which is a pressure; one that cannot flow says so and returns the
-// 1.0 psia floor.
+// 1.0 psia floor. The message names `subject` (GasTraverseProblem).
 double CullenderSmithPipeline(double p_known, double q, double tvd, double md, double diameter, double roughness,
-                              double T_known, double T_other, double g, double yCO2);
+                              double T_known, double T_other, double g, double yCO2, std::string_view subject = {});

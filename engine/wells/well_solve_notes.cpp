@@ -1,5 +1,6 @@
 #include "engine/wells/well_solve_notes.h"
 
+#include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/wells/lift_table_range.h"
 #include "model/util/status_messages.h"
 
@@ -32,6 +33,11 @@ void SayWellSolveNotes()
             AddStatusMessage(line);
     Notes().clear();
     SayLiftTableRanges();
+    SayTubingTraverseNotes();
 }
 
-void ForgetWellSolveNotes() { Notes().clear(); }
+void ForgetWellSolveNotes()
+{
+    Notes().clear();
+    ForgetTubingTraverseNotes();
+}

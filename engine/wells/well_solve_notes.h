@@ -9,8 +9,9 @@
 void SetWellSolveNotes(int well, std::vector<std::string> lines);
 
 // Says the lines the wells' latest solves left, well by well, then what the lift tables have to say
-// at the rates the wells flow (SayLiftTableRanges), and forgets them.
+// at the rates the wells flow (SayLiftTableRanges) and what the tubing traverses found at the
+// rates booked (SayTubingTraverseNotes), and forgets them.
 void SayWellSolveNotes();
 
-// Forgets every well's lines unsaid (a run starts).
+// Forgets every well's lines unsaid, the tubing traverses' with them (a run starts).
 void ForgetWellSolveNotes();

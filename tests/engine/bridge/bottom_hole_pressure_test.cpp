@@ -1,9 +1,16 @@
 #include "engine/bridge/bottom_hole_pressure.h"
 #include "engine/bridge/liquid_loading.h"
+#include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/pipelines/cullender_smith.h"
+#include "engine/wells/well_solve_notes.h"
+#include "model/store/model_state.h"
+#include "model/util/status_messages.h"
 #include "tests/engine/wells/well_fixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -152,4 +159,99 @@ TEST_F(BottomHolePressureTest, TheLoadingCheckHoldsAWellToTurnersRate)
     EXPECT_EQ(MinimumUnloadingRate(0, t, 300.0, 0.0, 0.0), 0.0);
     g_CheckForLoading = 0;
     EXPECT_EQ(MinimumUnloadingRate(0, t, 300.0, 0.0, 10.0), 0.0);
+}
+
+namespace {
+
+// 50 MMscf/d read up half-inch tubing from 500 psia at the bottom cannot be carried (the
+// traverse's own test has the same line): the well's tubing of that size, run up.
+WellTubing HalfInchTubing()
+{
+    WellTubing t = WellTubingOf(0);
+    t.tvd = -8000.0;
+    t.reservoirTemperature = 100.0;
+    t.wellheadTemperature = 200.0;
+    t.gasGravity = 0.7;
+    t.md = 10000.0;
+    t.id = 0.5;
+    t.rough = 0.0018;
+    t.co2Fraction = 0.0;
+    return t;
+}
+
+std::vector<std::string> StatusLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < g_StatusMessages->count; ++i) {
+        const std::string line = g_StatusMessages->line[i];
+        const std::size_t at = line.find(" : ");
+        lines.push_back(at == std::string::npos ? line : line.substr(at + 3));
+    }
+    return lines;
+}
+
+constexpr const char* kCannotFlow =
+    "W003 tubing: the dry gas traverse cannot flow 50.00 MMscf/d from 500.0 psia; 1.0 psia is used";
+
+}  // namespace
+
+// A traverse of a well's tubing that cannot flow its rate names the well. Outside a forecast (a
+// dialog's calculation) the line is said at once; a network pass's trial traverses say nothing.
+TEST_F(BottomHolePressureTest, ATubingThatCannotFlowNamesItsWell)
+{
+    std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "W003");
+    const WellTubing t = HalfInchTubing();
+    int status = 0;
+    ClearStatusMessages();
+    EXPECT_EQ(BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status), 1.0);
+    EXPECT_EQ(StatusLines(), std::vector<std::string>{kCannotFlow});
+    ClearStatusMessages();
+    {
+        const TubingTraverseNotesScope trials(TubingTraverseNotes::Dropped);
+        EXPECT_EQ(BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status), 1.0);
+    }
+    SayWellSolveNotes();
+    EXPECT_TRUE(StatusLines().empty());
+}
+
+// The step reads the back pressures off the tubing at the rates booked more than once (after the
+// solve and again as the step ends): the line is said once for the well at the forecast's time,
+// with the step's other well notes, and again at the next step's time.
+TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
+{
+    std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "W003");
+    const WellTubing t = HalfInchTubing();
+    int status = 0;
+    ForgetWellSolveNotes();
+    ClearStatusMessages();
+    g_CurrentTime = 29.0f;
+    for (int booking = 0; booking < 2; ++booking) {
+        {
+            const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
+            BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
+            BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
+        }
+        EXPECT_TRUE(StatusLines().size() == static_cast<std::size_t>(booking)) << booking;
+        SayWellSolveNotes();
+        EXPECT_EQ(StatusLines(), std::vector<std::string>{kCannotFlow});
+    }
+    g_CurrentTime = 60.0f;
+    {
+        const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
+        BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
+    }
+    SayWellSolveNotes();
+    EXPECT_EQ(StatusLines(), (std::vector<std::string>{kCannotFlow, kCannotFlow}));
+    // A later booking whose traverses all flow replaces the one before it: nothing is said.
+    {
+        const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
+        BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
+    }
+    {
+        const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
+    }
+    g_CurrentTime = 90.0f;
+    SayWellSolveNotes();
+    EXPECT_EQ(StatusLines().size(), 2u);
+    g_CurrentTime = 0.0f;
 }

@@ -543,4 +543,90 @@ TEST_F(SplitRemovalTest, ASplitCutBackAfterItsSecondOutletWasSummedSendsItsNewSh
     EXPECT_NEAR(FieldCo2Of(network).Imbalance(), 0.0, 1e-5);
 }
 
+// Every well's gas holds 8 % CO2, whatever its rate: a cut moves the CO2 with the gas.
+constexpr float kEightPercent = 0.08f;
+void Co2AtEightPercent(int w) { g_WellBlock->co2Rate[w] = g_WellBlock->gasRate[w] * kEightPercent; }
+
+// A limit below a CO2 plant cuts the gas the plant sends on, and the plant cuts its sources to
+// what sends that on. By hand: wells of 6 and 4 MMscf/d at 8 % CO2 are gathered into a 2 % plant
+// that feeds a delivery node taking 8. Each MMscf/d treated sends (1 - 0.08) / (1 - 0.02) =
+// 0.9387755 on, so the plant treats 8 / 0.9387755 = 8.5217391: the wells are cut to 5.1130435 and
+// 3.4086957, the CO2 removed is 0.5217391 and the 8 sent on hold 0.16 of CO2 (2 %). Taking the cut
+// off the gas it treats, the plant cut its sources to 8 treated and sent only 7.5102041 on. With
+// a receiver the removed CO2 goes there and the plant's outlet is the gas sent on; without one it
+// leaves the network and the outlet is the gas treated.
+TEST_F(SplitRemovalTest, ACutBelowACo2PlantReachesWhatThePlantSendsOnAndRemoves)
+{
+    constexpr double kTreated = 8.0 * 0.98 / 0.92;
+    constexpr double kRemoved = kTreated - 8.0;
+    for (const bool receiver : {true, false}) {
+        SCOPED_TRACE(receiver ? "with a receiver" : "without a receiver");
+        network.Build();
+        for (int level = 0; level < kLevelSlots; ++level)
+            g_NodeCounts[level] = 0;
+        g_WellCount = 0;
+        SetWellCutBackHooks({nullptr, nullptr, &Co2AtEightPercent});
+        AddNode(1, 0, NodeGather, 2, 0);
+        AddNode(2, 0, NodeCo2Removal, 3, 0);
+        AddNode(3, 0, NodeDelivery, 0, 0, 8.0f);
+        AddNode(3, 1, NodeDelivery, 0, 0);
+        Co2RemovalData& r = GiveRecord(2, 0, NodeCo2Removal).co2Removal;
+        r.maxCo2Percent = 2.0f;
+        r.receiverLevel = receiver ? 3 : 0;
+        r.receiverNode = 1;
+        Level(2).secondOutletLevel[0] = receiver ? 3 : 0;
+        Level(2).secondOutletNode[0] = 1;
+        const int a = AddWell(1, 0, 6.0f);
+        const int b = AddWell(1, 0, 4.0f);
+        Co2AtEightPercent(a);
+        Co2AtEightPercent(b);
+        Pass();
+        EXPECT_FALSE(StatusContains("overconstrained"));
+        EXPECT_NEAR(WellRate(a), 0.6 * kTreated, 1e-3);
+        EXPECT_NEAR(WellRate(b), 0.4 * kTreated, 1e-3);
+        EXPECT_NEAR(Inlet(2, 0), kTreated, 1e-3);
+        auto& plant = dynamic_cast<CNodeCO2Removal&>(Node(2, 0));
+        EXPECT_NEAR(plant.GetRate(), 8.0, 1e-3);
+        EXPECT_NEAR(plant.RemovedCO2(), kRemoved, 1e-3);
+        EXPECT_NEAR(plant.GetCO2Rate(), 0.16, 1e-4);
+        EXPECT_NEAR(Outlet(2, 0), receiver ? 8.0 : kTreated, 1e-3);
+        EXPECT_NEAR(Inlet(3, 0), 8.0, 1e-3);
+        EXPECT_NEAR(Level(3).co2Rate[0], 0.16, 1e-4);
+        EXPECT_NEAR(Inlet(3, 1), receiver ? kRemoved : 0.0, 1e-3);
+        EXPECT_NEAR(FieldCo2Of(network).Imbalance(), 0.0, 1e-4);
+    }
+}
+
+// A cut within the fine tolerance asks the node below for no further round: the plant still
+// reports the cut at once, so the node that cut it sums what the plant now sends on. By hand: one
+// 10 MMscf/d well at 8 % into the 2 % plant passes 9.3877551 on; a delivery taking 9.38 cuts 0.0077551
+// (above the fine tolerance of 0.001, within the coarse one of 0.02). The plant then treats
+// 9.38 / 0.9387755 = 9.9917391 and removes 0.6117391.
+TEST_F(SplitRemovalTest, ACo2PlantReportsAFineCutAtOnce)
+{
+    SetWellCutBackHooks({nullptr, nullptr, &Co2AtEightPercent});
+    AddNode(1, 0, NodeCo2Removal, 2, 0);
+    AddNode(2, 0, NodeDelivery, 0, 0, 9.38f);
+    AddNode(2, 1, NodeDelivery, 0, 0);
+    Co2RemovalData& r = GiveRecord(1, 0, NodeCo2Removal).co2Removal;
+    r.maxCo2Percent = 2.0f;
+    r.receiverLevel = 2;
+    r.receiverNode = 1;
+    Level(1).secondOutletLevel[0] = 2;
+    Level(1).secondOutletNode[0] = 1;
+    const int w = AddWell(1, 0, 10.0f);
+    Co2AtEightPercent(w);
+    Pass();
+    constexpr double kTreated = 9.38 * 0.98 / 0.92;
+    auto& plant = dynamic_cast<CNodeCO2Removal&>(Node(1, 0));
+    EXPECT_NEAR(WellRate(w), kTreated, 1e-4);
+    EXPECT_NEAR(plant.GetRate(), 9.38, 1e-4);
+    EXPECT_NEAR(plant.RemovedCO2(), kTreated - 9.38, 1e-4);
+    EXPECT_NEAR(Inlet(2, 0), 9.38, 1e-4);
+    EXPECT_NEAR(Inlet(2, 1), kTreated - 9.38, 1e-4);
+    // The refresh's first inlet less the CO2 removed, taken off once.
+    EXPECT_NEAR(NodeFirstInlet(Level(1), 0), 10.0 - 0.6 / 0.98, 1e-4);
+    EXPECT_NEAR(NetworkImbalance(network), 0.0, 1e-4);
+}
+
 }  // namespace
