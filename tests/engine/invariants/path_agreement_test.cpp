@@ -257,9 +257,9 @@ TEST(RestartOfARecyclePastItsTable, GoesOnAlongItsLastRows)
 // A solve starts from what the network's members hold (a jumper's shares, a split's second
 // outlet), and with jumpers the network can balance more than one way, so where a solve starts
 // decides where it lands. A step undone put the blocks back but left the members as the later
-// step had left them: medium seed 50's L04N001 came out at 325.4 psia where the step had reached
-// 216.5 (its gas 454.7 against 117.6 MMscf), and small seed 254's L02N001 parted in the last digit
-// of a year's rate (5606.99 against 5607.00). The members' values now go back with the blocks.
+// step had left them: on its first step medium seed 50's L04N001 came out at 325.4 psia where the
+// step had reached 216.5 (its gas 454.74 against 117.56), and small seed 254's L02N001 parted in
+// the last digit at its twelfth (5606.99 against 5607.00). The members' values now go back with the blocks.
 TEST(StepBackThenForward, LandsWhereTheStepLanded)
 {
     struct Case {
