@@ -2,8 +2,8 @@
 // The step-back stack: eight snapshots of everything a forecast step can change, newest first, so
 // that a step undone and run again gives the same blocks and the same run logs. Each holds a model
 // snapshot (engine/snapshots/step_back_snapshots.h keeps them), sharing with the one pushed before
-// it what the step between them left as it was, and, pushed with it, the run logs' lengths and the
-// step number.
+// it what the step between them left as it was, and, pushed with it, the network members' own
+// values (CNetwork::SaveFlows), the run logs' lengths and the step number.
 #include "engine/snapshots/step_back_snapshots.h"
 #include "model/store/capacities.h"
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -251,6 +252,33 @@ TEST(RestartOfARecyclePastItsTable, GoesOnAlongItsLastRows)
     EXPECT_EQ(t0, 0.0);
     EXPECT_GT(v0, 3.537 + 1.1397 * 5.5);  // a year on: past step 11.5
     EXPECT_NEAR((v1 - v0) / (t1 - t0), (3.537 - 0.118) / 3.0, 1e-3);
+}
+
+// A solve starts from what the network's members hold (a jumper's shares, a split's second
+// outlet), and with jumpers the network can balance more than one way, so where a solve starts
+// decides where it lands. A step undone put the blocks back but left the members as the later
+// step had left them: on its first step medium seed 50's L04N001 came out at 325.4 psia where the
+// step had reached 216.5 (its gas 454.74 against 117.56), and small seed 254's L02N001 parted in
+// the last digit at its twelfth (5606.99 against 5607.00). The members' values now go back with the blocks.
+TEST(StepBackThenForward, LandsWhereTheStepLanded)
+{
+    struct Case {
+        std::uint64_t seed;
+        ProjectGenerator::Size size;
+        int months;
+    };
+    const Case cases[] = {{50, ProjectGenerator::Size::Medium, 1}, {254, ProjectGenerator::Size::Small, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        TempFolder folder;
+        const std::string path = folder.path() + "generated.pro";
+        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
+        const std::string logs = folder.path() + "logs/";
+        std::filesystem::create_directories(logs);
+        CheckSession session(logs);
+        for (const InvariantFailure& failure : CheckStepBack(session, path, c.months))
+            ADD_FAILURE() << failure.Text();
+    }
 }
 
 // The RTEMAXGRP line of node `node` in a project text.
