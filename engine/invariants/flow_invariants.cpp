@@ -178,14 +178,44 @@ private:
             // A jumper takes the gas its source sends on, as the source's outlet carries it: what
             // a plant made of it, less what the fuel and shrinkage took. A CO2 removal's jumper
             // takes the gas before the removal.
+            // What the source kept of what it received, less its losses, whose gas may or may not
+            // have taken its share of the CO2 and liquids; the heating value stays that of the gas
+            // received. The losses take the gas of the source's own sources, not what its jumpers
+            // brought: taking their share of the CO2 and liquids, they take them at the own
+            // sources' make-up, which may be richer than the mix.
+            const double losses = m_losses[source];
+            const double kept = received.gas - losses;
+            const double ownKept = own.gas - losses;
+            Carried keptLow{}, keptHigh{};
+            for (std::size_t q = 0; q < kQuantities; ++q) {
+                keptLow[q] = received.carried[q] / received.gas;
+                if (q != Energy && kept > kLeastGasForShares && own.gas > kLeastGasForShares && ownKept >= 0.0)
+                    keptLow[q] = std::min(
+                        keptLow[q], (own.carried[q] * ownKept / own.gas + received.carried[q] - own.carried[q]) / kept);
+                keptHigh[q] = q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept
+                                                                       : receivedHigh[q] / received.gas;
+            }
             Carried low{}, high{};
-            if (const auto sent = m_outletMakeUp.find(source);
-                sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares) {
+            const double out = std::max(NodeJumperOutflowAt(source), 0.0);
+            const auto sent = m_outletMakeUp.find(source);
+            const bool outletSends = sent != m_outletMakeUp.end() && sent->second.gas > kLeastGasForShares;
+            if (outletSends && sent->second.gas < out && kept > kLeastGasForShares && out > kLeastGasForShares
+                && PassesItsMix(source)) {
+                // A jumper that takes most of its source's stream takes what the stream held less
+                // what the outlet kept: the outlet's own make-up, read from the little left, moves
+                // with the least change in the share the jumper took, and carried onto the jumper's
+                // much larger rate would move its destination's by whole shares.
+                for (std::size_t q = 0; q < kQuantities; ++q) {
+                    const double a = (kept * keptLow[q] - sent->second.carried[q]) / out;
+                    const double c = (kept * keptHigh[q] - sent->second.carried[q]) / out;
+                    low[q] = std::max(std::min(a, c), 0.0);
+                    high[q] = std::max(std::max(a, c), 0.0);
+                }
+            } else if (outletSends) {
                 // An outlet that is what is left of a large stream after the jumper took its part
                 // holds its gas and liquids to the floats of that stream, not of itself: its
                 // make-up is known the less the smaller a part of the stream it is. Its energy
                 // is its rate times the heating value, whatever the rate.
-                const double out = std::max(NodeJumperOutflowAt(source), 0.0);
                 const double spread = kFloatCancellation * (sent->second.gas + out) / sent->second.gas;
                 for (std::size_t q = 0; q < kQuantities; ++q) {
                     const double ratio = sent->second.carried[q] / sent->second.gas;
@@ -198,29 +228,16 @@ private:
                 // residue's heating value, without the liquids it took out. The field's balances
                 // hold what it took.
                 NodeBlock& pb = plant->Block();
-                const double out = NodeJumperOutflow(pb, plant->Index());
-                if (!(out > kLeastGasForShares))
+                const double plantOut = NodeJumperOutflow(pb, plant->Index());
+                if (!(plantOut > kLeastGasForShares))
                     continue;
                 const auto& taken = plant->JumperStreamSent();
-                low = high = Carried{taken.co2 / out, taken.oil / out, taken.water / out, taken.energy / out};
+                low = high = Carried{taken.co2 / plantOut, taken.oil / plantOut, taken.water / plantOut,
+                                     taken.energy / plantOut};
             } else {
-                // A source that sends nothing on by its outlet sends its jumper what it received,
-                // less its losses, whose gas may or may not have taken its share of the CO2 and
-                // liquids; the heating value stays that of the gas received.
-                // The losses take the gas of the source's own sources, not what its jumpers
-                // brought: taking their share of the CO2 and liquids, they take them at the own
-                // sources' make-up, which may be richer than the mix.
-                const double losses = m_losses[source];
-                const double kept = received.gas - losses;
-                const double ownKept = own.gas - losses;
-                for (std::size_t q = 0; q < kQuantities; ++q) {
-                    low[q] = received.carried[q] / received.gas;
-                    if (q != Energy && kept > kLeastGasForShares && own.gas > kLeastGasForShares && ownKept >= 0.0)
-                        low[q] = std::min(
-                            low[q], (own.carried[q] * ownKept / own.gas + received.carried[q] - own.carried[q]) / kept);
-                    high[q] = q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept
-                                                                       : receivedHigh[q] / received.gas;
-                }
+                // A source that sends nothing on by its outlet sends its jumper all it kept.
+                low = keptLow;
+                high = keptHigh;
             }
             Weighted& w = weighted[destination];
             w.rate += jumper->transferRate;
@@ -505,6 +522,16 @@ private:
     {
         const CNodeSimple* node = NodeAt(key);
         return node != nullptr ? static_cast<double>(NodeJumperOutflow(node->Block(), node->Index())) : 0.0;
+    }
+    // A node whose jumper and outlet share one stream, the mix it received less its losses: no
+    // plant makes something else of it, no split sends part of it elsewhere.
+    bool PassesItsMix(const std::pair<int, int>& key) const
+    {
+        CNodeSimple* node = NodeAt(key);
+        if (node == nullptr || IsPlant(node->Block().nodeType[node->Index()]))
+            return false;
+        return dynamic_cast<CNodeSplit*>(node) == nullptr && dynamic_cast<CNodeCO2Removal*>(node) == nullptr
+            && dynamic_cast<CNodeLiquidRemoval*>(node) == nullptr;
     }
     CNodeSimple* PlantAt(const std::pair<int, int>& key) const
     {
