@@ -84,4 +84,23 @@ INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
                          ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327, 6088,
                                            2723, 5295));
 
+// A medium seed the long run found a fault on, kept once mended: 161, a jumper that takes all but
+// 0.0019 of pipeline L01N003's 39.23 MMscf/d to the gathering node below it. That sliver held
+// 0.0056 bbl/d of water, 3.0 bbl/MMscf where the pipeline's stream held 0.989 (the share the
+// jumper took lagged the stream's by a part in ten thousand), and the check carried the sliver's
+// make-up onto the jumper's rate: it asked node L02N003 for 117.6 bbl/d of water where the node
+// received and sent on 39.6. The fault shows from the third month.
+TEST(GeneratedProjectTest, AJumperTakingAllButASliverIsCheckedAtItsStream)
+{
+    constexpr std::uint64_t kSeed = 161;
+    constexpr int kMonthsToTheFault = 4;
+    TempFolder folder;
+    const std::string path = folder.path() + "project.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(kSeed, ProjectGenerator::Size::Medium), path));
+    CheckSession session(folder.path());
+    for (const InvariantFailure& failure : session.ForecastAndCheck(path, kMonthsToTheFault))
+        ADD_FAILURE() << "seed " << kSeed << ": " << failure.Text();
+}
+
 }  // namespace
