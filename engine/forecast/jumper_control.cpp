@@ -400,8 +400,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
     const float from = rate;
     const float stepBefore = std::max(Finite(record.rateStep), 0.0f);
     if (searching) {
-        const std::optional<float> searched =
-            SearchedRate(record, level, node, source, destination, rate, freshSearch);
+        const std::optional<float> searched = SearchedRate(record, level, node, source, destination, rate, freshSearch);
         if (!searched) {
             KeepSearchingOnStalePressures(record, freshSearch);
             return 0.0;

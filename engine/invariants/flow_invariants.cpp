@@ -192,8 +192,8 @@ private:
                 if (q != Energy && kept > kLeastGasForShares && own.gas > kLeastGasForShares && ownKept >= 0.0)
                     keptLow[q] = std::min(
                         keptLow[q], (own.carried[q] * ownKept / own.gas + received.carried[q] - own.carried[q]) / kept);
-                keptHigh[q] = q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept
-                                                                       : receivedHigh[q] / received.gas;
+                keptHigh[q] =
+                    q != Energy && kept > kLeastGasForShares ? receivedHigh[q] / kept : receivedHigh[q] / received.gas;
             }
             Carried low{}, high{};
             const double out = std::max(NodeJumperOutflowAt(source), 0.0);

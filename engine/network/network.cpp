@@ -208,8 +208,8 @@ void CNetwork::ShareJumperStreams()
     std::set<const CNodeSimple*> loopSources;
     for (auto& member : m_members) {
         CNodeJumper::Ends ends;
-        if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get()); m_solveRoundLoops && jumper != nullptr
-            && jumper->StreamEnds(ends) && GasComesBackRound(ends))
+        if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get());
+            m_solveRoundLoops && jumper != nullptr && jumper->StreamEnds(ends) && GasComesBackRound(ends))
             loopSources.insert(ends.source);
     }
     for (auto& member : m_members) {

@@ -204,8 +204,8 @@ TEST_F(PressureSearchTest, NodeWhoseAnswerHoldsGoesToItAtOnce)
         double held;     // the answer from pass 1 on, before its drift
         double drift;    // how far the held answer moves each pass, within the tolerance
     };
-    for (const Case c : {Case{179.65, 964.70, 0.0}, Case{28.63, 150.0, 0.0}, Case{900.0, 100.0, 0.0},
-                         Case{179.65, 964.70, 0.3}}) {
+    for (const Case c :
+         {Case{179.65, 964.70, 0.0}, Case{28.63, 150.0, 0.0}, Case{900.0, 100.0, 0.0}, Case{179.65, 964.70, 0.3}}) {
         int pass = 0;
         FakeNode node(1, 0, [&pass, c](double) {
             const int k = pass++;
