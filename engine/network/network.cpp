@@ -206,11 +206,13 @@ bool GasComesBackRound(const CNodeJumper::Ends& ends)
 void CNetwork::ShareJumperStreams()
 {
     std::set<const CNodeSimple*> loopSources;
-    for (auto& member : m_members) {
-        CNodeJumper::Ends ends;
-        if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get());
-            m_solveRoundLoops && jumper != nullptr && jumper->StreamEnds(ends) && GasComesBackRound(ends))
-            loopSources.insert(ends.source);
+    if (m_solveRoundLoops) {
+        for (auto& member : m_members) {
+            CNodeJumper::Ends ends;
+            if (auto* jumper = dynamic_cast<CNodeJumper*>(member.get());
+                jumper != nullptr && jumper->StreamEnds(ends) && GasComesBackRound(ends))
+                loopSources.insert(ends.source);
+        }
     }
     for (auto& member : m_members) {
         if (auto* node = dynamic_cast<CNodeSimple*>(member.get()))

@@ -216,6 +216,27 @@ ELAPSEDYEARS	GASDEMANDMMSCFPD
 END
 )";
 
+// What a refused solve after a drilling leaves: the state solved before it, W1 flowing and W2 not
+// drilled, no drilling record in the history since `history`, the Status window saying the wells
+// were not kept, and every balance closed.
+void ExpectTheStateBeforeTheDrilling(int history)
+{
+    EXPECT_EQ(g_WellBlock->numWells[1], 0.0f) << "the drilled well is not kept";
+    EXPECT_EQ(g_WellBlock->gasRate[1], 0.0f);
+    EXPECT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 flows as solved before the drilling";
+    for (int i = history; i < g_HistoryCount; ++i)
+        EXPECT_EQ(std::string(g_HistoryRecords->record[i]).find("WL#"), std::string::npos)
+            << g_HistoryRecords->record[i];
+    bool said = false;
+    for (int i = 0; i < g_StatusMessages->count; ++i)
+        said = said || std::string(g_StatusMessages->line[i]).find(kDrilledWellsNotKept) != std::string::npos;
+    EXPECT_TRUE(said);
+    InvariantFailures failures;
+    CheckFlowInvariants("", failures);
+    for (const InvariantFailure& f : failures)
+        ADD_FAILURE() << f.Text();
+}
+
 // The re-solve with the well just drilled cannot be balanced: the step books the state solved
 // before the drilling, without the well or its records, says so, and the next step asks again.
 TEST_F(DevelopmentDriverTest, ARefusedResolveAfterDrillingKeepsTheStateBeforeIt)
@@ -236,21 +257,8 @@ TEST_F(DevelopmentDriverTest, ARefusedResolveAfterDrillingKeepsTheStateBeforeIt)
             asked += box.text.find("Korvane needs to turn on >>>W2<<<") != std::string::npos ? 1 : 0;
         EXPECT_EQ(asked, 1) << "the question is asked once in the step, and again in the next";
         EXPECT_NEAR(g_CurrentTime, start + 60.0f, 1e-3) << "the step before the drilling is booked";
-        EXPECT_EQ(g_WellBlock->numWells[1], 0.0f) << "the drilled well is not kept";
-        EXPECT_EQ(g_WellBlock->gasRate[1], 0.0f);
-        EXPECT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 flows as solved before the drilling";
         EXPECT_EQ(g_DevelopQueue.nextEntry, 0) << "the entry stays for the next step";
-        for (int i = history; i < g_HistoryCount; ++i)
-            EXPECT_EQ(std::string(g_HistoryRecords->record[i]).find("WL#"), std::string::npos)
-                << g_HistoryRecords->record[i];
-        bool said = false;
-        for (int i = 0; i < g_StatusMessages->count; ++i)
-            said = said || std::string(g_StatusMessages->line[i]).find(kDrilledWellsNotKept) != std::string::npos;
-        EXPECT_TRUE(said);
-        InvariantFailures failures;
-        CheckFlowInvariants("", failures);
-        for (const InvariantFailure& f : failures)
-            ADD_FAILURE() << f.Text();
+        ExpectTheStateBeforeTheDrilling(history);
     }
 }
 
@@ -282,21 +290,8 @@ TEST_F(DevelopmentDriverTest, ARefusedOpeningAfterItsResolveDrilledKeepsTheState
     ui.queueAnswer(AnswerYes);
     ClearStatusMessages();
     RunForecast();  // the re-solve that settles the opening
-    EXPECT_EQ(g_WellBlock->numWells[1], 0.0f) << "the drilled well is not kept";
-    EXPECT_EQ(g_WellBlock->gasRate[1], 0.0f);
-    EXPECT_GT(g_WellBlock->gasRate[0], 4.0f) << "W1 flows as solved before the drilling";
     EXPECT_EQ(g_DevelopQueue.nextEntry, 0) << "the entry stays for the first step";
-    for (int i = history; i < g_HistoryCount; ++i)
-        EXPECT_EQ(std::string(g_HistoryRecords->record[i]).find("WL#"), std::string::npos)
-            << g_HistoryRecords->record[i];
-    bool said = false;
-    for (int i = 0; i < g_StatusMessages->count; ++i)
-        said = said || std::string(g_StatusMessages->line[i]).find(kDrilledWellsNotKept) != std::string::npos;
-    EXPECT_TRUE(said);
-    InvariantFailures failures;
-    CheckFlowInvariants("", failures);
-    for (const InvariantFailure& f : failures)
-        ADD_FAILURE() << f.Text();
+    ExpectTheStateBeforeTheDrilling(history);
 }
 
 }  // namespace

@@ -36,6 +36,18 @@ protected:
         AddWell(1, 0, rate);
     }
 
+    // The record of a liquids plant at (1, 0) that sends its liquids to (receiverLevel,
+    // receiverNode): 10 bbl/MMscf from the gas it passes at 1000 Btu/scf, 0.5 MMscf/d of it used.
+    void GiveLiquidsPlant(int receiverLevel, int receiverNode)
+    {
+        LiquidsRemovalData& d = GiveRecord(1, 0, NodeRefrPlant).liquidsRemoval;
+        d.receiverLevel = receiverLevel;
+        d.receiverNode = receiverNode;
+        d.incrementalYield = 10.0f;
+        d.passHeatingValue = 1000.0f;
+        Level(1).gasUse[0] = 0.5f;
+    }
+
     // The network of the cut-sharing tests below, with a removal node of `kind` at (1, 0).
     void ExpectCutSharedByWhatEachPasses(int kind)
     {
@@ -263,12 +275,7 @@ TEST_F(SplitRemovalTest, LiquidsRemovalSendsItsLiquidsToTheReceiver)
     AddNode(1, 0, NodeRefrPlant, 2, 0);
     AddNode(2, 0, NodeDelivery, 0, 0);
     AddNode(2, 1, NodeDelivery, 0, 0);
-    LiquidsRemovalData& d = GiveRecord(1, 0, NodeRefrPlant).liquidsRemoval;
-    d.receiverLevel = 2;
-    d.receiverNode = 1;
-    d.incrementalYield = 10.0f;
-    d.passHeatingValue = 1000.0f;
-    Level(1).gasUse[0] = 0.5f;
+    GiveLiquidsPlant(2, 1);
     const int w = AddWell(1, 0, 10.0f);
     g_WellBlock->oilRate[w] = 20.0f;
     Pass();
@@ -300,12 +307,7 @@ TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDeliver
     AddNode(2, 0, NodeGather, 3, 0);
     AddNode(2, 1, NodeDelivery, 0, 0);
     AddNode(3, 0, NodeDelivery, 0, 0);
-    LiquidsRemovalData& d = GiveRecord(1, 0, NodeRefrPlant).liquidsRemoval;
-    d.receiverLevel = 2;
-    d.receiverNode = 0;
-    d.incrementalYield = 10.0f;
-    d.passHeatingValue = 1000.0f;
-    Level(1).gasUse[0] = 0.5f;
+    GiveLiquidsPlant(2, 0);
     const int w = AddWell(1, 0, 10.0f);
     g_WellBlock->oilRate[w] = 20.0f;
     // The plant passes 9.5 MMscf/d; the jumper takes that and four millionths more.
