@@ -13,7 +13,9 @@
 #include "engine/forecast/jumper_bracket.h"
 #include "engine/forecast/jumper_ceiling.h"
 #include "engine/forecast/network_pass.h"
+#include "engine/network/network.h"
 #include "engine/network/node_fields.h"
+#include "engine/network/outlet_path.h"
 #include "engine/network/solve_control.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -47,11 +49,7 @@ void ForEachJumper(Visit visit)
     }
 }
 
-bool IsNode(JumperEnd end)
-{
-    return end.level >= 1 && end.level <= kMaxLevels && g_NodeBlocks[end.level] != nullptr && end.node >= 0
-        && end.node < std::min(g_NodeCounts[end.level], kMaxNodesPerLevel);
-}
+bool IsNode(JumperEnd end) { return IsNetworkNode(end.level, end.node); }
 
 NodeBlock& BlockOf(JumperEnd end) { return *g_NodeBlocks[end.level]; }
 float InletPressure(JumperEnd end) { return NodePressure(BlockOf(end), end.node); }
@@ -241,17 +239,15 @@ constexpr int kMaxPathNodes = kMaxLevels + 1;
 float RoomOnDestinationPath(JumperEnd destination, JumperEnd source, float lastRate)
 {
     float room = Finite(Capacity(destination)) - Finite(GasRate(destination));
-    JumperEnd at = destination;
-    for (int hop = 0; hop < kMaxPathNodes; ++hop) {
-        const NodeBlock& b = BlockOf(at);
-        const JumperEnd next{b.flowToLevel[at.node], b.flowToNode[at.node]};
-        if (!IsNode(next) || SameEnd(next, source) || SameEnd(next, destination))
-            break;
+    ForEachNodeBelow(destination.level, destination.node, kMaxPathNodes, [&](int level, int node) {
+        const JumperEnd next{level, node};
+        if (SameEnd(next, source) || SameEnd(next, destination))
+            return false;
         const NodeBlock& nb = BlockOf(next);
         if (nb.maximum[next.node] >= 0.0f && nb.flareExcess[next.node] != 1)
             room = std::min(room, Finite(Capacity(next)) - Finite(GasRate(next)) + lastRate);
-        at = next;
-    }
+        return true;
+    });
     return std::max(room, 0.0f);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/network/jumper_reach.h"
 
+#include "engine/network/network.h"
+#include "engine/network/outlet_path.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 
@@ -7,36 +9,23 @@
 
 namespace {
 
-bool IsNodeOf(int level, int node)
-{
-    return level >= 1 && level <= kMaxLevels && g_NodeBlocks[level] != nullptr && node >= 0
-        && node < std::min(g_NodeCounts[level], kMaxNodesPerLevel);
-}
-
 // True when the gas leaving (fromLevel, fromNode) by its outlet, and its outlet's outlet, and so
-// on, reaches (level, node). The walk is as long as the levels are deep; a link outside the
-// network ends it.
+// on, reaches (level, node). The walk is as long as the levels are deep.
 bool OutletsReach(int fromLevel, int fromNode, int level, int node)
 {
-    int atLevel = fromLevel, atNode = fromNode;
-    for (int step = 0; step < kMaxLevels; ++step) {
-        const NodeBlock& b = *g_NodeBlocks[atLevel];
-        const int nextLevel = b.flowToLevel[atNode], nextNode = b.flowToNode[atNode];
-        if (!IsNodeOf(nextLevel, nextNode))
-            return false;
-        if (nextLevel == level && nextNode == node)
-            return true;
-        atLevel = nextLevel;
-        atNode = nextNode;
-    }
-    return false;
+    bool reaches = false;
+    ForEachNodeBelow(fromLevel, fromNode, kMaxLevels, [&](int atLevel, int atNode) {
+        reaches = atLevel == level && atNode == node;
+        return !reaches;
+    });
+    return reaches;
 }
 
 }  // namespace
 
 void ForEachJumperReaching(int level, int node, const std::function<void(const JumperReaching&)>& visit)
 {
-    if (!IsNodeOf(level, node))
+    if (!IsNetworkNode(level, node))
         return;
     for (int l = 1; l <= kMaxLevels && g_LevelActive[l] != 0 && g_NodeBlocks[l] != nullptr; ++l) {
         NodeBlock& b = *g_NodeBlocks[l];
@@ -50,7 +39,7 @@ void ForEachJumperReaching(int level, int node, const std::function<void(const J
             const bool nearToFar = record.direction == 1;
             const int toLevel = nearToFar ? record.farLevel : b.flowToLevel[n];
             const int toNode = nearToFar ? record.farNode : b.flowToNode[n];
-            if (IsNodeOf(toLevel, toNode) && OutletsReach(toLevel, toNode, level, node))
+            if (IsNetworkNode(toLevel, toNode) && OutletsReach(toLevel, toNode, level, node))
                 visit({l, n, toLevel, toNode, &record});
         }
     }

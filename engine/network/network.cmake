@@ -11,6 +11,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/node_kinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_outlet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/node_simple.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outlet_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pair_sort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pipeline_node.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pressure_search.cpp
