@@ -100,14 +100,21 @@ std::string g_overconstrainedNotice;
 bool g_cutBackFellShort = false;  // a cut-back found less to cut than it was asked: the box says so
 OverconstrainedCut g_lastOverconstrainedCut;
 
+// The overconstrained error without a notice: the node and what of its cut could not be had are
+// kept for the network pass, which lowers the jumpers whose gas reaches the node by it.
+[[noreturn]] void ThrowOverconstrainedCut(const CNode& node, double shortfall)
+{
+    g_lastOverconstrainedCut = {node.Level(), node.Index(), shortfall};
+    throw CSimpleException(StringNetworkOverconstrained);
+}
+
 // The overconstrained error: the notice naming the node that could not cut back enough (the
 // network pass does not show it) is kept for the solve's answer, then the exception.
 [[noreturn]] void Overconstrained(const CNode& node, double shortfall)
 {
-    g_lastOverconstrainedCut = {node.Level(), node.Index(), shortfall};
-    const CSimpleException error(StringNetworkOverconstrained);
-    g_overconstrainedNotice = std::string(error.GetError()) + " (at " + node.GetName() + ")";
-    throw error;
+    g_overconstrainedNotice =
+        std::string(CSimpleException(StringNetworkOverconstrained).GetError()) + " (at " + node.GetName() + ")";
+    ThrowOverconstrainedCut(node, shortfall);
 }
 
 void CountCutBack(const CNode& node, double amount)
@@ -116,10 +123,8 @@ void CountCutBack(const CNode& node, double amount)
     if (g_CutBackCount <= kMaxCutBacksPerRefresh)
         return;
     // Cuts that never take hold where jumper gas passes: the jumpers are lowered by the cut.
-    if (amount > 0.0 && JumperGasReaches(node.Level(), node.Index())) {
-        g_lastOverconstrainedCut = {node.Level(), node.Index(), amount};
-        throw CSimpleException(StringNetworkOverconstrained);
-    }
+    if (amount > 0.0 && JumperGasReaches(node.Level(), node.Index()))
+        ThrowOverconstrainedCut(node, amount);
     Overconstrained(node, 0.0);
 }
 
@@ -155,10 +160,8 @@ void CNode::CutBack(double amount)
     if (t.limitTotal + kCutBackSlack < amount) {
         // Jumper gas reaching the node is what the cut cannot take: the network pass lowers those
         // jumpers and tries again, and says nothing unless the network stays overconstrained.
-        if (JumperGasReaches(Level(), Index())) {
-            g_lastOverconstrainedCut = {Level(), Index(), amount - t.limitTotal};
-            throw CSimpleException(StringNetworkOverconstrained);
-        }
+        if (JumperGasReaches(Level(), Index()))
+            ThrowOverconstrainedCut(*this, amount - t.limitTotal);
         g_cutBackFellShort = true;
         Overconstrained(*this, amount - t.limitTotal);
     }
