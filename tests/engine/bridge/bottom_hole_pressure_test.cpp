@@ -225,7 +225,9 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
     int status = 0;
     ForgetWellSolveNotes();
     ClearStatusMessages();
+    // The date the Status lines stand under moves with the forecast's time.
     g_CurrentTime = 29.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "04/01/2027");
     for (int booking = 0; booking < 2; ++booking) {
         {
             const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
@@ -237,6 +239,7 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
         EXPECT_EQ(StatusLines(), std::vector<std::string>{kCannotFlow});
     }
     g_CurrentTime = 60.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "04/30/2027");
     {
         const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
         BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
@@ -252,9 +255,11 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
         const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
     }
     g_CurrentTime = 90.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "05/31/2027");
     SayWellSolveNotes();
     EXPECT_EQ(StatusLines().size(), 2u);
     g_CurrentTime = 0.0f;
+    g_CurrentDateText[0] = '\0';
 }
 
 // The opening solve and the first step both stand under the start date (the date moves on as the
