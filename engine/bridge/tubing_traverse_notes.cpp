@@ -61,8 +61,12 @@ void SayTubingTraverseNotes()
         if (said != SaidAt().end() && said->second == g_CurrentTime)
             continue;
         SaidAt()[well] = g_CurrentTime;
+        // The opening solve and the first step's both stand under the start date, as an edit's
+        // re-solve stands under the date it was made at: a line the Status window already shows
+        // under the date is not said again.
         for (const std::string& line : lines)
-            AddStatusMessage(line);
+            if (!StatusMessageShown(line))
+                AddStatusMessage(line);
     }
     Kept().clear();
 }

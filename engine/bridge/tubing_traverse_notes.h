@@ -26,8 +26,8 @@ private:
 // The line of a traverse of `well`'s tubing (an empty line says nothing).
 void NoteTubingTraverse(int well, const std::string& line);
 
-// Says the kept lines, well by well, each well at most once at the forecast's current time, and
-// forgets them.
+// Says the kept lines, well by well, each well at most once at the forecast's current time and
+// each line at most once under the current date, and forgets them.
 void SayTubingTraverseNotes();
 
 // Forgets the kept lines and when each well was last told of (a run starts).

@@ -1,12 +1,13 @@
 // The back pressure each well flows against after a solve: its tubing pressure (or its node's)
-// while it produces its deliverability; a well cut back by the network is read off its curves or
-// its tubing at the rate it was given.
+// while it produces its deliverability; a well cut back by the network is read off its curves (its
+// reservoir's, while they decide its rate) or its tubing at the rate it was given.
 #include "engine/depletion/step_bookkeeping.h"
 
 #include "engine/bridge/tubing_traverse_notes.h"
 #include "engine/depletion/depletion_fields.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/reservoir_curves.h"
 #include "engine/wells/well_curve_pressure.h"
 #include "engine/wells/well_deliverability.h"
 #include "model/store/model_state.h"
@@ -43,10 +44,19 @@ void UpdateWellBackPressures()
             continue;  // the well produces its deliverability
 
         const int model = b.deliverabilityModel[w];
+        const int r = ModelReservoir(w);
         float pressure = 0.0f;
         bool floorAtFtp = true;
-        if (!IsTubingModel(model)) {
-            const int r = ModelReservoir(w);
+        if (ReservoirCurvesDecide(r)) {
+            // The reservoir's curves gave the well its deliverability in place of its own model:
+            // the back pressure is read off them. The well's own inflow, never asked for a rate,
+            // may not reach the one it was given at any bottom-hole pressure (a tubing well read
+            // off it came up from the 1.0 psia floor). Its zones still share the rate as their
+            // inflow splits it.
+            if (IsTubingModel(model) && b.rteMaxWell[w] >= 0.0f)
+                SetSharesForRate(w, mult != 0.0f ? rate : 0.0001f);
+            pressure = ReservoirCurvePressureAtRate(r, mult != 0.0f ? rate / mult : 0.001f);
+        } else if (!IsTubingModel(model)) {
             const float pr = IsReservoirInUse(r) ? g_ReservoirBlock->currentPressure[r] : 0.0f;
             pressure = WellCurvePressureAtRate(w, pr, mult != 0.0f ? rate / mult : 0.001f);
         } else if (b.rteMaxWell[w] >= 0.0f) {

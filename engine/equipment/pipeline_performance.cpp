@@ -8,10 +8,12 @@
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/util/text_utils.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,7 +96,8 @@ constexpr float kNarrowest = 1.05f;
 // wide range, and below the lowest step, where a declining field's lines end up), the free points
 // of the curve go, one at a time, to the middle of the interval that strays most. Returns the new
 // point count.
-int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, float* pressures, int points)
+int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, float* pressures, int points,
+                                std::string_view subject)
 {
     if (points < 2)
         return points;
@@ -129,7 +132,7 @@ int AddPointsWhereReadingsStray(const LineData& line, float pd, float* rates, fl
                 continue;
             // A point out of order with its neighbours (an equation that steps down where its
             // friction factor changes form) would make the table fall with the rate: left out.
-            const float exact = TableInletPressure(line, pd, middle);
+            const float exact = TableInletPressure(line, pd, middle, subject);
             if (!std::isfinite(exact) || !(exact > curve[i].second) || !(exact < curve[i + 1].second))
                 continue;
             const float reading = InterpolateInSquares(q.data(), p.data(), middle, static_cast<int>(q.size()), 0, 0);
@@ -211,7 +214,7 @@ void StoreLineData(const LineData& line, PipelineData& r) { StoreLineDataIn(line
 
 void StoreLineData(const LineData& line, JumperData& r) { StoreLineDataIn(line, r, &JumperData::rateStep2); }
 
-float TableInletPressure(const LineData& line, float pd, float q)
+float TableInletPressure(const LineData& line, float pd, float q, std::string_view subject)
 {
     const float T = line.averageTemperature;
     const float g = line.gasGravity;
@@ -224,18 +227,19 @@ float TableInletPressure(const LineData& line, float pd, float q)
         return static_cast<float>(AGAPipeline(pd, q, line.length, line.insideDiameter, line.roughness, T, g));
     default:
         return static_cast<float>(CullenderSmithPipeline(pd, q * kMscfPerMmscf, line.elevationChange, line.length,
-                                                         line.insideDiameter, line.roughness, T, T, g, kNoCo2));
+                                                         line.insideDiameter, line.roughness, T, T, g, kNoCo2,
+                                                         subject));
     }
 }
 
-float PipelineInletPressure(const LineData& line, float q, float pd, float liquidYield)
+float PipelineInletPressure(const LineData& line, float q, float pd, float liquidYield, std::string_view subject)
 {
     if (line.numberInParallel > 0.0f)
         q /= line.numberInParallel;
     if (line.flowEquation == PipelineThreePhase)
         return PipelinePressureDrop(pd, q * kMscfPerMmscf, liquidYield, line.length, line.elevationChange,
                                     line.insideDiameter, line.roughness, line.gasGravity, line.twoPhaseCorrelation);
-    return TableInletPressure(line, pd, q);
+    return TableInletPressure(line, pd, q, subject);
 }
 
 bool IsLinePressure(const LineData& line, float q, float pd, float p)
@@ -260,12 +264,17 @@ void BuildPipelinePerformance(int level, int node)
     if (record == nullptr)
         return;
     LineData line{};
-    if (block.recordKind[node] == NodePipeline)
+    const char* kind = nullptr;
+    if (block.recordKind[node] == NodePipeline) {
         line = LineDataOf(record->pipeline);
-    else if (block.recordKind[node] == NodeJumper)
+        kind = " pipeline";
+    } else if (block.recordKind[node] == NodeJumper) {
         line = LineDataOf(record->jumper);
-    else
+        kind = " jumper";
+    } else {
         return;
+    }
+    const std::string subject = std::string(FieldText(block.name[node])) + kind;
 
     const float pMin = line.outletPressureMin, pMax = line.outletPressureMax;
     const float qMin = line.rateMin, qMax = line.rateMax;
@@ -297,7 +306,7 @@ void BuildPipelinePerformance(int level, int node)
         while (points < nQ && points < kMaxCurvePoints) {
             if (!(q > 0.0f))
                 q = kLowestRate;
-            pressures[points] = TableInletPressure(line, pd, q);
+            pressures[points] = TableInletPressure(line, pd, q, subject);
             rates[points] = q;
             ++points;
             q -= qStep;
@@ -309,7 +318,7 @@ void BuildPipelinePerformance(int level, int node)
                 q = qMin;
             }
         }
-        points = AddPointsWhereReadingsStray(line, pd, rates, pressures, points);
+        points = AddPointsWhereReadingsStray(line, pd, rates, pressures, points, subject);
         SortPointsDescending(rates, pressures, points);
         main.pointCount[node][curves] = points;
         main.prsOut[node][curves] = pd;

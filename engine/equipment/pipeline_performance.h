@@ -3,6 +3,8 @@
 // inlet pressure of a line at one operating point (the pipeline matching utility's model).
 #include "model/store/node_type_data.h"
 
+#include <string_view>
+
 // The line data that pipeline and jumper records hold at different words.
 struct LineData {
     int flowEquation;         // PipelineEquation code; any other code is Cullender and Smith
@@ -27,14 +29,15 @@ void StoreLineData(const LineData& line, JumperData& record);
 // The inlet pressure the performance table gives at outlet pressure pd and q MMscf/d through the
 // line: 1 Panhandle A and 2 Panhandle B (efficiency in the roughness word), 3 AGA, every other code
 // ("3 Phase" included) Cullender and Smith with the elevation change as the vertical depth of the
-// inlet below the outlet. Each equation takes its rate in its own unit, converted here.
-float TableInletPressure(const LineData& line, float pd, float q);
+// inlet below the outlet. Each equation takes its rate in its own unit, converted here. A dry-gas
+// traverse that cannot flow or does not converge says so naming `subject` ("L02N001 pipeline").
+float TableInletPressure(const LineData& line, float pd, float q, std::string_view subject = {});
 
 // The inlet pressure of the line at a total rate q MMscf/d split over its lines in parallel (when
 // that number is above 0) and outlet pressure pd: the table's equations, except that "3 Phase"
 // runs the hydraulics library's pipeline traverse with a liquid-gas ratio of `liquidYield`
-// bbl/MMscf.
-float PipelineInletPressure(const LineData& line, float q, float pd, float liquidYield);
+// bbl/MMscf. `subject` as for TableInletPressure.
+float PipelineInletPressure(const LineData& line, float q, float pd, float liquidYield, std::string_view subject = {});
 
 // True when `p`, the answer of PipelineInletPressure for `line` at q and pd, is a pressure the
 // line's equation found: finite, above 0 and not the equation's failure value (Panhandle's 99999,
@@ -53,7 +56,8 @@ bool IsLinePressure(const LineData& line, float q, float pd, float p);
 // record keeps the typed ones.
 // Lines in parallel do not enter the table. The curves are left ordered by outlet pressure, lowest
 // first, each curve's points by rate, highest first; at most 15 curves of 15 points. Nothing when
-// the node has neither record.
+// the node has neither record. What a traverse of the build has to say names the node and its
+// kind ("L02N001 pipeline", "L02N001 jumper").
 void BuildPipelinePerformance(int level, int node);
 // The same for the current node (g_CurrentLevel, g_CurrentNode).
 void BuildPipelinePerformance();

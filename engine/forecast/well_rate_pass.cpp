@@ -9,9 +9,9 @@
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/tables/interpolation.h"
-#include "engine/tables/table_sorting.h"
 #include "engine/wells/closed_form_rates.h"
 #include "engine/wells/rate_split.h"
+#include "engine/wells/reservoir_curves.h"
 #include "engine/wells/well_deliverability.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -174,7 +174,7 @@ float PassWell(int w, ReservoirRollUp& rollUp)
     // A reservoir with deliverability curves of its own decides its wells' rates; the well keeps
     // its own model for when the curves are taken away.
     int model = wells.deliverabilityModel[w];
-    if (g_ReservoirBlock->deliverability[r].curveCount > 0)
+    if (ReservoirCurvesDecide(r))
         model = kReservoirDeliverabilityModel;
 
     if (wells.useDnstrmPrs[w] == 1)
@@ -329,26 +329,14 @@ float ReservoirDeliverabilityRate(float pwf, int reservoir, int* status)
         *status = 2;
         return 0.0f;
     }
-    const ResDeliverabilityRecord& record = g_ReservoirBlock->deliverability[reservoir];
-    const int curves = std::clamp(record.curveCount, 0, kMaxDeliverabilityCurves);
+    float keys[kMaxDeliverabilityCurves];
+    float rates[kMaxDeliverabilityCurves];
+    const int curves = ReservoirCurveRatesAt(reservoir, keys, rates, status);
     if (curves == 0) {
         *status = InterpolateEmpty;
         return 0.0f;
     }
-    // The curves give rate against the gas produced since discovery (their shared cumulative
-    // column), one curve per tubing pressure.
-    const auto produced = static_cast<float>(ReservoirGasSinceDiscovery(*g_ReservoirBlock, reservoir));
-    float keys[kMaxDeliverabilityCurves];
-    float rates[kMaxDeliverabilityCurves];
-    for (int k = 0; k < curves; ++k) {
-        const int points = std::clamp(record.pointCount[k], 0, kMaxCurvePoints);
-        const float q = Interpolate(record.cumulative[0], record.rate[k], produced, points, 0, 0, status);
-        rates[k] = q > 0.0f && *status >= 0 && std::isfinite(q) ? q : 0.0f;
-        keys[k] = record.key[k];
-    }
     if (curves == 1)
         return rates[0];
-    SortPointsDescending(keys, rates, curves);
-    const float rate = Interpolate(keys, rates, pwf, curves, 0, -1, status);
-    return std::isfinite(rate) && rate > 0.0f && *status >= 0 ? rate : 0.0f;
+    return RateAcrossReservoirCurves(keys, rates, curves, pwf, status);
 }

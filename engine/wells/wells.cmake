@@ -11,6 +11,7 @@ target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/radial_inflow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rate_split.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rate_stream_shut_ins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reservoir_curves.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sensitivity_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_curve_order.cpp
   ${CMAKE_CURRENT_LIST_DIR}/well_curve_pressure.cpp

@@ -3,11 +3,23 @@
 #include "model/util/dates.h"
 #include "platform/ui_services.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 StatusMessageRing* g_StatusMessages = nullptr;
 bool g_StatusHiddenByUser = false;
+
+namespace {
+
+// The line for `text` under the current date, cut to its field: messages may carry whole records
+// far longer than a line.
+void FormatStatusLine(char (&line)[StatusLineChars], std::string_view text)
+{
+    std::snprintf(line, StatusLineChars, "%-10s : %.*s", g_CurrentDateText, static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
 
 void AddStatusMessage(std::string_view text)
 {
@@ -30,14 +42,26 @@ void AddStatusMessage(std::string_view text)
         ring->count = 0;
 
     const int slot = ring->count;
-    // The line is cut to its field; messages may carry whole records far longer than a line.
-    std::snprintf(ring->line[slot], StatusLineChars, "%-10s : %.*s", g_CurrentDateText, static_cast<int>(text.size()),
-                  text.data());
+    FormatStatusLine(ring->line[slot], text);
     ring->length[slot] = static_cast<std::int32_t>(std::strlen(ring->line[slot]));
     ring->timeStamp[slot] = static_cast<float>(DateToYears(g_CurrentDateText));
     ring->count = slot + 1;
 
     Ui().repaintStatusWindow();
+}
+
+bool StatusMessageShown(std::string_view text)
+{
+    const StatusMessageRing* ring = g_StatusMessages;
+    if (!ring)
+        return false;
+    char line[StatusLineChars];
+    FormatStatusLine(line, text);
+    const int count = std::clamp(ring->count, 0, StatusMessageLimit);
+    for (int i = 0; i < count; ++i)
+        if (std::strncmp(ring->line[i], line, StatusLineChars) == 0)
+            return true;
+    return false;
 }
 
 void ClearStatusMessages()

@@ -29,6 +29,10 @@ extern bool g_StatusHiddenByUser;
 // and has the Status window shown and repainted. A line longer than its field is cut.
 void AddStatusMessage(std::string_view text);
 
+// True when the ring holds the very line AddStatusMessage would append for `text` now: the same
+// text under the current date.
+bool StatusMessageShown(std::string_view text);
+
 // Empties the ring: count 0 and every slot cleared.
 void ClearStatusMessages();
 

@@ -4,6 +4,7 @@
 #include "engine/pipelines/cullender_smith.h"
 #include "engine/wells/well_solve_notes.h"
 #include "model/store/model_state.h"
+#include "model/util/dates.h"
 #include "model/util/status_messages.h"
 #include "tests/engine/wells/well_fixture.h"
 
@@ -224,7 +225,9 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
     int status = 0;
     ForgetWellSolveNotes();
     ClearStatusMessages();
+    // The date the Status lines stand under moves with the forecast's time.
     g_CurrentTime = 29.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "04/01/2027");
     for (int booking = 0; booking < 2; ++booking) {
         {
             const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
@@ -236,6 +239,7 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
         EXPECT_EQ(StatusLines(), std::vector<std::string>{kCannotFlow});
     }
     g_CurrentTime = 60.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "04/30/2027");
     {
         const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
         BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
@@ -251,7 +255,37 @@ TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOncePerStep)
         const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
     }
     g_CurrentTime = 90.0f;
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "05/31/2027");
     SayWellSolveNotes();
     EXPECT_EQ(StatusLines().size(), 2u);
     g_CurrentTime = 0.0f;
+    g_CurrentDateText[0] = '\0';
+}
+
+// The opening solve and the first step both stand under the start date (the date moves on as the
+// next step starts), each in a run of its own: the booked line is said once under the date, and
+// again under the next.
+TEST_F(BottomHolePressureTest, ABookedTubingLineIsSaidOnceUnderTheStartDate)
+{
+    std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "W003");
+    const WellTubing t = HalfInchTubing();
+    int status = 0;
+    ClearStatusMessages();
+    std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "04/01/2027");
+    const float times[] = {0.0f, 29.0f, 29.0f};
+    const char* dates[] = {"04/01/2027", "04/01/2027", "04/30/2027"};
+    const std::size_t said[] = {1, 1, 2};
+    for (int run = 0; run < 3; ++run) {
+        ForgetWellSolveNotes();  // a run starts
+        g_CurrentTime = times[run];
+        std::snprintf(g_CurrentDateText, sizeof g_CurrentDateText, "%s", dates[run]);
+        {
+            const TubingTraverseNotesScope booked(TubingTraverseNotes::Kept);
+            BottomHolePressure(0, t, 500.0, -50000.0, 0.0, 0.0, &status);
+        }
+        SayWellSolveNotes();
+        EXPECT_EQ(StatusLines(), std::vector<std::string>(said[run], kCannotFlow)) << run;
+    }
+    g_CurrentTime = 0.0f;
+    g_CurrentDateText[0] = '\0';
 }

@@ -2,13 +2,16 @@
 #include "engine/pipelines/cullender_smith.h"
 #include "engine/pipelines/pipeline_equations.h"
 #include "engine/tables/interpolation.h"
+#include "model/util/status_messages.h"
 #include "tests/engine/equipment/equipment_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -118,6 +121,34 @@ TEST_F(PipelinePerformanceTest, RateStepsEndingAtZeroEndAtTheMinimum)
 }
 
 // A jumper's line data sit at other words of its record; its table is built from them.
+// A 2 in line falling 6000 ft over its 10,000 ft does not settle on an inlet pressure at 5 MMscf/d
+// from 100 psig: what its table's traverses say names the node and its kind.
+TEST_F(PipelinePerformanceTest, ATraverseThatFailsNamesTheLine)
+{
+    for (const int kind : {NodePipeline, NodeJumper}) {
+        NodeTypeData& record = GiveRecord(kind);
+        LineData line = kind == NodePipeline ? LineDataOf(record.pipeline) : LineDataOf(record.jumper);
+        line.flowEquation = 4;
+        line.elevationChange = -6000.0f;
+        line.length = 10000.0f;
+        line.insideDiameter = 2.0f;
+        if (kind == NodePipeline)
+            StoreLineData(line, record.pipeline);
+        else
+            StoreLineData(line, record.jumper);
+        std::snprintf(g_NodeBlocks[kLevel]->name[kNode], sizeof g_NodeBlocks[kLevel]->name[kNode], "L01N007");
+        ClearStatusMessages();
+        BuildPipelinePerformance(kLevel, kNode);
+        const std::string prefix =
+            std::string("L01N007 ") + (kind == NodePipeline ? "pipeline" : "jumper") + ": the dry gas traverse ";
+        ASSERT_GT(g_StatusMessages->count, 0) << kind;
+        for (int i = 0; i < g_StatusMessages->count; ++i) {
+            const std::string shown = g_StatusMessages->line[i];
+            EXPECT_NE(shown.find(" : " + prefix), std::string::npos) << shown;
+        }
+    }
+}
+
 TEST_F(PipelinePerformanceTest, JumperBuildsFromItsOwnWords)
 {
     JumperData& j = GiveRecord(NodeJumper).jumper;

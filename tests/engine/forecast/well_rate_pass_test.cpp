@@ -1,9 +1,12 @@
+#include "engine/depletion/step_bookkeeping.h"
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/network/well_member.h"
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/reservoir_curves.h"
 #include "engine/wells/well_curve_pressure.h"
 #include "model/settings/ini_settings.h"
+#include "model/util/status_messages.h"
 #include "tests/engine/wells/well_fixture.h"
 
 #include <cmath>
@@ -426,6 +429,69 @@ TEST_F(WellRatePassTest, ReservoirCurvesDecideTheRateAndLeaveTheWellsModel)
     g_ReservoirBlock->deliverability[0].curveCount = 1;  // one curve: its value at the gas produced
     EXPECT_NEAR(ReservoirDeliverabilityRate(1000.0f, 0, &status), 4.0f, 1e-5f);
     EXPECT_EQ(ReservoirDeliverabilityRate(1000.0f, 57, nullptr), 0.0f);
+}
+
+// The back pressure at which the reservoir's curves give a rate is read off the line the
+// deliverability reads forwards. At 500 MMscf produced the curves give 8 MMscf/d at 500 psi and 4
+// at 1500: q = 10 - 0.004 p, carried on past both tubing pressures and 0 from 2500 psi up.
+TEST_F(WellRatePassTest, ReservoirCurvePressureAtRateInvertsTheDeliverability)
+{
+    SetReservoirCurves(0);
+    g_ReservoirBlock->cumGas[0] = 500.0f;
+    const struct {
+        float pr, rate, pressure;
+    } cases[] = {
+        {3000.0f, 6.0f, 1000.0f},  // between the curves
+        {3000.0f, 9.0f, 250.0f},   // below the lowest tubing pressure
+        {3000.0f, 2.5f, 1875.0f},  // above the highest
+        {3000.0f, 11.0f, 0.0f},    // more than the curves give at any back pressure: their most
+        {3000.0f, 0.0f, 3000.0f},  // no rate: no drawdown
+        {1600.0f, 1.0f, 1600.0f},  // the curves give 3.6 up to the reservoir pressure: no drawdown
+        {1600.0f, 5.0f, 1250.0f},
+    };
+    for (const auto& c : cases) {
+        g_ReservoirBlock->currentPressure[0] = c.pr;
+        const float p = ReservoirCurvePressureAtRate(0, c.rate);
+        EXPECT_NEAR(p, c.pressure, 0.01f) << c.pr << " " << c.rate;
+        int status = 0;
+        if (c.pressure > 0.0f && c.pressure < c.pr) {
+            EXPECT_NEAR(ReservoirDeliverabilityRate(p, 0, &status), c.rate, 1e-4f) << c.rate;
+        }
+    }
+    // Nothing to read: one curve's rate holds at every back pressure; no curves; no reservoir.
+    g_ReservoirBlock->deliverability[0].curveCount = 1;
+    EXPECT_TRUE(std::isnan(ReservoirCurvePressureAtRate(0, 4.0f)));
+    g_ReservoirBlock->deliverability[0].curveCount = 0;
+    EXPECT_TRUE(std::isnan(ReservoirCurvePressureAtRate(0, 4.0f)));
+    EXPECT_TRUE(std::isnan(ReservoirCurvePressureAtRate(57, 4.0f)));
+}
+
+// A tubing well whose reservoir's curves decide its rate, held below them by the network, flows
+// against the back pressure the curves give at its rate. Its own bottom-hole C and n inflow (C
+// 0.001, n 0.8: 0.30 MMscf/d at no back pressure from 3000 psi) reaches no bottom-hole pressure
+// for the 4 MMscf/d it was given: read off that, the well came up its tubing from the 1.0 psia
+// floor, could not flow and kept its 1000 psi tubing pressure, saying so at every step.
+TEST_F(WellRatePassTest, AWellHeldBelowItsReservoirsCurvesIsReadOffThem)
+{
+    SetReservoirCurves(0);
+    g_ReservoirBlock->cumGas[0] = 500.0f;
+    std::snprintf(g_WellBlock->name[0], sizeof g_WellBlock->name[0], "W003");
+    g_WellBlock->deliverabilityModel[0] = WellUseCnBhData;
+    g_WellBlock->prsSepInit[0] = 1000.0f;
+    EXPECT_NEAR(CalcWellRate(0), 6.0, 1e-5);
+    ASSERT_NEAR(g_WellBlock->deliverableRate[0], 6.0f, 1e-5f);
+    g_WellBlock->gasRate[0] = 4.0f;
+    ClearStatusMessages();
+    UpdateWellBackPressures();
+    EXPECT_NEAR(g_WellBlock->backPressure[0], 1500.0f, 0.01f);
+    EXPECT_EQ(g_StatusMessages->count, 0);
+    // Its one zone takes the rate it was given.
+    EXPECT_NEAR(g_WellBlock->completion[0].share[0], 4000.0f, 0.01f);
+
+    // Read off the curves, a back pressure below the tubing pressure is raised to it.
+    g_WellBlock->prsSepInit[0] = 1600.0f;
+    UpdateWellBackPressures();
+    EXPECT_EQ(g_WellBlock->backPressure[0], 1600.0f);
 }
 
 TEST_F(WellRatePassTest, WellCurvePressureAtRateInvertsTheCurves)
