@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -205,3 +206,17 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
 int NetworkPass(CNetwork& net) { return RunNetworkPass(net, false); }
 
 int NetworkPassHoldingJumpers(CNetwork& net) { return RunNetworkPass(net, true); }
+
+int NetworkPassHoldingWellsAndJumpers(CNetwork& net)
+{
+    // The wells' rates already carry the cuts of the pass before, which the pass clears.
+    std::vector<float> cuts;
+    if (g_WellBlock != nullptr) {
+        const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+        cuts.assign(g_WellBlock->cutRate, g_WellBlock->cutRate + wells);
+    }
+    const int result = RunNetworkPass(net, true);
+    for (std::size_t w = 0; w < cuts.size(); ++w)
+        g_WellBlock->cutRate[w] += cuts[w];
+    return result;
+}
