@@ -378,7 +378,9 @@ void SettleOnHeldJumpers(CNetwork& net)
         if (NetworkPassHoldingJumpers(net) < 0)
             return;
     }
-    for (int pass = 0; pass < kJumperSettlingPasses; ++pass) {
+    // A pass held on its wells builds on every cut the pass before it left: after an overconstrained
+    // refresh, which stopped part way through its cuts, the step is refused rather than booked on them.
+    for (int pass = 0; pass < kJumperSettlingPasses && !LastPassOverconstrained(); ++pass) {
         if (settled())
             return;
         if (NetworkPassHoldingWellsAndJumpers(net) < 0)
