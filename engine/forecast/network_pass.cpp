@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -205,3 +206,47 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
 int NetworkPass(CNetwork& net) { return RunNetworkPass(net, false); }
 
 int NetworkPassHoldingJumpers(CNetwork& net) { return RunNetworkPass(net, true); }
+
+namespace {
+
+// A node's first inlet of a pass: the gas its sources offered it before that pass cut them.
+struct OfferedGas {
+    int level;
+    int node;
+    float offered;
+};
+
+std::vector<OfferedGas> GasOfferedToNodes()
+{
+    std::vector<OfferedGas> offered;
+    for (int level = 1; level <= kMaxLevels && LevelInPass(level); ++level) {
+        NodeBlock& b = *g_NodeBlocks[level];
+        const int count = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
+        for (int n = 0; n < count; ++n) {
+            if (NodeFirstInlet(b, n) != -1.0f)
+                offered.push_back({level, n, NodeFirstInlet(b, n)});
+        }
+    }
+    return offered;
+}
+
+}  // namespace
+
+int NetworkPassHoldingWellsAndJumpers(CNetwork& net)
+{
+    // The wells' rates already carry the cuts of the pass before, which the pass clears; the
+    // nodes' first inlets (their delivered gas) would read those cut rates as what was offered.
+    // The wells offer what they offered in the pass that rated them.
+    std::vector<float> cuts;
+    if (g_WellBlock != nullptr) {
+        const int wells = std::clamp(g_WellCount, 0, kMaxWells);
+        cuts.assign(g_WellBlock->cutRate, g_WellBlock->cutRate + wells);
+    }
+    const std::vector<OfferedGas> offered = GasOfferedToNodes();
+    const int result = RunNetworkPass(net, true);
+    for (std::size_t w = 0; w < cuts.size(); ++w)
+        g_WellBlock->cutRate[w] += cuts[w];
+    for (const OfferedGas& o : offered)
+        NodeFirstInlet(*g_NodeBlocks[o.level], o.node) = o.offered;
+    return result;
+}

@@ -13,6 +13,12 @@ int NetworkPass(CNetwork& net);
 // settle on jumpers that are to stay where they are.
 int NetworkPassHoldingJumpers(CNetwork& net);
 
+// A pass that holds the wells' rates as well as the jumpers': the network refreshes on the gas of
+// the pass before, so a stream that swung between two states pass by pass stands still and the
+// jumpers' shares catch up with it. The wells' cuts of the pass before stay booked with any the
+// pass adds, and each node is still offered the gas the wells offered it before those cuts.
+int NetworkPassHoldingWellsAndJumpers(CNetwork& net);
+
 // True when the last network pass stopped in an overconstrained cut-back: its refresh ended part
 // way, so the flows it left balance nowhere and no step may be booked from them.
 bool LastPassOverconstrained();

@@ -361,16 +361,29 @@ constexpr int kJumperSettlingPasses = 10;
 // jumpers took their sources' CO2, liquids and energy at the shares the refresh before left, and
 // may have sent more gas than their sources kept: the step would book oil and CO2 moved with the
 // wrong gas. Passes that hold the jumpers where they are let the shares catch up with the
-// streams, so what the step books balances, node by node.
+// streams, so what the step books balances, node by node. A stream whose gas still swings between
+// two states pass by pass, as its wells' rates follow the pressures, leaves each pass's jumper at
+// the other state's shares: passes that hold the wells' rates too let the shares catch up.
 void SettleOnHeldJumpers(CNetwork& net)
 {
     if (g_JumperCount <= 0)
         return;
+    const auto settled = [&net] {
+        return net.JumperSharesSettled() && !JumpersOverdrawTheirSources() && !LastPassOverconstrained();
+    };
     for (int pass = 0; pass < kJumperSettlingPasses; ++pass) {
-        if (net.JumperSharesSettled() && !JumpersOverdrawTheirSources() && !LastPassOverconstrained())
+        if (settled())
             return;
         CalcWellRates();
         if (NetworkPassHoldingJumpers(net) < 0)
+            return;
+    }
+    // A pass held on its wells builds on every cut the pass before it left: after an overconstrained
+    // refresh, which stopped part way through its cuts, the step is refused rather than booked on them.
+    for (int pass = 0; pass < kJumperSettlingPasses && !LastPassOverconstrained(); ++pass) {
+        if (settled())
+            return;
+        if (NetworkPassHoldingWellsAndJumpers(net) < 0)
             return;
     }
 }

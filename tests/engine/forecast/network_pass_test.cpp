@@ -5,6 +5,7 @@
 #include "engine/forecast/network_pass.h"
 
 #include "engine/network/evaluation_settings.h"
+#include "engine/network/node_fields.h"
 #include "engine/network/pressure_search.h"
 #include "tests/engine/network/network_fixture.h"
 
@@ -208,6 +209,37 @@ TEST_F(NetworkPassTest, WellNetworkSettlesAndClearsTheCuts)
     EXPECT_FLOAT_EQ(Inlet(2, 0), 10.0f);
     EXPECT_NEAR(Pressure(1, 0), 500.0f, 5.0f);
     EXPECT_TRUE(ui.boxes().empty());
+}
+
+// Wells of 6 and 4 MMscf/d into a gathering node that takes 8: the pass cuts them by 1.2 and 0.8.
+// Passes held on the wells refresh on the cut rates and find nothing more to cut; the step books
+// those rates, so the cuts that made them stay on its books, once, however many held passes run,
+// and the node is still offered the 10 the wells could give.
+TEST_F(NetworkPassTest, PassesHeldOnTheWellsKeepTheCutsThatMadeTheirRates)
+{
+    constexpr float kRoom = 8.0f;
+    constexpr float kTolerance = 1e-4f;
+    AddNode(2, 0, NodeDelivery, 0, 0);
+    Level(2).useDnstrmPrs[0] = 0;
+    Level(2).initPrsOut[0] = 500.0f;
+    AddNode(1, 0, NodeGather, 2, 0, kRoom);
+    const int a = AddWell(1, 0, 6.0f);
+    const int b = AddWell(1, 0, 4.0f);
+    BuildIfChanged();
+    NetworkPass(network);
+    ASSERT_NEAR(g_WellBlock->cutRate[a], 1.2f, kTolerance);
+    ASSERT_NEAR(g_WellBlock->cutRate[b], 0.8f, kTolerance);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_SolveControl.iteration += 1;
+        NetworkPassHoldingWellsAndJumpers(network);
+        EXPECT_NEAR(g_WellBlock->gasRate[a], 4.8f, kTolerance);
+        EXPECT_NEAR(g_WellBlock->gasRate[b], 3.2f, kTolerance);
+        EXPECT_NEAR(g_WellBlock->cutRate[a], 1.2f, kTolerance);
+        EXPECT_NEAR(g_WellBlock->cutRate[b], 0.8f, kTolerance);
+        EXPECT_NEAR(Inlet(2, 0), kRoom, kTolerance);
+        EXPECT_NEAR(NodeFirstInlet(Level(1), 0), 10.0f, kTolerance);
+    }
 }
 
 TEST_F(NetworkPassTest, FlowLoopIsShownAndReturnsMinusOneOnEveryPass)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -84,23 +85,37 @@ INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
                          ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327, 6088,
                                            2723, 5295));
 
-// A medium seed the long run found a fault on, kept once mended: 161, a jumper that takes all but
-// 0.0019 of pipeline L01N003's 39.23 MMscf/d to the gathering node below it. That sliver held
-// 0.0056 bbl/d of water, 3.0 bbl/MMscf where the pipeline's stream held 0.989 (the share the
-// jumper took lagged the stream's by a part in ten thousand), and the check carried the sliver's
-// make-up onto the jumper's rate: it asked node L02N003 for 117.6 bbl/d of water where the node
-// received and sent on 39.6. The fault shows from the third month.
-TEST(GeneratedProjectTest, AJumperTakingAllButASliverIsCheckedAtItsStream)
+// Medium seeds the long run found faults on, kept once mended, each forecast to the month its
+// fault showed in. 161, a jumper that takes all but 0.0019 of pipeline L01N003's 39.23 MMscf/d to
+// the gathering node below it: that sliver held 0.0056 bbl/d of water, 3.0 bbl/MMscf where the
+// pipeline's stream held 0.989 (the share the jumper took lagged the stream's by a part in ten
+// thousand), and the check carried the sliver's make-up onto the jumper's rate: it asked node
+// L02N003 for 117.6 bbl/d of water where the node received and sent on 39.6. 221 and 295, steps
+// whose jumpers' sources swung between two states pass by pass as their wells followed the
+// pressures (295's L04N002 between 36.49 and 35.98 MMscf/d), through every pass that held the
+// jumpers: each pass's jumper took the water of the other state's share (0.7845 bbl/MMscf where
+// the stream held 0.7969), and the node it fed sent on less than it received.
+struct MediumSeed {
+    std::uint64_t seed;
+    int months;
+};
+
+class MendedMediumSeedTest : public ::testing::TestWithParam<MediumSeed> {};
+
+TEST_P(MendedMediumSeedTest, KeepsEveryInvariant)
 {
-    constexpr std::uint64_t kSeed = 161;
-    constexpr int kMonthsToTheFault = 4;
+    const MediumSeed param = GetParam();
     TempFolder folder;
     const std::string path = folder.path() + "project.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(kSeed, ProjectGenerator::Size::Medium), path));
+    ASSERT_TRUE(ProjectGenerator::WriteProject(
+        ProjectGenerator::MakeProject(param.seed, ProjectGenerator::Size::Medium), path));
     CheckSession session(folder.path());
-    for (const InvariantFailure& failure : session.ForecastAndCheck(path, kMonthsToTheFault))
-        ADD_FAILURE() << "seed " << kSeed << ": " << failure.Text();
+    for (const InvariantFailure& failure : session.ForecastAndCheck(path, param.months))
+        ADD_FAILURE() << "seed " << param.seed << ": " << failure.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MendedMediumSeedTest,
+                         ::testing::Values(MediumSeed{161, 4}, MediumSeed{221, 7}, MediumSeed{295, 6}),
+                         [](const auto& info) { return std::to_string(info.param.seed); });
 
 }  // namespace
