@@ -3,15 +3,25 @@
 #include "model/store/capacities.h"
 #include "model/util/text_utils.h"
 
+#include <algorithm>
 #include <bitset>
+#include <iterator>
 
 namespace {
 
+// A well is held shut in at its second death after a flow within a solve: a single death may be
+// the search passing over a pressure at which the well flows on (the opening's first pass runs
+// every well against its node's default pressure, and the flow from there lifts the node far above
+// where the answer lies); a well that flowed again where the passes took the node without it, and
+// died again under its own flow, has shown that no pressure answers both.
+constexpr int kDeathsBeforeHeld = 2;
+
 struct DyingWells {
-    std::bitset<kMaxWells> flowed;  // flowed on a pass of this solve
-    std::bitset<kMaxWells> held;    // died after it flowed: stays shut for this solve
-    float flowingAt[kMaxWells]{};   // the node pressure it last flowed at, psig
-    float diedAt[kMaxWells]{};      // the node pressure it died at, psig
+    std::bitset<kMaxWells> flowing;  // flowed on the last pass it was solved on
+    std::bitset<kMaxWells> held;     // died often enough after a flow: stays shut for this solve
+    int deaths[kMaxWells]{};         // the passes of this solve it died on after a flow
+    float flowingAt[kMaxWells]{};    // the node pressure it last flowed at, psig
+    float diedAt[kMaxWells]{};       // the node pressure it last died at, psig
 };
 
 DyingWells g_dying;
@@ -22,8 +32,9 @@ bool InRange(int well) { return well >= 0 && well < kMaxWells; }
 
 void BeginDyingWells()
 {
-    g_dying.flowed.reset();
+    g_dying.flowing.reset();
     g_dying.held.reset();
+    std::fill(std::begin(g_dying.deaths), std::end(g_dying.deaths), 0);
 }
 
 bool WellHeldDead(int well) { return InRange(well) && g_dying.held[static_cast<std::size_t>(well)]; }
@@ -36,16 +47,19 @@ bool NoteTubingWellRate(int well, float rate, float nodePressure)
     if (g_dying.held[w])
         return true;
     if (rate > 0.0f) {
-        g_dying.flowed[w] = true;
+        g_dying.flowing[w] = true;
         g_dying.flowingAt[w] = nodePressure;
         return false;
     }
     // A well that gives nothing on the solve's first passes may be dead at the step before's node
-    // pressure: it is held shut in only once it has flowed in this solve and then died.
-    if (!g_dying.flowed[w])
+    // pressure: only a death after a flow in this solve counts.
+    if (!g_dying.flowing[w])
+        return false;
+    g_dying.flowing[w] = false;
+    g_dying.diedAt[w] = nodePressure;
+    if (++g_dying.deaths[w] < kDeathsBeforeHeld)
         return false;
     g_dying.held[w] = true;
-    g_dying.diedAt[w] = nodePressure;
     return true;
 }
 

@@ -5,8 +5,8 @@
 // less. A well that alone lifts its node above that pressure has no answer: without it the node
 // lies below and the well flows, with it the node lies above and the well dies, and the passes
 // swing between the two to the pass limit. Such a well cannot sustain flow against the pressure
-// its own flow makes: once it has flowed and then died within a solve, it is held shut in for the
-// rest of that solve (a step's solve; the next step tries it again).
+// its own flow makes: once it has died under its own flow again after it flowed once more without
+// it, it is held shut in for the rest of that solve (a step's solve; the next step tries it again).
 
 #include <string>
 
@@ -17,8 +17,7 @@ void BeginDyingWells();
 bool WellHeldDead(int well);
 
 // The producing tubing well's solve gave `rate` MMscf/d with its node at `nodePressure` psig;
-// notes it for the passes after this one. Returns true when the well has now died after it
-// flowed in this solve, and is held shut in from here on.
+// notes it for the passes after this one. Returns true when the well is held shut in from here on.
 bool NoteTubingWellRate(int well, float rate, float nodePressure);
 
 // The Status line of a well held shut in: its name, the node pressure its flow lifted its node to
