@@ -70,6 +70,6 @@ std::string DyingWellText(int well, const char* wellName, const char* nodeName)
     const auto w = static_cast<std::size_t>(well);
     // What matters comes first: a long name cuts the line's end off in the Status window.
     return FormatText("%s shut in for the step: it cannot flow against the %.1f psig its own flow lifts %s to "
-                      "(%.1f without it)",
+                      "(it flowed at %.1f)",
                       wellName, g_dying.diedAt[w], nodeName, g_dying.flowingAt[w]);
 }

@@ -87,7 +87,7 @@ TEST_F(DyingWellTest, AWellThatDiesUnderItsOwnFlowIsShutInForTheStepAndNamed)
         float rate;      // of W1 each month, MMscf/d
         float pressure;  // of P, psig
     } cases[] = {
-        {600.0f, 0.0f, 500.0f},    // P at 719 psig with the well's 1.04 MMscf/d: below Turner's rate there
+        {600.0f, 0.0f, 500.0f},    // P lifted above 640 psig by the well: below Turner's rate there
         {100.0f, 1.046f, 529.2f},  // P at 529 psig: the well flows on
     };
     for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(DyingWellTest, AWellThatDiesUnderItsOwnFlowIsShutInForTheStepAndNamed)
                 if (line.find(kDied) == std::string::npos)
                     continue;
                 ++said;
-                EXPECT_NE(line.find(" 719.4 psig its own flow lifts P to (500.0 without it)"), std::string::npos)
+                EXPECT_NE(line.find(" 643.9 psig its own flow lifts P to (it flowed at 609.7)"), std::string::npos)
                     << line;
             }
             EXPECT_EQ(said, c.rate == 0.0f ? 1 : 0);
