@@ -10,6 +10,7 @@
 #include "engine/logs/run_logs.h"
 #include "engine/network/evaluation_settings.h"
 #include "engine/snapshots/model_snapshot.h"
+#include "engine/wells/dying_wells.h"
 #include "engine/wells/rate_stream_shut_ins.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
@@ -101,6 +102,7 @@ bool RunInitialSolve(CNetwork& net)
     ForgetJumperCeilings();
     BeginOverconstrainedNotice();
     BeginRateStreamShutIns();
+    BeginDyingWells();
     for (;;) {
         CalcWellRates();
         g_InitialSolveDone = 1;

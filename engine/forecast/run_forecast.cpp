@@ -21,6 +21,7 @@
 #include "engine/snapshots/model_snapshot.h"
 #include "engine/tables/table_sorting.h"
 #include "engine/wells/converged_well_rates.h"
+#include "engine/wells/dying_wells.h"
 #include "engine/wells/inflow_table_reuse.h"
 #include "engine/wells/lift_table_range.h"
 #include "engine/wells/rate_stream_shut_ins.h"
@@ -421,6 +422,7 @@ int SolveStep(CNetwork& net)
 {
     BeginOverconstrainedNotice();
     BeginRateStreamShutIns();
+    BeginDyingWells();
     CalcWellRates();
     g_InitialSolveDone = 1;
     const int r = NetworkPass(net);

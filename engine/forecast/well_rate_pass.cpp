@@ -10,11 +10,16 @@
 #include "engine/reservoirs/reservoir_tables.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
+#include "engine/wells/dying_wells.h"
+#include "engine/wells/lift_table_range.h"
+#include "engine/wells/nodal_solve.h"
 #include "engine/wells/rate_split.h"
 #include "engine/wells/reservoir_curves.h"
 #include "engine/wells/well_deliverability.h"
+#include "engine/wells/well_solve_notes.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
+#include "model/util/text_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +158,25 @@ float ModelDeliverability(int w, int r, int model, int* status)
     return Finite(WellDeliverability(w, status));
 }
 
+// A producing well solved up its tubing against its node's pressure: one that can die under the
+// back pressure its own flow makes (dying_wells.h).
+bool IsProducingTubingWell(int w, int model)
+{
+    return IsTubingModel(model) && g_WellBlock->rteMaxWell[w] >= 0.0f && g_WellBlock->useDnstrmPrs[w] != 0;
+}
+
+// A well held shut in leaves what its solve leaves when it does not flow: its bottom-hole pressure
+// at no rate, and in place of that solve's Status lines the one that names it.
+void HoldDead(int w, int level, int node)
+{
+    WellBlock& wells = *g_WellBlock;
+    wells.flowingBhp[w] = SetSharesForRate(w, 0.0f);
+    NoteLiftTableSolve(w, SolveWellheadPressure(w), 0.0, 0.0, 0.0, false);
+    SetWellSolveNotes(w,
+                      {DyingWellText(w, std::string(FieldText(wells.name[w])).c_str(),
+                                     std::string(FieldText(g_NodeBlocks[level]->name[node])).c_str())});
+}
+
 // One well through the pass; returns its gas rate, MMscf/d. `rollUp` books the pass's wells into
 // their reservoirs.
 float PassWell(int w, ReservoirRollUp& rollUp)
@@ -182,16 +206,20 @@ float PassWell(int w, ReservoirRollUp& rollUp)
 
     int status = 0;
     float deliverability = 0.0f;
-    if (WateredOut(w, r)) {
+    bool heldDead = IsProducingTubingWell(w, model) && WellHeldDead(w);
+    if (heldDead || WateredOut(w, r)) {
         wells.deliverableRate[w] = 0.0f;
     } else {
         deliverability = ModelDeliverability(w, r, model, &status);
         wells.deliverableRate[w] = deliverability;
+        heldDead = IsProducingTubingWell(w, model) && NoteTubingWellRate(w, deliverability, WellNodePressure(w));
     }
+    if (heldDead)
+        HoldDead(w, level, node);
     wells.status[w] = status;
 
     const float mult = wells.numWells[w];
-    bool held = false;
+    bool held = heldDead;
     if (mult == 0.0f) {
         wells.gasRate[w] = 0.0f;
         wells.oilRate[w] = 0.0f;

@@ -1,6 +1,7 @@
 target_sources(korvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ab_curve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/closed_form_rates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dying_wells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/converged_well_rates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inflow_table_reuse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inflow_tables.cpp

@@ -5,6 +5,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/curve_reservoir_well_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cut_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/development_driver_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dying_well_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_snapshot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forecast_examples_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/forecast_fuzz_test.cpp
