@@ -86,7 +86,8 @@ void Gather(const RunPlan& plan, const Child& child, int status, RunSummary& sum
     if (!plan.keepLogs.empty()) {
         // Kept under the run's name, so two builds' logs of the same projects can be compared file by file.
         std::string name = run;
-        std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '/' || c == '\\'; }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == ' ' || c == '/' || c == '\\'; }, '_');
         const std::filesystem::path kept = std::filesystem::path(plan.keepLogs) / name;
         std::filesystem::remove_all(kept, ignored);
         std::filesystem::create_directories(kept.parent_path(), ignored);
