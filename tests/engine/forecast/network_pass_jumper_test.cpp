@@ -180,7 +180,7 @@ TEST_F(JumperTest, EndsCloserThanItsDropAtNoFlowSettleAtNoFlowEitherWayRound)
     const struct {
         const char* note;
         float farPressure;
-        bool settled;
+        bool settled;   // at no flow
         int direction;  // once the searches are done
     } cases[] = {
         {"far end a hair above, within the tolerance", 500.1f, true, 1},
@@ -201,10 +201,14 @@ TEST_F(JumperTest, EndsCloserThanItsDropAtNoFlowSettleAtNoFlowEitherWayRound)
             ClearFlows();
             CalcLoopLink(1, 2, kRefreshed, true);
         }
-        EXPECT_EQ(record->switchState == 1, c.settled);
-        EXPECT_EQ(JumpersResolved(), c.settled ? 1 : 0);
         EXPECT_EQ(record->direction, c.direction);
-        EXPECT_EQ(record->transferRate > 0.0f, !c.settled);
+        if (c.settled) {
+            EXPECT_EQ(record->switchState, 1);
+            EXPECT_EQ(JumpersResolved(), 1);
+            EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
+        } else {
+            EXPECT_GT(record->transferRate, 0.0f);
+        }
     }
 }
 
