@@ -190,10 +190,14 @@ std::optional<float> SearchedRate(JumperData& record, int level, int node, Jumpe
 
     if (!asksMore && rate <= 0.0f && !fresh) {
         // At no flow and asked for less: the ends stand apart by less than the jumper's own drop
-        // at no flow (the head of its rise, say). Where they stand the way the jumper sends, the
-        // other way stands lower still, and no flow is the answer; where they stand the other way,
-        // the direction is open again.
-        if (endsApart >= 0.0f) {
+        // at no flow (the head of its rise, say). The other way the ends stand apart by as much
+        // the other way round, and the jumper loses the same drop: only ends that stand the other
+        // way by more than that drop ask for flow that way, and the direction is open again.
+        // Otherwise both ways ask for less and no flow is the answer. (Opened on ends a hair
+        // apart the other way, within the tolerance the direction is chosen to, the direction
+        // was chosen this way again and judged the same, every search of the solve.)
+        const float otherWay = -endsApart - Finite(drop);
+        if (otherWay < tolerance) {
             SettleJumper(record);
             return 0.0f;
         }

@@ -175,9 +175,14 @@ void CNode::CutBack(double amount)
             const Cuttable& c = t.sources[i];
             if (c.priority != k)
                 continue;
+            // A share too small to spread is taken from one source, and the class is done. The
+            // classes above still take what is left of the cut: a class left with a trace of
+            // gas (a source whose wells were all cut leaves a few scf/d of rounding) once ended
+            // the cut on that trace, and the node asked the same cut every round until it ran
+            // out of cut-backs and was called overconstrained.
             if (share < g_CutBackTolerance && share <= c.limit) {
                 c.source->CutBack(share);
-                return;
+                break;
             }
             c.source->CutBack(cuts[i]);
         }

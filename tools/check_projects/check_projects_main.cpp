@@ -3,7 +3,7 @@
 // prints a summary of the projects run and the failures by invariant.
 //
 //   check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]
-//                  [--timeout SECONDS] [--show K] [--verbose] [--paths] [--status]
+//                  [--timeout SECONDS] [--show K] [--verbose] [--paths] [--status] [--keep-logs DIR]
 //   check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]
 //
 // --paths also checks on each project that the paths to one state agree (Open, Re-Load, save and
@@ -11,11 +11,13 @@
 // solve's tolerance). SIGINT or SIGTERM (Ctrl-C) lets the running projects finish and prints the
 // summary of those run. The exit status is 0 when no project failed, 1 when any did, 2 on a bad
 // command line. --status prints each run's Status window at its end (on stderr), to find what a
-// failure's step said.
+// failure's step said. --keep-logs DIR keeps each run's logs in DIR/<run>/ (seed_17/, say), to
+// compare the logs of two builds.
 #include "tools/check_projects/seed_runs.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -25,6 +27,7 @@ void Usage()
     std::fprintf(stderr,
                  "usage: check_projects --seeds A..B [--size small|medium|large] [--jobs N] [--months M]\n"
                  "                      [--timeout SECONDS] [--show K] [--verbose] [--paths] [--status]\n"
+                 "                      [--keep-logs DIR]\n"
                  "       check_projects --project FILE [--project FILE ...] [--months M] [--jobs N]\n");
 }
 
@@ -86,6 +89,8 @@ int main(int argc, char** argv)
                 Usage();
                 return 2;
             }
+        } else if (arg == "--keep-logs" && hasValue) {
+            plan.keepLogs = std::filesystem::absolute(argv[++i]).string();
         } else if (arg == "--paths") {
             plan.paths = true;
         } else if (arg == "--status") {

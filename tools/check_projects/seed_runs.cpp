@@ -83,6 +83,18 @@ void Gather(const RunPlan& plan, const Child& child, int status, RunSummary& sum
     if (failed)
         summary.failedRuns += 1;
     std::error_code ignored;
+    if (!plan.keepLogs.empty()) {
+        // Kept under the run's name, so two builds' logs of the same projects can be compared file by file.
+        std::string name = run;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == ' ' || c == '/' || c == '\\'; }, '_');
+        const std::filesystem::path kept = std::filesystem::path(plan.keepLogs) / name;
+        std::filesystem::remove_all(kept, ignored);
+        std::filesystem::create_directories(kept.parent_path(), ignored);
+        std::filesystem::rename(child.folder + "logs", kept, ignored);
+        if (ignored)
+            std::filesystem::copy(child.folder + "logs", kept, std::filesystem::copy_options::recursive, ignored);
+    }
     std::filesystem::remove_all(child.folder, ignored);
 }
 

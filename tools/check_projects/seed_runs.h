@@ -24,6 +24,7 @@ struct RunPlan {
     bool verbose = false;      // every failure as it is found
     bool paths = false;        // the paths to one state as well (restart, reload, grouping, step back...)
     bool status = false;       // each run's Status window at its end, on stderr, for finding a failure's cause
+    std::string keepLogs;      // when set, each run's logs are kept in a folder of its own under it
 };
 
 // One failure as the summary keeps it.

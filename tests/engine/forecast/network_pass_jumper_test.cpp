@@ -167,6 +167,51 @@ TEST_F(JumperTest, FallingRateStepsAndStopsAtZero)
     EXPECT_EQ(record->direction, 0);
 }
 
+// A jumper that loses 1.2 psi at no flow (the head of its rise) between ends closer than that
+// stands at no flow either way round: the other way it loses the same drop. Ends a hair apart
+// against the direction chosen within the tolerance (medium seeds 5014 and 5183: 0.005 and
+// 0.01 psi) once left the direction open, the next search chose the same direction and judged it
+// the same, and the solve ran out of passes with the jumper never settled. Ends apart by more
+// than the drop and the tolerance still send gas the higher end's way.
+TEST_F(JumperTest, EndsCloserThanItsDropAtNoFlowSettleAtNoFlowEitherWayRound)
+{
+    constexpr float kNearPressure = 500.0f;
+    constexpr float kDropAtNoFlow = 1.2f;  // psi
+    const struct {
+        const char* note;
+        float farPressure;
+        bool settled;   // at no flow
+        int direction;  // once the searches are done
+    } cases[] = {
+        {"far end a hair above, within the tolerance", 500.1f, true, 1},
+        {"far end a hair below", 499.9f, true, 1},
+        {"far end above by less than the drop", 500.9f, true, 0},
+        {"far end above by more than the drop and the tolerance", 502.0f, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        ResetJumpers();
+        SetCurve(1, 2, 0, kNearPressure, {0.0f, 20.0f}, {kNearPressure + kDropAtNoFlow, kNearPressure + 20.0f});
+        L1().initPrsOut[2] = kNearPressure;
+        SetEnd(0, kNearPressure, 10.0f, 100.0f);
+        SetEnd(1, c.farPressure, 8.0f, 100.0f);
+        // The searches a solve makes on pressures that stay where they are (a jumper at no flow
+        // does not move them).
+        for (int search = 0; search < 4; ++search) {
+            ClearFlows();
+            CalcLoopLink(1, 2, kRefreshed, true);
+        }
+        EXPECT_EQ(record->direction, c.direction);
+        if (c.settled) {
+            EXPECT_EQ(record->switchState, 1);
+            EXPECT_EQ(JumpersResolved(), 1);
+            EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
+        } else {
+            EXPECT_GT(record->transferRate, 0.0f);
+        }
+    }
+}
+
 TEST_F(JumperTest, RecordThatNoLongerMatchesIsLeftAlone)
 {
     ResetJumpers();

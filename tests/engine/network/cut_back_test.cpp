@@ -171,6 +171,25 @@ TEST_F(CutBackTest, RemainderBelowToleranceStopsBeforeTheNextClass)
     EXPECT_FLOAT_EQ(WellRate(b), 7.01f);
 }
 
+// A class holding only a trace of gas (a well at 0.0005 MMscf/d, below the smallest cut a well
+// takes) gets the whole of its share, which the well ignores; the class above still takes the
+// rest of the cut in the same round. Ended on the trace, the cut was asked again every round,
+// found the same trace, and the node was called overconstrained on its 301st cut-back (medium
+// seed 5031's L02N003, asked for 0.74 MMscf/d round after round with a source of priority 5
+// able to give 94).
+TEST_F(CutBackTest, ATraceInALowerClassLeavesTheCutToTheClassesAbove)
+{
+    constexpr float kTrace = 0.0005f;
+    AddNode(1, 0, NodeDelivery, 0, 0, 10.0f);
+    const int trace = AddWell(1, 0, kTrace, 0);
+    const int above = AddWell(1, 0, 15.0f, 5);
+    ASSERT_NO_THROW(Pass());
+    EXPECT_FLOAT_EQ(WellRate(trace), kTrace);
+    EXPECT_NEAR(WellRate(above), 10.0f - kTrace, 0.02);
+    EXPECT_NEAR(Inlet(1, 0), 10.0f, 0.02);
+    EXPECT_LT(g_CutBackCount, 5);
+}
+
 // Wells cut below their minimum rate have their priority raised (up to 9) to keep them on line.
 TEST_F(CutBackTest, WellsCutBelowTheirMinimumAreBumped)
 {
