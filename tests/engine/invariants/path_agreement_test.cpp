@@ -318,6 +318,28 @@ TEST(StepBackThenForward, LandsWhereTheStepLanded)
     }
 }
 
+// A jumper whose gas comes back round to its source (medium seed 50's L04N002 sends from L05N001
+// into L04N001, which flows to L05N001) needs its source's shares solved round the loop before a
+// pass converges. Solved only in the step's settling passes, they closed on the loop's stream a
+// share a pass, no pass of the step converged, and the search never moved past its first rate: the
+// step booked 56.8 MMscf/d on the jumper and L04N001 at 216.5 psia, and a zero step after it,
+// whose first move settled, 394.0 and 325.4. Every pass whose jumpers hold their rate now solves
+// the loop's shares, and the step, the zero step and both tolerances land on the one balance.
+TEST(JumperRoundALoop, ZeroStepAndToleranceLandWhereTheStepLanded)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "generated.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(50, ProjectGenerator::Size::Medium), path));
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, 3))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 3))
+        ADD_FAILURE() << failure.Text();
+}
+
 // The RTEMAXGRP line of node `node` in a project text.
 std::string NodeMaximumLine(const std::string& text, const std::string& node)
 {
