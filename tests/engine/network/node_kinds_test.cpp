@@ -3,7 +3,9 @@
 #include "tests/engine/network/network_fixture.h"
 
 #include "engine/network/compressor_node.h"
+#include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/util/dates.h"
 #include "model/util/status_messages.h"
 
 #include <cmath>
@@ -220,8 +222,11 @@ TEST_F(NodeKindsTest, RecyclePastItsTableIsNeverBelowNone)
         c.recycleTime[1] = 3.0f;
         c.recycleVolume[0] = 0.094f;
         c.recycleVolume[1] = 0.050f;
-        EXPECT_NEAR(Node(1, 0).CapacityAt(k.steps * g_StepUnitDays), k.recycle, 1e-5);
+        g_CurrentTime = k.steps * g_StepUnitDays;
+        Pass();
+        EXPECT_NEAR(Level(1).recycle[0], k.recycle, 1e-5);
     }
+    g_CurrentTime = 0.0f;
 }
 
 }  // namespace
