@@ -165,9 +165,12 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
 
     g_lastPassOverconstrained = false;
     g_lastPassFoundLoop = false;
-    // Held, the jumpers move the same gas as in the pass before: the shares round a loop are
-    // solved from the two refreshes.
-    const LoopSharesSolved solved(net, holdJumpers);
+    // A pass whose jumpers do not search moves the same gas as the pass before (held by the step's
+    // settling passes, or between two moves of the search): the shares round a loop are solved from
+    // the two refreshes. Taken from the refresh before alone, they close on what the loop holds by
+    // the share of its gas that comes back in each pass: a step could run out of passes before
+    // its jumper's first move had settled, and its search never moved on.
+    const LoopSharesSolved solved(net, !searching);
     try {
         net.Refresh();
     } catch (const CLoopException& loop) {

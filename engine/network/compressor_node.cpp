@@ -50,8 +50,11 @@ double CNodeCompressor::CapacityAt(double time)
     const int rows = std::clamp(static_cast<int>(c.recycleRows), 0, kRecycleRows);
     if (rows == 0)
         return 0.0;
-    return Interpolate(c.recycleTime, c.recycleVolume, static_cast<float>(time / g_StepUnitDays), rows,
-                       TableNoExtrapolate(), 0);
+    // Read on past its last row along its last two rows, a falling table would recycle less than
+    // no gas: the machine then recycles none.
+    const float volume = Interpolate(c.recycleTime, c.recycleVolume, static_cast<float>(time / g_StepUnitDays), rows,
+                                     TableNoExtrapolate(), 0);
+    return std::max(volume, 0.0f);
 }
 
 double CNodeCompressor::GetHorsepower()

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +168,33 @@ void ShiftDemandSchedule(DemandSchedule& demand, float elapsed)
         demand.years[i] -= elapsed;
 }
 
+// The rows that give, from 0 on, the line through `reached` at 0 moving by `slope` a unit, held at
+// no less than 0 as the table's volumes are read (and as the file's reader takes them): where the
+// line crosses 0, a row there starts or ends its stretch at 0. Returns the rows kept.
+std::int32_t LineFromStart(float* times, float* values, int capacity, float reached, float slope)
+{
+    const auto rows = [&](std::initializer_list<std::pair<float, float>> points) {
+        std::int32_t kept = 0;
+        for (const auto& [time, value] : points) {
+            if (kept == capacity)
+                break;
+            times[kept] = time;
+            values[kept] = value;
+            ++kept;
+        }
+        return kept;
+    };
+    const float next = reached + slope;
+    if (reached >= 0.0f && next >= 0.0f)
+        return rows({{0.0f, reached}, {1.0f, next}});
+    if (!(slope > 0.0f) && reached <= 0.0f)
+        return rows({{0.0f, 0.0f}, {1.0f, 0.0f}});
+    const float crossing = -reached / slope;
+    if (reached > 0.0f)  // falls through 0 within the first unit, and stays there
+        return rows({{0.0f, reached}, {crossing, 0.0f}, {crossing + 1.0f, 0.0f}});
+    return rows({{0.0f, 0.0f}, {crossing, 0.0f}, {crossing + 1.0f, slope}});  // rises through 0
+}
+
 // A node's time table (a split's diverted volumes, a compressor's recycle) is read at the time
 // since the start date: in a restart file its rows are `elapsed` earlier. The rows the run has
 // passed would then stand before 0, where the table's time field takes no value; they give way to
@@ -189,11 +218,7 @@ std::int32_t ShiftTimeTableToStart(float* times, float* values, std::int32_t cou
         && times[rows - 1] > times[rows - 2]) {
         const float slope = (values[rows - 1] - values[rows - 2]) / (times[rows - 1] - times[rows - 2]);
         const float reached = values[rows - 1] + slope * (0.0f - times[rows - 1]);
-        times[0] = 0.0f;
-        values[0] = reached;
-        times[1] = 1.0f;
-        values[1] = reached + slope;
-        return 2;
+        return LineFromStart(times, values, capacity, reached, slope);
     }
     float value = values[passed];
     if (!readAsSteps && passed + 1 < rows && times[passed + 1] > times[passed])

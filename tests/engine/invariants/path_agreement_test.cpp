@@ -254,6 +254,43 @@ TEST(RestartOfARecyclePastItsTable, GoesOnAlongItsLastRows)
     EXPECT_NEAR((v1 - v0) / (t1 - t0), (3.537 - 0.118) / 3.0, 1e-3);
 }
 
+// A recycle read past its last row on a falling line recycles no gas once the line falls below 0,
+// and a restart file written past that point holds the line as read: no row below 0, which the
+// reader refuses as a rate (the restarted run then lost the table and recycled nothing where the
+// run had recycled 0.082 MMscf/d less than nothing). Small seed 308's L02N003 (0.094 at 0, 0.050
+// at 3 steps) stood at 433.0 psia from the restart on where the run fell from 419 to 388.9; medium
+// seed 74's L02N002 (2.939 and 1.062) parted at L02N002, 174.5 against 157.4 psia.
+TEST(RestartOfARecycleFallingBelowNone, ContinuesTheRun)
+{
+    struct Case {
+        std::uint64_t seed;
+        ProjectGenerator::Size size;
+        const char* node;
+    };
+    const Case cases[] = {{308, ProjectGenerator::Size::Small, "L02N003"},
+                          {74, ProjectGenerator::Size::Medium, "L02N002"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        TempFolder folder;
+        const std::string path = folder.path() + "generated.pro";
+        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
+        const std::string logs = folder.path() + "logs/";
+        std::filesystem::create_directories(logs);
+        CheckSession session(logs);
+        for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 12))
+            ADD_FAILURE() << failure.Text();
+        std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<std::string> rows = NodeTableRows(text, c.node, "RECYCLETAB");
+        ASSERT_GE(rows.size(), 2u);
+        for (const std::string& row : rows) {
+            double time = 0.0, volume = 0.0;
+            ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf", &time, &volume), 2);
+            EXPECT_GE(volume, 0.0) << row;
+        }
+    }
+}
+
 // A solve starts from what the network's members hold (a jumper's shares, a split's second
 // outlet), and with jumpers the network can balance more than one way, so where a solve starts
 // decides where it lands. A step undone put the blocks back but left the members as the later
@@ -279,6 +316,28 @@ TEST(StepBackThenForward, LandsWhereTheStepLanded)
         for (const InvariantFailure& failure : CheckStepBack(session, path, c.months))
             ADD_FAILURE() << failure.Text();
     }
+}
+
+// A jumper whose gas comes back round to its source (medium seed 50's L04N002 sends from L05N001
+// into L04N001, which flows to L05N001) needs its source's shares solved round the loop before a
+// pass converges. Solved only in the step's settling passes, they closed on the loop's stream a
+// share a pass, no pass of the step converged, and the search never moved past its first rate: the
+// step booked 56.8 MMscf/d on the jumper and L04N001 at 216.5 psia, and a zero step after it,
+// whose first move settled, 394.0 and 325.4. Every pass whose jumpers hold their rate now solves
+// the loop's shares, and the step, the zero step and both tolerances land on the one balance.
+TEST(JumperRoundALoop, ZeroStepAndToleranceLandWhereTheStepLanded)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "generated.pro";
+    ASSERT_TRUE(
+        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(50, ProjectGenerator::Size::Medium), path));
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    CheckSession session(logs);
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, 3))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 3))
+        ADD_FAILURE() << failure.Text();
 }
 
 // The RTEMAXGRP line of node `node` in a project text.

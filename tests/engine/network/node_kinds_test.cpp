@@ -3,7 +3,9 @@
 #include "tests/engine/network/network_fixture.h"
 
 #include "engine/network/compressor_node.h"
+#include "model/store/model_state.h"
 #include "model/store/node_curves.h"
+#include "model/util/dates.h"
 #include "model/util/status_messages.h"
 
 #include <cmath>
@@ -196,6 +198,35 @@ TEST_F(NodeKindsTest, RecycleFromTheTable)
     Pass();
     EXPECT_FLOAT_EQ(Level(1).recycle[0], 2.0f);
     EXPECT_DOUBLE_EQ(Node(1, 0).PerUnitRate(10.0), 12.0);
+}
+
+// A recycle table read past its last row goes on along its last two rows, but a falling line
+// recycles no less than no gas: generated small seed 308's L02N003 (0.094 at 0, 0.050 at 3 steps)
+// went on to -0.258 MMscf/d two years on, which took gas off the rate its units compress.
+TEST_F(NodeKindsTest, RecyclePastItsTableIsNeverBelowNone)
+{
+    struct Case {
+        float steps;
+        float recycle;
+    };
+    // 0.094 at step 0 and 0.050 at step 3: the line reaches 0 at step 6.41.
+    const Case cases[] = {{0.0f, 0.094f}, {3.0f, 0.050f}, {6.0f, 0.006f}, {12.0f, 0.0f}, {24.0f, 0.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.steps);
+        CompressorNetwork(10.0f);
+        CompressorData& c = Level(1).record[0]->compressor;
+        c.recycleFlag = 1;
+        c.level = 1;
+        c.recycleRows = 2;
+        c.recycleTime[0] = 0.0f;
+        c.recycleTime[1] = 3.0f;
+        c.recycleVolume[0] = 0.094f;
+        c.recycleVolume[1] = 0.050f;
+        g_CurrentTime = k.steps * g_StepUnitDays;
+        Pass();
+        EXPECT_NEAR(Level(1).recycle[0], k.recycle, 1e-5);
+    }
+    g_CurrentTime = 0.0f;
 }
 
 }  // namespace
