@@ -340,7 +340,11 @@ int ExecuteRecord(std::string_view record, int depth)
     }
     const int code = HistoryKeywordCode(words[0]);
     bool step = true;
-    if (code == HistoryEnd || (code == HistoryNone && words[0] == "Created")) {
+    // The header's stamp of when the history was recorded changes nothing, and solves nothing:
+    // the read solved time 0 as Open solves it, and the run recorded took no further solve there.
+    // A re-solve from a solved state does not land on it to the last bit, so one more solve here
+    // would start every record from a state the run never had.
+    if (code == HistoryEnd || code == HistoryRecorded || (code == HistoryNone && words[0] == "Created")) {
         g_ReadingHistoryRecord = 0;
         return 0;
     }

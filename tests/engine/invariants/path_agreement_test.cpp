@@ -340,6 +340,35 @@ TEST(JumperRoundALoop, ZeroStepAndToleranceLandWhereTheStepLanded)
         ADD_FAILURE() << failure.Text();
 }
 
+// A replay solves where the run solved, and nowhere else. A solve at the same time started from a
+// solved state does not land on it to the last bit (small seed 219's W010 went from 13.080214 to
+// 13.080222 MMscf/d on a third solve at time 0), and the replay took one solve more than the run:
+// the header's "Recorded" stamp ran as a re-solve after the read's opening solves. The month's gas
+// booked from that rate parted in the cumulative logs (R001 646.7169 against 646.7170 MMscf after
+// the first month, L01N001 1294.6171 against 1294.6173); small seed 302's W008 and medium seed 46's
+// wells 17 and 30 the same way.
+TEST(HistoryReplayOfAGeneratedProject, BooksWhatTheRunBooked)
+{
+    struct Case {
+        std::uint64_t seed;
+        ProjectGenerator::Size size;
+    };
+    const Case cases[] = {{219, ProjectGenerator::Size::Small},
+                          {302, ProjectGenerator::Size::Small},
+                          {46, ProjectGenerator::Size::Medium}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        TempFolder folder;
+        const std::string path = folder.path() + "generated.pro";
+        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
+        const std::string logs = folder.path() + "logs/";
+        std::filesystem::create_directories(logs);
+        CheckSession session(logs);
+        for (const InvariantFailure& failure : CheckHistoryReplay(session, path, folder.path(), 12))
+            ADD_FAILURE() << failure.Text();
+    }
+}
+
 // The RTEMAXGRP line of node `node` in a project text.
 std::string NodeMaximumLine(const std::string& text, const std::string& node)
 {

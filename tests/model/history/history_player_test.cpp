@@ -49,13 +49,14 @@ TEST_F(HistoryPlayerTest, StepForwardRunsOneRecordAndRefreshes)
     load(kRecords);
     player().stepForward();
     EXPECT_EQ(player().completedIndex(), 0);
-    EXPECT_EQ(ForecastSteps().size(), 1u);
+    EXPECT_TRUE(ForecastSteps().empty()) << "the header's stamp solves nothing";
     EXPECT_EQ(ui.callCount("refreshDisplays All"), 1);
     EXPECT_EQ(ui.callCount("setWaitCursor 1"), 1);
     EXPECT_EQ(ui.callCount("setWaitCursor 0"), 1);
     player().stepForward();
     EXPECT_EQ(g_WellBlock->rteMaxWell[0], 3.0f);
     EXPECT_EQ(player().completedIndex(), 1);
+    EXPECT_EQ(ForecastSteps().size(), 1u);
 }
 
 TEST_F(HistoryPlayerTest, NextChangeCardStopsBeforeTheNextTimeOrDateRecord)
@@ -86,12 +87,12 @@ TEST_F(HistoryPlayerTest, ContinueRunsEveryRecord)
     load(kRecords);
     player().continueToEnd();
     EXPECT_EQ(player().nextIndex(), 8);
-    EXPECT_EQ(ForecastSteps().size(), 8u);
+    EXPECT_EQ(ForecastSteps().size(), 7u) << "every record but the header's stamp";
     EXPECT_EQ(g_WellBlock->rteMaxWell[0], 6.0f);
     EXPECT_NEAR(g_CurrentTime, DateTextToDays("05/01/2024"), 1e-3);
     EXPECT_EQ(ui.callCount("refreshDisplays All"), 3) << "after each DATE record and at the end";
     player().stepForward();  // nothing left
-    EXPECT_EQ(ForecastSteps().size(), 8u);
+    EXPECT_EQ(ForecastSteps().size(), 7u);
 }
 
 TEST_F(HistoryPlayerTest, SkippingMovesOnWithoutRunning)
@@ -123,7 +124,7 @@ TEST_F(HistoryPlayerTest, GotoRunsRecordsUpToTheTarget)
     EXPECT_EQ(player().nextIndex(), 0);
     player().gotoAbout("1.5", "");  // the TIME 2 record is at or past 1.5
     EXPECT_EQ(player().nextIndex(), 4);
-    EXPECT_EQ(ForecastSteps().size(), 4u);
+    EXPECT_EQ(ForecastSteps().size(), 3u);
     EXPECT_EQ(ui.callCount("refreshDisplays All"), 4);
 
     load(kRecords);

@@ -56,7 +56,8 @@ TEST_F(HistoryTest, RecordsChangeTheirFieldAndSolveAgain)
          },
          0.0f},
         {"RESOLVE", [] { return true; }, 0.0f},
-        {"Recorded 01/01/24 : 10:00:00", [] { return true; }, 0.0f},
+        // The header's stamp: the read solved time 0 already, as Open does.
+        {"Recorded 01/01/24 : 10:00:00", [] { return true; }, std::nullopt},
     };
     for (const ReplayCase& c : cases) {
         ForecastSteps().clear();
