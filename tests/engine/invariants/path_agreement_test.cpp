@@ -61,6 +61,21 @@ const char* const kProjects[] = {"../../examples/minimal.pro",
                                  "seed 3",
                                  "seed 7"};
 
+// The folder a check session keeps its run logs in, made under `folder`.
+std::string LogsFolder(const TempFolder& folder)
+{
+    const std::string logs = folder.path() + "logs/";
+    std::filesystem::create_directories(logs);
+    return logs;
+}
+
+// Generated project `seed` of `size` written into `folder`: its path, or empty where it could not be written.
+std::string WriteGeneratedProject(const TempFolder& folder, std::uint64_t seed, ProjectGenerator::Size size)
+{
+    const std::string path = folder.path() + "generated.pro";
+    return ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(seed, size), path) ? path : std::string();
+}
+
 class PathAgreementTest : public ::testing::TestWithParam<std::tuple<PathCheck, const char*>> {};
 
 TEST_P(PathAgreementTest, PathsToOneStateAgree)
@@ -74,9 +89,7 @@ TEST_P(PathAgreementTest, PathsToOneStateAgree)
         ASSERT_TRUE(ProjectGenerator::WriteProject(
             ProjectGenerator::MakeProject(std::stoull(name.substr(5)), ProjectGenerator::Size::Small), path));
     }
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    CheckSession session(LogsFolder(folder));
     std::map<std::string, int> forgiven;
     for (const InvariantFailure& failure : check.run(session, path, folder.path())) {
         if (KnownFaultOf(failure.invariant) != nullptr) {
@@ -129,12 +142,9 @@ namespace {
 TEST(RestartOfAReservoirTakingGasIn, ContinuesTheRun)
 {
     TempFolder folder;
-    const std::string path = folder.path() + "generated.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(106, ProjectGenerator::Size::Small), path));
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    const std::string path = WriteGeneratedProject(folder, 106, ProjectGenerator::Size::Small);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
     for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 6))
         ADD_FAILURE() << failure.Text();
     std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
@@ -198,9 +208,7 @@ TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.project) + ", " + std::to_string(c.months) + " months");
         TempFolder folder;
-        const std::string logs = folder.path() + "logs/";
-        std::filesystem::create_directories(logs);
-        CheckSession session(logs);
+        CheckSession session(LogsFolder(folder));
         ASSERT_TRUE(session.Open(std::string(KORVANE_TEST_DATA) + "/" + c.project));
         for (int month = 0; month < c.months; ++month)
             session.Step(g_StepUnitDays);
@@ -218,9 +226,7 @@ TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
     }
     // The restarted run diverts what the run goes on to divert.
     TempFolder folder;
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    CheckSession session(LogsFolder(folder));
     for (const InvariantFailure& failure : CheckRestartContinues(
              session, std::string(KORVANE_TEST_DATA) + "/projects/splits_and_removals.pro", folder.path(), 24))
         ADD_FAILURE() << failure.Text();
@@ -234,12 +240,9 @@ TEST(RestartOfANodeTimeTable, StartsAtTheRestartDateWithTheValueReached)
 TEST(RestartOfARecyclePastItsTable, GoesOnAlongItsLastRows)
 {
     TempFolder folder;
-    const std::string path = folder.path() + "generated.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(193, ProjectGenerator::Size::Small), path));
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    const std::string path = WriteGeneratedProject(folder, 193, ProjectGenerator::Size::Small);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
     for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 12))
         ADD_FAILURE() << failure.Text();
     std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
@@ -272,11 +275,9 @@ TEST(RestartOfARecycleFallingBelowNone, ContinuesTheRun)
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         TempFolder folder;
-        const std::string path = folder.path() + "generated.pro";
-        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
-        const std::string logs = folder.path() + "logs/";
-        std::filesystem::create_directories(logs);
-        CheckSession session(logs);
+        const std::string path = WriteGeneratedProject(folder, c.seed, c.size);
+        ASSERT_FALSE(path.empty());
+        CheckSession session(LogsFolder(folder));
         for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 12))
             ADD_FAILURE() << failure.Text();
         std::ifstream in(folder.path() + "restart.pro", std::ios::binary);
@@ -308,11 +309,9 @@ TEST(StepBackThenForward, LandsWhereTheStepLanded)
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         TempFolder folder;
-        const std::string path = folder.path() + "generated.pro";
-        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
-        const std::string logs = folder.path() + "logs/";
-        std::filesystem::create_directories(logs);
-        CheckSession session(logs);
+        const std::string path = WriteGeneratedProject(folder, c.seed, c.size);
+        ASSERT_FALSE(path.empty());
+        CheckSession session(LogsFolder(folder));
         for (const InvariantFailure& failure : CheckStepBack(session, path, c.months))
             ADD_FAILURE() << failure.Text();
     }
@@ -328,12 +327,9 @@ TEST(StepBackThenForward, LandsWhereTheStepLanded)
 TEST(JumperRoundALoop, ZeroStepAndToleranceLandWhereTheStepLanded)
 {
     TempFolder folder;
-    const std::string path = folder.path() + "generated.pro";
-    ASSERT_TRUE(
-        ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(50, ProjectGenerator::Size::Medium), path));
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    const std::string path = WriteGeneratedProject(folder, 50, ProjectGenerator::Size::Medium);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
     for (const InvariantFailure& failure : CheckZeroStep(session, path, 3))
         ADD_FAILURE() << failure.Text();
     for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 3))
@@ -359,11 +355,9 @@ TEST(HistoryReplayOfAGeneratedProject, BooksWhatTheRunBooked)
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         TempFolder folder;
-        const std::string path = folder.path() + "generated.pro";
-        ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(c.seed, c.size), path));
-        const std::string logs = folder.path() + "logs/";
-        std::filesystem::create_directories(logs);
-        CheckSession session(logs);
+        const std::string path = WriteGeneratedProject(folder, c.seed, c.size);
+        ASSERT_FALSE(path.empty());
+        CheckSession session(LogsFolder(folder));
         for (const InvariantFailure& failure : CheckHistoryReplay(session, path, folder.path(), 12))
             ADD_FAILURE() << failure.Text();
     }
@@ -394,9 +388,7 @@ TEST(ContractMaximumAfterAReplay, IsSavedAsTheUsersOwn)
     text.replace(text.find(own), own.size(), "GRPNAME N2\nRTEMAXGRP 2.5\n");
     const std::string path = folder.path() + "contract.pro";
     std::ofstream(path, std::ios::binary) << text;
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    CheckSession session(LogsFolder(folder));
     ASSERT_TRUE(session.Open(path));
     const std::string live = NodeMaximumLine(ComposeProjectText(), "N2");
     ASSERT_NE(live.find("2.5"), std::string::npos) << live;
@@ -415,9 +407,7 @@ TEST(SavedPriorities, ASaveWritesTheWellsOwnPrioritiesAndARestartTheRunsOnes)
 {
     TempFolder folder;
     const std::string path = std::string(KORVANE_TEST_DATA) + "/projects/raised_priority/raised_priority.pro";
-    const std::string logs = folder.path() + "logs/";
-    std::filesystem::create_directories(logs);
-    CheckSession session(logs);
+    CheckSession session(LogsFolder(folder));
     ASSERT_TRUE(session.Open(path));
     int well = 0;
     while (well < g_WellCount && std::string(g_WellBlock->name[well]) != "W007")
