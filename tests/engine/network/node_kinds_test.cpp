@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -183,18 +184,23 @@ TEST_F(NodeKindsTest, SuctionAboveDischargeUsesNoHorsepower)
     EXPECT_EQ(Node(1, 0).GetHorsepower(), 0.0);
 }
 
+// A recycle table of two rows, each a time in steps and a volume, on compressor `c` of level 1.
+void GiveRecycleTable(CompressorData& c, std::pair<float, float> first, std::pair<float, float> second)
+{
+    c.recycleFlag = 1;
+    c.level = 1;
+    c.recycleRows = 2;
+    c.recycleTime[0] = first.first;
+    c.recycleVolume[0] = first.second;
+    c.recycleTime[1] = second.first;
+    c.recycleVolume[1] = second.second;
+}
+
 // Recycled gas adds to the compressor's rate per unit; its recycle entry follows RECYCLETAB.
 TEST_F(NodeKindsTest, RecycleFromTheTable)
 {
     CompressorNetwork(10.0f);
-    CompressorData& c = Level(1).record[0]->compressor;
-    c.recycleFlag = 1;
-    c.level = 1;
-    c.recycleRows = 2;
-    c.recycleTime[0] = 0.0f;
-    c.recycleTime[1] = 10.0f;
-    c.recycleVolume[0] = 2.0f;
-    c.recycleVolume[1] = 2.0f;
+    GiveRecycleTable(Level(1).record[0]->compressor, {0.0f, 2.0f}, {10.0f, 2.0f});
     Pass();
     EXPECT_FLOAT_EQ(Level(1).recycle[0], 2.0f);
     EXPECT_DOUBLE_EQ(Node(1, 0).PerUnitRate(10.0), 12.0);
@@ -214,14 +220,7 @@ TEST_F(NodeKindsTest, RecyclePastItsTableIsNeverBelowNone)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.steps);
         CompressorNetwork(10.0f);
-        CompressorData& c = Level(1).record[0]->compressor;
-        c.recycleFlag = 1;
-        c.level = 1;
-        c.recycleRows = 2;
-        c.recycleTime[0] = 0.0f;
-        c.recycleTime[1] = 3.0f;
-        c.recycleVolume[0] = 0.094f;
-        c.recycleVolume[1] = 0.050f;
+        GiveRecycleTable(Level(1).record[0]->compressor, {0.0f, 0.094f}, {3.0f, 0.050f});
         g_CurrentTime = k.steps * g_StepUnitDays;
         Pass();
         EXPECT_NEAR(Level(1).recycle[0], k.recycle, 1e-5);
