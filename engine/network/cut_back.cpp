@@ -206,9 +206,11 @@ void CNode::GiveBack(double amount)
         for (const Cuttable& c : t.sources) {
             if (c.priority != k)
                 continue;
+            // As in a cut: a trace of a class is given to one source and the classes above
+            // still give back the rest.
             if (std::fabs(share) < g_CutBackTolerance && std::fabs(share) <= std::fabs(c.rate)) {
                 c.source->CutBack(share);
-                return;
+                break;
             }
             c.source->CutBack(c.rate * share / classTotal);
         }

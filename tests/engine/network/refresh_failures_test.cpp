@@ -79,6 +79,23 @@ TEST_F(RefreshFailureTest, GiveBackWithInjectorsEnds)
     EXPECT_NEAR(Inlet(1, 0), -6.0f, 0.02);
 }
 
+// An injector of the lower class holding only a trace (-0.0005 MMscf/d, below the smallest change
+// a well takes) gets its class's whole share, which it ignores; the class above still gives back
+// the rest in the same round. Ended on the trace, the give-back was asked again every round and
+// the node was called overconstrained on its last cut-back.
+TEST_F(RefreshFailureTest, ATraceInALowerClassLeavesTheGiveBackToTheClassesAbove)
+{
+    constexpr float kTrace = -0.0005f;
+    AddNode(1, 0, NodeDelivery, 0, 0, -6.0f);
+    const int trace = AddWell(1, 0, kTrace, 0, 0.0f);
+    const int above = AddWell(1, 0, -10.0f, 5, 0.0f);
+    ASSERT_NO_THROW(Pass());
+    EXPECT_FLOAT_EQ(WellRate(trace), kTrace);
+    EXPECT_NEAR(WellRate(above), -6.0f - kTrace, 0.02);
+    EXPECT_NEAR(Inlet(1, 0), -6.0f, 0.02);
+    EXPECT_LT(g_CutBackCount, 5);
+}
+
 // More asked back than the sources can take: 1000 with its text as a status message, no box.
 TEST_F(RefreshFailureTest, GiveBackBeyondTheSourcesIsOverconstrained)
 {
