@@ -12,6 +12,9 @@ struct JumperBracket {
     int direction = -1;
     float asksMore = -1.0f;  // MMscf/d
     float asksLess = -1.0f;  // MMscf/d
+    // The rate held and the gas its source had to send at it, the last time that gas stopped a move.
+    float limitedRate = -1.0f;  // MMscf/d
+    float limitedGas = -1.0f;   // MMscf/d
 };
 
 // The bracket of the jumper at (level, node) while it sends in `direction`; a bracket of the other

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -255,6 +256,37 @@ float RoomOnDestinationPath(JumperEnd destination, JumperEnd source, float lastR
     return std::max(room, 0.0f);
 }
 
+// Above this part of a jumper's gas coming back to its source, the source's gas is taken to follow
+// the jumper's rate wholly (float rounding of the sums).
+constexpr float kMostReturned = 0.999f;
+
+// The gas a jumper's source has to send, where that gas grows with the jumper's rate: its gas comes
+// back round to the source, as the CO2 a removal takes out of the jumper's gas and sends on to the
+// source does. Read from the refresh of the held rate alone, the source's gas stopped each move of
+// the search at what that rate gave, a little more than the rate, and the search climbed by that
+// little each move (each move a network solve) until the step ran out of passes. The source's gas
+// moves along a line in the held rate, its slope the part of the jumper's gas that comes back,
+// found from this move and the last one the source's gas stopped: the line's crossing with
+// "gas = rate" is the most the source can send. A line that climbs as fast as the rate never
+// crosses it, and the source limits nothing. A crossing past what the source gives shows once the
+// shares round the loop have settled on the rate: the jumper overdraws its source, and the pass
+// holding it trims it and bounds the search below it.
+float SourceGasRoundTheLoop(JumperBracket& bracket, float held, float sourceHas)
+{
+    const float heldBefore = bracket.limitedRate;
+    const float hadBefore = bracket.limitedGas;
+    bracket.limitedRate = held;
+    bracket.limitedGas = sourceHas;
+    if (!(heldBefore >= 0.0f) || !(held - heldBefore > kSmallestStep) || !(sourceHas > held))
+        return sourceHas;
+    const float returned = (sourceHas - hadBefore) / (held - heldBefore);
+    if (!(returned > 0.0f))
+        return sourceHas;
+    if (returned >= kMostReturned)
+        return std::numeric_limits<float>::max();
+    return held + (sourceHas - held) / (1.0f - returned);
+}
+
 // A node's jumpers may send what it has within this share of it (float rounding of the sums).
 constexpr float kOverdrawTolerance = 1e-6f;
 
@@ -366,7 +398,7 @@ void ResetJumpers()
     });
 }
 
-double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
+double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, bool sharesSettled)
 {
     JumperData* found = JumperRecord(level, node);
     if (found == nullptr)
@@ -452,8 +484,15 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching)
     const float sourceHas = std::max(GasToSend(BlockOf(source), source.node)
                                          - std::max(Finite(NodeJumperOutflow(BlockOf(source), source.node)), 0.0f),
                                      0.0f);
-    if ((sourcesRefreshed || sourceHas > 0.0f) && sourceHas < rate) {
-        rate = sourceHas;
+    float sourceLimit = sourceHas;
+    if (searching && sourceHas < rate)
+        sourceLimit = SourceGasRoundTheLoop(JumperBracketOf(level, node, record.direction), from, sourceHas);
+    // The refresh after a move takes the source's stream at the shares of the rate before: the gas
+    // that comes back round with the jumper's is not all there yet, and the source looks short.
+    if (!searching && !sharesSettled)
+        sourceLimit = rate;
+    if ((sourcesRefreshed || sourceHas > 0.0f) && sourceLimit < rate) {
+        rate = sourceLimit;
         atLimit(rate);
     }
 

@@ -153,13 +153,15 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
     // The jumpers search on a solve's first pass and on a pass after the pressures settled.
     const bool searching = !holdJumpers && (g_SolveControl.iteration == 0 || g_lastPassConverged);
     g_lastPassConverged = false;
+    // The step's settling passes trim their held jumpers to their sources' gas whatever the shares.
+    const bool sharesSettled = holdJumpers || g_JumperCount <= 0 || net.JumperSharesSettled();
     ClearJumperFlows();
     for (int level = 1; level <= kMaxLevels && LevelInPass(level); ++level) {
         const NodeBlock& b = *g_NodeBlocks[level];
         const int count = std::clamp(g_NodeCounts[level], 0, kMaxNodesPerLevel);
         for (int n = 0; n < count; ++n) {
             if (b.nodeType[n] == NodeJumper)
-                CalcLoopLink(level, n, sourcesRefreshed, searching);
+                CalcLoopLink(level, n, sourcesRefreshed, searching, sharesSettled);
         }
     }
 

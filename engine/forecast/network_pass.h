@@ -40,7 +40,10 @@ void ResetJumpers();
 // `searching`: the search moves the rate from its ends' pressures; otherwise the rate is held
 // (within its limits) while the network's pressures settle on it, since pressures read part way
 // to settling would steer the search by the rate before last and keep it from closing in.
-double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching);
+// `sharesSettled`: every jumper of the refresh before took its source's stream at the shares that
+// refresh left; a held rate is trimmed to its source's gas only then, since gas that comes back
+// round to the source with the jumper's own reaches it in full only once those shares settle.
+double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, bool sharesSettled = true);
 
 // True when a node's jumpers send more than the gas the refresh just left it (its inflow less its
 // own fuel, shrinkage and flare, with what jumpers bring it): the jumpers read their sources' gas from the pass before,

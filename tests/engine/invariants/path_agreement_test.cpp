@@ -3,6 +3,7 @@
 // file; a run and its replayed history; months grouped any way; a step and the same step undone
 // and taken again; a zero step; a loose and a tight solve tolerance. Where a path parts because of
 // a known fault (known_faults.h) it is forgiven; any other parting fails with its place and numbers.
+#include "engine/forecast/jumper_control.h"
 #include "engine/invariants/check_session.h"
 #include "engine/invariants/path_agreement.h"
 #include "model/commands/restart_file.h"
@@ -330,6 +331,36 @@ TEST(JumperRoundALoop, ZeroStepAndToleranceLandWhereTheStepLanded)
     const std::string path = WriteGeneratedProject(folder, 50, ProjectGenerator::Size::Medium);
     ASSERT_FALSE(path.empty());
     CheckSession session(LogsFolder(folder));
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, 3))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 3))
+        ADD_FAILURE() << failure.Text();
+}
+
+// Medium seed 5182's jumper L02N004 sends from L03N003 into L02N003, a CO2 removal whose removed
+// CO2 goes on to L03N003: of each MMscf/d the jumper takes, what comes back to its source grows
+// from 0.73 towards all of it as the loop's gas turns to CO2, and the source always has more than
+// the jumper sends. Stopped at its source's gas of the refresh before, each move of the search
+// climbed by what the source had over the rate (50.4, 58.0, 63.5, 68.2 ... MMscf/d), the restarts
+// ran past their passes at 117.1 MMscf/d and no step ran. Read along the line of the
+// source's gas in the rate, the search reaches the jumper's maximum in a few moves, where the step
+// settles with L03N003 still holding more than the jumper takes.
+TEST(JumperWhoseSourceGrowsWithItsRate, SettlesAtItsMaximumAndThePathsAgree)
+{
+    constexpr int kJumperLevel = 2;
+    constexpr int kJumperNode = 3;              // L02N004
+    constexpr float kJumperMaximum = 308.977f;  // MMscf/d, its RTEMAXGRP
+    constexpr float kRateTolerance = 0.01f;     // MMscf/d, the search's smallest step
+    TempFolder folder;
+    const std::string path = WriteGeneratedProject(folder, 5182, ProjectGenerator::Size::Medium);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
+    for (const InvariantFailure& failure : session.ForecastAndCheck(path, 1))
+        ADD_FAILURE() << failure.Text();
+    EXPECT_GT(g_CurrentTime, 0.0f) << "no step ran";
+    const JumperData* jumper = JumperRecord(kJumperLevel, kJumperNode);
+    ASSERT_NE(jumper, nullptr);
+    EXPECT_NEAR(jumper->transferRate, kJumperMaximum, kRateTolerance);
     for (const InvariantFailure& failure : CheckZeroStep(session, path, 3))
         ADD_FAILURE() << failure.Text();
     for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 3))
