@@ -4,6 +4,8 @@
 #include "engine/network/node_fields.h"
 #include "model/store/data_store.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kThreePhaseEquation = 5;
 }
@@ -42,8 +44,12 @@ void CNodePipeline::ComputeInletPressure()
         outletPressure = b.initPrsOut[n];
     else if (Owner() != nullptr)
         outletPressure = Owner()->GetPressure();
+    // A line carries no gas backwards: an outlet below zero (a jumper at the node took a hair more
+    // than the node kept, which the network pass then corrects) is a line at no flow. Traversed at
+    // a negative rate the line answered anything from its no-flow pressure less 20 psi to its
+    // failure value, and the wells and the search took that as the node's pressure.
+    const float gas = std::max(b.outletRate[n], 0.0f);
     // The traverse takes the liquid as a liquid-gas ratio, bbl/MMscf.
-    const float gas = b.outletRate[n];
     const float liquidRatio = gas > 0.0f ? (b.oilRate[n] + b.waterRate[n]) / gas : 0.0f;
     NodePressure(b, n) = PipelineNodePressureDrop(m_level, n, static_cast<float>(outletPressure), gas, liquidRatio);
 }

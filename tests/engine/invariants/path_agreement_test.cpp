@@ -367,6 +367,27 @@ TEST(JumperWhoseSourceGrowsWithItsRate, SettlesAtItsMaximumAndThePathsAgree)
         ADD_FAILURE() << failure.Text();
 }
 
+// A jumper that takes all its source's gas leaves the source's own line at no flow, and a pass
+// whose wells declined since the jumper's rate was set leaves that line a hair below it. Small
+// seed 55's L01N001 sends its 40.29 MMscf/d by its jumper into an LNG plant; its three-phase line
+// to the delivery, traversed at those negative rates, answered 99999 or 814.7 to 824.2 psia where
+// no flow gives 832.5, and the tolerance decided the landing: at 1.0 the failure value shut wells
+// in, the jumper was trimmed to 27.19 and the step booked L01N001 at 807.9 psia, at 0.01 it booked
+// 824.2 (every month 16 psi apart), and a zero step in the seventh month moved 832.5 to 808.3. The
+// line now answers its no-flow pressure below no flow, and every path lands on the one balance.
+TEST(JumperTakingAllItsSource, ZeroStepAndToleranceLandWhereTheStepLanded)
+{
+    constexpr int kMonthsToTheZeroStepFault = 7;
+    TempFolder folder;
+    const std::string path = WriteGeneratedProject(folder, 55, ProjectGenerator::Size::Small);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
+    for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, 2))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, kMonthsToTheZeroStepFault))
+        ADD_FAILURE() << failure.Text();
+}
+
 // A replay solves where the run solved, and nowhere else. A solve at the same time started from a
 // solved state does not land on it to the last bit (small seed 219's W010 went from 13.080214 to
 // 13.080222 MMscf/d on a third solve at time 0), and the replay took one solve more than the run:

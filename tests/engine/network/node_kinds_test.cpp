@@ -228,4 +228,47 @@ TEST_F(NodeKindsTest, RecyclePastItsTableIsNeverBelowNone)
     g_CurrentTime = 0.0f;
 }
 
+// A line carries no gas backwards. A jumper at a line's node that takes a hair more than the node
+// kept leaves the line's outlet below zero until the next pass corrects it; traversed at that
+// negative rate, generated small seed 55's three-phase line (25.097 in, 17597 ft, 83 ft up, to a
+// delivery at 791.4 psia) answered 814.7 psia at -0.067 MMscf/d, 99999 at -13.1, and 821.8 or
+// 824.2 at -0.000 where its no-flow answer is 832.5: the wells took the failure value and were
+// shut in, and the tolerance of the solve decided which of those pressures the step landed on.
+TEST_F(NodeKindsTest, ThreePhaseLineBelowNoFlowAnswersItsNoFlowPressure)
+{
+    AddNode(1, 0, NodePipeline, 2, 0);
+    AddNode(2, 0, NodeDelivery, 0, 0);
+    Level(1).useDnstrmPrs[0] = 0;
+    Level(1).initPrsOut[0] = 791.4f;
+    PipelineData& line = GiveRecord(1, 0, NodePipeline).pipeline;
+    line.flowEquation = 5;  // the three-phase traverse
+    line.insideDiameter = 25.097f;
+    line.length = 17597.0f;
+    line.elevationChange = 83.0f;
+    line.roughness = 0.0006f;
+    line.averageTemperature = 98.0f;
+    line.gasGravity = 0.633f;
+    line.numberInParallel = 1.0f;
+    line.twoPhaseCorrelation = 2;
+    AddWell(1, 0, 10.0f);
+    Pass();
+
+    const auto pressureAt = [&](float outletRate) {
+        Level(1).outletRate[0] = outletRate;
+        Node(1, 0).ComputeInletPressure();
+        return Pressure(1, 0);
+    };
+    const float noFlow = pressureAt(0.0f);
+    ASSERT_GE(noFlow, 791.4f);
+    ASSERT_LT(noFlow, 99999.0f);
+    // The outlets a jumper's overdraw left: the whole source taken twice over, a pass's decline of
+    // its wells, and float rounding of the node's sums.
+    for (const float outletRate : {-13.096f, -0.067f, -1.0e-5f}) {
+        SCOPED_TRACE(outletRate);
+        EXPECT_FLOAT_EQ(pressureAt(outletRate), noFlow);
+    }
+    // And the line's answer runs on from no flow without a jump.
+    EXPECT_NEAR(pressureAt(0.067f), noFlow, 1.0f);
+}
+
 }  // namespace
