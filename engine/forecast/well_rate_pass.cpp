@@ -158,20 +158,26 @@ float ModelDeliverability(int w, int r, int model, int* status)
     return Finite(WellDeliverability(w, status));
 }
 
-// A producing well solved up its tubing against its node's pressure: one that can die under the
-// back pressure its own flow makes (dying_wells.h).
-bool IsProducingTubingWell(int w, int model)
+// A producing well whose rate gives out all at once above some pressure of its node, which is its
+// back pressure: one that can die under the back pressure its own flow makes (dying_wells.h). A
+// tubing well gives nothing above the wellhead pressure its curves cross at; a well that its
+// reservoir's deliverability curves rate gives nothing once its node stands above the reservoir's
+// pressure, and just below it as much as the curves read there.
+bool CanDieUnderOwnFlow(int w, int model)
 {
-    return IsTubingModel(model) && g_WellBlock->rteMaxWell[w] >= 0.0f && g_WellBlock->useDnstrmPrs[w] != 0;
+    const bool givesOut = IsTubingModel(model) || model == kReservoirDeliverabilityModel;
+    return givesOut && g_WellBlock->rteMaxWell[w] >= 0.0f && g_WellBlock->useDnstrmPrs[w] != 0;
 }
 
-// A well held shut in leaves what its solve leaves when it does not flow: its bottom-hole pressure
-// at no rate, and in place of that solve's Status lines the one that names it.
-void HoldDead(int w, int level, int node)
+// A well held shut in leaves what its solve leaves when it does not flow: a tubing well its
+// bottom-hole pressure at no rate; and in place of that solve's Status lines the one that names it.
+void HoldDead(int w, int model, int level, int node)
 {
     WellBlock& wells = *g_WellBlock;
-    wells.flowingBhp[w] = SetSharesForRate(w, 0.0f);
-    NoteLiftTableSolve(w, SolveWellheadPressure(w), 0.0, 0.0, 0.0, false);
+    if (IsTubingModel(model)) {
+        wells.flowingBhp[w] = SetSharesForRate(w, 0.0f);
+        NoteLiftTableSolve(w, SolveWellheadPressure(w), 0.0, 0.0, 0.0, false);
+    }
     SetWellSolveNotes(w,
                       {DyingWellText(w, std::string(FieldText(wells.name[w])).c_str(),
                                      std::string(FieldText(g_NodeBlocks[level]->name[node])).c_str())});
@@ -206,16 +212,16 @@ float PassWell(int w, ReservoirRollUp& rollUp)
 
     int status = 0;
     float deliverability = 0.0f;
-    bool heldDead = IsProducingTubingWell(w, model) && WellHeldDead(w);
+    bool heldDead = CanDieUnderOwnFlow(w, model) && WellHeldDead(w);
     if (heldDead || WateredOut(w, r)) {
         wells.deliverableRate[w] = 0.0f;
     } else {
         deliverability = ModelDeliverability(w, r, model, &status);
         wells.deliverableRate[w] = deliverability;
-        heldDead = IsProducingTubingWell(w, model) && NoteTubingWellRate(w, deliverability, WellNodePressure(w));
+        heldDead = CanDieUnderOwnFlow(w, model) && NoteDyingWellRate(w, deliverability, WellNodePressure(w));
     }
     if (heldDead)
-        HoldDead(w, level, node);
+        HoldDead(w, model, level, node);
     wells.status[w] = status;
 
     const float mult = wells.numWells[w];

@@ -39,7 +39,7 @@ void BeginDyingWells()
 
 bool WellHeldDead(int well) { return InRange(well) && g_dying.held[static_cast<std::size_t>(well)]; }
 
-bool NoteTubingWellRate(int well, float rate, float nodePressure)
+bool NoteDyingWellRate(int well, float rate, float nodePressure)
 {
     if (!InRange(well))
         return false;

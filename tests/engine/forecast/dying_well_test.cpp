@@ -13,6 +13,7 @@
 #include "model/util/status_messages.h"
 #include "model/util/text_utils.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -112,6 +113,104 @@ TEST_F(DyingWellTest, AWellThatDiesUnderItsOwnFlowIsShutInForTheStepAndNamed)
                     << line;
             }
             EXPECT_EQ(said, c.rate == 0.0f ? 1 : 0);
+        }
+    }
+}
+
+// R1's curves give W1 about 15 MMscf/d against any pressure of P below R1's 600 psia, and nothing
+// above it.
+std::string CurvesProject(float lineRise)
+{
+    return FormatText(R"(SOURCE Korvane
+DATESTART 01/01/2024
+
+WELLNAME W1
+ASGNRES R1
+LINKTO P
+RTEMAXWELL 40.0
+USEDNSTRMPRS
+USECNDATA
+CFACTOR 0.002
+NFACTOR 0.8
+
+RESNAME R1
+PRSRES 600
+OGIPMMCF 60000
+TEMRES 190
+SPGGAS 0.65
+PRESFTP 300.0
+RESDELIVTAB
+  CUMGAS RATE
+ 0.0 20.0
+ 60000.0 2.0
+PRESFTP 700.0
+RESDELIVTAB
+  CUMGAS RATE
+ 0.0 12.0
+ 60000.0 1.0
+RESDELIV
+
+GRPLEVEL1
+GRPNAME P
+RTEMAXGRP 100
+LINKTO SALES
+PIPELINE
+INITPRSOUT 500
+PRSOUT 500
+PERFORMANCETAB
+INLETPRS RTEG
+ 500.0 0.0
+ %.1f 20.0
+
+GRPLEVEL2
+GRPNAME SALES
+RTEMAXGRP 100
+LINKTO
+DELIVERY
+INITPRSOUT 500
+
+END
+)",
+                      500.0f + lineRise);
+}
+
+// Before the mend W1 flowed on one pass and gave nothing on the next: each step ran to the pass
+// limit, and a step and the zero step after it booked opposite ends (P at 607 psig with W1 at
+// 14 MMscf/d, then 593 with nothing).
+TEST_F(DyingWellTest, AWellOnItsReservoirsCurvesThatLiftsItsNodeAboveTheReservoirIsShutIn)
+{
+    struct Case {
+        float lineRise;  // psi P rises by at 20 MMscf/d
+        bool dies;
+    } cases[] = {
+        {200.0f, true},  // at 15 MMscf/d P would stand near 650 psig, above R1
+        {20.0f, false},  // P near 512 psig: W1 flows on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineRise);
+        ASSERT_EQ(openText(CurvesProject(c.lineRise)), 0);
+        for (int month = 1; month <= 3; ++month) {
+            SCOPED_TRACE(month);
+            ClearStatusMessages();
+            step(MonthStepDays);
+            const float rate = g_WellBlock->gasRate[0];
+            const float pressure = g_NodeBlocks[1]->inletPressure[0];
+            EXPECT_LT(g_SolveControl.iteration, g_SolveControl.StopIterations()) << "the step ran out of passes";
+            if (c.dies) {
+                EXPECT_EQ(rate, 0.0f);
+                EXPECT_NEAR(pressure, 500.0f, 0.2f);
+            } else {
+                EXPECT_GT(rate, 15.0f);
+                EXPECT_LT(pressure, g_ReservoirBlock->currentPressure[0]);
+            }
+            int said = 0;
+            for (int i = 0; i < g_StatusMessages->count; ++i)
+                said += std::string(g_StatusMessages->line[i]).find(kDied) != std::string::npos ? 1 : 0;
+            EXPECT_EQ(said, c.dies ? 1 : 0);
+
+            step(0.0f);
+            EXPECT_NEAR(g_WellBlock->gasRate[0], rate, 1e-3f * std::max(rate, 1.0f)) << "the zero step";
+            EXPECT_NEAR(g_NodeBlocks[1]->inletPressure[0], pressure, g_PressureSolveTolerance) << "the zero step";
         }
     }
 }
