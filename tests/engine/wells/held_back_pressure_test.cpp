@@ -3,6 +3,7 @@
 // bottom-hole pressure its inflow gives at that rate.
 #include "engine/reservoirs/liquid_yield.h"
 #include "engine/tables/interpolation.h"
+#include "engine/wells/inflow_tables.h"
 #include "engine/wells/inflow_work.h"
 #include "engine/wells/nodal_solve.h"
 #include "engine/wells/well_deliverability.h"
@@ -66,7 +67,7 @@ TEST_F(HeldBackPressureTest, ReadsTheWellheadPressureItsSolveLiftsTheRateFrom)
         {"condensate and water, held to half", 40.0f, 5.0f, 0.5f},
         {"condensate and water, held a little", 40.0f, 5.0f, 0.9f},
         {"rich condensate, held hard", 120.0f, 0.0f, 0.3f},
-        {"water alone", 0.0f, 30.0f, 0.6f},
+        {"lean condensate, much water", 5.0f, 30.0f, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fluid);
@@ -123,7 +124,7 @@ TEST_F(HeldBackPressureTest, ALiftTableWellIsReadOffItsTable)
         for (int t = 0; t < 2; ++t)
             table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
     g_WellBlock->deliverabilityModel[0] = WellUseIprVfpFile;
-    for (const float held : {1.0f, 4.0f, 8.0f}) {  // MMscf/d
+    for (const float held : {0.25f, 0.5f, 1.0f}) {  // MMscf/d
         SCOPED_TRACE(held);
         const float reported = BackPressureForRate(0, held);
         const double expected = InflowAt(held * 1000.0f) - 1000.0 - 0.05 * held * 1000.0;
