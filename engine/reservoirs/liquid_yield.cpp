@@ -72,18 +72,25 @@ float ReservoirWaterYield(int reservoir)
         + GasWaterContent(g_ReservoirBlock->currentPressure[reservoir], g_ReservoirBlock->temRes[reservoir]);
 }
 
+WellLiquids WellLiquidRatesAt(int well, float gasRate)
+{
+    WellLiquids liquids;
+    if (!IsWellSlot(well) || !(gasRate > 0.0f))
+        return liquids;
+    const int reservoir = ModelReservoir(well);
+    const float oil = gasRate * ReservoirOilYield(reservoir);
+    liquids.oil = oil > 0.0f ? oil : 0.0f;
+    const float water = gasRate * ReservoirWaterYield(reservoir);
+    liquids.water = water > 0.0f ? water : 0.0f;
+    return liquids;
+}
+
 void UpdateWellLiquidRates(int well, float gasRate)
 {
     if (!IsWellSlot(well))
         return;
+    const WellLiquids liquids = WellLiquidRatesAt(well, gasRate);
     g_WellBlock->gasRate[well] = gasRate;
-    g_WellBlock->oilRate[well] = 0.0f;
-    g_WellBlock->waterRate[well] = 0.0f;
-    const int reservoir = ModelReservoir(well);
-    if (!(gasRate > 0.0f))
-        return;
-    const float oil = gasRate * ReservoirOilYield(reservoir);
-    g_WellBlock->oilRate[well] = oil > 0.0f ? oil : 0.0f;
-    const float water = gasRate * ReservoirWaterYield(reservoir);
-    g_WellBlock->waterRate[well] = water > 0.0f ? water : 0.0f;
+    g_WellBlock->oilRate[well] = liquids.oil;
+    g_WellBlock->waterRate[well] = liquids.water;
 }

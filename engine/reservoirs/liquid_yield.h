@@ -23,5 +23,12 @@ float ReservoirTableValue(int reservoir);
 float GasWaterContent(float pressure, float temperature);
 
 // The oil and water rates, bbl/d, that come with `gasRate` MMscf/d from the well's first reservoir
-// at its current pressure; written to the well's gas, oil and water rate fields.
+// at its current pressure (none for no gas).
+struct WellLiquids {
+    float oil = 0.0f;
+    float water = 0.0f;
+};
+WellLiquids WellLiquidRatesAt(int well, float gasRate);
+
+// WellLiquidRatesAt's rates written to the well's gas, oil and water rate fields.
 void UpdateWellLiquidRates(int well, float gasRate);

@@ -120,7 +120,22 @@ std::vector<std::uint32_t> CommingledSolveInputs(int well, float wellhead, const
     return in.take();
 }
 
+// Correlation 12 is the dry-gas traverse: with it the liquids are booked but never lifted.
+constexpr int kDryGasCorrelation = 12;
+
+bool TubingSolvedDry(int well, const WellTubing& tubing)
+{
+    return tubing.correlation == kDryGasCorrelation && g_WellVfpTables[well] == nullptr;
+}
+
 }  // namespace
+
+bool SolveBooksLiquids(int well) { return WellMakesLiquids(well) && g_WellBlock->rteMaxWell[well] > 0.0f; }
+
+bool SolveTraverseCarriesLiquids(int well, const WellTubing& tubing)
+{
+    return IsWellSlot(well) && SolveBooksLiquids(well) && !TubingSolvedDry(well, tubing);
+}
 
 float SolveWellheadPressure(int well)
 {
@@ -143,8 +158,8 @@ float SolveCommingledWellRate(int well)
     const double shutInPressure = CombinedPressures()[0];
     const double wellhead = SolveWellheadPressure(well);
     const WellTubing tubing = WellTubingOf(well);
-    const bool liquids = WellMakesLiquids(well) && g_WellBlock->rteMaxWell[well] > 0.0f;
-    const bool dryCorrelation = tubing.correlation == 12 && g_WellVfpTables[well] == nullptr;
+    const bool liquids = SolveBooksLiquids(well);
+    const bool dryCorrelation = TubingSolvedDry(well, tubing);
 
     std::vector<std::uint32_t> inputs =
         CommingledSolveInputs(well, static_cast<float>(wellhead), tubing, liquids, dryCorrelation);

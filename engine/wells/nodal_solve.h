@@ -3,6 +3,15 @@
 // the bottom of the hole (the inflow table) meets the pressure its tubing needs there to lift that
 // rate against the wellhead pressure.
 
+struct WellTubing;
+
+// Whether the producing solve books the liquids the well's reservoirs yield with its trial rates.
+bool SolveBooksLiquids(int well);
+
+// Whether the producing solve's tubing traverses carry those liquids: they are booked and the well's
+// tubing is not solved dry (correlation 12 without a lift table lifts the gas alone).
+bool SolveTraverseCarriesLiquids(int well, const WellTubing& tubing);
+
 // The producing well's rate, Mscf/d, on its production inflow table (every tubing model). A well
 // with NUMWELLS 0 gives 0. Sets the well's flowing bottom-hole pressure and each connection's
 // share; with the loading check on, a well on the loading side of its tubing curve gives 0.

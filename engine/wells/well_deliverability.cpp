@@ -1,6 +1,8 @@
 #include "engine/wells/well_deliverability.h"
 
 #include "engine/bridge/bottom_hole_pressure.h"
+#include "engine/bridge/tubing_traverse_notes.h"
+#include "engine/reservoirs/liquid_yield.h"
 #include "engine/reservoirs/model_reservoir.h"
 #include "engine/tables/interpolation.h"
 #include "engine/wells/closed_form_rates.h"
@@ -14,11 +16,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr float kHighestBottomHolePressure = 22500.0f;
 constexpr float kInjectionTableTop = 10000.0f;
+// The producing solve's lowest wellhead pressure, psia.
+constexpr double kLowestWellheadPressure = 1.0;
+// The wellhead pressure that lifts a rate is bisected to within this many psi.
+constexpr double kWellheadTolerance = 0.01;
+constexpr int kMaxWellheadBisections = 60;
+constexpr float kMscfPerMmscf = 1000.0f;
 
 // The curve model's back pressure by the well's pressure mode.
 float CurveModelRate(int well, int reservoir, int* status)
@@ -54,6 +63,65 @@ float UpwardTraverse(int well, float bottomHolePressure, float rateMscf)
     int status = 0;
     return static_cast<float>(
         BottomHolePressure(well, tubing, bottomHolePressure, -std::fabs(rateMscf), 0.0, 0.0, &status));
+}
+
+// The wellhead pressure from which the producing well's tubing, traversed down as its solve
+// traverses it (its lift table, or its correlation with the liquids its reservoir yields with the
+// gas), needs `bottomHolePressure` at the bottom to lift `rateMscf` (one well). That traverse runs
+// from the wellhead only, so the wellhead pressure is searched for. A tubing lifting liquid needs
+// more at the bottom both at high wellhead pressures and at low ones, where the gas races and the
+// friction grows: the answer is the highest wellhead pressure that does, on the side where the need
+// grows with the wellhead pressure. It is bracketed by halving the wellhead pressure from the
+// bottom-hole pressure down and then bisected; the trials say nothing, the traverse at the answer
+// keeps its notes. Not a number when the tubing needs more than `bottomHolePressure` at every
+// wellhead pressure tried.
+float WellheadPressureOfSolveTraverse(int well, const WellTubing& tubing, float bottomHolePressure, float rateMscf,
+                                      const WellLiquids& liquids)
+{
+    const auto lifts = [&](double wellhead) {
+        int loaded = 0;
+        return BottomHolePressure(well, tubing, wellhead, rateMscf, liquids.oil, liquids.water, &loaded)
+            <= bottomHolePressure;
+    };
+    double high = bottomHolePressure;
+    double low = high;
+    {
+        const TubingTraverseNotesScope trials(TubingTraverseNotes::Dropped);
+        if (!(high > kLowestWellheadPressure) || lifts(high))
+            return bottomHolePressure > 0.0f ? bottomHolePressure : std::numeric_limits<float>::quiet_NaN();
+        bool bracketed = false;
+        while (!bracketed && low > kLowestWellheadPressure) {
+            high = low;
+            low = std::max(0.5 * low, kLowestWellheadPressure);
+            bracketed = lifts(low);
+        }
+        if (!bracketed)
+            return std::numeric_limits<float>::quiet_NaN();
+        for (int pass = 0; pass < kMaxWellheadBisections && high - low > kWellheadTolerance; ++pass) {
+            const double mid = 0.5 * (low + high);
+            if (lifts(mid))
+                low = mid;
+            else
+                high = mid;
+        }
+    }
+    lifts(low);
+    return static_cast<float>(low);
+}
+
+// The wellhead pressure at which the producing well, given `bottomHolePressure` by its inflow at
+// `rateMscf` (one well), flows: read with the traverse its solve lifts that rate with. The dry-gas
+// traverse runs up the tubing as it runs down.
+float ProducerWellheadPressure(int well, float bottomHolePressure, float rateMscf)
+{
+    const WellTubing tubing = WellTubingOf(well);
+    WellLiquids liquids;
+    if (SolveTraverseCarriesLiquids(well, tubing))
+        liquids = WellLiquidRatesAt(well, rateMscf / kMscfPerMmscf);
+    const bool dryGas = g_WellVfpTables[well] == nullptr && liquids.oil == 0.0f && liquids.water == 0.0f;
+    if (dryGas || !(rateMscf > 0.0f))
+        return UpwardTraverse(well, bottomHolePressure, rateMscf);
+    return WellheadPressureOfSolveTraverse(well, tubing, bottomHolePressure, rateMscf, liquids);
 }
 
 // One well's share of the entry's `rate` MMscf/d, in Mscf/d.
@@ -142,5 +210,5 @@ float BackPressureForRate(int well, float rate)
     if (!IsWellSlot(well))
         return 0.0f;
     const float bottomHole = SetSharesForRate(well, rate);
-    return UpwardTraverse(well, bottomHole, PerWellRateMscf(well, rate));
+    return ProducerWellheadPressure(well, bottomHole, PerWellRateMscf(well, rate));
 }

@@ -17,6 +17,8 @@ float WellheadPressureAtRate(int well, float rate);
 // its share, and the shares are made to add up to `rate`.
 float SetSharesForRate(int well, float rate);
 
-// The wellhead pressure at which the entry delivers `rate` MMscf/d in all: SetSharesForRate's
-// bottom-hole pressure carried up the tubing.
+// The wellhead pressure at which the entry delivers `rate` MMscf/d in all: the one from which the
+// tubing, traversed as the well's solve traverses it (its lift table, or its correlation with the
+// liquids its reservoir yields with that rate), needs SetSharesForRate's bottom-hole pressure. Not
+// a number when the tubing needs more than that at every wellhead pressure.
 float BackPressureForRate(int well, float rate);

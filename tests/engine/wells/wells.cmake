@@ -3,6 +3,7 @@ korvane_add_test(engine_wells_tests
     ${CMAKE_CURRENT_LIST_DIR}/ab_curve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/closed_form_rates_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/converged_well_rates_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/held_back_pressure_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inflow_table_reuse_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inflow_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lift_table_range_test.cpp
