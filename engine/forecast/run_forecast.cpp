@@ -510,6 +510,8 @@ void RunForecast()
     // The call that runs the initial solve ends with it; the time-0 rows wait for the state the
     // next call settles on.
     const bool initialCall = g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0;
+    if (initialCall)
+        BeginOpening();
     // A long step shows its progress and may be stopped at the end of a unit: what it leaves is
     // then what a step of the units done leaves.
     StepProgress progress(g_StepLength, g_StepUnitDays, g_TimeStepsSizeIndex, g_ReplayingHistoryStep);
