@@ -365,8 +365,7 @@ void AddNoteToRecords(int first, std::string_view note)
         if (RecordHasNote(record, note))
             continue;
         // A comment already there keeps its place as the first note.
-        const std::string noted =
-            record + (record.find(';') == std::string::npos ? " ;" : "; ") + std::string(note);
+        const std::string noted = record + (record.find(';') == std::string::npos ? " ;" : "; ") + std::string(note);
         if (noted.size() >= static_cast<std::size_t>(kHistoryRecordLength))
             continue;
         std::memcpy(g_HistoryRecords->record[i], noted.c_str(), noted.size() + 1);

@@ -193,12 +193,13 @@ TEST_F(HistoryPlayerTest, TheOpeningsChangesAreSolvedByTheReplaysOpening)
                  "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
                  "CFACTOR 0.01\r\nNFACTOR 0.8\r\nRESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME "
                  "N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
-    folder.write("run.hst", "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path()
-                                + "field.pro \r\nRecorded x\r\n"
-                                  "WA MAX 3 ;taken in by the opening solve\r\n"
-                                  "WELL 1 WL# 2.0 ;WA; taken in by the opening solve\r\n"
-                                  "WA MAX 4 ;\r\n"
-                                  "WA MAX 6 ;taken in by the opening solve\r\n");
+    folder.write("run.hst",
+                 "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path()
+                     + "field.pro \r\nRecorded x\r\n"
+                       "WA MAX 3 ;taken in by the opening solve\r\n"
+                       "WELL 1 WL# 2.0 ;WA; taken in by the opening solve\r\n"
+                       "WA MAX 4 ;\r\n"
+                       "WA MAX 6 ;taken in by the opening solve\r\n");
     // The maximum and wells on line each solve starts from.
     static std::vector<std::pair<float, float>> solvedWith;
     solvedWith.clear();
