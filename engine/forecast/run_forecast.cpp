@@ -616,10 +616,11 @@ void RunForecast()
             flowsBeforeSubStep = g_Network.SaveFlows();
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
+            // Every solve starts from jumpers set the same way, whether it is the first sub-step
+            // of a step or the twelfth, or the re-solve of a step's end after a drilling, which a
+            // re-solve called on its own (a replayed well record) would start from reset jumpers.
+            ResetJumpers();
             if (subStep > 0.0f) {
-                // Every sub-step's solve starts from jumpers set the same way, whether it is the
-                // first sub-step of a step or the twelfth.
-                ResetJumpers();
                 AlignStepToMonth(g_CurrentTime, g_StepLength);
                 WriteStepResults(blocksAsPushed);  // the state the sub-step starts from, in place of its time's rows
                 Ui().paintToolBarStatus();
