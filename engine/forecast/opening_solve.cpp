@@ -12,6 +12,7 @@
 #include "engine/snapshots/model_snapshot.h"
 #include "engine/wells/dying_wells.h"
 #include "engine/wells/rate_stream_shut_ins.h"
+#include "model/history/field_records.h"
 #include "model/history/history_records.h"
 #include "model/store/data_store.h"
 #include "model/store/model_state.h"
@@ -75,6 +76,7 @@ struct Opening {
     bool developing = false;       // the development check may change the model
     ModelSnapshot opened;          // the state the initial solve started from
     DevelopmentInputs solvedWith;  // the development inputs the last initial solve settled on
+    int firstRecord = 0;           // the history's first record made since the opening began
 };
 
 Opening g_opening;
@@ -131,6 +133,8 @@ bool RunInitialSolve(CNetwork& net)
     return passes != kFailingStopIterations;
 }
 
+void BeginOpening() { g_opening.firstRecord = g_HistoryCount; }
+
 bool OpeningUnsettled() { return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f; }
 
 bool ReopenWithDevelopment()
@@ -148,6 +152,9 @@ void RecordSettledOpening()
 {
     g_opening.unsettled = false;
     g_opening.opened.Clear();
+    // What the development changed while the opening was unsettled, the opening solved from the
+    // opened state with the change: a replay takes those records in before its opening solve.
+    AddNoteToRecords(g_opening.firstRecord, kTakenInByTheOpening);
     PushStepBack(g_StepBackLengths);
     UpdateReservoirRates();
     SumLevelBalances();

@@ -10,6 +10,10 @@
 // its drilling order) then opens to that same state and forecasts the same run.
 class CNetwork;
 
+// A call that runs the initial solve of a project just read or made begins its opening: the history
+// records made from here until the opening settles are the opening's own (noted when it settles).
+void BeginOpening();
+
 // The initial solve: well rates and a network pass with the development check, IterateStep when
 // the pass did not converge. False when that gave up (kFailingStopIterations passes ran out).
 bool RunInitialSolve(CNetwork& net);

@@ -510,6 +510,8 @@ void RunForecast()
     // The call that runs the initial solve ends with it; the time-0 rows wait for the state the
     // next call settles on.
     const bool initialCall = g_CurrentTime == 0.0f && g_StepLength == 0.0f && g_InitialSolveDone == 0;
+    if (initialCall)
+        BeginOpening();
     // A long step shows its progress and may be stopped at the end of a unit: what it leaves is
     // then what a step of the units done leaves.
     StepProgress progress(g_StepLength, g_StepUnitDays, g_TimeStepsSizeIndex, g_ReplayingHistoryStep);
@@ -614,10 +616,11 @@ void RunForecast()
             flowsBeforeSubStep = g_Network.SaveFlows();
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
+            // Every solve starts from jumpers set the same way, whether it is the first sub-step
+            // of a step or the twelfth, or the re-solve of a step's end after a drilling, which a
+            // re-solve called on its own (a replayed well record) would start from reset jumpers.
+            ResetJumpers();
             if (subStep > 0.0f) {
-                // Every sub-step's solve starts from jumpers set the same way, whether it is the
-                // first sub-step of a step or the twelfth.
-                ResetJumpers();
                 AlignStepToMonth(g_CurrentTime, g_StepLength);
                 WriteStepResults(blocksAsPushed);  // the state the sub-step starts from, in place of its time's rows
                 Ui().paintToolBarStatus();

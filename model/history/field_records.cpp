@@ -356,6 +356,22 @@ bool RecordItemChanges(const ItemFields& before, const ItemFields& now, const st
 
 }  // namespace
 
+void AddNoteToRecords(int first, std::string_view note)
+{
+    if (!g_HistoryRecords)
+        return;
+    for (int i = std::max(first, 0); i < std::clamp(g_HistoryCount, 0, kMaxHistoryRecords); ++i) {
+        const std::string record = HistoryRecordText(i);
+        if (RecordHasNote(record, note))
+            continue;
+        // A comment already there keeps its place as the first note.
+        const std::string noted = record + (record.find(';') == std::string::npos ? " ;" : "; ") + std::string(note);
+        if (noted.size() >= static_cast<std::size_t>(kHistoryRecordLength))
+            continue;
+        std::memcpy(g_HistoryRecords->record[i], noted.c_str(), noted.size() + 1);
+    }
+}
+
 bool RecordHasNote(std::string_view record, std::string_view note)
 {
     const std::size_t semicolon = record.find(';');

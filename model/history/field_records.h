@@ -32,6 +32,16 @@ bool RecordDataFieldChanges(bool solvedAfter);
 // A comment, so that the record's words stay those every reader of a history knows.
 inline constexpr const char* kTakenInByNextStep = "taken in by the next step";
 
+// The comment of a record the opening solve made and took in (a well the development drilled to
+// meet the contract at time 0, the contract node's maximum it raised): the opening put the opened
+// state back with the change and solved it again, so a replay takes the record in before its own
+// opening solve, and solves nothing on it where it stands.
+inline constexpr const char* kTakenInByTheOpening = "taken in by the opening solve";
+
+// Adds `note` to the comment of each record from `first` on; a record that would grow past a slot's
+// length keeps its text.
+void AddNoteToRecords(int first, std::string_view note);
+
 // The comment of a maximum the user set on the contract node while the automatic development is
 // on. The development records the maximum it raises to the demand in the same words; a replay
 // takes a record with this comment as the user's own maximum (the one a save writes), and one

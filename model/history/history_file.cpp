@@ -283,6 +283,7 @@ int ReadHistoryFile(float time)
             Ui().setWaitCursor(false);
             return -1;
         }
+        TakeInOpeningRecords();
         g_StepLength = 0.0f;
         // The replay starts where Open leaves a project: solved at time 0 with its time-0 rows,
         // so that the records reproduce the run they were recorded from. Development during this

@@ -320,8 +320,37 @@ void RunReplayStep()
     g_ReadingHistoryRecord = 0;
 }
 
-int ExecuteRecord(std::string_view record, int depth)
+// How a record is run: as the player reaches it; taken in before the opening solve of a replay; or
+// passed over, as a record the read took in so.
+enum class RecordRun { Replay, OpeningTakeIn, TakenInByTheRead };
+
+// A record read that is no change (blank, a comment, the header's stamp).
+bool IsAsideRecord(std::string_view text)
 {
+    return text.empty() || IsHistoryComment(text) || text.starts_with(HistoryKeywordName(HistoryRecorded));
+}
+
+// Whether record `index` is one of the changes a run's opening made, which the replay's read took
+// in: it says so, and so does every record read before it that is a change.
+bool IsOpeningRecord(int index)
+{
+    if (index < 0 || index >= std::clamp(g_HistoryReadCount, 0, kMaxHistoryRecords))
+        return false;
+    for (int i = 0; i <= index; ++i) {
+        const std::string record = HistoryRecordText(i);
+        const std::string_view text = TrimHistoryText(record);
+        if (i < index && IsAsideRecord(text))
+            continue;
+        if (!RecordHasNote(text, kTakenInByTheOpening))
+            return false;
+    }
+    return true;
+}
+
+int ExecuteRecord(std::string_view record, int depth, RecordRun run = RecordRun::Replay)
+{
+    if (run == RecordRun::TakenInByTheRead)
+        return 0;
     g_ReadingHistoryRecord = 1;
     const std::string_view text = TrimHistoryText(record);
     if (text.empty()) {
@@ -415,7 +444,9 @@ int ExecuteRecord(std::string_view record, int depth)
     // A DTIME record's comment is a record of its own, run after the step.
     const bool takenIn = code == HistoryDeltaTime ? TrimHistoryText(RecordComment(text)) == kTakenInByNextStep
                                                   : RecordHasNote(text, kTakenInByNextStep);
-    if (takenIn)
+    // A change the run's opening made is solved by the replay's opening, as the run's opening
+    // solved the opened state again with it.
+    if (takenIn || run == RecordRun::OpeningTakeIn)
         return 0;
     RunReplayStep();
     if (code == HistoryDeltaTime && depth < kMaxChainedRecords) {
@@ -443,11 +474,29 @@ double HistoryDateDays(std::string_view date)
     return DateTextToDays(date);
 }
 
+void TakeInOpeningRecords()
+{
+    for (int i = 0; i < std::clamp(g_HistoryReadCount, 0, kMaxHistoryRecords); ++i) {
+        const std::string record = HistoryRecordText(i);
+        const std::string_view text = TrimHistoryText(record);
+        if (IsAsideRecord(text))
+            continue;
+        if (!RecordHasNote(text, kTakenInByTheOpening))
+            break;  // the opening's changes are the run's first records
+        g_replayedRecord = std::string(text);
+        g_replayedNumber = i + 1;
+        ExecuteRecord(text, 0, RecordRun::OpeningTakeIn);
+    }
+    g_replayedRecord.clear();
+    g_replayedNumber = 0;
+}
+
 int ExecuteHistoryRecord(std::string_view record, int recordNumber)
 {
     g_replayedRecord = std::string(TrimHistoryText(record));
     g_replayedNumber = recordNumber;
-    const int result = ExecuteRecord(record, 0);
+    const int result =
+        ExecuteRecord(record, 0, IsOpeningRecord(recordNumber - 1) ? RecordRun::TakenInByTheRead : RecordRun::Replay);
     g_replayedRecord.clear();
     g_replayedNumber = 0;
     return result;

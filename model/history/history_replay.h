@@ -11,6 +11,11 @@
 // among the history's records (0 when it has none). Returns 0.
 int ExecuteHistoryRecord(std::string_view record, int recordNumber = 0);
 
+// Takes in the records a run's opening solve made (those noted kTakenInByTheOpening, the first of
+// the records read): their changes without a solve, for the opening solve of the replay to solve
+// the project with them as the run's opening did. The player passes over them.
+void TakeInOpeningRecords();
+
 // Checks a record the way the replay reads it, for a history being saved: an unknown secondary
 // keyword or a node number outside its level is shown in a box (caption "Korvane History").
 // False when a box was shown.

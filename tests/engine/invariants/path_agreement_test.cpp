@@ -395,15 +395,22 @@ TEST(JumperTakingAllItsSource, ZeroStepAndToleranceLandWhereTheStepLanded)
 // booked from that rate parted in the cumulative logs (R001 646.7169 against 646.7170 MMscf after
 // the first month, L01N001 1294.6171 against 1294.6173); small seed 302's W008 and medium seed 46's
 // wells 17 and 30 the same way.
+// The wells the development drilled as the project opened, and the contract maximum it raised, the
+// opening solved from the state read: replayed as records after the replay's opening, each re-solved
+// a state the run never solved (small seed 271's W003 at 291.7 psig at time 0 where the run had
+// 291.4, medium seed 81 likewise). A drilling within a step re-solved the step's end from the
+// jumpers the step's solve left, where a re-solve of its own starts from reset ones: small seed
+// 30076's L03N001 kept sending 30.73 MMscf/d across its jumper after the drilling where the
+// replayed re-solve sent 40.15, and L04N001 logged 84.04 against 74.61 MMscf/d on 07/31/2025.
 TEST(HistoryReplayOfAGeneratedProject, BooksWhatTheRunBooked)
 {
     struct Case {
         std::uint64_t seed;
         ProjectGenerator::Size size;
     };
-    const Case cases[] = {{219, ProjectGenerator::Size::Small},
-                          {302, ProjectGenerator::Size::Small},
-                          {46, ProjectGenerator::Size::Medium}};
+    const Case cases[] = {{219, ProjectGenerator::Size::Small}, {302, ProjectGenerator::Size::Small},
+                          {46, ProjectGenerator::Size::Medium}, {271, ProjectGenerator::Size::Small},
+                          {81, ProjectGenerator::Size::Medium}, {30076, ProjectGenerator::Size::Small}};
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         TempFolder folder;

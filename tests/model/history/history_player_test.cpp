@@ -183,6 +183,43 @@ TEST_F(HistoryPlayerTest, RestartReadsTheHistoryAgainAtTime0)
     EXPECT_EQ(ui.callCount("showHistoryControls"), 1);
 }
 
+// The changes a run's opening made (the development's raise and drilling at time 0) were solved by
+// that opening from the state read: a replay takes them in before its opening solves, and the
+// player passes over them. Solved where they stand, they put re-solves after the opening the run
+// never took (small seed 271's W003 logged 291.7 psig at time 0 against the run's 291.4).
+TEST_F(HistoryPlayerTest, TheOpeningsChangesAreSolvedByTheReplaysOpening)
+{
+    folder.write("field.pro",
+                 "SOURCE Korvane\r\nDATESTART 01/01/2024\r\nWELLNAME WA\r\nRTEMAXWELL 5.0\r\nUSECNDATA\r\n"
+                 "CFACTOR 0.01\r\nNFACTOR 0.8\r\nRESNAME R1\r\nPRSRES 3000\r\nOGIPMMCF 100\r\nGRPLEVEL1\r\nGRPNAME "
+                 "N1\r\nLINKTO\r\nDELIVERY\r\nEND\r\n");
+    folder.write("run.hst",
+                 "KORVANE HISTORY FILE\r\nDATAFILE " + folder.path()
+                     + "field.pro \r\nRecorded x\r\n"
+                       "WA MAX 3 ;taken in by the opening solve\r\n"
+                       "WELL 1 WL# 2.0 ;WA; taken in by the opening solve\r\n"
+                       "WA MAX 4 ;\r\n"
+                       "WA MAX 6 ;taken in by the opening solve\r\n");
+    // The maximum and wells on line each solve starts from.
+    static std::vector<std::pair<float, float>> solvedWith;
+    solvedWith.clear();
+    StoreHooks hooks = CurrentStoreHooks();
+    hooks.runForecast = [] {
+        solvedWith.emplace_back(g_WellBlock->rteMaxWell[0], g_WellBlock->numWells[0]);
+        CountingForecast();
+    };
+    SetStoreHooks(hooks);
+    ASSERT_EQ(readhist(0.0f), 0);
+    const std::vector<std::pair<float, float>> opening = {{3.0f, 2.0f}, {3.0f, 2.0f}};
+    EXPECT_EQ(solvedWith, opening) << "the opening's two solves, with the opening's changes";
+
+    player().continueToEnd();
+    // A record after a change the opening did not make is no opening's change, whatever it says.
+    const std::vector<std::pair<float, float>> replayed = {{3.0f, 2.0f}, {3.0f, 2.0f}, {4.0f, 2.0f}, {6.0f, 2.0f}};
+    EXPECT_EQ(solvedWith, replayed) << "a solve for each change made after the opening";
+    EXPECT_EQ(g_WellBlock->rteMaxWell[0], 6.0f);
+}
+
 // Edits made while a history replays are appended after the records held and never disturb it.
 TEST_F(HistoryPlayerTest, EditsDuringAReplayAreAppendedAfterTheRecordsHeld)
 {
