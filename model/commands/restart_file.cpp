@@ -4,6 +4,7 @@
 #include "model/files/project_writer.h"
 #include "model/store/capacities.h"
 #include "model/store/data_store.h"
+#include "model/store/development_counts.h"
 #include "model/store/model_state.h"
 #include "model/store/node_type_data.h"
 #include "model/store/setting_values.h"
@@ -67,7 +68,7 @@ class RestartValuesKept {
 public:
     RestartValuesKept()
         : m_startDate(g_StartDate), m_startDay(g_StartDay), m_startYears(g_StartYears), m_currentDay(g_CurrentDay),
-          m_currentDate(g_CurrentDate)
+          m_currentDate(g_CurrentDate), m_autoDevelop(g_AutoDevelop)
     {
         std::memcpy(m_currentDateText, g_CurrentDateText, sizeof m_currentDateText);
         if (g_ReservoirBlock) {
@@ -104,6 +105,7 @@ public:
         g_StartYears = m_startYears;
         g_CurrentDay = m_currentDay;
         g_CurrentDate = m_currentDate;
+        g_AutoDevelop = m_autoDevelop;
         std::memcpy(g_CurrentDateText, m_currentDateText, sizeof m_currentDateText);
         if (g_ReservoirBlock) {
             std::copy(m_cumGasToDate.begin(), m_cumGasToDate.end(), g_ReservoirBlock->cumGasToDate);
@@ -136,6 +138,7 @@ private:
     DecimalYears m_startYears;
     SerialDay m_currentDay;
     CalendarDate m_currentDate;
+    int m_autoDevelop;
     char m_currentDateText[sizeof g_CurrentDateText];
     std::vector<float> m_cumGasToDate;
     std::vector<float> m_cumOilToDate;
@@ -264,6 +267,11 @@ void RestoreReservoirValues()
     for (NodeBlock* level : g_NodeBlocks)
         if (level)
             std::fill(std::begin(level->maximumRaised), std::end(level->maximumRaised), 0);
+    // Automatic development whose queue the run has drilled to its end (or closed) raises the
+    // contract node's maximum no more: the file has it off, or its opening would raise that
+    // maximum to the demand of the new start date, which the run never did.
+    if (g_AutoDevelop == 1 && FirstSavedQueueEntry() >= g_DevelopQueue.entryCount)
+        g_AutoDevelop = 0;
     if (!g_ReservoirBlock)
         return;
     ReservoirBlock& b = *g_ReservoirBlock;

@@ -13,7 +13,8 @@
 // the demand schedule, the splits' tables and the compressors' recycle tables move back by the
 // time run (a split's and a recycle table's rows passed give way to one row at the new start
 // date holding the value reached), and the priorities the run's cut-backs raised are the wells' own, as is the maximum
-// a contract node's demand raised.
+// a contract node's demand raised; automatic development whose queue the run has used up (or
+// closed) is off, as it is in the run.
 void RestoreReservoirValues();
 
 // The text of the restart project file: the project file text (ComposeProjectText) of the blocks

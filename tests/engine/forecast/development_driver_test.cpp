@@ -141,6 +141,43 @@ TEST_F(ContractMaximumTest, ASaveWritesTheUsersMaximumAndARestartTheRaisedOne)
     EXPECT_EQ(SavedMaximum(ComposeProjectText(), "N2"), 9.0f);
 }
 
+// Once the run has used up its drilling queue (the entry drilled, or the queue closed by the
+// answer), the demand raises the contract node's maximum no more, however it climbs. The restart
+// file goes on with the maximum the run had: its own opening must not raise it to the demand of
+// the new start date.
+TEST_F(ContractMaximumTest, ARestartAfterTheQueueIsUsedUpKeepsTheRunsMaximum)
+{
+    std::ifstream in(ContractProject(), std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string own = "GRPNAME N2\nRTEMAXGRP 100\n";
+    const std::string flat = " 10.0 8.0\n";
+    ASSERT_NE(text.find(own), std::string::npos);
+    ASSERT_NE(text.find(flat), std::string::npos);
+    text.replace(text.find(own), own.size(), "GRPNAME N2\nRTEMAXGRP 2.5\n");  // below every demand
+    text.replace(text.find(flat), flat.size(), " 1.0 17.0\n");                // climbing on to 17
+    for (const int answer : {AnswerYes, AnswerCancel}) {
+        SCOPED_TRACE(answer == AnswerYes ? "the entry drilled" : "the queue closed");
+        ASSERT_EQ(openText(text), 0);
+        useDayUnits();
+        ui.queueAnswer(answer);
+        step(60.0f);
+        ASSERT_EQ(g_DevelopQueue.nextEntry, g_DevelopQueue.entryCount);
+        step(60.0f);
+        const ObjectRef n2 = LookupObject("N2", ObjectNode);
+        ASSERT_EQ(n2.kind, ObjectNode);
+        const float runMaximum = g_NodeBlocks[n2.level]->maximum[n2.index];
+        // Raised to the demand until the shortfall asked for W2, and not since: the demand is
+        // above 10 at 120 days.
+        ASSERT_GT(runMaximum, 3.0f);
+        ASSERT_LT(runMaximum, 10.0f);
+
+        ASSERT_EQ(openText(ComposeRestartProjectText()), 0);
+        const ObjectRef reopened = LookupObject("N2", ObjectNode);
+        ASSERT_EQ(reopened.kind, ObjectNode);
+        EXPECT_EQ(g_NodeBlocks[reopened.level]->maximum[reopened.index], runMaximum);
+    }
+}
+
 // W2, the queue's entry, sends all its gas by the split S straight into the contract node N3,
 // past X, where nothing can be cut: with W2 drilled N3 receives 10 MMscf/d that no cut brings
 // within its 8, and the re-solve is overconstrained. W1 alone (5 MMscf/d) solves.
