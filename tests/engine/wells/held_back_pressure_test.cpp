@@ -109,20 +109,7 @@ TEST_F(HeldBackPressureTest, ARateTheTubingCannotLiftReadsNothing)
 // pressure less 1000 + 0.05 q, where the table's wellhead axis spans it.
 TEST_F(HeldBackPressureTest, ALiftTableWellIsReadOffItsTable)
 {
-    VfpTable& table = *AllocWellVfpTable(0);
-    table.datum = 8000.0;
-    table.rateKind = 1;
-    table.countQgas = 2;
-    table.countOgr = 1;
-    table.countWgr = 1;
-    table.countThp = 2;
-    table.qgas[0] = 0.0;
-    table.qgas[1] = 20000.0;
-    table.thp[0] = 100.0;
-    table.thp[1] = 2500.0;
-    for (int q = 0; q < 2; ++q)
-        for (int t = 0; t < 2; ++t)
-            table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
+    const VfpTable& table = LinearLiftTable(20000.0, 2500.0);
     g_WellBlock->deliverabilityModel[0] = WellUseIprVfpFile;
     for (const float held : {0.25f, 0.5f, 1.0f}) {  // MMscf/d
         SCOPED_TRACE(held);

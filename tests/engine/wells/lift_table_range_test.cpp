@@ -30,26 +30,6 @@ protected:
         WellTest::TearDown();
     }
 
-    // A gas-rate lift table at the tubing's depth, pressure = 1000 + THP + 0.05 q, tabled at the
-    // rates 0 and `top` Mscf/d. Up to twice `top` the look-up carries the same straight line on, so
-    // the well solves to the same rate whatever the table's top.
-    static void LinearLiftTable(double top)
-    {
-        FreeWellVfpTable(0);
-        VfpTable& table = *AllocWellVfpTable(0);
-        table.datum = 8000.0;
-        table.rateKind = 1;
-        table.countQgas = 2;
-        table.countOgr = table.countWgr = 1;
-        table.countThp = 2;
-        table.qgas[1] = top;
-        table.thp[0] = 100.0;
-        table.thp[1] = 1000.0;
-        for (int q = 0; q < 2; ++q)
-            for (int t = 0; t < 2; ++t)
-                table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
-    }
-
     // The status lines that speak of the lift table, without their dates.
     // The network books the well's rate, Mscf/d, as the rate pass does (in MMscf/d).
     static void Book(float rateMscf) { g_WellBlock->gasRate[0] = rateMscf / 1000.0f; }

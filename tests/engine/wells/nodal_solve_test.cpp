@@ -26,26 +26,6 @@ protected:
         return CullenderSmithPipeline(wellhead, rate, t.tvd, t.md, t.id, t.rough, t.wellheadTemperature,
                                       t.reservoirTemperature, t.gasGravity, t.co2Fraction);
     }
-
-    // A gas-rate lift table of pressure = 1000 + THP + 0.05 q at the datum 8000 ft.
-    VfpTable& LinearLiftTable()
-    {
-        VfpTable& table = *AllocWellVfpTable(0);
-        table.datum = 8000.0;
-        table.rateKind = 1;
-        table.countQgas = 2;
-        table.countOgr = 1;
-        table.countWgr = 1;
-        table.countThp = 2;
-        table.qgas[0] = 0.0;
-        table.qgas[1] = 20000.0;
-        table.thp[0] = 100.0;
-        table.thp[1] = 1000.0;
-        for (int q = 0; q < 2; ++q)
-            for (int t = 0; t < 2; ++t)
-                table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
-        return table;
-    }
 };
 
 }  // namespace

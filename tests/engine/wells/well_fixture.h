@@ -2,6 +2,7 @@
 // A store with one gas reservoir and one well producing from it, set up the way a project read
 // sets them up (gas tables built), and helpers that give the well another connection or model.
 #include "engine/properties/reservoir_gas_tables.h"
+#include "model/store/data_store.h"
 #include "tests/model/store/store_fixture.h"
 
 #include <cstdlib>
@@ -62,4 +63,29 @@ protected:
     }
 
     void AddConnection(int well, int k, int reservoir) { g_WellBlock->completion[well].zone[k] = reservoir; }
+
+    // A gas-rate lift table for well 0 at the tubing's depth: bottom-hole pressure = 1000 + THP +
+    // 0.05 q (psia, Mscf/d), tabled at the rates 0 and `topRate` and the wellhead pressures 100 and
+    // `topThp`. Being a plane, it reads the same between its points and, up to twice `topRate`, beyond
+    // them, so a well solves to the same rate whatever the table's top and a test reads any answer
+    // off by hand.
+    static VfpTable& LinearLiftTable(double topRate = 20000.0, double topThp = 1000.0)
+    {
+        FreeWellVfpTable(0);
+        VfpTable& table = *AllocWellVfpTable(0);
+        table.datum = 8000.0;
+        table.rateKind = 1;
+        table.countQgas = 2;
+        table.countOgr = 1;
+        table.countWgr = 1;
+        table.countThp = 2;
+        table.qgas[0] = 0.0;
+        table.qgas[1] = topRate;
+        table.thp[0] = 100.0;
+        table.thp[1] = topThp;
+        for (int q = 0; q < 2; ++q)
+            for (int t = 0; t < 2; ++t)
+                table.pressure[0][0][q][t] = 1000.0 + table.thp[t] + 0.05 * table.qgas[q];
+        return table;
+    }
 };
