@@ -198,13 +198,18 @@ bool CLineLoopSolver::Fallback(double inflow, double pressure)
         if (inlet < lowest)
             lowest = inlet;
     }
-    if (!balanced) {
-        // The gas cannot stand at several pressures where the lines part: the line that lets it
-        // through most easily holds the loop's inlet down (a line without units, which drops
-        // nothing, holds it at the reconvergence pressure).
+    // The gas cannot stand at several pressures where the lines part: the line that lets it
+    // through most easily holds the loop's inlet down (a line without units, which drops nothing,
+    // holds it at the reconvergence pressure).
+    if (!balanced)
         m_Pi = lowest;
+    // The evaluation above showed the line-loop node at the Pi the failed solve stopped on, a trial
+    // point: the upstream sources and a jumper at the node would read that pressure where the
+    // system stands at this one (medium seed 92's L03N006 at 560.7 psia, its lines at 357.7).
+    // The lines' pressures do not hang on Pi, so a second evaluation moves the node alone.
+    Kick();
+    if (!balanced)
         return false;
-    }
     m_converged = true;
     m_failureReported = false;
     return true;

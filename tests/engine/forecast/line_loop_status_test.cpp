@@ -75,3 +75,41 @@ TEST_F(LineLoopStatusTest, ALoopThatCannotBalanceKeepsItsLinesPressureAndSaysSoE
     }
     EXPECT_GT(failed, 0) << "some month could not balance, so the failure was tested";
 }
+
+// A loop whose lines cannot start at one pressure stands at the lowest pressure they give, and the
+// line-loop node shows that pressure: its sources, and a jumper at it, read the loop's pressure
+// there. The node showed instead the inlet pressure the failed solve last tried (medium seed 92's
+// L03N006 at 560.7 psia over lines at 357.7 and 783.7, its jumper held against 396.4 psia on the
+// other side), and as the trials went, a zero step and a tighter tolerance landed the node 100 psi
+// away. Here the example's first line is read from a performance table alone (300 to 400 psia for
+// what it carries, whatever stands below it) and its second starts above the 600 psia it delivers
+// at: the loop node stood 20 psi above its lines' lowest pressure. Each month, and a zero step
+// after it, leave the node at that pressure.
+TEST_F(LineLoopStatusTest, ALoopThatCannotBalanceShowsItsPressureAtTheLoopNode)
+{
+    constexpr int kLoopLevel = 2, kLoopNode = 0;  // LL
+    constexpr int kLineLevel = 3;                 // P1 and P2
+    constexpr float kBalancePsi = 0.01f;          // the loop solver's own tolerance
+    std::ifstream in(std::string(KORVANE_TEST_DATA) + "/projects/line_loop_network.pro");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t p1 = text.find("INITPRSOUT 600", text.find("GRPNAME P1"));
+    text.insert(text.find('\n', p1) + 1,
+                "PRSOUT 600\nPERFORMANCETAB\nINLETPRS RTEG\n 300.0 10.0\n 350.0 40.0\n 400.0 80.0\n");
+    ClearStatusMessages();
+    ASSERT_EQ(openText(text), 0);
+    g_StepUnitDays = MonthStepDays;
+    const NodeBlock& loop = *g_NodeBlocks[kLoopLevel];
+    const NodeBlock& lines = *g_NodeBlocks[kLineLevel];
+    int failed = 0;
+    for (int month = 1; month <= 6; ++month) {
+        for (const float days : {g_StepUnitDays, 0.0f}) {
+            SCOPED_TRACE("month " + std::to_string(month) + (days == 0.0f ? ", zero step" : ""));
+            ClearStatusMessages();
+            step(days);
+            failed += UnbalancedLinesFrom(0).empty() ? 0 : 1;
+            const float lowest = std::min(lines.inletPressure[0], lines.inletPressure[1]);
+            EXPECT_NEAR(loop.inletPressure[kLoopNode], lowest, kBalancePsi);
+        }
+    }
+    EXPECT_GT(failed, 0) << "some month could not balance, so the failure was tested";
+}
