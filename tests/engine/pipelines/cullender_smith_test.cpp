@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,6 +116,25 @@ TEST_F(CullenderSmithFalling, ColumnOutweighingFrictionSettlesAtTheKnownPressure
         EXPECT_EQ(CullenderSmithPipeline(pOut, q, tvd, md, d, e, T, T, g, 0.0), pOut);
     }
     EXPECT_EQ(g_StatusMessages->count, 0);
+}
+
+// A 17.6-inch line of 18,295 ft that falls 14 ft (a generated field's jumper, read into its table
+// from 458 to 1,159 psia and up to 55 MMscf/d). Near 13 MMscf/d at 458 psia the gas column gains
+// about what the friction loses: a little above the outlet pressure the two balance, and past that
+// pressure the integrand turns negative through a pole. A traverse whose first guess lay past it
+// ran off to the 25,000 psia cap and settled there. Every rate lands on the average form, or on
+// the outlet pressure where the column outweighs the friction, within the traverse's 0.3%.
+TEST(CullenderSmith, FallingLineNearTheBalanceOfColumnAndFrictionStaysOnTheAverageForm)
+{
+    const double d = 17.646, md = 18295.0, tvd = -14.0, e = 0.0006, T = 70.0, g = 0.635;
+    for (const double pOut : {458.0, 631.0, 807.0}) {
+        for (double q = 1000.0; q <= 55000.0; q += 500.0) {
+            const GasTraverse t = CullenderSmithTraverse(pOut, q, tvd, md, d, e, T, T, g, 0.0);
+            const double hand = std::max(AverageFormInlet(pOut, q, tvd, md, d, e, T, g), pOut);
+            EXPECT_TRUE(t.converged) << pOut << " psia, " << q << " Mscf/d";
+            EXPECT_NEAR(t.pressure, hand, 0.003 * hand) << pOut << " psia, " << q << " Mscf/d";
+        }
+    }
 }
 
 TEST(CullenderSmith, DegenerateLines)
