@@ -175,6 +175,10 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
             // An injection that no pressure can carry settles below vacuum: no traverse.
             if (guess < 1.0)
                 return {1.0, false, pass, true};
+            // Settled on the cap: the iteration was stopped there, it found no pressure (a rate the
+            // line cannot carry within the cap, or a guess run off through a pole).
+            if (guess >= kTraversePressureCap)
+                return {kTraversePressureCap, false, pass, false};
             return {guess, true, pass, false};
         }
     }

@@ -195,6 +195,42 @@ TEST_F(CullenderSmithMessages, RunawayInjectionCannotFlowAndSaysSo)
         << g_StatusMessages->line[0];
 }
 
+// A 1-inch line of 10,000 ft rising 1,000 ft, 800 psia at its outlet. Its inlet pressure climbs
+// steeply with the rate: 13.25 MMscf/d needs 24,248 psia and 13.5 MMscf/d 24,960, both found
+// near the 25,000 psia cap. From 13.75 MMscf/d on no pressure within the cap carries the rate, and
+// the iteration settles on the cap itself: the traverse did not converge, and says so, though the
+// pressure it hands back is still the cap. (The extreme rate is 5,000 MMscf/d up 10,000 ft of it.)
+TEST_F(CullenderSmithMessages, SettlingOnThePressureCapDidNotConverge)
+{
+    const double d = 1.0, e = 0.0018, T = 80.0, g = 0.565, pOut = 800.0;
+    struct Case {
+        double q, tvd, md;
+        double found;  // psia; 0 where the rate needs more than the cap
+    };
+    for (const Case c : {Case{10000.0, 1000.0, 10000.0, 15895.0}, Case{13250.0, 1000.0, 10000.0, 24248.0},
+                         Case{13500.0, 1000.0, 10000.0, 24960.0}, Case{13750.0, 1000.0, 10000.0, 0.0},
+                         Case{25000.0, 1000.0, 10000.0, 0.0}, Case{5.0e6, 10000.0, 10000.0, 0.0}}) {
+        const GasTraverse t = CullenderSmithTraverse(pOut, c.q, c.tvd, c.md, d, e, T, T, g, 0.0);
+        EXPECT_FALSE(t.cannotFlow) << c.q;
+        ClearStatusMessages();
+        EXPECT_EQ(CullenderSmithPipeline(pOut, c.q, c.tvd, c.md, d, e, T, T, g, 0.0), t.pressure) << c.q;
+        if (c.found > 0.0) {
+            EXPECT_TRUE(t.converged) << c.q;
+            EXPECT_NEAR(t.pressure, c.found, 0.003 * c.found) << c.q;
+            EXPECT_LT(t.pressure, kTraversePressureCap) << c.q;
+            EXPECT_EQ(g_StatusMessages->count, 0) << c.q;
+        } else {
+            EXPECT_FALSE(t.converged) << c.q;
+            EXPECT_EQ(t.pressure, kTraversePressureCap) << c.q;
+            ASSERT_EQ(g_StatusMessages->count, 1) << c.q;
+            EXPECT_NE(std::string(g_StatusMessages->line[0])
+                          .find("The dry gas traverse did not converge; its last pressure, 25000.0 psia, is used"),
+                      std::string::npos)
+                << g_StatusMessages->line[0];
+        }
+    }
+}
+
 // A generated field's well read up its tubing (2.441 in, 13,755 ft, 250 deg F at the bottom,
 // 123 at the wellhead) from a bottom-hole pressure of 3,956 psia: the tubing carries 22 MMscf/d
 // to a wellhead pressure above 700 psia, and no wellhead pressure at all from 23 MMscf/d on, where
