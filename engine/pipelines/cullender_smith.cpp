@@ -123,6 +123,13 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
 
     const double S0 = 0.125 * Integrand(gas, p1, T1, false);
     static constexpr double kWeights[3] = {0.375, 0.375, 0.125};  // Simpson's 3/8 rule with S0
+    // A producing rate down a falling line: above the pressure where the gas column gains what the
+    // friction loses, the integrand turns negative through a pole, and no answer lies there. A
+    // guess past it is pulled back halfway to `below`, a pressure the answer lies above. (Read
+    // through the pole, the step ran off to the cap and settled there: a line that loses a
+    // fraction of a psi answered 25,000 psia.)
+    const bool poleAbove = s > 0.0 && gas.ratio < 0.0 && S0 > 0.0;
+    double below = p1;
     double guess = p1 + 100.0;
     int pass = 1;
     for (; pass <= kMaxPasses; ++pass) {
@@ -132,10 +139,20 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
         const double dT = (T2 - T1) / 3.0;
         double S = S0;
         double I3 = 0.0;
+        bool pastPole = false;
         for (int k = 1; k <= 3; ++k) {
             const double I = Integrand(gas, p1 + k * dp, T1 + k * dT, true);
             S += kWeights[k - 1] * I;
             I3 = I;
+            pastPole = pastPole || !(I > 0.0);
+        }
+        if (poleAbove && guess > p1) {
+            if (pastPole) {
+                guess = (below + guess) / 2.0;
+                continue;
+            }
+            if ((guess - p1) * S < EL)
+                below = guess;
         }
         double next = guess + (EL - (guess - p1) * S) / I3;
         if (!std::isfinite(next))
@@ -158,6 +175,10 @@ GasTraverse CullenderSmithTraverse(double p1, double q, double tvd, double md, d
             // An injection that no pressure can carry settles below vacuum: no traverse.
             if (guess < 1.0)
                 return {1.0, false, pass, true};
+            // Settled on the cap: the iteration was stopped there, it found no pressure (a rate the
+            // line cannot carry within the cap, or a guess run off through a pole).
+            if (guess >= kTraversePressureCap)
+                return {kTraversePressureCap, false, pass, false};
             return {guess, true, pass, false};
         }
     }

@@ -14,10 +14,11 @@ inline constexpr double kTraversePressureCap = 25000.0;
 
 // The outcome of a traverse: the pressure at the other end (psia), whether the iteration met its
 // 0.3% tolerance, and the passes used. A traverse that does not converge keeps its last iterate,
-// held at 1.0 psia or above, as it keeps its guesses. `cannotFlow`: the rate, of the other sign,
-// loses more than the known pressure on the way (too much for the line, or a known pressure of
-// next to nothing): no pressure at the other end carries it, the answer is the 1.0 psia floor,
-// and the traverse did not fail to converge on an answer that exists.
+// held at 1.0 psia or above, as it keeps its guesses; one that settles on the 25,000 psia cap has
+// not converged either, the cap being where its guesses were stopped. `cannotFlow`: the rate, of
+// the other sign, loses more than the known pressure on the way (too much for the line, or a known
+// pressure of next to nothing): no pressure at the other end carries it, the answer is the 1.0
+// psia floor, and the traverse did not fail to converge on an answer that exists.
 struct GasTraverse {
     double pressure;
     bool converged;
@@ -28,7 +29,8 @@ struct GasTraverse {
 // p_known psia at the end with temperature T_known (deg F), q Mscf/d (negative: injection, the
 // other end may then lie below p_known), tvd and md ft, diameter and roughness inches, g air = 1,
 // yCO2 the CO2 mole fraction. A diameter of 0 or below gives 0.0; a measured depth of 0, or no
-// rate and no vertical depth, gives p_known (at least 1.0). Pressures are capped at 25,000 psia.
+// rate and no vertical depth, gives p_known (at least 1.0). Pressures are capped at 25,000 psia, and
+// an answer at the cap is a traverse that did not converge.
 GasTraverse CullenderSmithTraverse(double p_known, double q, double tvd, double md, double diameter, double roughness,
                                    double T_known, double T_other, double g, double yCO2);
 

@@ -120,18 +120,18 @@ TEST_F(PipelinePerformanceTest, RateStepsEndingAtZeroEndAtTheMinimum)
     EXPECT_EQ(points.back().rate, 0.5f);
 }
 
-// A jumper's line data sit at other words of its record; its table is built from them.
-// A 2 in line falling 6000 ft over its 10,000 ft does not settle on an inlet pressure at 5 MMscf/d
-// from 100 psig: what its table's traverses say names the node and its kind.
+// A 1 in line rising 1,000 ft over its 10,000 ft cannot carry the table's top rates (15 to
+// 25 MMscf/d) within the traverse's 25,000 psia cap from any of its outlet pressures: those
+// traverses do not converge, and what they say names the node and its kind.
 TEST_F(PipelinePerformanceTest, ATraverseThatFailsNamesTheLine)
 {
     for (const int kind : {NodePipeline, NodeJumper}) {
         NodeTypeData& record = GiveRecord(kind);
         LineData line = kind == NodePipeline ? LineDataOf(record.pipeline) : LineDataOf(record.jumper);
         line.flowEquation = 4;
-        line.elevationChange = -6000.0f;
+        line.elevationChange = 1000.0f;
         line.length = 10000.0f;
-        line.insideDiameter = 2.0f;
+        line.insideDiameter = 1.0f;
         if (kind == NodePipeline)
             StoreLineData(line, record.pipeline);
         else
@@ -149,6 +149,7 @@ TEST_F(PipelinePerformanceTest, ATraverseThatFailsNamesTheLine)
     }
 }
 
+// A jumper's line data sit at other words of its record; its table is built from them.
 TEST_F(PipelinePerformanceTest, JumperBuildsFromItsOwnWords)
 {
     JumperData& j = GiveRecord(NodeJumper).jumper;

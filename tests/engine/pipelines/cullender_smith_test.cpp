@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -117,6 +118,25 @@ TEST_F(CullenderSmithFalling, ColumnOutweighingFrictionSettlesAtTheKnownPressure
     EXPECT_EQ(g_StatusMessages->count, 0);
 }
 
+// A 17.6-inch line of 18,295 ft that falls 14 ft (a generated field's jumper, read into its table
+// from 458 to 1,159 psia and up to 55 MMscf/d). Near 13 MMscf/d at 458 psia the gas column gains
+// about what the friction loses: a little above the outlet pressure the two balance, and past that
+// pressure the integrand turns negative through a pole. A traverse whose first guess lay past it
+// ran off to the 25,000 psia cap and settled there. Every rate lands on the average form, or on
+// the outlet pressure where the column outweighs the friction, within the traverse's 0.3%.
+TEST(CullenderSmith, FallingLineNearTheBalanceOfColumnAndFrictionStaysOnTheAverageForm)
+{
+    const double d = 17.646, md = 18295.0, tvd = -14.0, e = 0.0006, T = 70.0, g = 0.635;
+    for (const double pOut : {458.0, 631.0, 807.0}) {
+        for (double q = 1000.0; q <= 55000.0; q += 500.0) {
+            const GasTraverse t = CullenderSmithTraverse(pOut, q, tvd, md, d, e, T, T, g, 0.0);
+            const double hand = std::max(AverageFormInlet(pOut, q, tvd, md, d, e, T, g), pOut);
+            EXPECT_TRUE(t.converged) << pOut << " psia, " << q << " Mscf/d";
+            EXPECT_NEAR(t.pressure, hand, 0.003 * hand) << pOut << " psia, " << q << " Mscf/d";
+        }
+    }
+}
+
 TEST(CullenderSmith, DegenerateLines)
 {
     EXPECT_EQ(CullenderSmithPipeline(800.0, 2000.0, 5000, 5000, 0.0, 0.0018, 100, 150, 0.7, 0.0), 0.0);
@@ -173,6 +193,42 @@ TEST_F(CullenderSmithMessages, RunawayInjectionCannotFlowAndSaysSo)
                   .find("The dry gas traverse cannot flow 50.00 MMscf/d from 500.0 psia; 1.0 psia is used"),
               std::string::npos)
         << g_StatusMessages->line[0];
+}
+
+// A 1-inch line of 10,000 ft rising 1,000 ft, 800 psia at its outlet. Its inlet pressure climbs
+// steeply with the rate: 13.25 MMscf/d needs 24,248 psia and 13.5 MMscf/d 24,960, both found
+// near the 25,000 psia cap. From 13.75 MMscf/d on no pressure within the cap carries the rate, and
+// the iteration settles on the cap itself: the traverse did not converge, and says so, though the
+// pressure it hands back is still the cap. (The extreme rate is 5,000 MMscf/d up 10,000 ft of it.)
+TEST_F(CullenderSmithMessages, SettlingOnThePressureCapDidNotConverge)
+{
+    const double d = 1.0, e = 0.0018, T = 80.0, g = 0.565, pOut = 800.0;
+    struct Case {
+        double q, tvd, md;
+        double found;  // psia; 0 where the rate needs more than the cap
+    };
+    for (const Case c : {Case{10000.0, 1000.0, 10000.0, 15895.0}, Case{13250.0, 1000.0, 10000.0, 24248.0},
+                         Case{13500.0, 1000.0, 10000.0, 24960.0}, Case{13750.0, 1000.0, 10000.0, 0.0},
+                         Case{25000.0, 1000.0, 10000.0, 0.0}, Case{5.0e6, 10000.0, 10000.0, 0.0}}) {
+        const GasTraverse t = CullenderSmithTraverse(pOut, c.q, c.tvd, c.md, d, e, T, T, g, 0.0);
+        EXPECT_FALSE(t.cannotFlow) << c.q;
+        ClearStatusMessages();
+        EXPECT_EQ(CullenderSmithPipeline(pOut, c.q, c.tvd, c.md, d, e, T, T, g, 0.0), t.pressure) << c.q;
+        if (c.found > 0.0) {
+            EXPECT_TRUE(t.converged) << c.q;
+            EXPECT_NEAR(t.pressure, c.found, 0.003 * c.found) << c.q;
+            EXPECT_LT(t.pressure, kTraversePressureCap) << c.q;
+            EXPECT_EQ(g_StatusMessages->count, 0) << c.q;
+        } else {
+            EXPECT_FALSE(t.converged) << c.q;
+            EXPECT_EQ(t.pressure, kTraversePressureCap) << c.q;
+            ASSERT_EQ(g_StatusMessages->count, 1) << c.q;
+            EXPECT_NE(std::string(g_StatusMessages->line[0])
+                          .find("The dry gas traverse did not converge; its last pressure, 25000.0 psia, is used"),
+                      std::string::npos)
+                << g_StatusMessages->line[0];
+        }
+    }
 }
 
 // A generated field's well read up its tubing (2.441 in, 13,755 ft, 250 deg F at the bottom,
