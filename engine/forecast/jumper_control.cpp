@@ -378,6 +378,7 @@ void ResetJumpers()
     // (no file holds this state), a re-solve at the same time and the live run all find the same.
     ForgetJumperCeilings();
     ForgetJumperBrackets();
+    HoldJumperSearchUntilNetworkSettles();
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
