@@ -156,9 +156,10 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
     // The jumpers come after every capacity, so a jumper reads its destination's capacity of this
     // pass whatever the order of the levels.
     const bool sourcesRefreshed = g_RefreshCount > 0;
-    // The jumpers search on a solve's first pass and on a pass after the pressures settled.
-    const bool searching = !holdJumpers && !g_searchAwaitsSettledNetwork
-        && (g_SolveControl.iteration == 0 || g_lastPassConverged);
+    // The jumpers search on the first pass after the network settled with nothing transferred, and
+    // from then on on a solve's first pass and on a pass after the pressures settled.
+    const bool searching =
+        !holdJumpers && !g_searchAwaitsSettledNetwork && (g_SolveControl.iteration == 0 || g_lastPassConverged);
     g_lastPassConverged = false;
     // The step's settling passes trim their held jumpers to their sources' gas whatever the shares.
     const bool sharesSettled = holdJumpers || g_JumperCount <= 0 || net.JumperSharesSettled();
