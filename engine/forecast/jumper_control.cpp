@@ -1,13 +1,13 @@
-// Jumper control. A jumper is adjusted by a search that moves its rate on the first pass of a
-// solve and on each pass after the network's pressures settled on its last rate (in between the
-// rate is held): its rate climbs while the source end stands above the destination end (after the
-// pressure lost across the jumper itself) and falls while it stands below, with a step that
-// halves each time the rate turns back and doubles while it keeps going one way. Each solve
-// starts the search from nothing transferred. The rate never exceeds the jumper's maximum, the
-// room left at the destination or the gas the source has to send. The rate lives in the jumper's
-// record and in the two ends' jumper fields: the jumper node's own entries (capacity, outlet,
-// jumper fields) belong to the gas of its own sources, which flows on through its downstream link
-// as any node's does.
+// Jumper control. A jumper is adjusted by a search that moves its rate once the network has
+// settled on the solve's own flows with nothing transferred, and on each pass after the network's
+// pressures settled on its last rate (in between the rate is held): its rate climbs while the
+// source end stands above the destination end (after the pressure lost across the jumper itself)
+// and falls while it stands below, with a step that halves each time the rate turns back and
+// doubles while it keeps going one way. Each solve starts the search from nothing transferred.
+// The rate never exceeds the jumper's maximum, the room left at the destination or the gas the
+// source has to send. The rate lives in the jumper's record and in the two ends' jumper fields:
+// the jumper node's own entries (capacity, outlet, jumper fields) belong to the gas of its own
+// sources, which flows on through its downstream link as any node's does.
 #include "engine/forecast/jumper_control.h"
 
 #include "engine/forecast/jumper_bracket.h"
@@ -378,6 +378,7 @@ void ResetJumpers()
     // (no file holds this state), a re-solve at the same time and the live run all find the same.
     ForgetJumperCeilings();
     ForgetJumperBrackets();
+    HoldJumperSearchUntilNetworkSettles();
     ForEachJumper([](int level, int n) {
         if (JumperData* record = JumperRecord(level, n)) {
             record->switchState = -1;
@@ -411,8 +412,8 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     if (!JumperUsable(level, node))
         return -1.0;
 
-    // A search fresh from the reset reads the pressures the solve before left, with its own jumper
-    // rates: nothing it finds there is settled.
+    // A search fresh from the reset reads the pressures the network settled on with nothing
+    // transferred: nothing it finds there is settled.
     const bool freshSearch = searching && record.switchState == -1;
     JumperEnd source;
     JumperEnd destination;

@@ -114,6 +114,12 @@ int PressureConvergence(int pass, double tolerance)
 bool g_lastPassOverconstrained = false;
 bool g_lastPassFoundLoop = false;
 bool g_lastPassConverged = false;  // the pressures of the last pass settled
+// The jumpers were reset and the network has not yet settled in this solve: the pressures and the
+// sources' gas in the blocks are the solve before's, found at another time or with other jumper
+// rates. A search begun on them took its first step from the gas a source had then, and a jumper
+// held only by the room below its destination stays wherever its search stopped: each solve's
+// rates followed the one before, and a re-solve at the same time moved them.
+bool g_searchAwaitsSettledNetwork = false;
 
 }  // namespace
 
@@ -150,8 +156,10 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
     // The jumpers come after every capacity, so a jumper reads its destination's capacity of this
     // pass whatever the order of the levels.
     const bool sourcesRefreshed = g_RefreshCount > 0;
-    // The jumpers search on a solve's first pass and on a pass after the pressures settled.
-    const bool searching = !holdJumpers && (g_SolveControl.iteration == 0 || g_lastPassConverged);
+    // The jumpers search on the first pass after the network settled with nothing transferred, and
+    // from then on on a solve's first pass and on a pass after the pressures settled.
+    const bool searching =
+        !holdJumpers && !g_searchAwaitsSettledNetwork && (g_SolveControl.iteration == 0 || g_lastPassConverged);
     g_lastPassConverged = false;
     // The step's settling passes trim their held jumpers to their sources' gas whatever the shares.
     const bool sharesSettled = holdJumpers || g_JumperCount <= 0 || net.JumperSharesSettled();
@@ -203,12 +211,16 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
         return 1;
     const int converged = PressureConvergence(g_SolveControl.iteration, g_SolveControl.PressureSolveTolerance());
     g_lastPassConverged = converged == 0;
+    if (g_lastPassConverged)
+        g_searchAwaitsSettledNetwork = false;
     return converged;
 }
 
 }  // namespace
 
 int NetworkPass(CNetwork& net) { return RunNetworkPass(net, false); }
+
+void HoldJumperSearchUntilNetworkSettles() { g_searchAwaitsSettledNetwork = true; }
 
 int NetworkPassHoldingJumpers(CNetwork& net) { return RunNetworkPass(net, true); }
 

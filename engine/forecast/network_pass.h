@@ -27,6 +27,11 @@ bool LastPassOverconstrained();
 // loop were balanced, so, as above, no step may be booked from it.
 bool LastPassFoundLoop();
 
+// The jumpers move nothing and their search waits until a pass of this solve has settled the
+// network's pressures with nothing transferred: the search then starts from this time's own
+// pressures and gas, not the solve before's. ResetJumpers calls it.
+void HoldJumperSearchUntilNetworkSettles();
+
 // Every jumper of the active levels back to the start of its search: undecided, nothing
 // transferred, a rate step of 1.0, no pass counted. Nothing of the solve before is kept, so each
 // solve's jumper rates follow from the model alone.

@@ -567,7 +567,7 @@ TEST_F(JumperTest, PassesGoOnUntilEveryJumperHasSettled)
 }
 
 // The jumper reads its source's gas from the pass before. When the source's well falls below the
-// jumper's settled rate between two passes (a new step, its wells declined), the pass that finds
+// jumper's settled rate between two passes (its wells rated again at other pressures), the pass that finds
 // the source sending more than it received is not converged, and the next pass sends no more than
 // the source has: its outlet and what its delivery node delivers never go below zero.
 TEST_F(JumperTest, APassThatSendsMoreThanTheSourceNowHasIsPassedAgain)
@@ -593,7 +593,6 @@ TEST_F(JumperTest, APassThatSendsMoreThanTheSourceNowHasIsPassedAgain)
     constexpr float kDeclined = 1.0f;
     g_WellBlock->gasRate[sourceWell] = kDeclined;
     g_SolveControl.StartStep();
-    ResetJumpers();
     EXPECT_EQ(NetworkPass(network), 1) << "the jumper sent 1.5 from a source that received 1.0";
     g_SolveControl.iteration = 1;
     EXPECT_EQ(NetworkPass(network), 0);

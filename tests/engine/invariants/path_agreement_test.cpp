@@ -388,6 +388,26 @@ TEST(JumperTakingAllItsSource, ZeroStepAndToleranceLandWhereTheStepLanded)
         ADD_FAILURE() << failure.Text();
 }
 
+// Medium seed 5's jumpers L02N001 and L02N005 send into L02N006, whose wells (W007, W009, W023 at
+// L01N009) the compressor below cuts: held only by that room, the jumpers stay wherever their
+// search stops, and with any split of it the network balances. The search took its first step
+// from the gas its source had in the solve before, at another time or with other jumper rates:
+// the month to 06/30/2026 booked W023 at 4.824 MMscf/d where a zero step after it found 4.941, the
+// next month 4.940 and its zero step 5.065, each solve a step on from the one before, and the
+// restart file, solved afresh, parted from the run (R008 3283.27 against 3286.69 MMscf). The search
+// now begins once the network has settled on the solve's own flows.
+TEST(JumpersHeldByTheRoomBelowTheirDestination, ZeroStepAndRestartLandWhereTheStepLanded)
+{
+    TempFolder folder;
+    const std::string path = WriteGeneratedProject(folder, 5, ProjectGenerator::Size::Medium);
+    ASSERT_FALSE(path.empty());
+    CheckSession session(LogsFolder(folder));
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, 2))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckRestartContinues(session, path, folder.path(), 2))
+        ADD_FAILURE() << failure.Text();
+}
+
 // A replay solves where the run solved, and nowhere else. A solve at the same time started from a
 // solved state does not land on it to the last bit (small seed 219's W010 went from 13.080214 to
 // 13.080222 MMscf/d on a third solve at time 0), and the replay took one solve more than the run:
