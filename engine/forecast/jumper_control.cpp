@@ -508,7 +508,13 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     NodeJumperOutflow(BlockOf(source), source.node) += rate;
     NodeJumperInflow(BlockOf(destination), destination.node) += rate;
     record.previousDirection = record.direction;
-    NodePressure(jb, node) = InletPressure(source);
+    // A jumper node that carries gas of its own stands at the pressure its own search finds, and
+    // that search takes the pressure the node shows as its first trial at every move of the jumper.
+    // Set to the source end's, the trial sat far from the node's balance (1,700 psi below it), the
+    // search crept back a fifth at a time and ran out of passes: a solve's answer hung on the
+    // pressures it started from. A node without gas of its own shows the source end's pressure.
+    if (!(Finite(jb.inletRate[node]) > 0.0f))
+        NodePressure(jb, node) = InletPressure(source);
     jb.outletPressure[node] = InletPressure(destination);
     return rate;
 }

@@ -403,6 +403,40 @@ TEST_F(JumperTest, ResetStartsTheSearchFromNothing)
     EXPECT_FLOAT_EQ(record->transferRate, 0.0f);
 }
 
+// The jumper node's own pressure is the first trial of its own search in each solve. A node with
+// gas of its own keeps the pressure its search left whichever way the jumper moves gas, so that a
+// solve started from the run's pressures and one started from a file's find the same balance; a
+// node without gas of its own shows its source end's pressure. (Set to the source end's, the trial
+// of a node standing 1,700 psi above it dragged its search back at every move of the jumper, and a
+// restart file stepped on did not agree with the run it continued.)
+TEST_F(JumperTest, TheControlLeavesTheOwnPressureOfANodeWithGasOfItsOwn)
+{
+    constexpr float kOwnPressure = 2064.0f;
+    const struct {
+        const char* note;
+        float ownGas;
+        float pNear, pFar;
+        float expected;
+    } cases[] = {
+        {"own gas, near end the source", 3.0f, 600.0f, 400.0f, kOwnPressure},
+        {"own gas, far end the source", 3.0f, 400.0f, 600.0f, kOwnPressure},
+        {"no own gas: the near end's pressure", 0.0f, 600.0f, 400.0f, 600.0f},
+        {"no own gas: the far end's pressure", 0.0f, 400.0f, 600.0f, 600.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        ApplyJumperDefaults(*record);
+        ResetJumpers();
+        SetEnd(0, c.pNear, 40.0f, 100.0f);
+        SetEnd(1, c.pFar, 40.0f, 100.0f);
+        SetEnd(2, kOwnPressure, c.ownGas, 50.0f);
+        ClearFlows();
+        ASSERT_GT(CalcLoopLink(1, 2, kRefreshed, true), 0.0);
+        EXPECT_FLOAT_EQ(NodePressure(L1(), 2), c.expected);
+        EXPECT_FLOAT_EQ(L1().outletPressure[2], std::min(c.pNear, c.pFar));
+    }
+}
+
 // A second jumper J2 = (1, 3) between the same ends; the jumpers are read in level order. The
 // step is resolved only when both have settled: one settled while the other still moves its rate
 // would book a step on a rate still on its way.
