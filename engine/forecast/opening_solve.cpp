@@ -9,6 +9,7 @@
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/evaluation_settings.h"
+#include "engine/network/pressure_search.h"
 #include "engine/snapshots/model_snapshot.h"
 #include "engine/wells/dying_wells.h"
 #include "engine/wells/rate_stream_shut_ins.h"
@@ -133,7 +134,13 @@ bool RunInitialSolve(CNetwork& net)
     return passes != kFailingStopIterations;
 }
 
-void BeginOpening() { g_opening.firstRecord = g_HistoryCount; }
+void BeginOpening()
+{
+    g_opening.firstRecord = g_HistoryCount;
+    // A negative node pressure stops the tables extrapolating for the run it came in; a project
+    // read or made since begins a run of its own, and extrapolates as its settings say.
+    ResetExtrapolationStop();
+}
 
 bool OpeningUnsettled() { return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f; }
 

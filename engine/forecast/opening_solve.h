@@ -11,7 +11,8 @@
 class CNetwork;
 
 // A call that runs the initial solve of a project just read or made begins its opening: the history
-// records made from here until the opening settles are the opening's own (noted when it settles).
+// records made from here until the opening settles are the opening's own (noted when it settles),
+// and the run's tables extrapolate again.
 void BeginOpening();
 
 // The initial solve: well rates and a network pass with the development check, IterateStep when

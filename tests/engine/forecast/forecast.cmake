@@ -40,6 +40,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/restart_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/result_rows_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_fixtures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/run_scope_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_forecast_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_bytes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run_log_dates_test.cpp
