@@ -127,10 +127,15 @@ bool CNodeSimple::ApplyCapacity()
             outlet -= shrunk;
         }
     }
-    if (NodeJumperOutflow(b, n) > 0.0f)
-        outlet -= NodeJumperOutflow(b, n);
+    // The jumpers' gas in the order the jumper control counts what the node has to send (what it
+    // keeps, then what the jumpers bring): a jumper that sends all of it leaves the outlet at
+    // nothing, not at the rounding of a subtraction taken first. A hair of gas there (2^-18
+    // MMscf/d) is flow to the nodes below, whose pressure at no flow stands far from their
+    // pressure at a little: which of the two a run landed on hung on the last bit of the rates.
     if (NodeJumperInflow(b, n) > 0.0f)
         outlet += NodeJumperInflow(b, n);
+    if (NodeJumperOutflow(b, n) > 0.0f)
+        outlet -= NodeJumperOutflow(b, n);
     if (b.nodeType[n] == NodeCompressor)
         b.recycle[n] = static_cast<float>(CapacityAt(g_CurrentTime));
 

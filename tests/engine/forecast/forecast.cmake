@@ -13,6 +13,7 @@ korvane_add_test(engine_forecast_tests
     ${CMAKE_CURRENT_LIST_DIR}/generated_project_steps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/history_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jumper_room_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jumper_sends_all_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jumper_settling_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jumper_streams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kept_answers_test.cpp
