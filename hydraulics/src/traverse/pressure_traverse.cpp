@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace tavik {
@@ -54,6 +55,12 @@ constexpr double kMapStartPressure = 90.0;        // psia, where the injection p
 constexpr double kErosionalRateFactor = 16.55;    // Mscf/d of C / sqrt(rho) x A x p / (T z), A in in2
 constexpr double kInjectionFloorPressure = 15.0;  // psia, the least an injector starts from and an
                                                   // injection point holds
+
+// A step whose gradient jumps inside it ends where its mean stands at the jump, located by halving
+// to within this: closer than the iteration's tolerance, so that the end moves with the rates as a
+// step on either side of the jump does, not by the tolerance as the halving ends one way or another.
+constexpr double kJumpLocatedPsi = 0.001;
+constexpr int kMaxHalvings = 40;  // halvings of the gap between the estimates carried up and down
 
 // The injection pressure map: a pressure below the floor stays; from 90 psia up it maps linearly;
 // between the floor and 90 psia it is held at the floor.
@@ -860,7 +867,13 @@ SinglePhaseStep Traverse::cullenderSmithStep(const FlowState& state, const Segme
 }
 
 // The correlations' step: the end pressure is iterated until the gradient at the mean pressure
-// gives the pressure it was taken at.
+// gives the pressure it was taken at. A flow pattern whose gradient jumps at a mean pressure inside
+// the step has no such end pressure: the pattern below the jump carries the end above it and the
+// pattern above carries it below, and the iteration swings between the two. The step then ends
+// where its mean stands at the jump, found by halving the estimates that were carried up and down.
+// (Taken as the mean of the last swing, the end stood half the jump between the patterns' ends away
+// from the end of a step whose mean stood a hair on one side: a pipeline's inlet pressure jumped
+// 2.5 psi for 0.001 MMscf/d, and the network's search for it never settled.)
 StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, const SegmentRun& run, const Step& step)
 {
     const char* pvtFailed = " PVT CALCULATION FAILED: TRAVERSE ENDED !\r\n";
@@ -872,6 +885,12 @@ StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, co
     if (fluid.noGradient)
         return endMarch(noGradient, true);
     double estimate = clampedEstimate(stepEndPressure(step, fluid.args));
+    // The greatest estimate the gradient carried up and the least it carried down: once both are
+    // known and the iteration leaves the gap between them, the gradient jumps inside it.
+    double carriedUp = -std::numeric_limits<double>::infinity();
+    double carriedDown = std::numeric_limits<double>::infinity();
+    bool halving = false;
+    int halvings = 0;
     for (int round = 0;; ++round) {
         const double mean = 0.5 * (step.startPressure + estimate);
         if (mean <= kLowPressure)
@@ -890,6 +909,24 @@ StepAnswer Traverse::multiphaseStep(StepFluid& fluid, const FlowState& state, co
                 return {kLowPressure, false};
         } else if (next > kHighPressure) {
             return endMarch(nullptr, false);
+        }
+        if (next == estimate)
+            return {next, true};
+        if (next > estimate)
+            carriedUp = std::max(carriedUp, estimate);
+        else
+            carriedDown = std::min(carriedDown, estimate);
+        // Near the jump the swing can be within the tolerance, and the end taken on either side of
+        // it would still stand up to the tolerance away from the jump.
+        if (carriedUp < carriedDown && (halving || !(next > carriedUp && next < carriedDown))) {
+            halving = true;
+            const double middle = 0.5 * (carriedUp + carriedDown);
+            if (carriedDown - carriedUp <= kJumpLocatedPsi)
+                return {middle, true};
+            if (++halvings > kMaxHalvings)
+                return {middle, false};
+            estimate = middle;
+            continue;
         }
         if (std::fabs(next - estimate) <= tolerance_)
             return {next, true};

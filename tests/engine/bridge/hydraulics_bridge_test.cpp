@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -158,6 +159,43 @@ TEST_F(HydraulicsBridgeTest, NodeWithoutAPipelineRecordKeepsItsPressure)
 {
     EXPECT_FLOAT_EQ(PipelineNodePressureDrop(1, 0, 700.0f, 12.0f, 4.0f), 700.0f);
     EXPECT_FLOAT_EQ(PipelineNodePressureDrop(25, 0, 700.0f, 12.0f, 4.0f), 700.0f);
+}
+
+// A 19 in line of 18,146 ft rising 193 ft, Orkiszewski, from 757.9 psia at its outlet with 21.9
+// bbl/MMscf of liquid: near 8.6 MMscf/d the gas fraction crosses Griffith's bubble-flow limit part
+// way up, and the step that holds the crossing has no end pressure its mean's gradient gives back
+// (slug flow at its mean carries it to 809.19 psia, bubble flow to 804.19). Ended at the mean of
+// its last swing, the step stood half that apart from the step a hair to the side, and the inlet
+// jumped from 808.06 to 810.58 psia between 8.610 and 8.611 MMscf/d: the network's search for the
+// node's pressure swung across the jump at a tight tolerance and never settled. Ended where its
+// mean stands at the limit, the inlet follows the rate.
+TEST_F(HydraulicsBridgeTest, PipelineThroughTheBubbleFlowLimitAnswersContinuouslyInTheRate)
+{
+    constexpr float kOutletPsia = 757.9f;
+    constexpr float kLiquidRatio = 21.906f;  // bbl/MMscf
+    constexpr float kLength = 18146.0f;      // ft
+    constexpr float kRise = 193.0f;          // ft
+    constexpr float kDiameter = 19.091f;     // in
+    constexpr float kRoughness = 0.0006f;
+    constexpr float kGasGravity = 0.692f;
+    constexpr int kOrkiszewski = 2;
+    // On either side of a crossing the inlet moves 0.15 psi per Mscf/d; the jump was 2.5 psi.
+    constexpr float kMostChangePerMscfd = 0.5f;
+    auto inlet = [&](float mscfd) {
+        std::memset(&g_HydraulicsInput, 0, sizeof g_HydraulicsInput);
+        std::memset(&g_HydraulicsResults, 0, sizeof g_HydraulicsResults);
+        return PipelinePressureDrop(kOutletPsia, mscfd, kLiquidRatio, kLength, kRise, kDiameter, kRoughness,
+                                    kGasGravity, kOrkiszewski);
+    };
+    if (!TraverseAvailable())
+        GTEST_SKIP() << "the library of this build has no pressure traverse";
+    float before = inlet(8400.0f);
+    ASSERT_GT(before, kOutletPsia);
+    for (float mscfd = 8401.0f; mscfd <= 8630.0f; mscfd += 1.0f) {
+        const float now = inlet(mscfd);
+        EXPECT_NEAR(now, before, kMostChangePerMscfd) << "at " << mscfd << " Mscf/d";
+        before = now;
+    }
 }
 
 TEST_F(HydraulicsBridgeTest, WellTubingComesFromTheCompletionAndTheFirstReservoir)

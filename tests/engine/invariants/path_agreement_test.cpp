@@ -388,6 +388,27 @@ TEST(JumperTakingAllItsSource, ZeroStepAndToleranceLandWhereTheStepLanded)
         ADD_FAILURE() << failure.Text();
 }
 
+// The jumper L01N001 takes the gas of the pipeline node L01N002, whose 19 in line rises 193 ft
+// (Orkiszewski) to a node held at 747.9 psia. In the second month its search's second move, to 9.0
+// of the 17.7 MMscf/d the node has, left 8.7 on the line, where the gas fraction crosses Griffith's
+// bubble-flow limit part way up: the line's traverse answered inlets 2.5 psi apart either side of a
+// jump, and the node's search swung across it at a tolerance of 0.01. A jumper moves only on
+// settled pressures: the step ran out of passes with the jumper half way and the node at 812.8
+// psia, where at a tolerance of 1.0 a swing passed as settled, the search went on and the jumper
+// took all the gas (830.2 psia; medium seed 262's L01N009 the same, 808.1 against 830.2). Both
+// tolerances now land on one balance.
+TEST(JumperThroughTheBubbleFlowLimit, ToleranceAndZeroStepLandWhereTheStepLanded)
+{
+    constexpr int kMonths = 2;
+    TempFolder folder;
+    const std::string path = std::string(KORVANE_TEST_DATA) + "/projects/jumper_through_bubble_flow_limit.pro";
+    CheckSession session(LogsFolder(folder));
+    for (const InvariantFailure& failure : CheckToleranceAgreement(session, path, kMonths))
+        ADD_FAILURE() << failure.Text();
+    for (const InvariantFailure& failure : CheckZeroStep(session, path, kMonths))
+        ADD_FAILURE() << failure.Text();
+}
+
 // Medium seed 5's jumpers L02N001 and L02N005 send into L02N006, whose wells (W007, W009, W023 at
 // L01N009) the compressor below cuts: held only by that room, the jumpers stay wherever their
 // search stops, and with any split of it the network balances. The search took its first step
