@@ -403,6 +403,13 @@ InvariantFailures CheckToleranceAgreement(CheckSession& session, const std::stri
     const std::vector<Reached> tight = run(kTightTolerance);
     g_PressureSolveTolerance = kept;
     for (std::size_t m = 0; m < std::min(loose.size(), tight.size()); ++m) {
+        // A step one tolerance refused and the other booked leaves the two runs a step apart:
+        // that is the disagreement, not the pressures of two different dates.
+        if (loose[m].date != tight[m].date) {
+            out.push_back({tight[m].date, "the date reached (" + loose[m].date + " at tolerance 1.0)",
+                           PathInvariant::kTolerance, 0.0, 1.0});
+            break;
+        }
         for (const auto& [name, value] : loose[m].pressures) {
             const auto it = tight[m].pressures.find(name);
             if (it != tight[m].pressures.end() && !(std::fabs(it->second - value) <= kToleranceAgreementPsi))

@@ -90,9 +90,19 @@ void CNodeOutlet::CutBack(double amount)
 double CNodeOutlet::CapacityAfterCut(double outlet)
 {
     // Gas flowing back (a negative outlet, as under a give-back) keeps the outlet as the capacity.
-    if (outlet < 0.0)
+    // An outlet below zero only because the node's jumpers send a hair more than it kept (their
+    // rates were set on the gas of the pass before) is no flow back: the node still admits what
+    // its equipment passes to them. Taken as the capacity, that hair below zero shut in every
+    // well of the node.
+    if (outlet < 0.0 && PassedBeforeJumpers(outlet) < 0.0)
         return outlet;
     return CapacityAdmitting(InletForOutlet(outlet));
+}
+
+double CNodeOutlet::PassedBeforeJumpers(double outlet) const
+{
+    NodeBlock& b = Block();
+    return outlet + std::max(NodeJumperOutflow(b, m_index), 0.0f) - std::max(NodeJumperInflow(b, m_index), 0.0f);
 }
 
 double CNodeOutlet::GetDownstreamPressure() { return Owner() != nullptr ? Owner()->GetPressure() : 0.0; }

@@ -191,6 +191,31 @@ TEST_F(CutBackTest, ATraceInALowerClassLeavesTheCutToTheClassesAbove)
 }
 
 // Wells cut below their minimum rate have their priority raised (up to 9) to keep them on line.
+// A gather whose jumper sends a hair more than its wells give in this pass (the jumper's rate was
+// set on the gas of the pass before) has an outlet a hair below zero. A cut downstream of it takes
+// the other gather's gas and leaves it as it is: its wells still give their 8 MMscf/d to the
+// jumper. Once, the cut's share of that hair set the gather's capacity to its negative outlet, as
+// for gas flowing back, and the gather shut in all its wells.
+TEST_F(CutBackTest, AGatherWhoseJumperSendsAHairMoreThanItHasKeepsItsWells)
+{
+    constexpr float kHair = 2e-5f;
+    AddNode(1, 0, NodeGather, 2, 0);
+    AddNode(1, 1, NodeGather, 2, 0);
+    AddNode(2, 0, NodeDelivery, 0, 0, 9.0f);
+    AddNode(2, 1, NodeDelivery, 0, 0);
+    const int a1 = AddWell(1, 0, 5.0f);
+    const int a2 = AddWell(1, 0, 3.0f);
+    const int b = AddWell(1, 1, 10.0f);
+    BuildIfChanged();
+    NodeJumperOutflow(Level(1), 0) = 8.0f + kHair;
+    NodeJumperInflow(Level(2), 1) = 8.0f + kHair;
+    Pass();
+    EXPECT_FLOAT_EQ(WellRate(a1), 5.0f);
+    EXPECT_FLOAT_EQ(WellRate(a2), 3.0f);
+    EXPECT_NEAR(WellRate(b), 9.0f, 0.02);
+    EXPECT_NEAR(Inlet(2, 0), 9.0f, 0.02);
+}
+
 TEST_F(CutBackTest, WellsCutBelowTheirMinimumAreBumped)
 {
     AddNode(1, 0, NodeDelivery, 0, 0, 4.0f);
