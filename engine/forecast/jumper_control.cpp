@@ -72,14 +72,14 @@ float GasToSend(NodeBlock& b, int n)
     return std::max(kept, 0.0f) + std::max(Finite(NodeJumperInflow(b, n)), 0.0f);
 }
 
-// The pressure difference within which a jumper's ends stand balanced: the solve's tolerance held
-// between kFinestSettlePsi and kCoarsestSettlePsi. A finer balance asks the search for rates closer
-// than it finds them (kSmallestStep), so that a tight tolerance kept the search going until the
-// step ran out of passes; a coarser one leaves the nodes about the jumper as far apart as the
-// tolerance, where solves of any tolerance should agree within a psi.
-constexpr float kFinestSettlePsi = 0.25f;
-constexpr float kCoarsestSettlePsi = 0.5f;
-float JumperSettleTolerance() { return std::clamp(g_PressureSolveTolerance, kFinestSettlePsi, kCoarsestSettlePsi); }
+// The pressure difference within which a jumper's ends stand balanced, whatever the solve's
+// tolerance. A finer balance asks the search for rates closer than it finds them (kSmallestStep),
+// so that a tight tolerance kept the search going until the step ran out of passes. A coarser one
+// for a loose solve (half a psi at a tolerance of 1) left the jumper's rate wherever the search
+// first came within it: a node fed by the jumper's far end, whose pressure moves faster with the
+// rate than the ends do, stood more than a psi from where a tight solve put it.
+constexpr float kJumperSettlePsi = 0.25f;
+float JumperSettleTolerance() { return kJumperSettlePsi; }
 
 // A jumper that meets a limit (its maximum, the room left at its destination, its source's gas)
 // settles there only when the limit holds it where it stood: the pressures it was judged on are

@@ -347,17 +347,17 @@ TEST_F(JumperTest, AHeldRateMovesOnlyWithinItsLimits)
     EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 1), 0.0f);
 }
 
-// The ends stand balanced within the solve's tolerance held between a quarter and half a psi: a
-// tolerance of 1 psi would leave the nodes about a jumper up to a psi from where a tight solve puts
-// them, and a tolerance of 0.01 psi asks for rates finer than the search finds.
-TEST_F(JumperTest, EndsBalanceWithinAQuarterToHalfAPsiWhateverTheTolerance)
+// The ends stand balanced within a quarter of a psi whatever the solve's tolerance: within the
+// tolerance of a loose solve, the nodes about a jumper stood up to a psi from where a tight solve
+// put them, and a tolerance of 0.01 psi asks for rates finer than the search finds.
+TEST_F(JumperTest, EndsBalanceWithinAQuarterPsiWhateverTheTolerance)
 {
     const struct {
         float tolerance, farPressure;
         bool settled;
     } cases[] = {
-        {0.01f, 500.2f, true}, {0.01f, 500.3f, false}, {1.0f, 500.4f, true},
-        {1.0f, 500.7f, false}, {0.4f, 500.35f, true},  {0.4f, 500.45f, false},
+        {0.01f, 500.2f, true}, {0.01f, 500.3f, false}, {1.0f, 500.2f, true},
+        {1.0f, 500.3f, false}, {0.4f, 500.2f, true},   {0.4f, 500.3f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tolerance << " psi, far end at " << c.farPressure);
