@@ -493,8 +493,10 @@ void RunForecast()
     TakeReportedTraverseCount();
     g_SolveControl.iteration = 0;
     // A step that moves the clock resets them at each of its sub-steps instead (below).
-    if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0)
+    if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0) {
         ResetJumpers();
+        g_Network.ForgetLineLoopBalances();
+    }
     if (!EnsureNetworkBuilt())
         return;
 
@@ -616,10 +618,12 @@ void RunForecast()
             flowsBeforeSubStep = g_Network.SaveFlows();
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
-            // Every solve starts from jumpers set the same way, whether it is the first sub-step
+            // Every solve starts from jumpers set the same way, and from line loops that keep no
+            // split balanced before it, whether it is the first sub-step
             // of a step or the twelfth, or the re-solve of a step's end after a drilling, which a
             // re-solve called on its own (a replayed well record) would start from reset jumpers.
             ResetJumpers();
+            g_Network.ForgetLineLoopBalances();
             if (subStep > 0.0f) {
                 AlignStepToMonth(g_CurrentTime, g_StepLength);
                 WriteStepResults(blocksAsPushed);  // the state the sub-step starts from, in place of its time's rows

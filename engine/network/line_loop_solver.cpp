@@ -114,6 +114,13 @@ bool CLineLoopSolver::Solve(Analysis::CEqSystem& system)
     return solved;
 }
 
+void CLineLoopSolver::ForgetBalancedSplit()
+{
+    const int lines = m_lastLine + 1;
+    for (int line = 0; line < lines; ++line)
+        m_balanced[line] = 1.0 / lines;
+}
+
 void CLineLoopSolver::KeepBalancedSplit()
 {
     for (int line = 0; line <= m_lastLine; ++line)

@@ -95,6 +95,10 @@ public:
     // at the inflow on entry.
     bool SolveForInflow(double target, double pressure);
 
+    // The last balanced split back to the one a loop just built starts from (1/n on every line),
+    // so a failed balance falls back to a split of this solve alone (see ForgetLineLoopBalances).
+    void ForgetBalancedSplit();
+
     double Qi() const { return m_Qi; }
     double Qo() const { return m_Qo; }
     double Pi() const { return m_Pi; }

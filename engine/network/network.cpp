@@ -277,6 +277,13 @@ void CNetwork::Refresh()
     }
 }
 
+void CNetwork::ForgetLineLoopBalances()
+{
+    for (const auto& member : m_members)
+        if (auto* loop = dynamic_cast<CNodeLineLoop*>(member.get()); loop != nullptr && loop->IsSetUp())
+            loop->System().Solver().ForgetBalancedSplit();
+}
+
 NetworkFlows CNetwork::SaveFlows() const
 {
     NetworkFlows kept;

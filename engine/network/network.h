@@ -55,6 +55,12 @@ public:
     // refresh before left.
     void SolveSharesRoundLoops(bool held) { m_solveRoundLoops = held; }
 
+    // Every line loop's last balanced split back to the even split of a loop just built. A solve
+    // whose loop cannot be balanced then falls back to a split it balanced itself, or to the even
+    // one, never to a split balanced steps before: no file holds that split, so a run opened
+    // from a restart file, or from a project saved part way, could not find it again.
+    void ForgetLineLoopBalances();
+
     // The members' own values now (SaveFlows of each), and back: false, with nothing changed,
     // when the network was built again since they were kept (its members are others).
     NetworkFlows SaveFlows() const;

@@ -156,6 +156,41 @@ TEST_F(TwoLineLoop, ALoopThatCannotBalanceIsReported)
     EXPECT_EQ(reported, 1);
 }
 
+// A loop balanced by an earlier solve that no split balances now: within a solve the lines go back
+// to the split balanced before, but once the balances are forgotten (as every solve of a forecast
+// begins) to the even split a network built afresh falls back to. A run opened from a restart
+// file, whose loops start afresh, then reaches what the run it continues reached.
+TEST_F(TwoLineLoop, AForgottenBalanceFallsBackAsANetworkBuiltAfreshDoes)
+{
+    Pass();
+    CNodeLineLoop& loop = LoopAt(3, 0);
+    ASSERT_TRUE(loop.System().Solver().Converged());
+    ASSERT_NEAR(loop.Lines()[0]->Fraction(), 70.0 / 150.0, 1e-3);
+
+    // Line A now starts at 1000 psia whatever it carries, and B reaches 570 psia with all the gas.
+    SetStraightCurve(2, 0, 1000.0f, 0.0f);
+    Pass();
+    EXPECT_FALSE(loop.System().Solver().Converged());
+    EXPECT_NEAR(loop.Lines()[0]->Fraction(), 70.0 / 150.0, 1e-3);
+
+    network.ForgetLineLoopBalances();
+    Pass();
+    EXPECT_FALSE(loop.System().Solver().Converged());
+    EXPECT_DOUBLE_EQ(loop.Lines()[0]->Fraction(), 0.5);
+    EXPECT_DOUBLE_EQ(loop.Lines()[1]->Fraction(), 0.5);
+    const float loopPressure = Pressure(3, 0);
+    const float lineB = Inlet(2, 1);
+    // B at half the gas holds the loop's inlet down: 520 + 25 psia.
+    EXPECT_NEAR(loopPressure, 545.0f, 0.05f);
+
+    g_NetworkChanged = 1;
+    Pass();
+    CNodeLineLoop& rebuilt = LoopAt(3, 0);
+    EXPECT_DOUBLE_EQ(rebuilt.Lines()[0]->Fraction(), 0.5);
+    EXPECT_EQ(Pressure(3, 0), loopPressure);
+    EXPECT_EQ(Inlet(2, 1), lineB);
+}
+
 // The refusal names the loop node, its lines and what breaks the rule, so that the user knows
 // where to look in a network of thousands of nodes.
 TEST_F(LineLoopNetworkTest, ALoopThatDoesNotReconvergeIsRefusedNamingWhere)
