@@ -9,6 +9,7 @@
 #include "engine/forecast/well_rate_pass.h"
 #include "engine/logs/run_logs.h"
 #include "engine/network/evaluation_settings.h"
+#include "engine/network/network.h"
 #include "engine/network/pressure_search.h"
 #include "engine/snapshots/model_snapshot.h"
 #include "engine/wells/dying_wells.h"
@@ -76,17 +77,22 @@ struct Opening {
     bool unsettled = false;
     bool developing = false;       // the development check may change the model
     ModelSnapshot opened;          // the state the initial solve started from
+    NetworkFlows openedFlows;      // the network members' own values (a line loop's shares) then
     DevelopmentInputs solvedWith;  // the development inputs the last initial solve settled on
     int firstRecord = 0;           // the history's first record made since the opening began
 };
 
 Opening g_opening;
 
-// The opened state again, with the development inputs as they stand now.
-void ReopenKeepingDevelopment()
+// The opened state again, with the development inputs as they stand now. The network's members
+// go back too: a line loop's shares left by the solve before would start the next solve from that
+// solve's answer, and a replay, which takes the drilled wells in before one opening solve, starts
+// from the shares the project opened with.
+void ReopenKeepingDevelopment(CNetwork& net)
 {
     const DevelopmentInputs now = CurrentDevelopmentInputs();
     g_opening.opened.Restore();
+    net.RestoreFlows(g_opening.openedFlows);
     ApplyDevelopmentInputs(now);
 }
 
@@ -96,10 +102,13 @@ bool RunInitialSolve(CNetwork& net)
 {
     g_opening.unsettled = true;
     g_opening.developing = g_AutoDevelop == 1 && g_ReadingHistoryRecord == 0;
-    if (g_opening.developing)
+    if (g_opening.developing) {
         g_opening.opened.Take();
-    else
+        g_opening.openedFlows = net.SaveFlows();
+    } else {
         g_opening.opened.Clear();
+        g_opening.openedFlows = {};
+    }
 
     int r = 0;
     ForgetJumperCeilings();
@@ -121,7 +130,7 @@ bool RunInitialSolve(CNetwork& net)
             changed = AddWellToMeetContract() == 1;
         if (!changed)
             break;
-        ReopenKeepingDevelopment();
+        ReopenKeepingDevelopment(net);
     }
     g_opening.solvedWith = g_opening.developing ? CurrentDevelopmentInputs() : DevelopmentInputs{};
     if (r != 1)
@@ -144,13 +153,13 @@ void BeginOpening()
 
 bool OpeningUnsettled() { return g_opening.unsettled && g_StepNumber == 0 && g_CurrentTime == 0.0f; }
 
-bool ReopenWithDevelopment()
+bool ReopenWithDevelopment(CNetwork& net)
 {
     if (!OpeningUnsettled() || !g_opening.developing || !g_opening.opened.Taken())
         return false;
     if (CurrentDevelopmentInputs() == g_opening.solvedWith)
         return false;
-    ReopenKeepingDevelopment();
+    ReopenKeepingDevelopment(net);
     g_InitialSolveDone = 0;
     return true;
 }
@@ -159,6 +168,7 @@ void RecordSettledOpening()
 {
     g_opening.unsettled = false;
     g_opening.opened.Clear();
+    g_opening.openedFlows = {};
     // What the development changed while the opening was unsettled, the opening solved from the
     // opened state with the change: a replay takes those records in before its opening solve.
     AddNoteToRecords(g_opening.firstRecord, kTakenInByTheOpening);

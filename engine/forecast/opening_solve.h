@@ -24,9 +24,9 @@ bool OpeningUnsettled();
 
 // After the development check of a re-solve while the opening is unsettled: when the check changed
 // the model (a well drilled, the contract node's limit raised to the demand, the queue closed), puts
-// back the opened state with that change, clears g_InitialSolveDone and returns true: the initial
-// solve runs again. False when nothing changed.
-bool ReopenWithDevelopment();
+// back the opened state with that change (the members of `net` as they were too), clears
+// g_InitialSolveDone and returns true: the initial solve runs again. False when nothing changed.
+bool ReopenWithDevelopment(CNetwork& net);
 
 // Pushes the bottom step-back snapshot and writes the time-0 rows; the opening is settled.
 void RecordSettledOpening();

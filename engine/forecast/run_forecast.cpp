@@ -693,7 +693,7 @@ void RunForecast()
                 if (DevelopmentQueueOpen() && !drillingNotKept)
                     beforeDrilling.Take();
                 const Development development = drillingNotKept ? Development::None : DevelopAfterSolve(endTime);
-                if (ReopenWithDevelopment()) {
+                if (ReopenWithDevelopment(g_Network)) {
                     g_StepLength = 0.0f;
                     g_LastStep = 0.0f;
                     restart = true;

@@ -419,6 +419,53 @@ TEST_F(HistoryReplayTest, ARaisedMaximumOfASplitContractNodeIsReplayed)
     EXPECT_EQ(log(RunLog::Node, 3), delivery);
 }
 
+// W1 feeds a line loop of two 30-inch lines to the sales node, the contract node, whose demand of
+// 30 MMscf/d W1 alone cannot meet: the opening drills W2, W3 and W4 one at a time, solving again
+// after each. The lines are so wide that they lose almost nothing: every split of the loop's gas
+// starts them within the loop's tolerance of one pressure, and the split found depends on the one
+// the loop started from.
+std::string WideLoopDrillingProject()
+{
+    std::string wells;
+    for (const char* name : {"W1", "W2", "W3", "W4"})
+        wells += std::string("WELLNAME ") + name + "\nASGNRES R1\nLINKTO G\nRTEMAXWELL 20.0\nPSEP 900.0\n"
+            + (name[1] == '1' ? "" : "NUMWELLS 0.00\n") + "USECNDATA\nCFACTOR 0.02\nNFACTOR 0.8\n\n";
+    std::string lines;
+    for (const char* line : {"P1  3  30.000    23699", "P2  3  30.000     8391"})
+        lines += std::string("GRPNAME ") + std::string(line, 2) + "\nRTEMAXGRP 500\nLINKTO M\nPIPELINE\nPIPEDATA"
+            + std::string(line + 2) + " 0 0.00060 80 0.650 500.0 50.0 900.0 0.000 5.000 80.000 1.0 0\nUSEDNSTRMPRS\n\n";
+    return "SOURCE Korvane\nDATESTART 01/01/2024\n\n" + wells
+        + "RESNAME R1\nPRSRES 3000\nOGIPMMCF 600000\nTEMRES 200\nSPGGAS 0.65\nYIELD 10\nOGIPONLY\n\n"
+          "GRPLEVEL1\nGRPNAME G\nRTEMAXGRP 500\nLINKTO LL\nGATHER\nINITPRSOUT 1000\n\n"
+          "GRPLEVEL2\nGRPNAME LL\nRTEMAXGRP 500\nLINKTO P1\nLINELOOP\nBRANCHTO P1\nBRANCHTO P2\nUSEDNSTRMPRS\n\n"
+          "GRPLEVEL3\n"
+        + lines
+        + "GRPLEVEL4\nGRPNAME M\nRTEMAXGRP 500\nLINKTO SALES\nGATHER\nINITPRSOUT 500\n\n"
+          "GRPLEVEL5\nGRPNAME SALES\nRTEMAXGRP 500\nLINKTO\nDELIVERY\nINITPRSOUT 400\n\n"
+          "AUTODRILL SALES\nDRILLINGORDER W2\nDRILLINGORDER W3\nDRILLINGORDER W4\nDEMANDTAB\n"
+          "ELAPSEDYEARS\tGASDEMANDMMSCFPD\n 0.0 30.0\n 10.0 30.0\n\nEND\n";
+}
+
+// The opening solves again from the opened state after each well it drills, the loop's split as
+// it opened included: the replay, which takes the drilled wells in before its one opening solve,
+// reaches the same split, the lines' time-0 rows and the cumulatives that follow from them.
+TEST_F(HistoryReplayTest, AnOpeningThatDrillsReplaysToTheSameLineLoopSplit)
+{
+    ASSERT_EQ(openText(WideLoopDrillingProject()), 0);
+    for (int month = 0; month < 2; ++month)
+        toolbarStep(g_StepUnitDays);
+    ASSERT_EQ(g_WellBlock->numWells[3], 1.0f) << "the opening drilled the queue to its end";
+    const std::string lines = log(RunLog::Node, 3);
+    const std::string wells = log(RunLog::Well);
+    g_HistoryPath = folder.path() + "wide_loop.hst";
+    ASSERT_EQ(WriteHistoryFile(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(readHistory());
+    playToEnd();
+    EXPECT_EQ(log(RunLog::Node, 3), lines);
+    EXPECT_EQ(log(RunLog::Well), wells);
+}
+
 // The first line where two texts part, both versions (a whole project text is too long to show).
 std::string FirstDifferentLine(const std::string& a, const std::string& b)
 {
