@@ -619,9 +619,9 @@ void RunForecast()
             g_SolveControl.iteration = 0;
             g_StepLength = subStep;
             // Every solve starts from jumpers set the same way, and from line loops that keep no
-            // split balanced before it, whether it is the first sub-step
-            // of a step or the twelfth, or the re-solve of a step's end after a drilling, which a
-            // re-solve called on its own (a replayed well record) would start from reset jumpers.
+            // split balanced before it, whether it is the first sub-step of a step or the twelfth,
+            // or the re-solve of a step's end after a drilling, which a re-solve called on its own
+            // (a replayed well record) would start from reset jumpers.
             ResetJumpers();
             g_Network.ForgetLineLoopBalances();
             if (subStep > 0.0f) {
