@@ -4,6 +4,7 @@
 #include "engine/forecast/step_back.h"
 #include "engine/invariants/check_session.h"
 #include "engine/logs/run_logs.h"
+#include "engine/network/pressure_search.h"
 #include "model/commands/restart_file.h"
 #include "model/files/project_writer.h"
 #include "model/history/history_file.h"
@@ -271,6 +272,11 @@ InvariantFailures CheckRestartContinues(CheckSession& session, const std::string
         out.push_back({DateNow(), "restart file " + restart + " not written", PathInvariant::kRestart, 1.0, 0.0});
         return out;
     }
+    // Tables stop extrapolating for the rest of a run once a node's pressure came out negative,
+    // and a restart file opened begins a run that extrapolates again: the two read the tables
+    // differently from the restart on, and the run continued is not what the file can give.
+    if (ExtrapolationStoppedInRun())
+        return out;
     Months(session, months);
     const Reached continued = ReachedNow();
     if (!Opened(session, restart, PathInvariant::kRestart, out))

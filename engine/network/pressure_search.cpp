@@ -31,6 +31,7 @@ int TableNoExtrapolate() { return (g_DontExtrapolate != 0 || g_ExtrapolationStop
 
 void ResetExtrapolationStop() { g_ExtrapolationStopped = 0; }
 void StopExtrapolation() { g_ExtrapolationStopped = 1; }
+bool ExtrapolationStoppedInRun() { return g_ExtrapolationStopped != 0; }
 
 float NodeLastPressureChange(int level, int node)
 {

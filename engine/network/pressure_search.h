@@ -20,3 +20,5 @@ int TableNoExtrapolate();
 // Called when a run starts again (the flag lasts for one run).
 void ResetExtrapolationStop();
 void StopExtrapolation();
+// True once a node's pressure came out negative in this run.
+bool ExtrapolationStoppedInRun();
