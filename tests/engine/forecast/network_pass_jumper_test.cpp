@@ -79,7 +79,7 @@ TEST_F(JumperTest, OnePassOfTheControl)
 {
     constexpr float kOwnCapacity = 7.0f;  // the jumper node's capacity for the gas of its own sources
     const LinkCase cases[] = {
-        {"ends within the tolerance settle at once in direction 1", 500.0f, 500.3f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
+        {"ends within a quarter psi settle at once in direction 1", 500.0f, 500.2f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, 1},
         {"ends at one pressure: no flow, settled, direction open", 500.0f, 500.0f, 10.0f, 4.0f, 100.0f, 100.0f, 50.0f,
          0.0f, -1, -1, 0.0f, 1, -1},
