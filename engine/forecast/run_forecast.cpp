@@ -471,6 +471,14 @@ public:
     StepReuse& operator=(const StepReuse&) = delete;
 };
 
+// Every solve starts from jumpers set the same way and from line loops that keep no split
+// balanced before it, as a network built afresh from a file would.
+void StartSolveAfresh()
+{
+    ResetJumpers();
+    g_Network.ForgetLineLoopBalances();
+}
+
 }  // namespace
 
 void RunForecast()
@@ -493,10 +501,8 @@ void RunForecast()
     TakeReportedTraverseCount();
     g_SolveControl.iteration = 0;
     // A step that moves the clock resets them at each of its sub-steps instead (below).
-    if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0) {
-        ResetJumpers();
-        g_Network.ForgetLineLoopBalances();
-    }
+    if (RoundHalfUp(g_StepLength / g_StepUnitDays) <= 0)
+        StartSolveAfresh();
     if (!EnsureNetworkBuilt())
         return;
 
@@ -622,8 +628,7 @@ void RunForecast()
             // split balanced before it, whether it is the first sub-step of a step or the twelfth,
             // or the re-solve of a step's end after a drilling, which a re-solve called on its own
             // (a replayed well record) would start from reset jumpers.
-            ResetJumpers();
-            g_Network.ForgetLineLoopBalances();
+            StartSolveAfresh();
             if (subStep > 0.0f) {
                 AlignStepToMonth(g_CurrentTime, g_StepLength);
                 WriteStepResults(blocksAsPushed);  // the state the sub-step starts from, in place of its time's rows

@@ -228,12 +228,7 @@ double CNodeSimple::InletForOutlet(double outlet) const
     const double gasUse = b.gasUse[n];
     const double varFuel = VarFuel();
     const double shrink = b.shrinkage[n];
-    // What the equipment must pass on before the jumpers take and bring their gas.
-    double passed = outlet;
-    if (NodeJumperOutflow(b, n) > 0.0f)
-        passed += NodeJumperOutflow(b, n);
-    if (NodeJumperInflow(b, n) > 0.0f)
-        passed -= NodeJumperInflow(b, n);
+    const double passed = PassedBeforeJumpers(outlet);
     const bool burns = shrink > 0.0 || gasUse > 0.0 || varFuel > 0.0;
     if (!burns)
         return std::max(passed, 0.0);
@@ -245,6 +240,12 @@ double CNodeSimple::InletForOutlet(double outlet) const
     if (kept <= 0.0)
         return outlet;
     return (passed + gasUse) / kept;
+}
+
+double CNodeSimple::PassedBeforeJumpers(double outlet) const
+{
+    NodeBlock& b = Block();
+    return outlet + std::max(NodeJumperOutflow(b, m_index), 0.0f) - std::max(NodeJumperInflow(b, m_index), 0.0f);
 }
 
 void CNodeSimple::UpdateHeatingValue()

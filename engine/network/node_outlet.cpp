@@ -99,12 +99,6 @@ double CNodeOutlet::CapacityAfterCut(double outlet)
     return CapacityAdmitting(InletForOutlet(outlet));
 }
 
-double CNodeOutlet::PassedBeforeJumpers(double outlet) const
-{
-    NodeBlock& b = Block();
-    return outlet + std::max(NodeJumperOutflow(b, m_index), 0.0f) - std::max(NodeJumperInflow(b, m_index), 0.0f);
-}
-
 double CNodeOutlet::GetDownstreamPressure() { return Owner() != nullptr ? Owner()->GetPressure() : 0.0; }
 
 bool CNodeSinglePath::UsesDownstreamPressure() { return Owner() != nullptr && Block().useDnstrmPrs[m_index] != 0; }

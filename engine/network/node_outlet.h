@@ -46,9 +46,6 @@ protected:
     // would have a shrinking node cut (or flare) its shrinkage once more and deliver less than its
     // downstream node was balanced for.
     virtual double CapacityAfterCut(double outlet);
-    // What the node's equipment passes for an outlet of `outlet`: the outlet with what its jumpers
-    // take added and what they bring taken away.
-    double PassedBeforeJumpers(double outlet) const;
     // What the node's outlet can lose when its sources are cut as far as they can be: their
     // cuttable limits, less the fuel and shrinkage that gas would have paid.
     virtual double OutletSourcesCanGive();

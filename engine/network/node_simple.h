@@ -57,6 +57,9 @@ public:
     double CapacityAdmitting(double inlet) const;
     // The inlet from which the node's fuel, shrinkage and jumper flows leave `outlet` (0 or more).
     double InletForOutlet(double outlet) const;
+    // What the node's equipment passes for an outlet of `outlet`: the outlet with what its jumpers
+    // take added and what they bring taken away.
+    double PassedBeforeJumpers(double outlet) const;
     virtual void UpdateHeatingValue();
     // The oil and water follow the gas: what the node passes on keeps the share of its liquids
     // that its outlet is of its inlet; the rest leaves with the gas it burnt, shrank or flared.
