@@ -173,8 +173,24 @@ private:
                     }
                 }
             }
-            if (!(received.gas > kLeastGasForShares))
+            if (!(received.gas > 0.0))
                 continue;
+            if (!(received.gas > kLeastGasForShares)) {
+                // A trickle's ratios are noise, but a jumper brings no more than its source
+                // received: between none and all of its CO2 and liquids, at its heating value.
+                Weighted& w = weighted[destination];
+                w.rate += jumper->transferRate;
+                for (std::size_t q = 0; q < kQuantities; ++q) {
+                    if (q == Energy) {
+                        const double energy = jumper->transferRate * received.carried[q] / received.gas;
+                        w.low[q] += energy;
+                        w.high[q] += energy;
+                    } else {
+                        w.high[q] += receivedHigh[q];
+                    }
+                }
+                continue;
+            }
             // A jumper takes the gas its source sends on, as the source's outlet carries it: what
             // a plant made of it, less what the fuel and shrinkage took. A CO2 removal's jumper
             // takes the gas before the removal.

@@ -12,6 +12,10 @@
 namespace {
 // Below this inlet (MMscf/d) a node's liquids stay where they are: a share of them is noise.
 constexpr float kLeastInletForShares = 1.0e-6f;
+// The roundings, each of half a float's last figure (2^-24) of the largest gas in play, that a
+// node's outlet gathers from its fuel, shrinkage, cut, jumpers and diverted gas and gives back when
+// they are taken out again.
+constexpr float kOutletRoundings = 8.0f / 16777216.0f;
 // A jumper's share of its source's stream holds when it moved less than this part of itself within
 // a refresh (floats of the block carry six figures), or less than the least share in absolute terms.
 constexpr double kShareTolerance = 1.0e-5;
@@ -273,12 +277,27 @@ void CNodeSimple::ScaleLiquidTotals()
     // bring gas and a split diverts its share (ApplyJumperStreams moves their liquids). A node
     // whose fuel and shrinkage take more than it receives sends its gas short of zero, but no
     // liquids below none.
-    float passed = b.outletRate[m_index] + static_cast<float>(DivertedGas());
-    if (NodeJumperOutflow(b, m_index) > 0.0f)
-        passed += NodeJumperOutflow(b, m_index);
-    if (NodeJumperInflow(b, m_index) > 0.0f)
-        passed -= NodeJumperInflow(b, m_index);
-    const float ratio = std::max(passed / b.inletRate[m_index], 0.0f);
+    const float inlet = b.inletRate[m_index];
+    const float diverted = static_cast<float>(DivertedGas());
+    const float jumperOut = std::max(NodeJumperOutflow(b, m_index), 0.0f);
+    const float jumperIn = std::max(NodeJumperInflow(b, m_index), 0.0f);
+    float passed = b.outletRate[m_index] + diverted;
+    if (jumperOut > 0.0f)
+        passed += jumperOut;
+    if (jumperIn > 0.0f)
+        passed -= jumperIn;
+    // The outlet holds the jumpers' and the diverted gas in one float: taking them back out leaves
+    // what the equipment passed to the rounding of that larger stream. Within it the node passed
+    // all it received and keeps its liquids whole; read as a share, the rounding alone moved a
+    // trickle's liquids by parts in a thousand, up or down.
+    const float alongside = diverted + jumperOut + jumperIn;
+    const float rounding = kOutletRoundings * (std::fabs(b.outletRate[m_index]) + alongside + inlet);
+    if (inlet > 0.0f && alongside > 0.0f && passed >= inlet - rounding)
+        return;
+    float ratio = std::max(passed / inlet, 0.0f);
+    // Gas flowing in keeps no more liquids than it brought: a share above one is rounding.
+    if (inlet > 0.0f)
+        ratio = std::min(ratio, 1.0f);
     const float oil = b.oilRate[m_index];
     const float water = b.waterRate[m_index];
     b.oilRate[m_index] *= ratio;

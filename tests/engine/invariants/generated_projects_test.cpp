@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
                          ::testing::Values(606, 55, 237, 535, 228, 1004, 1543, 3060, 416, 1517, 1536, 9211, 2327, 6088,
                                            2723, 5295));
 
-// Medium seeds the long run found faults on, kept once mended, each forecast to the month its
-// fault showed in. 161, a jumper that takes all but 0.0019 of pipeline L01N003's 39.23 MMscf/d to
+// Seeds the long run found faults on later in their forecasts, kept once mended, each forecast to
+// the month its fault showed in. Medium 161, a jumper that takes all but 0.0019 of pipeline L01N003's 39.23 MMscf/d to
 // the gathering node below it: that sliver held 0.0056 bbl/d of water, 3.0 bbl/MMscf where the
 // pipeline's stream held 0.989 (the share the jumper took lagged the stream's by a part in ten
 // thousand), and the check carried the sliver's make-up onto the jumper's rate: it asked node
@@ -95,27 +95,41 @@ INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
 // pressures (295's L04N002 between 36.49 and 35.98 MMscf/d), through every pass that held the
 // jumpers: each pass's jumper took the water of the other state's share (0.7845 bbl/MMscf where
 // the stream held 0.7969), and the node it fed sent on less than it received.
-struct MediumSeed {
+// Small 3803, a delivery whose own sources send 0.0015 MMscf/d with 81.4 bbl/d of oil and to which
+// a jumper brings 9.8 MMscf/d: the gas it passed, read back from its outlet with the jumper's gas
+// taken out, was the trickle to the rounding of 9.8, and as the share of the oil kept it made
+// 0.014 bbl/d from nothing. Small 2307, a jumper whose source received 0.00065 MMscf/d with
+// 0.0055 bbl/d of oil: the check read so small a stream's make-up as noise and held the compressor
+// it feeds to its own wells' oil (5.6621 bbl/d allowed where it sent on 5.6676).
+struct MendedSeed {
+    ProjectGenerator::Size size;
     std::uint64_t seed;
     int months;
 };
 
-class MendedMediumSeedTest : public ::testing::TestWithParam<MediumSeed> {};
+class MendedSeedTest : public ::testing::TestWithParam<MendedSeed> {};
 
-TEST_P(MendedMediumSeedTest, KeepsEveryInvariant)
+TEST_P(MendedSeedTest, KeepsEveryInvariant)
 {
-    const MediumSeed param = GetParam();
+    const MendedSeed param = GetParam();
     TempFolder folder;
     const std::string path = folder.path() + "project.pro";
-    ASSERT_TRUE(ProjectGenerator::WriteProject(
-        ProjectGenerator::MakeProject(param.seed, ProjectGenerator::Size::Medium), path));
+    ASSERT_TRUE(ProjectGenerator::WriteProject(ProjectGenerator::MakeProject(param.seed, param.size), path));
     CheckSession session(folder.path());
     for (const InvariantFailure& failure : session.ForecastAndCheck(path, param.months))
         ADD_FAILURE() << "seed " << param.seed << ": " << failure.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MendedMediumSeedTest,
-                         ::testing::Values(MediumSeed{161, 4}, MediumSeed{221, 7}, MediumSeed{295, 6}),
-                         [](const auto& info) { return std::to_string(info.param.seed); });
+constexpr ProjectGenerator::Size kSmall = ProjectGenerator::Size::Small;
+constexpr ProjectGenerator::Size kMedium = ProjectGenerator::Size::Medium;
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MendedSeedTest,
+                         ::testing::Values(MendedSeed{kMedium, 161, 4}, MendedSeed{kMedium, 221, 7},
+                                           MendedSeed{kMedium, 295, 6}, MendedSeed{kSmall, 3803, 50},
+                                           MendedSeed{kSmall, 2307, 44}),
+                         [](const auto& info) {
+                             const char* size = info.param.size == kSmall ? "small_" : "medium_";
+                             return size + std::to_string(info.param.seed);
+                         });
 
 }  // namespace

@@ -323,6 +323,36 @@ TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDeliver
     EXPECT_NEAR(oil.Imbalance(), 0.0, 1e-3);
 }
 
+// A gather whose own wells send a trickle of gas with much oil (81.4 bbl/d in 0.0015 MMscf/d)
+// and whose jumper brings 9.8 MMscf/d of dry gas holds both in one float at its outlet. Taking the
+// jumper's gas back out to find what the gather passed leaves the trickle to the rounding of 9.8:
+// read as the share of the oil kept, that rounding made or lost up to 0.03 bbl/d. The gather loses
+// no gas, so it sends on all its oil and no more, whatever the trickle.
+TEST_F(SplitRemovalTest, AGatherWhoseJumperBringsMuchMoreGasThanItsOwnKeepsItsOilWhole)
+{
+    for (const float trickle : {0.001485f, 0.0011f, 0.0023f, 0.00071f}) {
+        SCOPED_TRACE(trickle);
+        NetworkTest::TearDown();
+        NetworkTest::SetUp();
+        AddNode(1, 0, NodeGather, 2, 0);
+        AddNode(1, 1, NodeGather, 2, 1);
+        AddNode(1, 2, NodeJumper, 1, 0);
+        Level(1).secondOutletLevel[2] = 1;
+        Level(1).secondOutletNode[2] = 1;
+        AddNode(2, 0, NodeDelivery, 0, 0);
+        AddNode(2, 1, NodeDelivery, 0, 0);
+        constexpr float kJumperRate = 9.817539f;
+        AddWell(1, 0, kJumperRate);
+        const int oily = AddWell(1, 1, trickle);
+        g_WellBlock->oilRate[oily] = 81.4f;
+        NodeJumperOutflow(Level(1), 0) = kJumperRate;
+        NodeJumperInflow(Level(1), 1) = kJumperRate;
+        Pass();
+        EXPECT_NEAR(Level(1).oilRate[1], 81.4, 1e-4);
+        EXPECT_NEAR(Level(2).oilRate[1], 81.4, 1e-4);
+    }
+}
+
 // A jumper's gas leaves its source node's outlet and joins the destination's; the jumper's own
 // second outlet carries nothing, so the gas is not counted twice.
 TEST_F(SplitRemovalTest, JumperMovesGasBetweenNodesOnce)
