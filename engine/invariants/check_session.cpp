@@ -65,6 +65,7 @@ void CheckSession::Step(float days)
 
 InvariantFailures CheckSession::ForecastAndCheck(const std::string& path, int months)
 {
+    m_stepsNotRun = 0;
     const StepStart opening = TakeStepStart();
     const std::size_t openingBoxes = m_ui.boxes().size();
     if (!Open(path))
@@ -76,7 +77,10 @@ InvariantFailures CheckSession::ForecastAndCheck(const std::string& path, int mo
     for (int month = 0; month < months; ++month) {
         start = TakeStepStart();
         const std::size_t boxes = m_ui.boxes().size();
+        const float before = g_CurrentTime;
         Step(g_StepUnitDays);
+        if (g_CurrentTime == before)
+            ++m_stepsNotRun;
         InvariantFailures step = CheckStepInvariants(start, ShownSince(boxes));
         failures.insert(failures.end(), step.begin(), step.end());
     }

@@ -26,6 +26,9 @@ public:
     // Opens `path`, checks the invariants after the opening solve, then after each of `months`
     // one-month steps. A project that does not open is one failure, "project opens".
     InvariantFailures ForecastAndCheck(const std::string& path, int months);
+    // The steps of the last ForecastAndCheck that left the clock where it stood: refused, and
+    // said so, as a step that cannot be solved is (no invariant failure on its own).
+    int StepsNotRun() const { return m_stepsNotRun; }
 
     RecordingUiServices& Ui() { return m_ui; }
 
@@ -36,4 +39,5 @@ private:
     RecordingUiServices m_ui;
     ScopedUiServices m_scopedUi{m_ui};
     StoreHooks m_previousHooks;
+    int m_stepsNotRun = 0;
 };

@@ -12,14 +12,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
 // The long run's own check on a generated project, beside the invariants.
 constexpr const char* kNoStepRan = "no step ran (months asked, run)";
+// The report's line that counts the forecast's steps that did not run: refused and said so, which
+// breaks no invariant, but a generated project's network should solve.
+constexpr std::string_view kStepsNotRunTag = "steps not run: ";
 
 // Set by SIGINT or SIGTERM: no further run starts, the running ones finish, and the summary of the
 // runs so far is printed, so a long run can be cut short without losing what it found.
@@ -63,6 +68,12 @@ void Gather(const RunPlan& plan, const Child& child, int status, RunSummary& sum
     std::ifstream in(child.folder + "report.txt");
     std::string line;
     while (std::getline(in, line)) {
+        if (line.rfind(kStepsNotRunTag, 0) == 0) {
+            const int count = std::atoi(line.c_str() + kStepsNotRunTag.size());
+            summary.stepsNotRun += count;
+            summary.runsWithStepsNotRun.insert(run);
+            continue;
+        }
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
@@ -115,6 +126,8 @@ int CheckOneRun(const RunPlan& plan, std::size_t index, const std::string& folde
     std::filesystem::create_directories(logs);
     CheckSession session(logs);
     InvariantFailures failures = session.ForecastAndCheck(path, plan.months);
+    if (session.StepsNotRun() > 0)
+        out << kStepsNotRunTag << session.StepsNotRun() << '\n';
     // A generated project is one whose forecast runs: one whose every step is refused (its network
     // overconstrained from the start, say) keeps every invariant without testing any.
     if (plan.useSeeds && plan.months > 0 && g_CurrentTime == 0.0f)
@@ -196,6 +209,9 @@ void PrintSummary(const RunPlan& plan, const RunSummary& summary, std::FILE* out
     else
         std::fprintf(out, "%zu project files, %d months: ", plan.projects.size(), plan.months);
     std::fprintf(out, "%d run, %d with failures\n", summary.runs, summary.failedRuns);
+    if (summary.stepsNotRun > 0)
+        std::fprintf(out, "  (not a failure: %d steps refused and said so, in %zu runs)\n", summary.stepsNotRun,
+                     summary.runsWithStepsNotRun.size());
     for (const auto& [invariant, tally] : summary.byInvariant) {
         std::fprintf(out, "  %-45s %6d failures in %5zu runs:", invariant.c_str(), tally.failures, tally.runs.size());
         int listed = 0;

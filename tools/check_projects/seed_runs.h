@@ -43,6 +43,9 @@ struct RunSummary {
     int runs = 0;
     int failedRuns = 0;
     std::map<std::string, InvariantTally> byInvariant;
+    // Steps refused (said, not booked) over all runs, and the runs that had any.
+    int stepsNotRun = 0;
+    std::set<std::string> runsWithStepsNotRun;
 };
 
 RunSummary RunAll(const RunPlan& plan);
