@@ -201,6 +201,26 @@ RunSummary RunAll(const RunPlan& plan)
     return summary;
 }
 
+namespace {
+
+// The first runs of a set, comma-separated, and "..." for the rest.
+void PrintRuns(const std::set<std::string>& runs, std::FILE* out)
+{
+    constexpr int kListed = 12;
+    int listed = 0;
+    for (const std::string& run : runs) {
+        if (++listed > kListed) {
+            std::fprintf(out, " ...");
+            break;
+        }
+        std::fprintf(out, " %s", run.c_str());
+        if (listed < static_cast<int>(runs.size()) && listed < kListed)
+            std::fprintf(out, ",");
+    }
+}
+
+}  // namespace
+
 void PrintSummary(const RunPlan& plan, const RunSummary& summary, std::FILE* out)
 {
     if (plan.useSeeds)
@@ -209,21 +229,15 @@ void PrintSummary(const RunPlan& plan, const RunSummary& summary, std::FILE* out
     else
         std::fprintf(out, "%zu project files, %d months: ", plan.projects.size(), plan.months);
     std::fprintf(out, "%d run, %d with failures\n", summary.runs, summary.failedRuns);
-    if (summary.stepsNotRun > 0)
-        std::fprintf(out, "  (not a failure: %d steps refused and said so, in %zu runs)\n", summary.stepsNotRun,
+    if (summary.stepsNotRun > 0) {
+        std::fprintf(out, "  (not a failure: %d steps refused and said so, in %zu runs:", summary.stepsNotRun,
                      summary.runsWithStepsNotRun.size());
+        PrintRuns(summary.runsWithStepsNotRun, out);
+        std::fprintf(out, ")\n");
+    }
     for (const auto& [invariant, tally] : summary.byInvariant) {
         std::fprintf(out, "  %-45s %6d failures in %5zu runs:", invariant.c_str(), tally.failures, tally.runs.size());
-        int listed = 0;
-        for (const std::string& run : tally.runs) {
-            if (++listed > 12) {
-                std::fprintf(out, " ...");
-                break;
-            }
-            std::fprintf(out, " %s%s", listed > 1 ? "" : "", run.c_str());
-            if (listed < static_cast<int>(tally.runs.size()) && listed < 12)
-                std::fprintf(out, ",");
-        }
+        PrintRuns(tally.runs, out);
         std::fprintf(out, "\n");
         for (const FoundFailure& f : tally.examples)
             std::fprintf(out, "      %s: %s\n", f.run.c_str(), f.text.c_str());
