@@ -314,12 +314,7 @@ void CNodeSimple::KeepCo2WithinPassedGas()
     // once they have taken all of its hydrocarbon, what more they take is CO2. The gas the node's
     // equipment passes, before its jumpers take and bring theirs, never carries more CO2 than
     // itself: a node whose fuel took all it received passes none.
-    double passed = static_cast<double>(b.outletRate[n]) + DivertedGas();
-    if (NodeJumperOutflow(b, n) > 0.0f)
-        passed += NodeJumperOutflow(b, n);
-    if (NodeJumperInflow(b, n) > 0.0f)
-        passed -= NodeJumperInflow(b, n);
-    passed = std::max(passed, 0.0);
+    const double passed = std::max(PassedBeforeJumpers(static_cast<double>(b.outletRate[n]) + DivertedGas()), 0.0);
     if (b.co2Rate[n] > passed)
         b.co2Rate[n] = static_cast<float>(passed);
 }

@@ -36,6 +36,15 @@ protected:
         AddWell(1, 0, rate);
     }
 
+    // Jumper node (1, 2) linked to node (1, 0), its near end, with (1, 1) its far end: the tests
+    // move gas from (1, 0) to (1, 1) by setting its rate as their jumpers' outflow and inflow.
+    void JumperFromNode0ToNode1()
+    {
+        AddNode(1, 2, NodeJumper, 1, 0);
+        Level(1).secondOutletLevel[2] = 1;
+        Level(1).secondOutletNode[2] = 1;
+    }
+
     // The record of a liquids plant at (1, 0) that sends its liquids to (receiverLevel,
     // receiverNode): 10 bbl/MMscf from the gas it passes at 1000 Btu/scf, 0.5 MMscf/d of it used.
     void GiveLiquidsPlant(int receiverLevel, int receiverNode)
@@ -301,9 +310,7 @@ TEST_F(SplitRemovalTest, LiquidsSentOnWithASliverOfGasFlowingBackReachTheDeliver
 {
     AddNode(1, 0, NodeRefrPlant, 2, 0);
     AddNode(1, 1, NodeGather, 2, 1);
-    AddNode(1, 2, NodeJumper, 1, 0);
-    Level(1).secondOutletLevel[2] = 1;
-    Level(1).secondOutletNode[2] = 1;
+    JumperFromNode0ToNode1();
     AddNode(2, 0, NodeGather, 3, 0);
     AddNode(2, 1, NodeDelivery, 0, 0);
     AddNode(3, 0, NodeDelivery, 0, 0);
@@ -336,9 +343,7 @@ TEST_F(SplitRemovalTest, AGatherWhoseJumperBringsMuchMoreGasThanItsOwnKeepsItsOi
         NetworkTest::SetUp();
         AddNode(1, 0, NodeGather, 2, 0);
         AddNode(1, 1, NodeGather, 2, 1);
-        AddNode(1, 2, NodeJumper, 1, 0);
-        Level(1).secondOutletLevel[2] = 1;
-        Level(1).secondOutletNode[2] = 1;
+        JumperFromNode0ToNode1();
         AddNode(2, 0, NodeDelivery, 0, 0);
         AddNode(2, 1, NodeDelivery, 0, 0);
         constexpr float kJumperRate = 9.817539f;
@@ -359,9 +364,7 @@ TEST_F(SplitRemovalTest, JumperMovesGasBetweenNodesOnce)
 {
     AddNode(1, 0, NodeGather, 2, 0);
     AddNode(1, 1, NodeGather, 2, 1);
-    AddNode(1, 2, NodeJumper, 1, 0);
-    Level(1).secondOutletLevel[2] = 1;
-    Level(1).secondOutletNode[2] = 1;
+    JumperFromNode0ToNode1();
     AddNode(2, 0, NodeDelivery, 0, 0);
     AddNode(2, 1, NodeDelivery, 0, 0);
     AddWell(1, 0, 10.0f);
