@@ -25,6 +25,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -290,6 +291,54 @@ float SourceGasRoundTheLoop(JumperBracket& bracket, float held, float sourceHas)
 // A node's jumpers may send what it has within this share of it (float rounding of the sums).
 constexpr float kOverdrawTolerance = 1e-6f;
 
+// One jumper's move in a searching pass, as the room its destination had to share.
+struct RoomMove {
+    int level = 0;
+    int node = 0;
+    JumperEnd source;
+    JumperEnd destination;
+    float from = 0.0f;     // MMscf/d, the rate before the move
+    float rate = 0.0f;     // MMscf/d, the rate after the move and its limits
+    bool lowered = false;  // its own search took the rate down
+    // Held at the room its destination had, short of the rate its search asked for: the most it
+    // may take of the room given up beside it.
+    float moreWanted = 0.0f;  // MMscf/d
+    // The source's jumper outflow once this jumper's rate was added: what jumpers after it in the
+    // pass took from the same source is no longer this one's to send.
+    float sourceOutflowAfter = 0.0f;  // MMscf/d
+};
+
+std::vector<RoomMove> g_roomMoves;
+
+// Two jumpers into one destination that is full share its room: the room one gives up when its
+// search lowers its rate is room the other, held at that room with its ends asking more, takes in
+// the same pass. Taken one search later, the pressures the first is judged on next are those of a
+// destination with the room left empty: its source stands above them, the search turns back, and
+// both rates crept at the smallest step, the first down and the other up, until the step ran out
+// of passes.
+float TakeRoomGivenUp(RoomMove& move, float given)
+{
+    JumperData* record = JumperRecord(move.level, move.node);
+    if (record == nullptr || !(move.moreWanted > 0.0f) || !(given > 0.0f))
+        return 0.0f;
+    float& outflow = NodeJumperOutflow(BlockOf(move.source), move.source.node);
+    const float takenSince = std::max(Finite(outflow) - move.sourceOutflowAfter, 0.0f);
+    const float taken = std::clamp(std::min(given, move.moreWanted - takenSince), 0.0f, given);
+    if (!(taken > 0.0f))
+        return 0.0f;
+    move.moreWanted -= taken;
+    move.sourceOutflowAfter = Finite(outflow) + taken;
+    move.rate += taken;
+    record->transferRate = move.rate;
+    record->passRate = record->transferRate;
+    outflow += taken;
+    NodeJumperInflow(BlockOf(move.destination), move.destination.node) += taken;
+    // Its ends will stand elsewhere at the new rate: the search judges it again.
+    if (taken > kSmallestStep)
+        record->switchState = 0;
+    return taken;
+}
+
 }  // namespace
 
 JumperData* JumperRecord(int level, int node)
@@ -312,6 +361,7 @@ void SettleJumper(JumperData& record)
 
 void ClearJumperFlows()
 {
+    g_roomMoves.clear();
     for (int level = 1; level <= kMaxLevels && g_LevelActive[level] != 0; ++level) {
         NodeBlock* b = g_NodeBlocks[level];
         if (b == nullptr)
@@ -440,6 +490,8 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
         }
         rate = *searched;
     }
+    const float searchedRate = rate;
+    bool heldAtRoom = false;
     // A limit met while searching settles the jumper there; one met while the rate is held only
     // trims the rate, and the search after the pressures settle judges it.
     const auto atLimit = [&](float held) {
@@ -454,6 +506,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     if (rate > room) {
         rate = room;
         atLimit(rate);
+        heldAtRoom = true;
     }
 
     // What the nodes below the destination were found to have room for in this solve.
@@ -461,6 +514,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     if (ceiling >= 0.0f && rate > ceiling) {
         rate = ceiling;
         atLimit(rate);
+        heldAtRoom = false;
     }
 
     // The jumper's own maximum.
@@ -468,6 +522,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     if (rate >= maximum) {
         rate = maximum;
         atLimit(rate);
+        heldAtRoom = false;
     } else if (searching) {
         record.passesSinceSettle += 1;
     }
@@ -495,6 +550,7 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
     if ((sourcesRefreshed || sourceHas > 0.0f) && sourceLimit < rate) {
         rate = sourceLimit;
         atLimit(rate);
+        heldAtRoom = false;
     }
 
     // A held rate that a limit trimmed (the room below the destination or the source's gas moved
@@ -504,9 +560,29 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
         NoteJumperJudgement(JumperBracketOf(level, node, record.direction), from, false);
 
     KeepSearchingOnStalePressures(record, freshSearch);
+    std::optional<RoomMove> move;
+    if (searching) {
+        move = RoomMove{level, node, source, destination, from, rate, searchedRate < from, 0.0f};
+        if (heldAtRoom && searchedRate > rate) {
+            // Up to its own maximum and its source's gas, and never to a rate its search found
+            // asks less. Its search's own move is no bound: held at the room, it moves by what the
+            // room gave it the pass before, and would take each move's room a move late.
+            float most = std::min(maximum, sourceLimit);
+            if (ceiling >= 0.0f)
+                most = std::min(most, ceiling);
+            const float asksLess = JumperBracketOf(level, node, record.direction).asksLess;
+            if (asksLess >= 0.0f)
+                most = std::min(most, asksLess);
+            move->moreWanted = std::max(most - rate, 0.0f);
+        }
+    }
     record.transferRate = rate;
     NodeJumperOutflow(BlockOf(source), source.node) += rate;
     NodeJumperInflow(BlockOf(destination), destination.node) += rate;
+    if (move) {
+        move->sourceOutflowAfter = Finite(NodeJumperOutflow(BlockOf(source), source.node));
+        g_roomMoves.push_back(*move);
+    }
     record.previousDirection = record.direction;
     // A jumper node that carries gas of its own stands at the pressure its own search finds, and
     // that search takes the pressure the node shows as its first trial at every move of the jumper.
@@ -517,6 +593,21 @@ double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, 
         NodePressure(jb, node) = InletPressure(source);
     jb.outletPressure[node] = InletPressure(destination);
     return rate;
+}
+
+void ShareRoomGivenUp()
+{
+    for (const RoomMove& giver : g_roomMoves) {
+        if (!giver.lowered || !(giver.from > giver.rate))
+            continue;
+        float given = giver.from - giver.rate;
+        for (RoomMove& taker : g_roomMoves) {
+            if (&taker == &giver || !SameEnd(taker.destination, giver.destination)
+                || SameEnd(taker.source, giver.source))
+                continue;
+            given -= TakeRoomGivenUp(taker, given);
+        }
+    }
 }
 
 bool JumpersOverdrawTheirSources()

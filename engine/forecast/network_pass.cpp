@@ -172,6 +172,7 @@ int RunNetworkPass(CNetwork& net, bool holdJumpers)
                 CalcLoopLink(level, n, sourcesRefreshed, searching, sharesSettled);
         }
     }
+    ShareRoomGivenUp();
 
     g_lastPassOverconstrained = false;
     g_lastPassFoundLoop = false;

@@ -50,6 +50,10 @@ void ResetJumpers();
 // round to the source with the jumper's own reaches it in full only once those shares settle.
 double CalcLoopLink(int level, int node, bool sourcesRefreshed, bool searching, bool sharesSettled = true);
 
+// After the jumpers of a searching pass have moved: the room a jumper's search gave up at its
+// destination goes at once to the others held at that room whose ends ask for more.
+void ShareRoomGivenUp();
+
 // True when a node's jumpers send more than the gas the refresh just left it (its inflow less its
 // own fuel, shrinkage and flare, with what jumpers bring it): the jumpers read their sources' gas from the pass before,
 // so the network must be passed again before the step may count as converged.

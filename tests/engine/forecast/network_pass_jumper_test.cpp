@@ -283,6 +283,66 @@ TEST_F(JumperTest, SendsNoMoreThanItsSourceHas)
     }
 }
 
+// Two jumpers fill one destination: J from A, whose source stands far above it, held at the room
+// B has left, and K from C = (1, 3), whose source stands below B and whose search lowers its rate.
+// The room K gives up is J's in the same pass, up to the gas J's source has and J's maximum. Taken
+// a search later, the pressures K was judged on next were those of B with that room empty, and
+// the two rates crept at the smallest step (K down, J up) until the step ran out of passes.
+TEST_F(JumperTest, RoomOneJumperGivesUpAtAFullDestinationGoesToTheOtherInTheSamePass)
+{
+    struct Case {
+        const char* note;
+        float sourceGas;  // at A
+        float maximum;    // J's
+        int kFarLevel;    // K's destination: B = (1, 1), or its own delivery (2, 2)
+        int kFarNode;
+        float expectedJ;
+    };
+    const Case cases[] = {
+        {"J takes all K gave up", 40.0f, 50.0f, 1, 1, 22.0f},
+        {"no more than J's source has", 21.0f, 50.0f, 1, 1, 21.0f},
+        {"no more than J's maximum", 40.0f, 20.5f, 1, 1, 20.5f},
+        {"room given up elsewhere is not J's", 40.0f, 50.0f, 2, 2, 20.0f},
+    };
+    AddNode(2, 2, NodeDelivery, 0, 0);
+    NodeStepCapacity(Level(2), 2) = Level(2).maximum[2];
+    AddNode(1, 3, NodeGather, 2, 2, 100.0f);
+    AddNode(1, 4, NodeJumper, 1, 3, 50.0f);
+    JumperData& k = GiveRecord(1, 4, NodeJumper).jumper;
+    g_JumperCount = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        k.farLevel = c.kFarLevel;
+        k.farNode = c.kFarNode;
+        L1().secondOutletLevel[4] = c.kFarLevel;
+        L1().secondOutletNode[4] = c.kFarNode;
+        L1().maximum[2] = c.maximum;
+        ResetJumpers();
+        for (JumperData* r : {record, &k}) {
+            r->switchState = 0;
+            r->direction = 1;
+            r->rateStep = 2.0f;
+        }
+        record->transferRate = 20.0f;
+        k.transferRate = 10.0f;
+        SetEnd(0, 800.0f, c.sourceGas, 100.0f);
+        SetEnd(1, 753.0f, 80.0f, 100.0f);  // 20 MMscf/d of room
+        SetEnd(3, 750.0f, 30.0f, 100.0f);
+        NodePressure(Level(2), 2) = 753.0f;
+        ClearJumperFlows();
+
+        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 2, kRefreshed, true)), 20.0f) << "held at the room";
+        EXPECT_FLOAT_EQ(static_cast<float>(CalcLoopLink(1, 4, kRefreshed, true)), 8.0f) << "K's ends ask less";
+        ShareRoomGivenUp();
+
+        EXPECT_FLOAT_EQ(record->transferRate, c.expectedJ);
+        EXPECT_FLOAT_EQ(NodeJumperOutflow(L1(), 0), c.expectedJ);
+        EXPECT_FLOAT_EQ(NodeJumperInflow(L1(), 1), c.expectedJ + (c.kFarLevel == 1 ? 8.0f : 0.0f));
+        EXPECT_EQ(record->switchState, c.expectedJ > 20.0f + 0.01f ? 0 : 1)
+            << "a jumper moved by the room it took is judged again";
+    }
+}
+
 // A climb whose doubled step overshoots the jumper's maximum is held there, unsettled: the move
 // onto the limit (18 to 25 MMscf/d) is judged again once the pressures settle on it. Ends turned
 // against the held rate bracket the balance between 18 (where they asked for more) and 25, and

@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(MendedSeeds, GeneratedProjectTest,
 // taken out, was the trickle to the rounding of 9.8, and as the share of the oil kept it made
 // 0.014 bbl/d from nothing. Small 2307, a jumper whose source received 0.00065 MMscf/d with
 // 0.0055 bbl/d of oil: the check read so small a stream's make-up as noise and held the compressor
-// it feeds to its own wells' oil (5.6621 bbl/d allowed where it sent on 5.6676).
+// it feeds to its own wells' oil (5.6621 bbl/d allowed where it sent on 5.6676). Small 2378, two
+// jumpers filling pipeline L02N002 to its maximum, one from a source 50 psi above it and one from
+// a source a psi below: the second gave up its gas a little at a time, the first took the room a
+// search later, and the pipeline stood empty of it in between, so that the second's search turned
+// back at each move; its ninth month and every one after were refused as "the jumpers did not
+// settle". Each of these seeds runs every step it is asked for.
 struct MendedSeed {
     ProjectGenerator::Size size;
     std::uint64_t seed;
@@ -118,6 +123,7 @@ TEST_P(MendedSeedTest, KeepsEveryInvariant)
     CheckSession session(folder.path());
     for (const InvariantFailure& failure : session.ForecastAndCheck(path, param.months))
         ADD_FAILURE() << "seed " << param.seed << ": " << failure.Text();
+    EXPECT_EQ(session.StepsNotRun(), 0) << "seed " << param.seed;
 }
 
 constexpr ProjectGenerator::Size kSmall = ProjectGenerator::Size::Small;
@@ -126,7 +132,7 @@ constexpr ProjectGenerator::Size kMedium = ProjectGenerator::Size::Medium;
 INSTANTIATE_TEST_SUITE_P(Seeds, MendedSeedTest,
                          ::testing::Values(MendedSeed{kMedium, 161, 4}, MendedSeed{kMedium, 221, 7},
                                            MendedSeed{kMedium, 295, 6}, MendedSeed{kSmall, 3803, 50},
-                                           MendedSeed{kSmall, 2307, 44}),
+                                           MendedSeed{kSmall, 2307, 44}, MendedSeed{kSmall, 2378, 10}),
                          [](const auto& info) {
                              const char* size = info.param.size == kSmall ? "small_" : "medium_";
                              return size + std::to_string(info.param.seed);
